@@ -22,6 +22,7 @@
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
+#include "app/views/banking/BankingScreens.h"
 #include "app/views/chart/ChartScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
@@ -89,6 +90,8 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    registerBankingScreens(services.pages[Screen::banking], services.editors[EditorKind::bankAccount],
+                           services.editors[EditorKind::importStatement]);
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

@@ -5,6 +5,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/banking/BankingStates.h"
 #include "app/snapshot/chart/ChartStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
@@ -24,7 +25,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"invoices"},
     {"bills"},
     {"recurring"},
-    {"banking"},
+    {"banking", &renderBankingStates, &renderBankingStress},
     {"investments"},
     {"contacts"},
     {"general-ledger"},
@@ -43,7 +44,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"document-editor"},
     {"overview-chart"},
     {"recurring-live"},
-    {"banking-live"},
+    {"banking-live", &renderBankingLive},
     {"investments-live"},
     {"forms-fit"},
     {"chart-of-accounts-live"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/snapshot/SnapshotFrame.h"
+#include "app/store/EditorSheet.h"
 
 namespace kelvo {
 
@@ -12,6 +13,10 @@ namespace Snapshot {
 /// with its sidebar, sheets and chat panel as the store has them. The store must outlive the
 /// view.
 [[nodiscard]] SnapshotView rootView(AppStore& store);
+
+/// The editor `sheet` opens, alone, as the window's sheet host builds it over `store`; none
+/// (an empty shot) while no area registers that editor. The store must outlive the view.
+[[nodiscard]] SnapshotView editorView(AppStore& store, EditorSheet sheet);
 
 } // namespace Snapshot
 

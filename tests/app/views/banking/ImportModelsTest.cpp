@@ -188,20 +188,24 @@ TEST(ImportReviewTest, ChoicesStartFromTheSuggestionsAndCountByChip) {
 TEST(ImportReviewTest, RowsSayWhereTheirCategoryCameFromAndOfferARuleWhenChanged) {
     ReviewBooks r;
     ImportReview::Choices rows = ImportReview::choices(r.candidates);
-    ImportReview::RowTexts texts = ImportReview::rowTexts(r.candidates[0], rows[2], r.b.books, CurrencyCode::usd());
+    const ImportReview::RepeatedNumbers repeated = ImportReview::repeatedNumbers(r.b.books, r.candidates);
+    const auto rowTexts = [&](const ImportCandidate& c, const ImportReview::RowChoice& choice) {
+        return ImportReview::rowTexts(c, choice, r.b.books, CurrencyCode::usd(), repeated);
+    };
+    ImportReview::RowTexts texts = rowTexts(r.candidates[0], rows[2]);
     EXPECT_EQ(texts.note, QStringLiteral("From your rule"));
     EXPECT_FALSE(texts.ruleLabel);
     EXPECT_EQ(texts.amount, QString::fromUtf8("−$540.00"));
     EXPECT_EQ(texts.amountColor, ColorRole::textPrimary);
-    texts = ImportReview::rowTexts(r.candidates[1], rows[3], r.b.books, CurrencyCode::usd());
+    texts = rowTexts(r.candidates[1], rows[3]);
     EXPECT_EQ(texts.status, QString::fromUtf8("Already in your books · 1"));
     rows[4].accountID = r.sales.id;
-    texts = ImportReview::rowTexts(r.candidates[2], rows[4], r.b.books, CurrencyCode::usd());
+    texts = rowTexts(r.candidates[2], rows[4]);
     EXPECT_EQ(texts.note, QStringLiteral("Changed by you"));
     EXPECT_EQ(texts.ruleLabel, QString::fromUtf8("Always use 4000 · Sales for descriptions containing"));
     EXPECT_EQ(texts.amountColor, ColorRole::positive);
     rows[4].include = false;
-    EXPECT_FALSE(ImportReview::rowTexts(r.candidates[2], rows[4], r.b.books, CurrencyCode::usd()).ruleLabel);
+    EXPECT_FALSE(rowTexts(r.candidates[2], rows[4]).ruleLabel);
     // Picking the suggestion again is no change.
     rows[2].accountID = r.costs.id;
     EXPECT_FALSE(ImportReview::changedByUser(rows[2]));

@@ -19,10 +19,10 @@ Decimal signedFor(AccountType type, const Decimal& netDebit) { return Ledger::na
 
 } // namespace
 
-BankingBooks::BankingBooks(const Workspace& books, LocalDate today)
-    : books_(books), today_(today), lines_(AccountLines::of(books.entries)) {
-    accounts_.reserve(books.accounts.size());
-    for (const Account& account : books.accounts) accounts_.try_emplace(account.id, &account);
+BankingBooks::BankingBooks(Workspace books, LocalDate today)
+    : books_(std::move(books)), today_(today), lines_(AccountLines::of(books_.entries)) {
+    accounts_.reserve(books_.accounts.size());
+    for (const Account& account : books_.accounts) accounts_.try_emplace(account.id, &account);
 }
 
 std::span<const AccountLines::Line> BankingBooks::lines(const Uuid& accountID) const {

@@ -42,12 +42,12 @@ using CurrencyAmount = std::pair<CurrencyCode, Decimal>;
 /// The books and the day every Banking figure is taken from, with the journal's lines by
 /// account, so an account's figures read its own lines and never walk the whole journal.
 ///
-/// Holds a reference to the books: it must not outlive them, and is made afresh after they
-/// change (the line index itself is built once per state of the journal and shared).
+/// Holds its own copy of the books (their lists are shared, not copied), so what it hands out
+/// stays valid while it lives, also after the open books moved on; a screen makes it afresh
+/// when they change. The line index is built once per state of the journal and shared.
 class BankingBooks {
 public:
-    BankingBooks(const Workspace& books, LocalDate today);
-    BankingBooks(Workspace&& books, LocalDate today) = delete;
+    BankingBooks(Workspace books, LocalDate today);
 
     [[nodiscard]] const Workspace& books() const noexcept { return books_; }
     [[nodiscard]] LocalDate today() const noexcept { return today_; }
@@ -77,7 +77,7 @@ public:
     [[nodiscard]] bool hasEntries(const Uuid& accountID) const { return !lines(accountID).empty(); }
 
 private:
-    const Workspace& books_;
+    Workspace books_;
     LocalDate today_;
     std::shared_ptr<const AccountLines> lines_;
     std::unordered_map<Uuid, const Account*> accounts_;

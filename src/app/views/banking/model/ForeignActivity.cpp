@@ -8,18 +8,31 @@
 
 namespace kelvo::ForeignActivity {
 
-std::vector<Row> rows(const BankingBooks& figures) {
-    const Workspace& books = figures.books();
-    std::unordered_set<Uuid> moneyIDs;
+namespace {
+
+std::unordered_set<Uuid> moneyIDsOf(const Workspace& books) {
+    std::unordered_set<Uuid> ids;
     for (const Account& account : books.accounts) {
-        if (account.isBank && !account.isArchived) moneyIDs.insert(account.id);
+        if (account.isBank && !account.isArchived) ids.insert(account.id);
     }
+    return ids;
+}
+
+bool qualifies(const JournalLine& line, const std::unordered_set<Uuid>& moneyIDs, const CurrencyCode& reporting) {
+    return moneyIDs.contains(line.accountID) && line.currency != reporting && !line.valueAdjustment;
+}
+
+} // namespace
+
+std::vector<Pair> pairs(const BankingBooks& figures) {
+    const Workspace& books = figures.books();
+    const std::unordered_set<Uuid> moneyIDs = moneyIDsOf(books);
     const LocalDate start = books.profile.openingDate ? books.profile.openingDate->addingDays(1)
                             : books.closedThrough      ? books.closedThrough->addingDays(1)
                                                        : LocalDate(1900, 1, 1);
     // The candidate entries, found through the money accounts' own lines, each once.
     struct Candidate {
-        const JournalEntry* entry;
+        std::shared_ptr<const JournalEntry> entry;
         std::size_t position;
     };
     std::vector<Candidate> candidates;
@@ -28,8 +41,8 @@ std::vector<Row> rows(const BankingBooks& figures) {
         for (const AccountLines::Line& ref : figures.lines(id)) {
             const JournalEntry* entry = ref.entry.get();
             if (entry->status != EntryStatus::posted || entry->date < start) continue;
-            if (ref.line().currency == books.reporting || ref.line().valueAdjustment) continue;
-            if (seen.insert(entry).second) candidates.push_back({entry, ref.position});
+            if (!qualifies(ref.line(), moneyIDs, books.reporting)) continue;
+            if (seen.insert(entry).second) candidates.push_back({ref.entry, ref.position});
         }
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
@@ -37,40 +50,53 @@ std::vector<Row> rows(const BankingBooks& figures) {
         if (a.entry->number != b.entry->number) return b.entry->number < a.entry->number;
         return a.position < b.position;
     });
-    const int scale = books.reporting.minorUnits();
-    std::vector<Row> result;
+    std::vector<Pair> result;
     result.reserve(candidates.size());
-    for (const Candidate& candidate : candidates) {
-        const JournalEntry& entry = *candidate.entry;
-        const auto pair = std::find_if(entry.lines.begin(), entry.lines.end(), [&](const JournalLine& line) {
-            return moneyIDs.contains(line.accountID) && line.currency != books.reporting && !line.valueAdjustment;
-        });
-        if (pair == entry.lines.end()) continue;
-        const Decimal native = pair->debit - pair->credit;
-        const Account* counterpart = nullptr;
-        for (const JournalLine& other : entry.lines) {
-            if (other.id == pair->id) continue;
-            const Account* account = figures.account(other.accountID);
-            if (!account || !account->isBank) {
-                counterpart = account;
+    for (Candidate& candidate : candidates) {
+        const std::vector<JournalLine>& lines = candidate.entry->lines;
+        for (std::uint32_t i = 0; i < lines.size(); ++i) {
+            if (qualifies(lines[i], moneyIDs, books.reporting)) {
+                result.push_back({std::move(candidate.entry), i});
                 break;
             }
         }
-        const Account* own = figures.account(pair->accountID);
-        Row row;
-        row.entryID = entry.id;
-        row.lineID = pair->id;
-        row.date = entry.date;
-        row.incoming = native > Decimal();
-        row.memo = QString::fromStdString(entry.memo);
-        row.subtitle = BankingText::dotted({BankingText::date(entry.date, "MMMd"),
-                                            own ? QString::fromStdString(own->name) : QString(),
-                                            counterpart ? QString::fromStdString(counterpart->displayName()) : QString()});
-        row.amount = BankingText::money(pair->reportingAmount(scale), books.reporting, true);
-        row.amountColor = row.incoming ? ColorRole::positive : ColorRole::textPrimary;
-        row.native = BankingText::money(native, pair->currency, true);
-        result.push_back(std::move(row));
     }
+    return result;
+}
+
+Row row(const BankingBooks& figures, const Pair& pair) {
+    const Workspace& books = figures.books();
+    const JournalEntry& entry = *pair.entry;
+    const JournalLine& line = entry.lines[pair.line];
+    const Decimal native = line.debit - line.credit;
+    const Account* counterpart = nullptr;
+    for (const JournalLine& other : entry.lines) {
+        if (other.id == line.id) continue;
+        const Account* account = figures.account(other.accountID);
+        if (!account || !account->isBank) {
+            counterpart = account;
+            break;
+        }
+    }
+    const Account* own = figures.account(line.accountID);
+    Row result;
+    result.entryID = entry.id;
+    result.lineID = line.id;
+    result.date = entry.date;
+    result.incoming = native > Decimal();
+    result.memo = QString::fromStdString(entry.memo);
+    result.subtitle = BankingText::dotted({BankingText::date(entry.date, "MMMd"),
+                                           own ? QString::fromStdString(own->name) : QString(),
+                                           counterpart ? QString::fromStdString(counterpart->displayName()) : QString()});
+    result.amount = BankingText::money(line.reportingAmount(books.reporting.minorUnits()), books.reporting, true);
+    result.amountColor = result.incoming ? ColorRole::positive : ColorRole::textPrimary;
+    result.native = BankingText::money(native, line.currency, true);
+    return result;
+}
+
+std::vector<Row> rows(const BankingBooks& figures) {
+    std::vector<Row> result;
+    for (const Pair& pair : pairs(figures)) result.push_back(row(figures, pair));
     return result;
 }
 

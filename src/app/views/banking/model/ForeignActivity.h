@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,8 +35,18 @@ struct Row {
     friend bool operator==(const Row&, const Row&) = default;
 };
 
+/// One movement before it is written: the entry and its first foreign line on a money account.
+struct Pair {
+    std::shared_ptr<const JournalEntry> entry;
+    std::uint32_t line = 0;
+};
 /// Every movement in order: later dates first, on one date the greater number as text first,
-/// then the books' order. Reads only the money accounts' lines.
+/// then the books' order. Reads only the money accounts' lines; writes no text, so a long list
+/// costs its texts only for the rows shown.
+[[nodiscard]] std::vector<Pair> pairs(const BankingBooks& figures);
+/// The row of one movement.
+[[nodiscard]] Row row(const BankingBooks& figures, const Pair& pair);
+/// The rows of every movement, in order.
 [[nodiscard]] std::vector<Row> rows(const BankingBooks& figures);
 
 /// The header's button: none when every row shows; else "Show all %ld" or, while all show,

@@ -198,23 +198,28 @@ std::optional<QString> reason(const std::optional<ImportSuggestion::Reason>& rea
 
 bool changedByUser(const RowChoice& choice) { return choice.accountID && choice.accountID != choice.suggested; }
 
+RepeatedNumbers repeatedNumbers(const Workspace& books, std::span<const ImportCandidate> candidates) {
+    RepeatedNumbers numbers;
+    for (const ImportCandidate& candidate : candidates) {
+        if (candidate.duplicateOf) numbers.try_emplace(*candidate.duplicateOf);
+    }
+    if (numbers.empty()) return numbers;
+    RepeatedNumbers found;
+    for (const JournalEntry& entry : books.entries) {
+        if (numbers.contains(entry.id)) found.try_emplace(entry.id, entry.number);
+    }
+    return found;
+}
+
 RowTexts rowTexts(const ImportCandidate& candidate, const RowChoice& choice, const Workspace& books,
-                  const CurrencyCode& currency) {
+                  const CurrencyCode& currency, const RepeatedNumbers& repeated) {
     RowTexts texts;
     texts.date = BankingText::date(candidate.line.date, "MMMd");
     texts.amount = BankingText::money(candidate.line.amount, currency, true);
     texts.amountColor = candidate.line.amount > Decimal() ? ColorRole::positive : ColorRole::textPrimary;
-    const JournalEntry* existing = nullptr;
-    if (candidate.duplicateOf) {
-        for (const JournalEntry& entry : books.entries) {
-            if (entry.id == *candidate.duplicateOf) {
-                existing = &entry;
-                break;
-            }
-        }
-    }
-    if (existing) {
-        texts.status = tr("Already in your books · %@", existing->number);
+    const auto existing = candidate.duplicateOf ? repeated.find(*candidate.duplicateOf) : repeated.end();
+    if (existing != repeated.end()) {
+        texts.status = tr("Already in your books · %@", existing->second);
         texts.statusSymbol = QStringLiteral("doc.on.doc");
     } else if (candidate.inClosedPeriod) {
         texts.status = books.closedThrough

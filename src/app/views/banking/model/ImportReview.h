@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/views/kit/model/Colors.h"
@@ -101,8 +102,12 @@ struct RowTexts {
     std::optional<QString> ruleLabel;
     friend bool operator==(const RowTexts&, const RowTexts&) = default;
 };
+/// The numbers of the entries the candidates repeat, found in one walk of the journal when the
+/// review starts, so a row drawn costs a look-up.
+using RepeatedNumbers = std::unordered_map<Uuid, std::string>;
+[[nodiscard]] RepeatedNumbers repeatedNumbers(const Workspace& books, std::span<const ImportCandidate> candidates);
 [[nodiscard]] RowTexts rowTexts(const ImportCandidate& candidate, const RowChoice& choice, const Workspace& books,
-                                const CurrencyCode& currency);
+                                const CurrencyCode& currency, const RepeatedNumbers& repeated);
 /// The choice shown for a line the map has none for: not included, nothing chosen.
 [[nodiscard]] RowChoice missingChoice();
 /// The note of a suggestion's reason.

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -150,7 +152,10 @@ void StyledButton::setProps(const Props& props) {
     update();
 }
 
-QSize StyledButton::sizeHint() const { return QSize(Painting::textWidth(font(), text()) + 24, 28); }
+QSize StyledButton::sizeHint() const {
+    const int symbol = props_.symbol ? qRound(Icons::pixelsForPoints(11)) + 6 : 0;
+    return QSize(Painting::textWidth(font(), text()) + 24 + symbol, 28);
+}
 
 ColorRole StyledButton::fillRole() const {
     return props_.destructive ? ColorRole::negative : props_.primary ? ColorRole::accent : ColorRole::bgElevated;
@@ -168,8 +173,22 @@ void StyledButton::paintEvent(QPaintEvent*) {
     Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(fillRole()), Theme::color(ColorRole::border),
                          plain ? 1 : 0);
     painter.setPen(Theme::color(textRole()));
-    Painting::drawText(painter, rect().adjusted(12, 0, -12, 0), Qt::AlignCenter,
-                       fontMetrics().elidedText(text(), Qt::ElideRight, width() - 24));
+    if (!props_.symbol) {
+        Painting::drawText(painter, rect().adjusted(12, 0, -12, 0), Qt::AlignCenter,
+                           fontMetrics().elidedText(text(), Qt::ElideRight, width() - 24));
+        return;
+    }
+    // The symbol, 6 before the title, the two centred together.
+    const int side = qRound(Icons::pixelsForPoints(11));
+    const int textWidth = std::min(Painting::textWidth(font(), text()), width() - 24 - side - 6);
+    const int left = (width() - side - 6 - textWidth) / 2;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QPixmap icon = Icons::pixmap(*props_.symbol, side, props_.primary ? Icons::Weight::semibold : Icons::Weight::regular,
+                                       textRole(), layoutDirection(), devicePixelRatioF());
+    painter.drawPixmap(QPoint(rtl ? width() - left - side : left, (height() - side) / 2), icon);
+    const QRect textRect(rtl ? left : left + side + 6, 0, textWidth, height());
+    Painting::drawText(painter, textRect, Qt::AlignVCenter | Qt::AlignLeading,
+                       fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 }
 
 HeaderButton::HeaderButton(Kind kind, QWidget* parent) : KitButton(parent), kind_(kind) {

@@ -81,7 +81,8 @@ protected:
     void nextCheckState() override {}
 };
 
-/// The text button of sheets: plain, primary (accent fill) or destructive (negative fill, wins).
+/// The text button of sheets: plain, primary (accent fill) or destructive (negative fill, wins),
+/// with an optional symbol before the title.
 class StyledButton : public KitButton {
     Q_OBJECT
 public:
@@ -90,6 +91,7 @@ public:
         bool primary = false;
         bool destructive = false;
         bool enabled = true;
+        std::optional<QString> symbol;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit StyledButton(QWidget* parent = nullptr);
