@@ -209,6 +209,7 @@ QWidget* ImportStatementSheet::footer(QWidget* parent, QWidget* content) {
     row->setSpacing(8);
     content->setParent(bar);
     row->addWidget(content, 1);
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return bar;
 }
 
@@ -739,6 +740,7 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
         areaLayout->addWidget(notice);
     }
     column->addWidget(area);
+    column->addStretch(1);
 
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
