@@ -17,6 +17,7 @@
 #include "app/store/state/BankingState.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/banking/BankAccountSheet.h"
+#include "app/views/banking/BankImportSettings.h"
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/banking/model/ImportResult.h"
@@ -184,6 +185,17 @@ void renderBankingSheets(const std::filesystem::path& folder, const BankingFixtu
     if (const std::optional<Account> ads = byCode(fixture.base, "6300")) {
         ruleBooks.importRules = {};
         ruleBooks.importRules.append(ImportRule{Uuid::random(), "LINKEDIN", ads->id, std::nullopt, 4});
+    }
+    // The bank import settings with the rule books' rule and the editor row open.
+    {
+        const std::unique_ptr<AppStore> rulesStore = bankingStore(ruleBooks);
+        AppStore& settingsStore = *rulesStore;
+        render([&settingsStore](ViewContext& context) -> QWidget* {
+                   auto* settings = new BankImportSettings(settingsStore, context, ImportRulesModel::Draft{});
+                   settings->setContentsMargins(24, 24, 24, 24);
+                   return settings;
+               },
+               QSizeF(760, 620), folder / "form-bank-import-settings.png");
     }
     struct Import {
         std::string_view file;

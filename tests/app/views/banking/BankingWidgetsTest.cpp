@@ -8,6 +8,7 @@
 #include "app/views/banking/AccountRowsView.h"
 #include "app/views/banking/BankAccountPanel.h"
 #include "app/views/banking/BankAccountSheet.h"
+#include "app/views/banking/BankImportSettings.h"
 #include "app/views/banking/BankingStrip.h"
 #include "app/views/banking/BankingView.h"
 #include "app/views/banking/ForeignActivityView.h"
@@ -169,6 +170,33 @@ TEST(BankAccountPanelTest, TheMoreMenuArchivesAndTheFooterOpensTheSheetAndReconc
     HeaderButton* reconcile = panel.findChild<HeaderButton*>(QStringLiteral("panelReconcile"));
     reconcile->click();
     EXPECT_EQ(store->screen(), Screen::reconciliation);
+}
+
+TEST(BankImportSettingsTest, RulesAreAddedAtTheEndEditedInPlaceAndDeletedAfterAPrompt) {
+    PageBooks p;
+    const Account costs = p.b.account("6000", "Costs", AccountType::expense);
+    p.b.books.importRules.append(ImportRule{Uuid::random(), "AWS", costs.id, std::nullopt, 12});
+    BankingStore store(p.b.books);
+    ViewContext context;
+    BankImportSettings settings(*store, context);
+    settings.setDraft(ImportRulesModel::Draft{"AWS", std::nullopt, std::nullopt});
+    EXPECT_FALSE(settings.saveDraft());
+    settings.setDraft(ImportRulesModel::Draft{" AWS ", costs.id, std::nullopt});
+    ASSERT_TRUE(settings.saveDraft());
+    EXPECT_FALSE(settings.draft());
+    // A rule of the same text goes after the first: only the first can win.
+    ASSERT_EQ(store->workspace().importRules.size(), 2u);
+    EXPECT_EQ(store->workspace().importRules[1].text, "AWS");
+    EXPECT_EQ(store->workspace().importRules[1].uses, 0);
+    const Uuid second = store->workspace().importRules[1].id;
+    settings.edit(second, [](ImportRule& rule) { rule.text = ""; });
+    EXPECT_EQ(store->workspace().importRules[1].text, "");
+    settings.confirmDelete(second);
+    ASSERT_TRUE(store->confirmation());
+    EXPECT_EQ(store->confirmation()->title, QStringLiteral("Delete rule 2?"));
+    store->confirmation()->action();
+    ASSERT_EQ(store->workspace().importRules.size(), 1u);
+    EXPECT_EQ(store->workspace().importRules[0].uses, 12);
 }
 
 } // namespace

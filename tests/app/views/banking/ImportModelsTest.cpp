@@ -3,6 +3,7 @@
 #include "app/views/banking/model/ImportColumns.h"
 #include "app/views/banking/model/ImportResult.h"
 #include "app/views/banking/model/ImportReview.h"
+#include "app/views/banking/model/ImportRulesModel.h"
 #include "app/views/banking/model/ImportSheetModel.h"
 #include "core/import/ImportCandidates.h"
 #include "core/records/Contact.h"
@@ -328,3 +329,34 @@ TEST(ImportResultTest, TheBalanceCheckComparesTheStatementWithTheBooks) {
 
 } // namespace
 } // namespace kelvo::import_models_test
+
+namespace kelvo::import_rules_test {
+namespace {
+
+using namespace ImportRulesModel;
+
+TEST(ImportRulesModelTest, TheDraftsProblemDependsOnItsTextAndCategoryOnly) {
+    const Uuid account = Uuid::random();
+    EXPECT_EQ(problem(Draft{}), QStringLiteral("Type the text to match and choose a category."));
+    EXPECT_EQ(problem(Draft{"   ", account, std::nullopt}), QStringLiteral("Type the text to match."));
+    EXPECT_EQ(problem(Draft{"AWS", std::nullopt, Uuid::random()}), QStringLiteral("Choose a category."));
+    EXPECT_EQ(problem(Draft{"AWS", account, std::nullopt}), std::nullopt);
+    const std::optional<ImportRule> made = rule(Draft{"\u2003 Amazon  Web\t", account, std::nullopt});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->text, "Amazon  Web");
+    EXPECT_EQ(made->uses, 0);
+    EXPECT_FALSE(rule(Draft{"\t", account, std::nullopt}));
+}
+
+TEST(ImportRulesModelTest, UsesAndTheDeletePromptNameTheRule) {
+    EXPECT_EQ(usesText(12), QString::fromUtf8("12×"));
+    EXPECT_EQ(usesText(1234), QString::fromUtf8("1,234×"));
+    const ImportRule named{Uuid::random(), " AWS ", Uuid::random(), std::nullopt, 3};
+    EXPECT_EQ(deletePrompt(named, 3), (DeletePrompt{QStringLiteral("Delete rule 3?"),
+                                                    QString::fromUtf8("“AWS”: imports stop using it. Past entries don’t change.")}));
+    const ImportRule blank{Uuid::random(), "  ", Uuid::random(), std::nullopt, 0};
+    EXPECT_EQ(deletePrompt(blank, 1).message, QString::fromUtf8("Imports stop using it. Past entries don’t change."));
+}
+
+} // namespace
+} // namespace kelvo::import_rules_test
