@@ -76,7 +76,7 @@ void checkbox(QPainter& painter, const QRectF& box, bool on, bool enabled) {
 void field(QPainter& painter, const QRectF& box, const QString& text, const QString& placeholder, bool warn,
            Qt::LayoutDirection direction, double dpr) {
     Painting::fieldChrome(painter, box, false, false);
-    if (warn) Painting::roundedBox(painter, box.adjusted(0.5, 0.5, -0.5, -0.5), 6, QColor(), Theme::color(ColorRole::warning), 1);
+    if (warn) Painting::roundedBox(painter, box.adjusted(0.5, 0.5, -0.5, -0.5), 6, QColor(Qt::transparent), Theme::color(ColorRole::warning), 1);
     const BankingPaint::Mirror m{box, direction == Qt::RightToLeft};
     const double chevron = Icons::pixelsForPoints(10);
     BankingPaint::symbol(painter, m.at(box.width() - 10 - chevron, 0, chevron, box.height()).translated(0, box.top()),

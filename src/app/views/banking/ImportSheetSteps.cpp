@@ -94,7 +94,7 @@ private:
     protected:
         void paintEvent(QPaintEvent*) override {
             QPainter painter(this);
-            Painting::roundedBox(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, QColor(),
+            Painting::roundedBox(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, QColor(Qt::transparent),
                                  Theme::color(ColorRole::warning), 1);
         }
     };
@@ -184,7 +184,7 @@ protected:
         QPainter painter(this);
         feedback_.apply(painter);
         Painting::roundedBox(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, Theme::color(chip_.fill),
-                             selected_ ? Painting::tinted(chip_.tint, 0.6) : QColor(), selected_ ? 1 : 0);
+                             selected_ ? Painting::tinted(chip_.tint, 0.6) : QColor(Qt::transparent), selected_ ? 1 : 0);
         const BankingPaint::Mirror m{QRectF(rect()), layoutDirection() == Qt::RightToLeft};
         const double side = Icons::pixelsForPoints(11.5);
         BankingPaint::symbol(painter, m.at(10, 0, side, height()), chip_.symbol, 11.5, chip_.tint, layoutDirection(),
