@@ -139,7 +139,7 @@ ImportReviewDelegate::Layout ImportReviewDelegate::layout(const ImportCandidate&
         mainHeight = std::max(mainHeight, l.status.bottom() - top);
     }
     if (texts.note) {
-        l.note = QRectF(l.category.left(), l.category.bottom() + 4, categoryWidth, 14);
+        l.note = QRectF(l.category.left(), l.category.bottom() + 4, categoryWidth, TextBlock::height(noteFont(), 1));
         mainHeight = std::max(mainHeight, l.note.bottom() - top);
     }
     double bottom = top + mainHeight;
@@ -203,13 +203,14 @@ void ImportReviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
     if (texts.status) {
         const double side = Icons::pixelsForPoints(11);
-        BankingPaint::symbol(*painter, place(QRectF(l.status.left(), l.status.top(), side, 14)), texts.statusSymbol, 11,
+        BankingPaint::symbol(*painter, place(QRectF(l.status.left(), l.status.top(), side, TextBlock::height(statusFont(), 1))), texts.statusSymbol, 11,
                              ColorRole::textTertiary, direction, dpr);
         const QStringList lines =
             TextBlock::lines(statusFont(), *texts.status, static_cast<int>(l.status.width() - side - 4), 2);
+        const double step = TextBlock::height(statusFont(), 1);
         for (int i = 0; i < lines.size(); ++i) {
-            BankingPaint::line(*painter, place(QRectF(l.status.left() + side + 4, l.status.top() + i * 14,
-                                                      l.status.width() - side - 4, 14)),
+            BankingPaint::line(*painter, place(QRectF(l.status.left() + side + 4, l.status.top() + i * step,
+                                                      l.status.width() - side - 4, step)),
                                lines[i], statusFont(), ColorRole::textTertiary);
         }
     }
