@@ -3027,5 +3027,781 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>Beneficio de todos los ejercicios anteriores al %@, calculado a partir de ingresos y gastos · incluido en la apertura</translation>
     </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>Saldo en %@</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ todavía se puede contabilizar por separado.</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>%@ no tiene tipo de cambio al %@, así que no se convierte</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>%@ no tienen tipo de cambio al %@, así que no se convierten</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ excluido · sin tipo de cambio al %@</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ sin convertir</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>solo %@</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>Revalorización de %@</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ espera un tipo de cambio.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ es %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · revalorizado</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · guardado de %@</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld ya en sus libros</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld monedas · en %@ a tipos del %@</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld en un periodo cerrado</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld para más tarde · sin categoría o sin marcar</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld necesitan una categoría</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld listas</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld filas</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld filas no tienen fecha ni importe legibles y se omitirán: %@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld omitidas · ya en sus libros</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld omitidas · en un periodo cerrado</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%ld transacciones añadidas a %@</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 fila</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 fila no tiene fecha ni importe legibles y se omitirá: %@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>1 transacción añadida a %@</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>Un archivo CSV o Excel descargado del sitio web de su banco.</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>Una tarjeta con saldo a favor sigue en Tarjetas: este importe no se suma al efectivo.</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>Una cuenta multidivisa (Wise, Revolut) puede tener varias.</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Añadir regla</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>Todas (%ld)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>Ya en sus libros · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>Usar siempre %@ para descripciones que contengan</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Importes</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>Una importación es un solo cambio. Deshágala desde el resultado o desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>Saldo (solo comprobación)</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>Comprobación de saldo: el archivo termina en %@ el %@, igual que %@ ese día. Coinciden.</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>Comprobación de saldo: el archivo termina en %@ el %@, pero %@ muestra %@ ese día. Concilie para encontrar la diferencia.</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>Bancos y caja</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>Bancos y caja son activos en Caja y bancos. Una tarjeta es un pasivo en Tarjetas de crédito, mostrado como adeudado.</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>Importación bancaria</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>Bancos lista las cuentas donde está su dinero, con sus saldos en cada moneda. Añada una y luego importe sus extractos para traer sus movimientos.</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>Contabilizar revalorización de %@</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>Contabilizar revalorización</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%@ contabilizado en %@ el %@.</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>Revalorización de %@ contabilizada · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>Contabilizado · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>Trae transacciones desde un archivo de extracto. Las reglas eligen la categoría; Kelvo también aprende de lo que eligió antes.</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>Por moneda</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATEGORÍA</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>COLUMNA DEL ARCHIVO</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>CONTACTO</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>Las tarjetas se muestran aparte del efectivo: lo que debe aparece como adeudado, nunca con signo menos, y no se resta del efectivo.</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>Cambiado por usted</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>Se comprueban en orden. Gana la primera regla cuyo texto aparece en la descripción.</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>Elija una cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>Elija una categoría.</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>Elija una categoría…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>Elija un extracto (CSV o Excel) descargado del sitio web de su banco</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>Elija las columnas de fecha, descripción e importe</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>Columna %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>No se pudo contabilizar la revalorización</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>No se pudo importar el extracto</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>No se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>Couldn’t save</source>
+        <translation>No se pudo guardar</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Eliminar regla</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>¿Eliminar la regla %ld?</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>Detectar de nuevo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>Descárguelo del sitio web de su banco. Kelvo recuerda las columnas de cada cuenta.</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>Suelte aquí un extracto CSV o Excel</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>Ganancia/pérdida cambiaria</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>PRIMERAS FILAS</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>Cambio · %@</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>La primera fila es un encabezado</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>Movimientos en moneda extranjera</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>Se encontraron fechas, descripciones e importes en %ld de %ld filas</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>Según su regla</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>Oculta en los selectores y en Bancos; se mantiene en los informes.</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>Importar %ld transacciones</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>Importar 1 transacción</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>Importar un extracto</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Importar extracto</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>Importando %ld de %ld</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>Las importaciones dejan de usarla. Los asientos anteriores no cambian.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Entradas %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>En un periodo cerrado</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>En un periodo cerrado · libros cerrados hasta el %@</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>Saldo a favor en la tarjeta</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>A favor: pagó más de lo que gastó</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>Entrada o salida según el importe</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>Kelvo no encontró filas en él. Compruebe que sea el extracto en CSV o Excel.</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>Kelvo lee archivos CSV y Excel. Descargue el extracto de su banco en uno de esos formatos y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>Kelvo recuerda estas opciones para %@.</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>Última importación %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>Como %ld asientos anteriores</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>Como 1 asiento anterior</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>Marcar como banco</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>El signo menos significa entrada de dinero</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>El signo menos significa salida de dinero</translation>
+    </message>
+    <message>
+        <source>Money in</source>
+        <translation>Entrada de dinero</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>Las entradas y salidas están en columnas separadas</translation>
+    </message>
+    <message>
+        <source>Money out</source>
+        <translation>Salida de dinero</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>Ganancia neta %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>Pérdida neta %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>Nunca usada</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>Nueva cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>Sin tipo de cambio %@</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>Aún no hay cuentas bancarias, de caja ni de tarjeta</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>No se pudo leer ninguna fecha del archivo con estas opciones. Compruebe qué columna contiene la fecha y cómo está escrita.</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>Sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>Sin tipo de cambio al %@</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>Aún no hay reglas. Marque «Usar siempre» al revisar una importación o añada una aquí.</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>Aún no se ha importado ningún extracto</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>Ninguna de las %ld fechas coincide con este orden.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>Nada que pagar</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>Nada que revisar hasta que se puedan leer las fechas.</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>O marque una cuenta que ya tenga · cuentas de activo en Caja y bancos</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>Salidas %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>Adeudado en la tarjeta</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>Pagado a la tarjeta por encima de lo gastado</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Tipos de cambio</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Leyendo el archivo…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>Conciliar %@</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>Conciliado hasta el %@</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>Registrar un pago a esta tarjeta →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>No se puede quitar una moneda que aún tiene (%@).</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>Revisar %ld filas</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>Revisar 1 fila</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Guardar regla</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>Fijar tipo de cambio %@…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>Fijar tipos de cambio…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>Fijar tipo de cambio…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>Mostrar las %ld</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>Mostrar las últimas %ld</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>Omitir esta columna</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>Gastado desde el último pago</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>Extracto importado</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Extractos</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>Las opciones guardadas de su importación de %@</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>Las opciones guardadas</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>Estas opciones</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>Estas opciones leen 0 de %ld filas</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>Se pueden volver a importar; las filas ya añadidas se reconocen.</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>Este archivo contiene más de lo que Kelvo puede leer de una vez</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>Este archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>Este archivo parece vacío</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>Este archivo escribe las fechas como %@ (%@). %@ esperan %@, así que no se pudo leer ninguna fecha.</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>No es un libro de Excel que Kelvo pueda leer. Guárdelo como .xlsx o CSV y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>Para traer su historial, importe un extracto después de añadirla.</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Efectivo total</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>Escriba el texto que buscar y elija una categoría.</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>Escriba el texto que buscar.</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>USAR COMO</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>USADA</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>Deshacer importación</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>Diferencia cambiaria no realizada · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>Usar %@ · lee %ld filas</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>Ya usada con este contacto</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>Ver asiento</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>Ver libro mayor</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>SI LA DESCRIPCIÓN CONTIENE</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>Lo que pagará al emisor de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>Sin tipo de cambio al %@ para %@, %@ queda fuera del efectivo y no se puede revalorizar.</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>Sus opciones guardadas para %@ leen 0 de %ld filas</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>a %@</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>a tipos del %@</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>contabilizado</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>p. ej., AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>p. ej., Mercury Cuenta corriente</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>último asiento %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>última importación %@ (%@)</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>aún sin asientos</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>aún sin importaciones</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>sin convertir</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>no contado</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>ahora vale %@ a %@</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>en los libros a %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>guardada como regla</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>«%@»: las importaciones dejan de usarla. Los asientos anteriores no cambian.</translation>
+    </message>
 </context>
 </TS>

@@ -3027,5 +3027,781 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>%@ より前の全会計年度の利益(収益と費用から算出)· 期首残高に含まれます</translation>
     </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>%@ 残高</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ は個別に計上できます。</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>%@ には %@ 時点のレートがないため、換算されません</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>%@ には %@ 時点のレートがないため、換算されません</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ を除外 · %@ 時点のレートなし</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ は未換算</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>%@ のみ</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>%@ の再評価</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ はレート待ちです。</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ は %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · 再評価済み</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · %@ から保存</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld 件は帳簿に登録済み</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld 通貨 · %@ 換算（%@ のレート）</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld 件の仕訳がこの勘定を使っているため（残高 %@）、削除できません。代わりにアーカイブしてください。履歴はレポートに残ります。</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld 件は締め済みの期間内</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld 件は後回し · カテゴリなしまたはチェックなし</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld 件はカテゴリが必要</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld 件は準備完了</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld 行</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld 行は読み取れる日付または金額がないため、スキップされます：%@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld 件をスキップ · 帳簿に登録済み</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld 件をスキップ · 締め済みの期間内</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%2$@ に %1$ld 件の取引を追加しました</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 件の仕訳がこの勘定を使っているため（残高 %@）、削除できません。代わりにアーカイブしてください。履歴はレポートに残ります。</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 行</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 行は読み取れる日付または金額がないため、スキップされます：%@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>%@ に 1 件の取引を追加しました</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>銀行のウェブサイトからダウンロードした CSV または Excel ファイル。</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>貸方残高のカードはカードの下に残ります。この金額は現金に加算されません。</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>複数通貨のウォレット（Wise、Revolut）は複数の通貨を持てます。</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>ルールを追加</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>すべて %ld</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>帳簿に登録済み · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>次を含む内容には常に %@ を使う</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>取り込みは 1 つの変更です。結果またはアクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>残高（確認のみ）</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>残高チェック：ファイルは %2$@ 時点で %1$@ で終わり、%3$@ もその日は同額です。一致しています。</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>残高チェック：ファイルは %2$@ 時点で %1$@ で終わりますが、%3$@ のその日の残高は %4$@ です。照合して差額を見つけてください。</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>銀行と現金</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>銀行と現金は「現金および預金」の資産です。カードは「クレジットカード」の負債で、未払いとして表示されます。</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>銀行取り込み</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>銀行には、お金がある口座がすべての通貨の残高とともに表示されます。口座を追加し、その明細書を取り込んで取引を反映しましょう。</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>%@ の再評価を計上</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>再評価を計上</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%3$@ に %1$@ を %2$@ に計上しました。</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>%@ の再評価を計上しました · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>計上済み · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>明細書ファイルから取引を取り込みます。ルールがカテゴリを選び、Kelvo は以前の選択からも学習します。</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>通貨別</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>ファイルの列</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>取引先</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>カードは現金とは別に表示されます。支払うべき金額はマイナス記号ではなく未払いとして表示され、現金からは差し引かれません。</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>あなたが変更</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>順番に確認されます。内容にテキストが含まれる最初のルールが適用されます。</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>銀行口座を選択</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>カテゴリを選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>カテゴリを選択…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>銀行のウェブサイトからダウンロードした明細書（CSV または Excel）を選んでください</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>日付、内容、金額の列を選んでください</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>列 %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>再評価を計上できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>明細書を取り込めませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>ファイルを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>ルールを削除</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>ルール %ld を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>もう一度検出</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>銀行のウェブサイトからダウンロードしてください。Kelvo は口座ごとに列を記憶します。</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>CSV または Excel の明細書をここにドロップ</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>為替差損益</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>最初の行</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>為替 · %@</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>最初の行は見出し</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>外貨建ての取引</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>%2$ld 行中 %1$ld 行で日付、内容、金額が見つかりました</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>ルールによる</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>選択肢と銀行画面には表示されず、レポートには残ります。</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>%ld 件の取引を取り込む</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>1 件の取引を取り込む</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>明細書を取り込む</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>明細書を取り込む</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>%2$ld 件中 %1$ld 件を取り込み</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>今後の取り込みでは使われません。過去の仕訳は変わりません。</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>取り込む…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>入金 %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>締め済みの期間内</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>締め済みの期間内 · 帳簿は %@ まで締め済み</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>カードの貸方残高</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>貸方残高：使った額より多く支払いました</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>金額の符号で入出金</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>ファイルに行が見つかりませんでした。CSV または Excel の明細書か確認してください。</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>Kelvo は CSV と Excel ファイルを読み取れます。銀行からいずれかの形式で明細書をダウンロードして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>Kelvo は %@ 用にこの設定を記憶します。</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>前回の取り込み %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>過去の仕訳 %ld 件と同様</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>過去の仕訳 1 件と同様</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>銀行として設定</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>マイナスは入金</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>マイナスは出金</translation>
+    </message>
+    <message>
+        <source>Money in</source>
+        <translation>入金</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>入金と出金が別の列</translation>
+    </message>
+    <message>
+        <source>Money out</source>
+        <translation>出金</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>純利益 %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>純損失 %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>新しい銀行口座</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>%@ のレートなし</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>銀行、現金、カードの勘定はまだありません</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>この設定ではファイルの日付を 1 つも読み取れませんでした。日付がどの列にあり、どう書かれているか確認してください。</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>レートなし</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>%@ 時点のレートなし</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>ルールはまだありません。取り込みの確認中に「常にこれを使う」にチェックするか、ここで追加してください。</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>明細書はまだ取り込まれていません</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>%ld 件の日付のどれもこの順序に合いません。</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>支払いなし</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>日付を読み取れるまで確認するものはありません。</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>または既存の勘定を設定 · 「現金および預金」の資産勘定</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>出金 %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>カードの未払い額</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>使った額を超えてカードに支払った額</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>レート</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>ファイルを読み取り中…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>%@ を照合</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>%@ まで照合済み</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>このカードへの支払いを記録 →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>まだ保有している通貨は削除できません（%@）。</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>%ld 行を確認</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>1 行を確認</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>ルールを保存</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>%@ のレートを設定…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>レートを設定…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>レートを設定…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>%ld 件すべて表示</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>最新の %ld 件を表示</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>この列をスキップ</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>前回の支払い以降の利用額</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>明細書を取り込みました</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>明細書</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>%@ の取り込みで保存した設定</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>保存した設定</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>この設定</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>この設定では %ld 行中 0 行しか読み取れません</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>もう一度取り込めます。追加済みの行は認識されます。</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>このファイルには Kelvo が一度に読み取れる以上のデータがあります</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>このファイルは大きすぎます</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>このファイルは空のようです</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>このファイルの日付は %@（%@）の形式です。%@ は %@ の形式を想定しているため、日付を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>Kelvo が読み取れる Excel ブックではありません。.xlsx または CSV で保存して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>履歴を反映するには、追加後に明細書を取り込んでください。</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>現金合計</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>照合するテキストを入力し、カテゴリを選んでください。</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>照合するテキストを入力してください。</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>使用数</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>取り込みを取り消す</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>未実現為替差損益 · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>%@ を使う · %ld 行を読み取れます</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>この取引先で以前使用</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>仕訳を表示</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>元帳を表示</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>内容に次を含む場合</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>カード発行会社に支払う金額</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>%@ 時点の %@ のレートがないため、%@ は現金に含まれず、再評価できません。</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>%@ の保存済みの設定では %ld 行中 0 行しか読み取れません</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>%@ で</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>%@ のレート</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>計上済み</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>例：AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>例：Mercury 当座預金</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>最終仕訳 %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>前回の取り込み %@（%@）</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>仕訳はまだありません</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>取り込みはまだありません</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>レートなし</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>未換算</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>対象外</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>現在 %@（%@）</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>帳簿上 %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>ルールとして保存済み</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>「%@」：今後の取り込みでは使われません。過去の仕訳は変わりません。</translation>
+    </message>
 </context>
 </TS>

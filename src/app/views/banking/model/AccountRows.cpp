@@ -4,7 +4,6 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
-#include "app/views/kit/model/RateText.h"
 
 namespace kelvo::AccountRows {
 
@@ -64,7 +63,7 @@ SubRow subRow(const BankHolding& holding, const CurrencyCode& reporting) {
             result.note = SubRow::Note::noRate;
         } else if (holding.rate) {
             result.note = SubRow::Note::rate;
-            result.rateText = RateText::rateText(*holding.rate, holding.currency, reporting);
+            result.rateText = BankingText::rate(*holding.rate, holding.currency, reporting);
         }
     }
     if (holding.value) {

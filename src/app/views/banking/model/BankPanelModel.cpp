@@ -8,7 +8,6 @@
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/AccountRows.h"
 #include "app/views/banking/model/BankingText.h"
-#include "app/views/kit/model/RateText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/books/AccountRole.h"
 #include "core/books/WorkspaceBooksView.h"
@@ -160,7 +159,7 @@ std::optional<Balances> balances(const BankingBooks& figures, const Account& acc
         } else if (foreign && holding.rate) {
             row.second = BalanceRow::Second::rate;
             const LocalDate dated = rateDate(figures.books(), holding.currency, figures.today()).value_or(figures.today());
-            row.secondText = RateText::rateText(*holding.rate, holding.currency, reporting) + QStringLiteral(" · ") +
+            row.secondText = BankingText::rate(*holding.rate, holding.currency, reporting) + QStringLiteral(" · ") +
                              date(dated, "MMMd");
         }
         result.rows.push_back(std::move(row));
@@ -239,7 +238,7 @@ Revaluation revaluation(const BankingBooks& figures, const Account& account) {
             result.rows.push_back({QString::fromStdString(position.currency.rawValue()) + QStringLiteral(" · ") +
                                        tr("on the books at %@", money(position.booked, reporting)),
                                    tr("now worth %@ at %@", money(*position.current, reporting),
-                                      RateText::rateText(position.rate.value_or(Decimal(1)), position.currency, reporting)),
+                                      BankingText::rate(position.rate.value_or(Decimal(1)), position.currency, reporting)),
                                    money(change, reporting, true), gainColor(asGain(account, change))});
         }
         result.note = missing.empty() ? tr("at %@ rates", date(today, "MMMd")) : tr("%@ only", joinCodes(openCodes));
@@ -266,7 +265,7 @@ Revaluation revaluation(const BankingBooks& figures, const Account& account) {
         total += amount;
         const std::optional<Decimal> rate = books.rates.rate(line.currency, booked->date);
         result.rows.push_back({tr("%@ · revalued", line.currency.rawValue()),
-                               rate ? tr("at %@", RateText::rateText(*rate, line.currency, reporting)) : QString(),
+                               rate ? tr("at %@", BankingText::rate(*rate, line.currency, reporting)) : QString(),
                                money(amount, reporting, true), gainColor(asGain(account, amount))});
     }
     result.footer = tr("Booked %@ to %@ on %@.", money(total, reporting, true), fxName(books), date(booked->date, "MMMd"));
