@@ -19,8 +19,6 @@ namespace {
 using BankingPaint::Mirror;
 using Note = AccountRows::SubRow::Note;
 
-constexpr int rowHeight = 48;
-constexpr double inset = 24;
 constexpr double subInset = 64;
 
 QFont nameFont() { return Theme::uiMedium(); }
@@ -29,18 +27,18 @@ QFont amountFont() { return Theme::amount(12.5, QFont::DemiBold); }
 QFont captionFont() { return Theme::amount(10.5); }
 QFont subLabelFont() { return Theme::uiSmall(); }
 QFont subAmountFont() { return Theme::amount(12); }
-QFont noteFont() { return Theme::system(11); }
+QFont rowNoteFont() { return Theme::system(11); }
 
-QString noRate() { return kelvo::tr("No rate"); }
+QString noRateBadge() { return kelvo::tr("No rate"); }
 QString setRate() { return kelvo::tr("Set rate…"); }
 
 double noteWidth(const AccountRows::SubRow& sub) {
     switch (sub.note) {
     case Note::none: return 0;
     case Note::noRate:
-        return BankingPaint::width(noteFont(), noRate()) + BankingPaint::width(noteFont(), QStringLiteral(" ")) +
-               BankingPaint::width(noteFont(), setRate());
-    case Note::rate: return BankingPaint::width(noteFont(), sub.rateText);
+        return BankingPaint::width(rowNoteFont(), noRateBadge()) + BankingPaint::width(rowNoteFont(), QStringLiteral(" ")) +
+               BankingPaint::width(rowNoteFont(), setRate());
+    case Note::rate: return BankingPaint::width(rowNoteFont(), sub.rateText);
     }
     return 0;
 }
@@ -73,7 +71,7 @@ bool AccountRowsView::subRowIsNarrow(std::size_t index, std::size_t sub, int wid
     if (s.native) needed += BankingPaint::width(subAmountFont(), *s.native) + 16;
     if (s.note != Note::none) needed += noteWidth(s) + 16;
     needed += std::max(110.0, BankingPaint::width(subAmountFont(), s.amount));
-    return needed > width - subInset - inset;
+    return needed > width - subInset - BankingPaint::pageInset;
 }
 
 int AccountRowsView::subRowHeight(const AccountRows::SubRow& sub, bool narrow) const {
@@ -87,8 +85,8 @@ void AccountRowsView::layOut(int width) {
     lines_.clear();
     int y = 0;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        lines_.push_back({r, std::nullopt, y, rowHeight, false});
-        y += rowHeight;
+        lines_.push_back({r, std::nullopt, y, BankingPaint::listRowHeight, false});
+        y += BankingPaint::listRowHeight;
         for (std::size_t s = 0; s < rows_[r].subRows.size(); ++s) {
             const bool narrow = subRowIsNarrow(r, s, width);
             const int h = subRowHeight(rows_[r].subRows[s], narrow);
@@ -153,13 +151,13 @@ void AccountRowsView::paintRow(QPainter& painter, const AccountRows::Row& row, c
     const Qt::LayoutDirection direction = layoutDirection();
     const Mirror m{rect, direction == Qt::RightToLeft};
     Painting::selectedRow(painter, rect, row.selected, direction);
-    BankingPaint::initial(painter, m.at(inset, rect.top() + 10, 28, 28), row.name, ColorRole::textSecondary);
+    BankingPaint::initial(painter, m.at(BankingPaint::pageInset, rect.top() + 10, 28, 28), row.name, ColorRole::textSecondary);
 
     // The balance column, at its natural size.
     const double amountWidth = BankingPaint::width(amountFont(), row.amount);
     const double captionWidth = row.caption ? BankingPaint::width(captionFont(), *row.caption) : 0;
     const double balanceWidth = std::max(amountWidth, captionWidth);
-    const double balanceX = rect.width() - inset - balanceWidth;
+    const double balanceX = rect.width() - BankingPaint::pageInset - balanceWidth;
     const double top = rect.top() + (row.caption ? 7 : 15);
     BankingPaint::line(painter, m.at(balanceX, top, balanceWidth, 18), row.amount, amountFont(), ColorRole::textPrimary,
                        Qt::AlignTrailing);
@@ -169,7 +167,7 @@ void AccountRowsView::paintRow(QPainter& painter, const AccountRows::Row& row, c
     }
 
     // The text column: the name and its badges, then the facts.
-    const double textX = inset + 28 + 12;
+    const double textX = BankingPaint::pageInset + 28 + 12;
     const double textWidth = balanceX - 12 - textX;
     std::vector<double> badgeWidths;
     double badgesWidth = 0;
@@ -197,7 +195,7 @@ void AccountRowsView::paintSubRow(QPainter& painter, const AccountRows::SubRow& 
                                   bool narrow) const {
     const Qt::LayoutDirection direction = layoutDirection();
     const Mirror m{rect, direction == Qt::RightToLeft};
-    const double right = rect.width() - inset;
+    const double right = rect.width() - BankingPaint::pageInset;
     const double iconSide = Icons::pixelsForPoints(12);
     const auto label = [&](double y, double height) {
         BankingPaint::symbol(painter, m.at(subInset, y, iconSide, height), QStringLiteral("arrow.turn.down.right"), 12,
@@ -207,14 +205,14 @@ void AccountRowsView::paintSubRow(QPainter& painter, const AccountRows::SubRow& 
     };
     const auto note = [&](double x, double y, double height) {
         if (sub.note == Note::noRate) {
-            const double first = BankingPaint::width(noteFont(), noRate());
-            const double space = BankingPaint::width(noteFont(), QStringLiteral(" "));
-            BankingPaint::line(painter, m.at(x, y, first + 1, height), noRate(), noteFont(), ColorRole::warning);
-            BankingPaint::line(painter, m.at(x + first + space, y, BankingPaint::width(noteFont(), setRate()) + 1, height),
-                               setRate(), noteFont(), ColorRole::accentText);
+            const double first = BankingPaint::width(rowNoteFont(), noRateBadge());
+            const double space = BankingPaint::width(rowNoteFont(), QStringLiteral(" "));
+            BankingPaint::line(painter, m.at(x, y, first + 1, height), noRateBadge(), rowNoteFont(), ColorRole::warning);
+            BankingPaint::line(painter, m.at(x + first + space, y, BankingPaint::width(rowNoteFont(), setRate()) + 1, height),
+                               setRate(), rowNoteFont(), ColorRole::accentText);
         } else if (sub.note == Note::rate) {
-            BankingPaint::line(painter, m.at(x, y, BankingPaint::width(noteFont(), sub.rateText) + 1, height), sub.rateText,
-                               noteFont(), ColorRole::textTertiary);
+            BankingPaint::line(painter, m.at(x, y, BankingPaint::width(rowNoteFont(), sub.rateText) + 1, height), sub.rateText,
+                               rowNoteFont(), ColorRole::textTertiary);
         }
     };
     if (!narrow) {
@@ -247,8 +245,8 @@ void AccountRowsView::paintSubRow(QPainter& painter, const AccountRows::SubRow& 
     BankingPaint::line(painter, m.at(x, y, nativeWidth + 1, 15), *sub.native, nativeFont, ColorRole::textTertiary);
     x += nativeWidth + 6;
     if (sub.note != Note::none) {
-        BankingPaint::line(painter, m.at(x, y, 8, 15), QStringLiteral("·"), noteFont(), ColorRole::textTertiary);
-        note(x + 6 + BankingPaint::width(noteFont(), QStringLiteral("·")), y, 15);
+        BankingPaint::line(painter, m.at(x, y, 8, 15), QStringLiteral("·"), rowNoteFont(), ColorRole::textTertiary);
+        note(x + 6 + BankingPaint::width(rowNoteFont(), QStringLiteral("·")), y, 15);
     }
 }
 

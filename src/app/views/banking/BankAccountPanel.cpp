@@ -31,16 +31,6 @@ namespace {
 
 using namespace BankPanelModel;
 
-TextLabel* label(const QFont& font, ColorRole role, const QString& text, QWidget* parent, bool wraps = false) {
-    auto* made = new TextLabel(font, role, parent);
-    if (wraps) {
-        made->setWraps(true);
-    } else {
-        made->setElide(Qt::ElideRight);
-    }
-    made->setText(text);
-    return made;
-}
 
 SymbolButton* barButton(const char* name, const QString& symbol, const QString& help, QWidget* parent) {
     auto* button = new SymbolButton(symbol, 24, 12, Icons::Weight::regular, parent);
@@ -66,8 +56,8 @@ QWidget* factRow(const FactRow& fact, QWidget* parent) {
     layout->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(Theme::uiMedium(), ColorRole::textPrimary, fact.label, row, true));
-    if (!fact.subtitle.isEmpty()) texts->addWidget(label(Theme::system(11), ColorRole::textTertiary, fact.subtitle, row, true));
+    texts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, fact.label, row, true));
+    if (!fact.subtitle.isEmpty()) texts->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, fact.subtitle, row, true));
     layout->addLayout(texts, 1);
     auto* amount = new TextLabel(Theme::amount(12, QFont::DemiBold), fact.color, row);
     amount->setText(fact.amount);
@@ -82,8 +72,8 @@ QWidget* revaluationRow(const RevaluationRow& data, QWidget* parent) {
     layout->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(Theme::uiMedium(), ColorRole::textPrimary, data.title, row, true));
-    if (!data.detail.isEmpty()) texts->addWidget(label(Theme::system(11), ColorRole::textTertiary, data.detail, row, true));
+    texts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, data.title, row, true));
+    if (!data.detail.isEmpty()) texts->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, data.detail, row, true));
     layout->addLayout(texts, 1);
     auto* amount = new TextLabel(Theme::amount(12, QFont::DemiBold), data.color, row);
     amount->setText(data.amount);
@@ -99,7 +89,7 @@ QVBoxLayout* boxColumn(QWidget* box) {
 }
 
 QWidget* sectionTitle(const QString& text, QWidget* parent) {
-    return label(Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, text, parent);
+    return bankingLabel(Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, text, parent);
 }
 
 } // namespace
@@ -185,7 +175,7 @@ QWidget* BankAccountPanel::header(QWidget* parent) {
         rule->setPalette(palette);
         row->addWidget(rule);
     }
-    row->addWidget(label(Theme::amount(12), ColorRole::textTertiary, data.codeAndKind, bar), 1);
+    row->addWidget(bankingLabel(Theme::amount(12), ColorRole::textTertiary, data.codeAndKind, bar), 1);
     auto* previous = barButton("panelPrevious", QStringLiteral("chevron.up"), kelvo::tr("Previous"), bar);
     previous->setEnabled(data.previous.has_value());
     previous->setRole(data.previous ? ColorRole::textTertiary : ColorRole::textDisabled);
@@ -216,14 +206,14 @@ QWidget* BankAccountPanel::titleBlock(QWidget* parent) {
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(label(Theme::system(18, QFont::DemiBold), ColorRole::textPrimary, data.name, block, true));
-    auto* total = label(Theme::amount(24, QFont::Medium), data.totalColor, data.total, block, true);
+    column->addWidget(bankingLabel(Theme::system(18, QFont::DemiBold), ColorRole::textPrimary, data.name, block, true));
+    auto* total = bankingLabel(Theme::amount(24, QFont::Medium), data.totalColor, data.total, block, true);
     total->setObjectName(QStringLiteral("panelTotal"));
     column->addWidget(total);
     auto* status = new QHBoxLayout;
     status->setSpacing(5);
     status->addWidget(new SymbolView(data.status.symbol, 11, data.status.color, block), 0, Qt::AlignTop);
-    auto* text = label(Theme::uiSmall(), data.status.color, data.status.text, block, true);
+    auto* text = bankingLabel(Theme::uiSmall(), data.status.color, data.status.text, block, true);
     text->setObjectName(QStringLiteral("panelStatus"));
     status->addWidget(text, 1);
     column->addLayout(status);
@@ -238,7 +228,7 @@ QWidget* BankAccountPanel::balances(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     auto* heading = new QHBoxLayout;
-    heading->addWidget(label(Theme::uiSmall(), ColorRole::textTertiary, kelvo::tr("Balances"), section), 1);
+    heading->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, kelvo::tr("Balances"), section), 1);
     auto* rates = link("panelRates", kelvo::tr("Rates"), QStringLiteral("arrow.right"), true, Theme::uiSmall(),
                        ColorRole::accentText, section);
     rates->onClick = [this] { openRates(); };
@@ -269,7 +259,7 @@ QWidget* BankAccountPanel::balances(QWidget* parent) {
             second->setContentsMargins(14, 0, 0, 0);
             second->setSpacing(6);
             const bool missing = row.second == BalanceRow::Second::noRate;
-            second->addWidget(label(Theme::system(11), missing ? ColorRole::warning : ColorRole::textTertiary,
+            second->addWidget(bankingLabel(Theme::system(11), missing ? ColorRole::warning : ColorRole::textTertiary,
                                     row.secondText, line));
             if (missing) {
                 auto* set = link("balanceSetRate", kelvo::tr("Set rate…"), std::nullopt, false, Theme::system(11),
@@ -321,9 +311,9 @@ QWidget* BankAccountPanel::revaluation(QWidget* parent) {
     QVBoxLayout* rows = boxColumn(box);
     for (const RevaluationRow& row : data.rows) rows->addWidget(revaluationRow(row, box));
     if (data.kind == Revaluation::Kind::open) {
-        heading->addWidget(label(Theme::uiSmall(), ColorRole::textTertiary, data.note, section));
+        heading->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, data.note, section));
         auto* summary = new QWidget(box);
-        auto* summaryText = label(Theme::uiSmall(), ColorRole::textSecondary, data.summary, summary, true);
+        auto* summaryText = bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, data.summary, summary, true);
         auto* button = new HeaderButton(HeaderButton::Kind::secondary, summary);
         button->setObjectName(QStringLiteral("bookRevaluation"));
         button->setHeaderCompact(false);
@@ -371,7 +361,7 @@ QWidget* BankAccountPanel::revaluation(QWidget* parent) {
         line->setContentsMargins(12, 10, 12, 10);
         line->setSpacing(10);
         line->addWidget(new SymbolView(QStringLiteral("checkmark.circle"), 12, ColorRole::positive, footer), 0, Qt::AlignTop);
-        line->addWidget(label(Theme::uiSmall(), ColorRole::textSecondary, data.footer, footer, true), 1);
+        line->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, data.footer, footer, true), 1);
         line->addSpacing(8);
         auto* undo = link("revaluationUndo", kelvo::tr("Undo"), std::nullopt, false, Theme::uiMedium(), ColorRole::accentText,
                           footer);
@@ -402,8 +392,8 @@ QWidget* BankAccountPanel::statements(QWidget* parent) {
     row->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(Theme::uiMedium(), ColorRole::textPrimary, data.reconciled, box));
-    texts->addWidget(label(Theme::system(11), ColorRole::textTertiary, data.lastImport, box, true));
+    texts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, data.reconciled, box));
+    texts->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, data.lastImport, box, true));
     row->addLayout(texts, 1);
     auto* import = link("panelImport", kelvo::tr("Import…"), QStringLiteral("square.and.arrow.up"), false,
                         Theme::uiMedium(), ColorRole::accentText, box);

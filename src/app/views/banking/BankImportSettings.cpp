@@ -31,16 +31,6 @@ constexpr int categoryMax = 220;
 constexpr int contactMin = 110;
 constexpr int contactMax = 170;
 
-TextLabel* label(const QFont& font, ColorRole role, const QString& text, QWidget* parent, bool wraps = false) {
-    auto* made = new TextLabel(font, role, parent);
-    if (wraps) {
-        made->setWraps(true);
-    } else {
-        made->setElide(Qt::ElideRight);
-    }
-    made->setText(text);
-    return made;
-}
 
 // The contact select: "—" for none, then the contacts not archived by name, capitals first.
 ASelect* contactPicker(const Workspace& books, const std::optional<Uuid>& selection,
@@ -153,8 +143,8 @@ void BankImportSettings::rebuild() {
     heading->setSpacing(4);
     QFont title = Theme::system(20, QFont::DemiBold);
     title.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
-    heading->addWidget(label(title, ColorRole::textPrimary, kelvo::tr("Bank import"), content_));
-    heading->addWidget(label(Theme::ui(), ColorRole::textSecondary,
+    heading->addWidget(bankingLabel(title, ColorRole::textPrimary, kelvo::tr("Bank import"), content_));
+    heading->addWidget(bankingLabel(Theme::ui(), ColorRole::textSecondary,
                              kelvo::tr("Bring in transactions from a statement file. Rules pick the category; Kelvo also "
                                        "learns from what you chose before."),
                              content_, true));
@@ -172,8 +162,8 @@ void BankImportSettings::rebuild() {
     cardRow->addWidget(tile);
     auto* cardTexts = new QVBoxLayout;
     cardTexts->setSpacing(3);
-    cardTexts->addWidget(label(Theme::uiMedium(), ColorRole::textPrimary, kelvo::tr("Import a statement"), card));
-    cardTexts->addWidget(label(Theme::uiSmall(), ColorRole::textTertiary,
+    cardTexts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, kelvo::tr("Import a statement"), card));
+    cardTexts->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
                                kelvo::tr("A CSV or Excel file downloaded from your bank’s website."), card, true));
     cardRow->addLayout(cardTexts, 1);
     auto* choose = new HeaderButton(HeaderButton::Kind::primary, card);
@@ -189,8 +179,8 @@ void BankImportSettings::rebuild() {
     rulesHead->setContentsMargins(0, 8, 0, 0);
     auto* rulesTexts = new QVBoxLayout;
     rulesTexts->setSpacing(2);
-    rulesTexts->addWidget(label(Theme::system(14, QFont::DemiBold), ColorRole::textPrimary, kelvo::tr("Rules"), content_));
-    rulesTexts->addWidget(label(Theme::uiSmall(), ColorRole::textTertiary,
+    rulesTexts->addWidget(bankingLabel(Theme::system(14, QFont::DemiBold), ColorRole::textPrimary, kelvo::tr("Rules"), content_));
+    rulesTexts->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
                                 kelvo::tr("Checked in order. The first rule whose text appears in the description wins."),
                                 content_, true));
     rulesHead->addLayout(rulesTexts, 1);
@@ -214,23 +204,23 @@ void BankImportSettings::rebuild() {
     headerRow->setContentsMargins(14, 0, 14, 0);
     QFont caps = Theme::system(10, QFont::Medium);
     caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
-    headerRow->addWidget(label(caps, ColorRole::textTertiary, kelvo::tr("WHEN THE DESCRIPTION CONTAINS"), header), 1);
-    auto* category = label(caps, ColorRole::textTertiary, kelvo::tr("CATEGORY"), header);
+    headerRow->addWidget(bankingLabel(caps, ColorRole::textTertiary, kelvo::tr("WHEN THE DESCRIPTION CONTAINS"), header), 1);
+    auto* category = bankingLabel(caps, ColorRole::textTertiary, kelvo::tr("CATEGORY"), header);
     category->setMinimumWidth(categoryMin);
     category->setMaximumWidth(categoryMax);
     headerRow->addWidget(category, 1);
-    auto* contact = label(caps, ColorRole::textTertiary, kelvo::tr("CONTACT"), header);
+    auto* contact = bankingLabel(caps, ColorRole::textTertiary, kelvo::tr("CONTACT"), header);
     contact->setMinimumWidth(contactMin);
     contact->setMaximumWidth(contactMax);
     headerRow->addWidget(contact, 1);
-    auto* used = label(caps, ColorRole::textTertiary, kelvo::tr("USED"), header);
+    auto* used = bankingLabel(caps, ColorRole::textTertiary, kelvo::tr("USED"), header);
     used->setFixedWidth(52);
     used->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     headerRow->addWidget(used);
     headerRow->addSpacing(16);
     rows->addWidget(header);
     if (shown_.empty() && !draft_) {
-        auto* empty = label(Theme::uiSmall(), ColorRole::textTertiary,
+        auto* empty = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
                             kelvo::tr("No rules yet. Tick “Always use this” while reviewing an import, or add one here."),
                             box, true);
         empty->setContentsMargins(14, 14, 14, 14);
@@ -271,7 +261,7 @@ QWidget* BankImportSettings::ruleRow(const ImportRule& rule, bool lined, QWidget
                                     },
                                     row),
                       1);
-    auto* uses = label(Theme::amount(12), ColorRole::textTertiary, ImportRulesModel::usesText(rule.uses), row);
+    auto* uses = bankingLabel(Theme::amount(12), ColorRole::textTertiary, ImportRulesModel::usesText(rule.uses), row);
     uses->setFixedWidth(52);
     uses->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     layout->addWidget(uses);
@@ -328,7 +318,7 @@ QWidget* BankImportSettings::draftRow(QWidget* parent) {
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
     const std::optional<QString> problem = ImportRulesModel::problem(*draft_);
-    draftProblem_ = label(Theme::uiSmall(), ColorRole::textTertiary, problem.value_or(QString()), row, true);
+    draftProblem_ = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, problem.value_or(QString()), row, true);
     draftProblem_->setObjectName(QStringLiteral("draftProblem"));
     actions->addWidget(draftProblem_, 1);
     auto* cancel = new StyledButton(row);

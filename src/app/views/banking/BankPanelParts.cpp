@@ -3,10 +3,22 @@
 #include <QPainter>
 
 #include "app/views/banking/BankingPaint.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 
 namespace kelvo {
+
+TextLabel* bankingLabel(const QFont& font, ColorRole role, const QString& text, QWidget* parent, bool wraps) {
+    auto* made = new TextLabel(font, role, parent);
+    if (wraps) {
+        made->setWraps(true);
+    } else {
+        made->setElide(Qt::ElideRight);
+    }
+    made->setText(text);
+    return made;
+}
 
 IconLink::IconLink(QWidget* parent) : KitButton(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -10,6 +10,13 @@
 
 namespace kelvo {
 
+class TextLabel;
+
+/// A text label of the Banking screens in one font and colour: wrapping, or else elided at its
+/// end.
+[[nodiscard]] TextLabel* bankingLabel(const QFont& font, ColorRole role, const QString& text, QWidget* parent,
+                                      bool wraps = false);
+
 /// A plain text button with a symbol before or after its title, in one font and colour: the
 /// panel's "List", "Rates" and "Import…", and the import sheet's plain text buttons.
 class IconLink : public KitButton {

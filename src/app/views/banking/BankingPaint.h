@@ -12,6 +12,11 @@
 /// Main thread only (fonts).
 namespace kelvo::BankingPaint {
 
+/// The page's side gutter, where its lists start their texts.
+inline constexpr double pageInset = 24;
+/// The height of an account or activity row.
+inline constexpr int listRowHeight = 48;
+
 /// Places boxes from the leading edge of `row`: `x` from the leading side, mirrored when the
 /// layout runs right to left.
 struct Mirror {

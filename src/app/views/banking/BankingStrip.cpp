@@ -18,7 +18,6 @@ namespace {
 using namespace BankingStripModel;
 using BankingPaint::Mirror;
 
-constexpr double inset = 24;
 constexpr double vertical = 14;
 constexpr double labelHeight = 16;
 constexpr double legendHeight = 16;
@@ -27,11 +26,11 @@ QFont totalFont() { return Theme::amount(22, QFont::Medium); }
 QFont smallAmount() { return Theme::amount(11); }
 QFont exchangeFont() { return Theme::amount(14, QFont::Medium); }
 
-QString noRate() { return kelvo::tr("no rate"); }
+QString noRateWord() { return kelvo::tr("no rate"); }
 
 double legendWidth(const Legend& legend) {
     double width = 8 + 5 + BankingPaint::width(smallAmount(), QString::fromStdString(legend.currency.rawValue())) + 5 +
-                   BankingPaint::width(smallAmount(), legend.share.value_or(noRate()));
+                   BankingPaint::width(smallAmount(), legend.share.value_or(noRateWord()));
     if (legend.value && !legend.value->isEmpty())
         width += 5 + BankingPaint::width(smallAmount(), QStringLiteral("· ") + *legend.value);
     return width;
@@ -82,9 +81,9 @@ BankingStrip::Columns BankingStrip::columns(int width) const {
                                     strip_.leftOut ? BankingPaint::width(Theme::uiSmall(), *strip_.leftOut) : 0.0});
         exchangeHeight = labelHeight + 4 + 18 + (strip_.leftOut ? 4 + 16 : 0);
     }
-    c.exchangeX = width - inset - c.exchangeWidth;
-    c.byX = inset + c.totalWidth + strip_.spacing;
-    c.byWidth = std::max(0.0, (strip_.showsExchange ? c.exchangeX - strip_.spacing : width - inset) - c.byX);
+    c.exchangeX = width - BankingPaint::pageInset - c.exchangeWidth;
+    c.byX = BankingPaint::pageInset + c.totalWidth + strip_.spacing;
+    c.byWidth = std::max(0.0, (strip_.showsExchange ? c.exchangeX - strip_.spacing : width - BankingPaint::pageInset) - c.byX);
     double byHeight = 0;
     if (strip_.showsByCurrency) {
         const std::vector<std::pair<double, double>> sizes = legendSizes();
@@ -109,7 +108,7 @@ void BankingStrip::placeButton() {
     const double textWidth = BankingPaint::width(smallAmount(), *strip_.notConverted);
     const QSize size = setRate_->sizeHint();
     const Mirror m{QRectF(rect()), layoutDirection() == Qt::RightToLeft};
-    const QRectF box = m.at(inset + textWidth + 4, vertical + labelHeight + 4 + 28 + 4 + (16 - size.height()) / 2.0,
+    const QRectF box = m.at(BankingPaint::pageInset + textWidth + 4, vertical + labelHeight + 4 + 28 + 4 + (16 - size.height()) / 2.0,
                             size.width(), size.height());
     setRate_->setGeometry(box.toRect());
 }
@@ -123,13 +122,13 @@ void BankingStrip::paintEvent(QPaintEvent*) {
 
     // Total cash.
     double y = vertical;
-    BankingPaint::line(painter, m.at(inset, y, c.totalWidth + 1, labelHeight), kelvo::tr("Total cash"), Theme::uiSmall(),
+    BankingPaint::line(painter, m.at(BankingPaint::pageInset, y, c.totalWidth + 1, labelHeight), kelvo::tr("Total cash"), Theme::uiSmall(),
                        ColorRole::textTertiary);
     y += labelHeight + 4;
-    BankingPaint::line(painter, m.at(inset, y, c.totalWidth + 1, 28), strip_.total, totalFont(), ColorRole::textPrimary);
+    BankingPaint::line(painter, m.at(BankingPaint::pageInset, y, c.totalWidth + 1, 28), strip_.total, totalFont(), ColorRole::textPrimary);
     y += 28 + 4;
     if (strip_.notConverted) {
-        BankingPaint::line(painter, m.at(inset, y, BankingPaint::width(smallAmount(), *strip_.notConverted) + 1, 16),
+        BankingPaint::line(painter, m.at(BankingPaint::pageInset, y, BankingPaint::width(smallAmount(), *strip_.notConverted) + 1, 16),
                            *strip_.notConverted, smallAmount(), ColorRole::warning);
     }
 
@@ -158,7 +157,7 @@ void BankingStrip::paintEvent(QPaintEvent*) {
                 BankingPaint::line(painter, m.at(px, top, BankingPaint::width(smallAmount(), code) + 1, legendHeight), code,
                                    smallAmount(), ColorRole::textSecondary);
                 px += BankingPaint::width(smallAmount(), code) + 5;
-                const QString share = legend.share.value_or(noRate());
+                const QString share = legend.share.value_or(noRateWord());
                 BankingPaint::line(painter, m.at(px, top, BankingPaint::width(smallAmount(), share) + 1, legendHeight), share,
                                    smallAmount(), legend.share ? ColorRole::textSecondary : ColorRole::warning);
                 px += BankingPaint::width(smallAmount(), share) + 5;

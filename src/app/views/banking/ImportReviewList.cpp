@@ -33,7 +33,7 @@ constexpr double ruleIndent = 94;
 
 QFont descriptionFont() { return Theme::amount(12); }
 QFont statusFont() { return Theme::system(11); }
-QFont noteFont() { return Theme::system(10.5); }
+QFont reviewNoteFont() { return Theme::system(10.5); }
 QFont ruleFont() { return Theme::system(11.5); }
 QFont ruleTextFont() { return Theme::amount(11, QFont::DemiBold); }
 QString savedAsRule() { return kelvo::tr("saved as a rule"); }
@@ -139,7 +139,7 @@ ImportReviewDelegate::Layout ImportReviewDelegate::layout(const ImportCandidate&
         mainHeight = std::max(mainHeight, l.status.bottom() - top);
     }
     if (texts.note) {
-        l.note = QRectF(l.category.left(), l.category.bottom() + 4, categoryWidth, TextBlock::height(noteFont(), 1));
+        l.note = QRectF(l.category.left(), l.category.bottom() + 4, categoryWidth, TextBlock::height(reviewNoteFont(), 1));
         mainHeight = std::max(mainHeight, l.note.bottom() - top);
     }
     double bottom = top + mainHeight;
@@ -216,7 +216,7 @@ void ImportReviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
     field(*painter, place(l.category), accountText(*props.books, choice.accountID, props.bankID),
           kelvo::tr("Choose a category…"), choice.include && !choice.accountID, direction, dpr);
-    if (texts.note) BankingPaint::line(*painter, place(l.note), *texts.note, noteFont(), ColorRole::textTertiary);
+    if (texts.note) BankingPaint::line(*painter, place(l.note), *texts.note, reviewNoteFont(), ColorRole::textTertiary);
     const QString contact = contactText(*props.books, choice.contactID);
     field(*painter, place(l.contact), contact, kelvo::tr("Choose…"), false, direction, dpr);
     BankingPaint::line(*painter, place(l.amount), texts.amount, Theme::amount(12), texts.amountColor, Qt::AlignTrailing);

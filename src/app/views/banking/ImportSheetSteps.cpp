@@ -30,16 +30,6 @@ namespace {
 
 using Step = ImportSheetModel::Step;
 
-TextLabel* text(const QFont& font, ColorRole role, const QString& shown, QWidget* parent, bool wraps = false) {
-    auto* label = new TextLabel(font, role, parent);
-    if (wraps) {
-        label->setWraps(true);
-    } else {
-        label->setElide(Qt::ElideRight);
-    }
-    label->setText(shown);
-    return label;
-}
 
 StyledButton* button(const char* name, const char* title, QWidget* parent, bool primary = false,
                      std::optional<QString> symbol = std::nullopt, bool enabled = true) {
@@ -58,7 +48,7 @@ QWidget* labelled(const QString& symbol, double points, const QString& shown, co
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(new SymbolView(symbol, points, symbolRole, row), 0, Qt::AlignTop);
-    layout->addWidget(text(font, textRole, shown, row, true), 1);
+    layout->addWidget(bankingLabel(font, textRole, shown, row, true), 1);
     return row;
 }
 
@@ -225,7 +215,7 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
 
     auto* into = new QVBoxLayout;
     into->setSpacing(6);
-    into->addWidget(text(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Into"), area));
+    into->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Into"), area));
     auto* picker = new AccountPicker(area);
     picker->setObjectName(QStringLiteral("importBank"));
     picker->setProps({&store_.workspace(), bankID_, [](const Account& a) { return a.isBank; },
@@ -233,7 +223,7 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     picker->onSelect = [this](const std::optional<Uuid>& id) { pickBank(id); };
     into->addWidget(picker);
     if (const Account* account = bank()) {
-        auto* hint = text(Theme::uiSmall(), ColorRole::textTertiary,
+        auto* hint = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
                           ImportSheetModel::intoHint(BankingBooks(store_.workspace(), store_.today()), *account), area, true);
         hint->setObjectName(QStringLiteral("importIntoHint"));
         into->addWidget(hint);
@@ -246,11 +236,11 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     zoneLayout->setSpacing(10);
     zoneLayout->addWidget(new SymbolView(QStringLiteral("doc.badge.arrow.up"), 20, ColorRole::textSecondary, zone), 0,
                           Qt::AlignHCenter);
-    auto* title = text(Theme::system(14, QFont::DemiBold), ColorRole::textPrimary,
+    auto* title = bankingLabel(Theme::system(14, QFont::DemiBold), ColorRole::textPrimary,
                        kelvo::tr("Drop a CSV or Excel statement here"), zone);
     title->setAlignment(Qt::AlignCenter);
     zoneLayout->addWidget(title);
-    auto* explain = text(Theme::uiSmall(), ColorRole::textSecondary,
+    auto* explain = bankingLabel(Theme::uiSmall(), ColorRole::textSecondary,
                          kelvo::tr("Download it from your bank’s website. Kelvo remembers the columns for each account."), zone,
                          true);
     explain->setAlignment(Qt::AlignCenter);
@@ -261,7 +251,7 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
         reading->setSpacing(10);
         reading->addStretch(1);
         if (load_->showsProgress()) reading->addWidget(new ReadBar(loadShare_, zone), 0, Qt::AlignVCenter);
-        reading->addWidget(text(Theme::uiSmall(), ColorRole::textSecondary, kelvo::tr("Reading the file…"), zone));
+        reading->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, kelvo::tr("Reading the file…"), zone));
         auto* cancel = new IconLink(zone);
         cancel->setObjectName(QStringLiteral("importCancelRead"));
         cancel->setProps({kelvo::tr("Cancel"), std::nullopt, false, Theme::uiSmall(), ColorRole::accentText});
@@ -338,7 +328,7 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
                         Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(8);
-        texts->addWidget(text(Theme::uiSmall(), ColorRole::textSecondary, notice.message, box, true));
+        texts->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, notice.message, box, true));
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(10);
         if (notice.fix && notice.fixTitle) {
@@ -381,11 +371,11 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     headingRow->setSpacing(16);
     QFont headingFont = Theme::system(10, QFont::Medium);
     headingFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
-    auto* h1 = text(headingFont, ColorRole::textTertiary, kelvo::tr("COLUMN IN THE FILE"), heading);
+    auto* h1 = bankingLabel(headingFont, ColorRole::textTertiary, kelvo::tr("COLUMN IN THE FILE"), heading);
     h1->setFixedWidth(150);
     headingRow->addWidget(h1);
-    headingRow->addWidget(text(headingFont, ColorRole::textTertiary, kelvo::tr("FIRST ROWS"), heading), 1);
-    auto* h3 = text(headingFont, ColorRole::textTertiary, kelvo::tr("USE AS"), heading);
+    headingRow->addWidget(bankingLabel(headingFont, ColorRole::textTertiary, kelvo::tr("FIRST ROWS"), heading), 1);
+    auto* h3 = bankingLabel(headingFont, ColorRole::textTertiary, kelvo::tr("USE AS"), heading);
     h3->setFixedWidth(220);
     headingRow->addWidget(h3);
     tableColumn->addWidget(heading);
@@ -413,14 +403,14 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
         auto* nameColumn = new QVBoxLayout(nameCell);
         nameColumn->setContentsMargins(0, 0, 0, 0);
         nameColumn->setSpacing(2);
-        nameColumn->addWidget(text(Theme::uiMedium(), ColorRole::textPrimary, name, nameCell, true));
-        nameColumn->addWidget(text(Theme::system(11), ColorRole::textTertiary, numbered, nameCell));
+        nameColumn->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, name, nameCell, true));
+        nameColumn->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, numbered, nameCell));
         lineRow->addWidget(nameCell, 0, Qt::AlignTop);
         const ColumnRole role = kelvo::role(mapping_, i);
         auto* values = new QVBoxLayout;
         values->setSpacing(2);
         for (const std::string& sample : samples(mapping_, i, table, 3)) {
-            values->addWidget(text(Theme::amount(11), role == ColumnRole::ignore ? ColorRole::textTertiary : ColorRole::textSecondary,
+            values->addWidget(bankingLabel(Theme::amount(11), role == ColumnRole::ignore ? ColorRole::textTertiary : ColorRole::textSecondary,
                                    QString::fromStdString(sample), line));
         }
         values->addStretch(1);
@@ -455,7 +445,7 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     options->setSpacing(12);
     auto* dates = new QVBoxLayout;
     dates->setSpacing(6);
-    dates->addWidget(text(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Dates"), body));
+    dates->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Dates"), body));
     std::vector<SelectOption<int>> orderOptions;
     for (DateOrder order : {DateOrder::ymd, DateOrder::mdy, DateOrder::dmy}) {
         SelectOption<int> option;
@@ -479,12 +469,12 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     });
     dates->addWidget(new Outlined(orderSelect, reading.unread, body));
     if (reading.unread)
-        dates->addWidget(text(Theme::system(11), ColorRole::warning,
+        dates->addWidget(bankingLabel(Theme::system(11), ColorRole::warning,
                               kelvo::tr("None of the %ld dates match this order.", static_cast<long>(rows)), body, true));
     options->addLayout(dates, 1);
     auto* amounts = new QVBoxLayout;
     amounts->setSpacing(6);
-    amounts->addWidget(text(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Amounts"), body));
+    amounts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Amounts"), body));
     auto* signs = new ASelect(body);
     signs->setObjectName(QStringLiteral("importSigns"));
     ASelect::Props signProps;
@@ -540,7 +530,7 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto* note = text(Theme::uiSmall(), reading.unread ? ColorRole::warning : ColorRole::textTertiary,
+    auto* note = bankingLabel(Theme::uiSmall(), reading.unread ? ColorRole::warning : ColorRole::textTertiary,
                       ImportColumns::footerNote(reading.unread, bankName, account != nullptr), content, true);
     row->addWidget(note, 1);
     auto* back = button("importBack", textKey("Back"), content, false, QStringLiteral("arrow.backward"));
@@ -652,10 +642,10 @@ void ImportStatementSheet::refreshReview() {
     const ImportReview::Footer footer = ImportReview::footer(counts, currency());
     auto* totals = new QVBoxLayout;
     totals->setSpacing(2);
-    auto* importing = text(Theme::uiMedium(), ColorRole::textPrimary, footer.importing, reviewFooter_);
+    auto* importing = bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, footer.importing, reviewFooter_);
     importing->setObjectName(QStringLiteral("importImporting"));
     totals->addWidget(importing);
-    if (footer.totals) totals->addWidget(text(Theme::amount(11), ColorRole::textTertiary, *footer.totals, reviewFooter_));
+    if (footer.totals) totals->addWidget(bankingLabel(Theme::amount(11), ColorRole::textTertiary, *footer.totals, reviewFooter_));
     row->addLayout(totals, 1);
     auto* back = button("importBack", textKey("Back"), reviewFooter_, false, QStringLiteral("arrow.backward"));
     back->onClick = [this] { setStep(Step::columns); };
@@ -702,11 +692,11 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
     headline->addWidget(circle, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    auto* title = text(Theme::system(15, QFont::DemiBold), ColorRole::textPrimary, ImportResult::headline(result, bankName),
+    auto* title = bankingLabel(Theme::system(15, QFont::DemiBold), ColorRole::textPrimary, ImportResult::headline(result, bankName),
                        area, true);
     title->setObjectName(QStringLiteral("importHeadline"));
     texts->addWidget(title);
-    texts->addWidget(text(Theme::amount(11), ColorRole::textTertiary, ImportResult::summary(result), area, true));
+    texts->addWidget(bankingLabel(Theme::amount(11), ColorRole::textTertiary, ImportResult::summary(result), area, true));
     headline->addLayout(texts, 1);
     areaLayout->addLayout(headline);
 
@@ -724,11 +714,11 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
             lineRow->setSpacing(12);
             auto* lineTexts = new QVBoxLayout;
             lineTexts->setSpacing(2);
-            lineTexts->addWidget(text(Theme::uiMedium(), ColorRole::textPrimary, part.title, line, true));
+            lineTexts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, part.title, line, true));
             if (!part.detail.isEmpty())
-                lineTexts->addWidget(text(Theme::system(11), ColorRole::textTertiary, part.detail, line, true));
+                lineTexts->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, part.detail, line, true));
             lineRow->addLayout(lineTexts, 1);
-            lineRow->addWidget(text(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, QString::number(part.count), line));
+            lineRow->addWidget(bankingLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, QString::number(part.count), line));
             rows->addWidget(line);
         }
         areaLayout->addWidget(box);
