@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "BenchBooks.h"
+#include "app/services/BooksMerge.h"
 #include "app/store/AppStore.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/books/EntryEditing.h"
@@ -154,6 +155,22 @@ void BM_SaveMergingOneAgentChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveMergingOneAgentChange)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// What a save off the main thread leaves to the main thread when an agent wrote meanwhile: the
+// merge of the books it read into the open ones (the read and the writes run on the worker).
+void BM_MergeOneAgentChangeOnTheMainThread(benchmark::State& state) {
+    StoreOnDisk setup(static_cast<int>(state.range(0)));
+    const Workspace base = setup.store->workspace();
+    Workspace ours = base;
+    renameContact(ours, 1, 1);
+    WorkspaceFile agentFile(setup.booksPath);
+    agentRenames(agentFile, 300, 1);
+    const Workspace theirs = WorkspaceFile(setup.booksPath).load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mergeBooks(base, ours, theirs));
+    }
+}
+BENCHMARK(BM_MergeOneAgentChangeOnTheMainThread)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_WatchTickWithoutChange(benchmark::State& state) {
     StoreOnDisk setup;

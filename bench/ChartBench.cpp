@@ -2,7 +2,8 @@
 // fresh books (the balances, summary and used accounts worked out once), then from the kept
 // basis without and with a search (what a keystroke costs), the labels of a rebuild (roles,
 // control gaps, each account's entries), and the account panel of a bank account with 20,000
-// lines, built from those labels as the page builds it.
+// lines, built from those labels as the page builds it; then a keystroke in the search of the
+// page with that panel open.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,9 @@
 
 #include "BenchBooks.h"
 #include "app/store/AppStore.h"
+#include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountPanel.h"
+#include "app/views/chart/ChartOfAccountsView.h"
 #include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/ChartRows.h"
 #include "app/views/kit/Theme.h"
@@ -86,25 +89,60 @@ void BM_BankPanelFigures(benchmark::State& state) {
 }
 BENCHMARK(BM_BankPanelFigures)->Unit(benchmark::kMicrosecond);
 
+// A store over the large books, as a snapshot run makes it: preferences of its own, nothing saved.
+struct BenchStore {
+    BenchStore() {
+        Theme::setSnapshot(true);
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        options.snapshotRun = true;
+        store = std::make_unique<AppStore>(largeBooks(), std::nullopt, std::move(options));
+    }
+    Preferences preferences{std::filesystem::temp_directory_path() / "kelvo-chart-bench-preferences.json"};
+    std::unique_ptr<AppStore> store;
+};
+
 void BM_BankPanelWidget(benchmark::State& state) {
-    Theme::setSnapshot(true);
-    Preferences preferences(std::filesystem::temp_directory_path() / "kelvo-chart-bench-preferences.json");
-    AppStoreOptions options;
-    options.preferences = &preferences;
-    options.snapshotRun = true;
-    AppStore store(largeBooks(), std::nullopt, std::move(options));
+    BenchStore bench;
+    AppStore& store = *bench.store;
     ViewContext context;
     const ChartRows::Labels labels = ChartRows::labels(store.workspace(), asOf);
     const ChartBasis basis = chartBasis(store.workspace(), asOf);
     const Account& bank = store.workspace().accounts[0];
     AccountPanel panel(store, context);
     panel.resize(400, 900);
+    std::uint64_t generation = 0;
     for (auto _ : state) {
-        panel.setProps({bank, asOf, basis.balances.at(bank.id), {}, false, false, &labels});
+        // A new generation: the panel builds its content again, as after an edit of the books.
+        panel.setProps({bank, asOf, basis.balances.at(bank.id), {}, false, false, &labels, ++generation});
         QApplication::processEvents();
     }
 }
 BENCHMARK(BM_BankPanelWidget)->Unit(benchmark::kMillisecond);
+
+// A keystroke in the search field of the page with the bank's panel open: the tree again from
+// the kept basis, the list's rows, and the panel told only the new order.
+void BM_SearchKeystrokeWithPanel(benchmark::State& state) {
+    BenchStore bench;
+    AppStore& store = *bench.store;
+    store.setScreen(Screen::chartOfAccounts);
+    ViewContext context;
+    context.setContentWidth(1200);
+    const Uuid bank = store.workspace().accounts[0].id;
+    ChartOfAccountsView page(store, context);
+    page.resize(1200, 900);
+    store.editState<ChartState>([&](ChartState& chart) {
+        chart.selectedID = bank;
+        chart.asOf = asOf;
+    });
+    QApplication::processEvents();
+    int typed = 0;
+    for (auto _ : state) {
+        store.editState<ChartState>([&](ChartState& chart) { chart.query = (++typed % 2) ? "acc" : "ac"; });
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SearchKeystrokeWithPanel)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelvo

@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "app/services/AgentNoticeBus.h"
 #include "app/services/AppInstance.h"
 #include "app/services/BooksLanguage.h"
+#include "app/services/ProcessEntry.h"
 #include "app/services/SaveOnQuit.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotRun.h"
@@ -20,10 +21,12 @@
 #include "app/store/ProgramSetting.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/paper/AgentPDF.h"
+#include "app/views/paper/DocumentPreview.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/banking/BankingScreens.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/ledger/LedgerScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -48,7 +51,8 @@ int main(int argc, char* argv[]) {
     kelvo::ignoreFileSizeSignal();
     // "--mcp" anywhere makes this process a headless MCP server: no display, no QApplication.
     const std::vector<std::string> arguments(argv, argv + argc);
-    if (std::find(arguments.begin(), arguments.end(), "--mcp") != arguments.end()) {
+    const ProcessEntry::Mode mode = ProcessEntry::mode(arguments);
+    if (mode == ProcessEntry::Mode::mcpServer) {
         // The server keeps English as its interface language; names in the books follow the
         // books' own language through the hooks.
         BooksLanguage::install();
@@ -58,11 +62,15 @@ int main(int argc, char* argv[]) {
     }
     // "--snapshot" and a folder: render the screens off-screen into that folder, and end.
     Snapshot::setArguments(arguments);
-    if (const std::optional<std::filesystem::path> folder = Snapshot::outputDirectory())
-        return Snapshot::runProcess(argc, argv, *folder);
+    if (mode == ProcessEntry::Mode::snapshot) {
+        if (const std::optional<std::filesystem::path> folder = Snapshot::outputDirectory())
+            return Snapshot::runProcess(argc, argv, *folder);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     QApplication::setOrganizationName(QStringLiteral("Kelvo"));
+    // The desktop entry the windows belong to (its icon, its name in the task switcher).
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelvo"));
 
     // One window app per user: a later start hands its files to the running one.
     const QStringList files = AppInstance::fileArguments(QCoreApplication::arguments());
@@ -92,9 +100,21 @@ int main(int argc, char* argv[]) {
                          services.editors[EditorKind::renameGroup]);
     registerBankingScreens(services.pages[Screen::banking], services.editors[EditorKind::bankAccount],
                            services.editors[EditorKind::importStatement]);
+    // The parts of an entry's detail panel that the entry editor's area builds; kept for the
+    // whole run, as the pages that show entries read them.
+    EntryPanelParts entryParts;
+    registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
+                          services.pages[Screen::journal], entryParts);
+    services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
+        return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
+    };
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();
+    window.raise();
+    window.activateWindow();
+    // Once the windows of the launch exist, none stays narrower than the window's least width.
+    QTimer::singleShot(0, &window, &MainWindow::fitWindowsToMinimum);
     const auto openFiles = [](const QStringList& paths) {
         std::vector<std::filesystem::path> books;
         for (const QString& path : paths) books.emplace_back(path.toStdString());

@@ -3803,5 +3803,517 @@
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
         <translation>«%@»: تتوقف عمليات الاستيراد عن استخدامها. القيود السابقة لا تتغير.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>تعذّر تغيير العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>تعذّر تغيير اللغة</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>لغة العميل · %@</translation>
+    </message>
+    <message>
+        <source>%@ at %@</source>
+        <translation>%@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>%@ hasn’t started</source>
+        <translation>لم تبدأ %@ بعد</translation>
+    </message>
+    <message>
+        <source>%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>لا تحتوي %@ إلا على %ld قيود ملغاة. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</translation>
+    </message>
+    <message>
+        <source>%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).</source>
+        <translation>لا تحتوي %@ إلا على قيد واحد ملغى. لا يُحتسب في الأرصدة ويبقى ظاهرًا مشطوبًا في المعاملات (إظهار الملغاة).</translation>
+    </message>
+    <message>
+        <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>لا تحتوي %@ إلا على قيود ملغاة. تبقى ظاهرة مشطوبةً ولا تُحتسب في المجاميع أو الأرصدة.</translation>
+    </message>
+    <message>
+        <source>%ld entries match “%@”.</source>
+        <translation>%ld قيود تطابق «%@».</translation>
+    </message>
+    <message>
+        <source>%ld lines</source>
+        <translation>%ld أسطر</translation>
+    </message>
+    <message>
+        <source>%ld of %ld accounts match · %ld hidden</source>
+        <translation>%ld من %ld حسابات تطابق · %ld مخفية</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries</source>
+        <translation>%ld من %ld قيود</translation>
+    </message>
+    <message>
+        <source>%ld of %ld lines match “%@”</source>
+        <translation>%ld من %ld أسطر تطابق «%@»</translation>
+    </message>
+    <message>
+        <source>%ld voided</source>
+        <translation>%ld ملغاة</translation>
+    </message>
+    <message>
+        <source>%ld voided entries</source>
+        <translation>%ld قيود ملغاة</translation>
+    </message>
+    <message>
+        <source>1 entry matches “%@”.</source>
+        <translation>قيد واحد يطابق «%@».</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>سطر واحد</translation>
+    </message>
+    <message>
+        <source>1 voided</source>
+        <translation>1 ملغى</translation>
+    </message>
+    <message>
+        <source>1 voided entry</source>
+        <translation>قيد واحد ملغى</translation>
+    </message>
+    <message>
+        <source>A search looks through all dates</source>
+        <translation>يبحث البحث في كل التواريخ</translation>
+    </message>
+    <message>
+        <source>Added by</source>
+        <translation>أضافه</translation>
+    </message>
+    <message>
+        <source>Adjust accounts with debits and credits, no cash</source>
+        <translation>تعديل الحسابات بالمدين والدائن، بلا نقد</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>كل الحسابات</translation>
+    </message>
+    <message>
+        <source>Asset account · normal balance is debit</source>
+        <translation>حساب أصل · رصيده الطبيعي مدين</translation>
+    </message>
+    <message>
+        <source>Balances count every line of the account, matching or not.</source>
+        <translation>تحتسب الأرصدة كل أسطر الحساب، مطابقة كانت أم لا.</translation>
+    </message>
+    <message>
+        <source>Bank deposit</source>
+        <translation>إيداع بنكي</translation>
+    </message>
+    <message>
+        <source>Bank withdrawal</source>
+        <translation>سحب بنكي</translation>
+    </message>
+    <message>
+        <source>Between two of your accounts</source>
+        <translation>بين اثنين من حساباتك</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year &amp; closing, or post an adjustment in an open month.</source>
+        <translation>الدفاتر مُقفلة حتى %@. لا يمكن تغيير هذه الأسطر. لتصحيح أحدها، أعد فتح الفترة في الإعدادات › السنة المالية والإقفال، أو رحّل تسوية في شهر مفتوح.</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>غيّره</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>مُقفل</translation>
+    </message>
+    <message>
+        <source>Closed through %@</source>
+        <translation>مُقفل حتى %@</translation>
+    </message>
+    <message>
+        <source>Closing · %@</source>
+        <translation>الختامي · %@</translation>
+    </message>
+    <message>
+        <source>Cr</source>
+        <translation>دائن</translation>
+    </message>
+    <message>
+        <source>Credits [ledger]</source>
+        <translation>الدائن</translation>
+    </message>
+    <message>
+        <source>Credits · matching</source>
+        <translation>الدائن · المطابق</translation>
+    </message>
+    <message>
+        <source>Debits = credits</source>
+        <translation>المدين = الدائن</translation>
+    </message>
+    <message>
+        <source>Debits [ledger]</source>
+        <translation>المدين</translation>
+    </message>
+    <message>
+        <source>Debits · matching</source>
+        <translation>المدين · المطابق</translation>
+    </message>
+    <message>
+        <source>Difference %@</source>
+        <translation>الفرق %@</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <source>Dr %@</source>
+        <translation>مدين %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@</source>
+        <translation>صاغه %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
+        <translation>أرباح السنوات السابقة غير مُرحَّلة: يحسبها Kelvo من الإيرادات والمصروفات، كما يفعل ميزان المراجعة والميزانية العمومية، ويضيفها إلى هذا الحساب هنا. لا يتغير شيء في دفاترك.</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>مُعدَّل</translation>
+    </message>
+    <message>
+        <source>Entered by hand</source>
+        <translation>أُدخل يدويًا</translation>
+    </message>
+    <message>
+        <source>Entries on or before this date can’t be changed. Reopen in Settings.</source>
+        <translation>لا يمكن تغيير القيود المؤرخة في هذا التاريخ أو قبله. أعد فتحها من الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Equity account · normal balance is credit</source>
+        <translation>حساب حقوق ملكية · رصيده الطبيعي دائن</translation>
+    </message>
+    <message>
+        <source>Expense account · normal balance is debit</source>
+        <translation>حساب مصروف · رصيده الطبيعي مدين</translation>
+    </message>
+    <message>
+        <source>Expense accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>تبدأ حسابات المصروفات من الصفر في اليوم الأول من كل سنة مالية (%@). مبلغ السنوات السابقة %@ جزء من حقوق الملكية في الميزانية العمومية، لا من هذا الرصيد.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>تصدير…</translation>
+    </message>
+    <message>
+        <source>Imported · %@</source>
+        <translation>مستورد · %@</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>داخل</translation>
+    </message>
+    <message>
+        <source>Includes %@ at %@</source>
+        <translation>يشمل %@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>Income account · normal balance is credit</source>
+        <translation>حساب إيرادات · رصيده الطبيعي دائن</translation>
+    </message>
+    <message>
+        <source>Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>تبدأ حسابات الإيرادات من الصفر في اليوم الأول من كل سنة مالية (%@). مبلغ السنوات السابقة %@ جزء من حقوق الملكية في الميزانية العمومية، لا من هذا الرصيد.</translation>
+    </message>
+    <message>
+        <source>Journal entry</source>
+        <translation>قيد يومية</translation>
+    </message>
+    <message>
+        <source>Journal entry · moves money between accounts, no cash</source>
+        <translation>قيد يومية · ينقل المبالغ بين الحسابات، بلا نقد</translation>
+    </message>
+    <message>
+        <source>Journal lines</source>
+        <translation>أسطر القيد</translation>
+    </message>
+    <message>
+        <source>Journals</source>
+        <translation>القيود</translation>
+    </message>
+    <message>
+        <source>Liability account · normal balance is credit</source>
+        <translation>حساب التزام · رصيده الطبيعي دائن</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>الأسطر</translation>
+    </message>
+    <message>
+        <source>Lines dated in it will show here as they are posted.</source>
+        <translation>ستظهر هنا الأسطر المؤرخة فيها عند ترحيلها.</translation>
+    </message>
+    <message>
+        <source>Made by %@</source>
+        <translation>من عمل %@</translation>
+    </message>
+    <message>
+        <source>Matches Profit &amp; loss for %@</source>
+        <translation>يطابق الأرباح والخسائر لـ %@</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>الصافي</translation>
+    </message>
+    <message>
+        <source>Net change</source>
+        <translation>صافي التغير</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>لا قيود</translation>
+    </message>
+    <message>
+        <source>No transactions yet</source>
+        <translation>لا معاملات بعد</translation>
+    </message>
+    <message>
+        <source>Not balanced</source>
+        <translation>غير متوازن</translation>
+    </message>
+    <message>
+        <source>Nothing matches</source>
+        <translation>لا شيء يطابق</translation>
+    </message>
+    <message>
+        <source>Nothing was posted between %@ and %@.</source>
+        <translation>لم يُرحَّل شيء بين %@ و%@.</translation>
+    </message>
+    <message>
+        <source>Open in General ledger · %@</source>
+        <translation>فتح في دفتر الأستاذ العام · %@</translation>
+    </message>
+    <message>
+        <source>Open in Transactions</source>
+        <translation>فتح في المعاملات</translation>
+    </message>
+    <message>
+        <source>Opened from General ledger · %@, %@. Back returns there.</source>
+        <translation>فُتح من دفتر الأستاذ العام · %@، %@. يعيدك الرجوع إلى هناك.</translation>
+    </message>
+    <message>
+        <source>Opening · %@</source>
+        <translation>الافتتاحي · %@</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>خارج</translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation>مُطابَق</translation>
+    </message>
+    <message>
+        <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
+        <translation>سجّل الوارد والصادر أو قيد يومية من «معاملة جديدة» (Ctrl+Shift+N).</translation>
+    </message>
+    <message>
+        <source>Recurring · %@</source>
+        <translation>متكرر · %@</translation>
+    </message>
+    <message>
+        <source>Sale, payment received or deposit</source>
+        <translation>بيع أو دفعة مستلمة أو إيداع</translation>
+    </message>
+    <message>
+        <source>Search memo, number or contact</source>
+        <translation>ابحث في البيان أو الرقم أو جهة الاتصال</translation>
+    </message>
+    <message>
+        <source>Search memo, number, contact, account or amount</source>
+        <translation>ابحث في البيان أو الرقم أو جهة الاتصال أو الحساب أو المبلغ</translation>
+    </message>
+    <message>
+        <source>Searching all dates</source>
+        <translation>البحث في كل التواريخ</translation>
+    </message>
+    <message>
+        <source>Show %ld more lines</source>
+        <translation>إظهار %ld أسطر أخرى</translation>
+    </message>
+    <message>
+        <source>Show 1 more line</source>
+        <translation>إظهار سطر آخر</translation>
+    </message>
+    <message>
+        <source>Show fewer lines</source>
+        <translation>إظهار أسطر أقل</translation>
+    </message>
+    <message>
+        <source>Show voided</source>
+        <translation>إظهار الملغاة</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>Spend, bill payment or withdrawal</source>
+        <translation>إنفاق أو سداد فاتورة أو سحب</translation>
+    </message>
+    <message>
+        <source>Split · %@ +%ld</source>
+        <translation>مقسَّم · %@ +%ld</translation>
+    </message>
+    <message>
+        <source>The search looked through every date.</source>
+        <translation>شمل البحث كل التواريخ.</translation>
+    </message>
+    <message>
+        <source>The search looked through every date: memo, number, contact, offset account and amount.</source>
+        <translation>شمل البحث كل التواريخ: البيان والرقم وجهة الاتصال والحساب المقابل والمبلغ.</translation>
+    </message>
+    <message>
+        <source>Total credits</source>
+        <translation>إجمالي الدائن</translation>
+    </message>
+    <message>
+        <source>Total debits</source>
+        <translation>إجمالي المدين</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>Try another period, account or search.</source>
+        <translation>جرّب فترة أو حسابًا أو بحثًا آخر.</translation>
+    </message>
+    <message>
+        <source>Undo this change by %@</source>
+        <translation>تراجع عن هذا التغيير الذي أجراه %@</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Voided entries stay in the books, crossed out, and don’t count.</source>
+        <translation>تبقى القيود الملغاة في الدفاتر مشطوبةً ولا تُحتسب.</translation>
+    </message>
+    <message>
+        <source>Yes · statement %@</source>
+        <translation>نعم · كشف %@</translation>
+    </message>
+    <message>
+        <source>all lines</source>
+        <translation>كل الأسطر</translation>
+    </message>
+    <message>
+        <source>holds %@, shown in %@ at each entry’s rate</source>
+        <translation>يحتفظ بـ %@، ويُعرض بـ %@ بسعر كل قيد</translation>
+    </message>
+    <message>
+        <source>of %@</source>
+        <translation>من %@</translation>
+    </message>
+    <message>
+        <source>starts at zero each fiscal year</source>
+        <translation>يبدأ من الصفر كل سنة مالية</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>الوكيل</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>اسأل الوكيل</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>تصدير نسخة…</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>مساعدة لهذه الشاشة</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>إخفاء الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>استيراد ودمج…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>استيراد كشف حساب بنكي…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>مساعدة Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>معاملة جديدة…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>مساحة عمل جديدة…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>فتح دفاتر نموذجية جديدة</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>إعادة %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>البحث والأوامر…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>إظهار الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>تبديل مساحة العمل…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>تراجع عن %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>تغيير…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>السنة المالية للدفاتر مضبوطة لتبدأ في الشهر %ld، وهو شهر غير موجود، لذا تُحسب التواريخ المقترحة من %@.</translation>
+    </message>
 </context>
 </TS>

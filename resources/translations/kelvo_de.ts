@@ -3803,5 +3803,517 @@
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
         <translation>„%@“: Importe verwenden es nicht mehr. Frühere Buchungen ändern sich nicht.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Marke konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Sprache konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Sprache des Kunden · %@</translation>
+    </message>
+    <message>
+        <source>%@ at %@</source>
+        <translation>%@ zu %@</translation>
+    </message>
+    <message>
+        <source>%@ hasn’t started</source>
+        <translation>%@ hat noch nicht begonnen</translation>
+    </message>
+    <message>
+        <source>%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ enthält nur %ld stornierte Buchungen. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</translation>
+    </message>
+    <message>
+        <source>%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ enthält nur eine stornierte Buchung. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</translation>
+    </message>
+    <message>
+        <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>%@ enthält nur stornierte Buchungen. Sie bleiben durchgestrichen sichtbar und zählen in keiner Summe und keinem Saldo.</translation>
+    </message>
+    <message>
+        <source>%ld entries match “%@”.</source>
+        <translation>%ld Buchungen passen zu „%@“.</translation>
+    </message>
+    <message>
+        <source>%ld lines</source>
+        <translation>%ld Zeilen</translation>
+    </message>
+    <message>
+        <source>%ld of %ld accounts match · %ld hidden</source>
+        <translation>%ld von %ld Konten passen · %ld ausgeblendet</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries</source>
+        <translation>%ld von %ld Buchungen</translation>
+    </message>
+    <message>
+        <source>%ld of %ld lines match “%@”</source>
+        <translation>%ld von %ld Zeilen passen zu „%@“</translation>
+    </message>
+    <message>
+        <source>%ld voided</source>
+        <translation>%ld storniert</translation>
+    </message>
+    <message>
+        <source>%ld voided entries</source>
+        <translation>%ld stornierte Buchungen</translation>
+    </message>
+    <message>
+        <source>1 entry matches “%@”.</source>
+        <translation>1 Buchung passt zu „%@“.</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>1 voided</source>
+        <translation>1 storniert</translation>
+    </message>
+    <message>
+        <source>1 voided entry</source>
+        <translation>1 stornierte Buchung</translation>
+    </message>
+    <message>
+        <source>A search looks through all dates</source>
+        <translation>Eine Suche durchsucht alle Daten</translation>
+    </message>
+    <message>
+        <source>Added by</source>
+        <translation>Hinzugefügt von</translation>
+    </message>
+    <message>
+        <source>Adjust accounts with debits and credits, no cash</source>
+        <translation>Konten über Soll und Haben anpassen, ohne Geldfluss</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>Alle Konten</translation>
+    </message>
+    <message>
+        <source>Asset account · normal balance is debit</source>
+        <translation>Aktivkonto · Normalsaldo im Soll</translation>
+    </message>
+    <message>
+        <source>Balances count every line of the account, matching or not.</source>
+        <translation>Salden zählen jede Zeile des Kontos, ob passend oder nicht.</translation>
+    </message>
+    <message>
+        <source>Bank deposit</source>
+        <translation>Bankeinzahlung</translation>
+    </message>
+    <message>
+        <source>Bank withdrawal</source>
+        <translation>Bankabhebung</translation>
+    </message>
+    <message>
+        <source>Between two of your accounts</source>
+        <translation>Zwischen zwei Ihrer Konten</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year &amp; closing, or post an adjustment in an open month.</source>
+        <translation>Bücher abgeschlossen bis %@. Diese Zeilen lassen sich nicht ändern. Zum Korrigieren öffnen Sie den Zeitraum unter Einstellungen › Geschäftsjahr &amp; Abschluss wieder oder buchen eine Korrektur in einem offenen Monat.</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>Geändert von</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Closed through %@</source>
+        <translation>Abgeschlossen bis %@</translation>
+    </message>
+    <message>
+        <source>Closing · %@</source>
+        <translation>Schluss · %@</translation>
+    </message>
+    <message>
+        <source>Cr</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Credits [ledger]</source>
+        <translation>Haben</translation>
+    </message>
+    <message>
+        <source>Credits · matching</source>
+        <translation>Haben · passend</translation>
+    </message>
+    <message>
+        <source>Debits = credits</source>
+        <translation>Soll = Haben</translation>
+    </message>
+    <message>
+        <source>Debits [ledger]</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Debits · matching</source>
+        <translation>Soll · passend</translation>
+    </message>
+    <message>
+        <source>Difference %@</source>
+        <translation>Differenz %@</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Dr %@</source>
+        <translation>S %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@</source>
+        <translation>Entworfen von %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
+        <translation>Das Ergebnis der Vorjahre ist nicht gebucht: Kelvo ermittelt es aus Erträgen und Aufwendungen, wie Summen- und Saldenliste und Bilanz, und rechnet es hier diesem Konto zu. In Ihren Büchern ändert sich nichts.</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Bearbeitet</translation>
+    </message>
+    <message>
+        <source>Entered by hand</source>
+        <translation>Von Hand erfasst</translation>
+    </message>
+    <message>
+        <source>Entries on or before this date can’t be changed. Reopen in Settings.</source>
+        <translation>Buchungen an oder vor diesem Datum lassen sich nicht ändern. In den Einstellungen wieder öffnen.</translation>
+    </message>
+    <message>
+        <source>Equity account · normal balance is credit</source>
+        <translation>Eigenkapitalkonto · Normalsaldo im Haben</translation>
+    </message>
+    <message>
+        <source>Expense account · normal balance is debit</source>
+        <translation>Aufwandskonto · Normalsaldo im Soll</translation>
+    </message>
+    <message>
+        <source>Expense accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>Aufwandskonten beginnen am ersten Tag jedes Geschäftsjahres wieder bei null (%@). Die %@ der Vorjahre gehören zum Eigenkapital in der Bilanz, nicht zu diesem Saldo.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Imported · %@</source>
+        <translation>Importiert · %@</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Includes %@ at %@</source>
+        <translation>Enthält %@ zu %@</translation>
+    </message>
+    <message>
+        <source>Income account · normal balance is credit</source>
+        <translation>Ertragskonto · Normalsaldo im Haben</translation>
+    </message>
+    <message>
+        <source>Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>Ertragskonten beginnen am ersten Tag jedes Geschäftsjahres wieder bei null (%@). Die %@ der Vorjahre gehören zum Eigenkapital in der Bilanz, nicht zu diesem Saldo.</translation>
+    </message>
+    <message>
+        <source>Journal entry</source>
+        <translation>Journalbuchung</translation>
+    </message>
+    <message>
+        <source>Journal entry · moves money between accounts, no cash</source>
+        <translation>Journalbuchung · bewegt Beträge zwischen Konten, kein Geldfluss</translation>
+    </message>
+    <message>
+        <source>Journal lines</source>
+        <translation>Buchungszeilen</translation>
+    </message>
+    <message>
+        <source>Journals</source>
+        <translation>Journale</translation>
+    </message>
+    <message>
+        <source>Liability account · normal balance is credit</source>
+        <translation>Passivkonto · Normalsaldo im Haben</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Lines dated in it will show here as they are posted.</source>
+        <translation>Zeilen aus diesem Zeitraum erscheinen hier, sobald sie gebucht sind.</translation>
+    </message>
+    <message>
+        <source>Made by %@</source>
+        <translation>Erstellt von %@</translation>
+    </message>
+    <message>
+        <source>Matches Profit &amp; loss for %@</source>
+        <translation>Entspricht Gewinn und Verlust für %@</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Net change</source>
+        <translation>Nettoveränderung</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Keine Buchungen</translation>
+    </message>
+    <message>
+        <source>No transactions yet</source>
+        <translation>Noch keine Umsätze</translation>
+    </message>
+    <message>
+        <source>Not balanced</source>
+        <translation>Nicht ausgeglichen</translation>
+    </message>
+    <message>
+        <source>Nothing matches</source>
+        <translation>Nichts passt</translation>
+    </message>
+    <message>
+        <source>Nothing was posted between %@ and %@.</source>
+        <translation>Zwischen %@ und %@ wurde nichts gebucht.</translation>
+    </message>
+    <message>
+        <source>Open in General ledger · %@</source>
+        <translation>Im Hauptbuch öffnen · %@</translation>
+    </message>
+    <message>
+        <source>Open in Transactions</source>
+        <translation>In Umsätzen öffnen</translation>
+    </message>
+    <message>
+        <source>Opened from General ledger · %@, %@. Back returns there.</source>
+        <translation>Aus dem Hauptbuch geöffnet · %@, %@. Zurück führt dorthin.</translation>
+    </message>
+    <message>
+        <source>Opening · %@</source>
+        <translation>Anfang · %@</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation>Abgestimmt</translation>
+    </message>
+    <message>
+        <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
+        <translation>Erfassen Sie Geldein- und -ausgänge oder eine Journalbuchung mit „Neuer Umsatz“ (Ctrl+Shift+N).</translation>
+    </message>
+    <message>
+        <source>Recurring · %@</source>
+        <translation>Wiederkehrend · %@</translation>
+    </message>
+    <message>
+        <source>Sale, payment received or deposit</source>
+        <translation>Verkauf, Zahlungseingang oder Einzahlung</translation>
+    </message>
+    <message>
+        <source>Search memo, number or contact</source>
+        <translation>Buchungstext, Nummer oder Kontakt suchen</translation>
+    </message>
+    <message>
+        <source>Search memo, number, contact, account or amount</source>
+        <translation>Buchungstext, Nummer, Kontakt, Konto oder Betrag suchen</translation>
+    </message>
+    <message>
+        <source>Searching all dates</source>
+        <translation>Suche in allen Daten</translation>
+    </message>
+    <message>
+        <source>Show %ld more lines</source>
+        <translation>%ld weitere Zeilen zeigen</translation>
+    </message>
+    <message>
+        <source>Show 1 more line</source>
+        <translation>1 weitere Zeile zeigen</translation>
+    </message>
+    <message>
+        <source>Show fewer lines</source>
+        <translation>Weniger Zeilen zeigen</translation>
+    </message>
+    <message>
+        <source>Show voided</source>
+        <translation>Stornierte zeigen</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Spend, bill payment or withdrawal</source>
+        <translation>Ausgabe, Rechnungszahlung oder Abhebung</translation>
+    </message>
+    <message>
+        <source>Split · %@ +%ld</source>
+        <translation>Aufgeteilt · %@ +%ld</translation>
+    </message>
+    <message>
+        <source>The search looked through every date.</source>
+        <translation>Die Suche hat alle Daten durchsucht.</translation>
+    </message>
+    <message>
+        <source>The search looked through every date: memo, number, contact, offset account and amount.</source>
+        <translation>Die Suche hat alle Daten durchsucht: Buchungstext, Nummer, Kontakt, Gegenkonto und Betrag.</translation>
+    </message>
+    <message>
+        <source>Total credits</source>
+        <translation>Summe Haben</translation>
+    </message>
+    <message>
+        <source>Total debits</source>
+        <translation>Summe Soll</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Umbuchung</translation>
+    </message>
+    <message>
+        <source>Try another period, account or search.</source>
+        <translation>Versuchen Sie einen anderen Zeitraum, ein anderes Konto oder eine andere Suche.</translation>
+    </message>
+    <message>
+        <source>Undo this change by %@</source>
+        <translation>Diese Änderung von %@ rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Voided entries stay in the books, crossed out, and don’t count.</source>
+        <translation>Stornierte Buchungen bleiben durchgestrichen in den Büchern und zählen nicht.</translation>
+    </message>
+    <message>
+        <source>Yes · statement %@</source>
+        <translation>Ja · Auszug %@</translation>
+    </message>
+    <message>
+        <source>all lines</source>
+        <translation>alle Zeilen</translation>
+    </message>
+    <message>
+        <source>holds %@, shown in %@ at each entry’s rate</source>
+        <translation>führt %@, angezeigt in %@ zum Kurs jeder Buchung</translation>
+    </message>
+    <message>
+        <source>of %@</source>
+        <translation>von %@</translation>
+    </message>
+    <message>
+        <source>starts at zero each fiscal year</source>
+        <translation>beginnt jedes Geschäftsjahr bei null</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Agent fragen</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Kopie exportieren…</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Hilfe zu diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Seitenleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importieren und zusammenführen…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Kontoauszug importieren…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo-Hilfe</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Neue Buchung…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Neuer Arbeitsbereich…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Neue Beispielbücher öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Wiederholen: %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Suche und Befehle…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Arbeitsbereich wechseln…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Widerrufen: %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Ändern…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>Das Geschäftsjahr der Bücher soll im Monat %ld beginnen, den es nicht gibt; die Datumsvorschläge zählen das Jahr daher ab %@.</translation>
+    </message>
 </context>
 </TS>

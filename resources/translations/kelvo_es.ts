@@ -3803,5 +3803,517 @@
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
         <translation>«%@»: las importaciones dejan de usarla. Los asientos anteriores no cambian.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>No se pudo cambiar la marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>No se pudo cambiar el idioma</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Del cliente · %@</translation>
+    </message>
+    <message>
+        <source>%@ at %@</source>
+        <translation>%@ a %@</translation>
+    </message>
+    <message>
+        <source>%@ hasn’t started</source>
+        <translation>%@ aún no ha empezado</translation>
+    </message>
+    <message>
+        <source>%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ solo contiene %ld asientos anulados. No cuentan en los saldos y siguen visibles, tachados, en Transacciones (Mostrar anulados).</translation>
+    </message>
+    <message>
+        <source>%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ solo contiene 1 asiento anulado. No cuenta en los saldos y sigue visible, tachado, en Transacciones (Mostrar anulados).</translation>
+    </message>
+    <message>
+        <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>%@ solo contiene asientos anulados. Siguen visibles, tachados, y no cuentan en totales ni saldos.</translation>
+    </message>
+    <message>
+        <source>%ld entries match “%@”.</source>
+        <translation>%ld asientos coinciden con «%@».</translation>
+    </message>
+    <message>
+        <source>%ld lines</source>
+        <translation>%ld líneas</translation>
+    </message>
+    <message>
+        <source>%ld of %ld accounts match · %ld hidden</source>
+        <translation>%ld de %ld cuentas coinciden · %ld ocultas</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries</source>
+        <translation>%ld de %ld asientos</translation>
+    </message>
+    <message>
+        <source>%ld of %ld lines match “%@”</source>
+        <translation>%ld de %ld líneas coinciden con «%@»</translation>
+    </message>
+    <message>
+        <source>%ld voided</source>
+        <translation>%ld anulados</translation>
+    </message>
+    <message>
+        <source>%ld voided entries</source>
+        <translation>%ld asientos anulados</translation>
+    </message>
+    <message>
+        <source>1 entry matches “%@”.</source>
+        <translation>1 asiento coincide con «%@».</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 línea</translation>
+    </message>
+    <message>
+        <source>1 voided</source>
+        <translation>1 anulado</translation>
+    </message>
+    <message>
+        <source>1 voided entry</source>
+        <translation>1 asiento anulado</translation>
+    </message>
+    <message>
+        <source>A search looks through all dates</source>
+        <translation>Una búsqueda recorre todas las fechas</translation>
+    </message>
+    <message>
+        <source>Added by</source>
+        <translation>Añadido por</translation>
+    </message>
+    <message>
+        <source>Adjust accounts with debits and credits, no cash</source>
+        <translation>Ajustar cuentas con debe y haber, sin efectivo</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>Todas las cuentas</translation>
+    </message>
+    <message>
+        <source>Asset account · normal balance is debit</source>
+        <translation>Cuenta de activo · saldo normal deudor</translation>
+    </message>
+    <message>
+        <source>Balances count every line of the account, matching or not.</source>
+        <translation>Los saldos cuentan todas las líneas de la cuenta, coincidan o no.</translation>
+    </message>
+    <message>
+        <source>Bank deposit</source>
+        <translation>Depósito bancario</translation>
+    </message>
+    <message>
+        <source>Bank withdrawal</source>
+        <translation>Retiro bancario</translation>
+    </message>
+    <message>
+        <source>Between two of your accounts</source>
+        <translation>Entre dos de tus cuentas</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year &amp; closing, or post an adjustment in an open month.</source>
+        <translation>Libros cerrados hasta el %@. Estas líneas no pueden cambiar. Para corregir una, reabre el periodo en Ajustes › Ejercicio y cierre o registra un ajuste en un mes abierto.</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>Cambiado por</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Closed through %@</source>
+        <translation>Cerrado hasta el %@</translation>
+    </message>
+    <message>
+        <source>Closing · %@</source>
+        <translation>Cierre · %@</translation>
+    </message>
+    <message>
+        <source>Cr</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Credits [ledger]</source>
+        <translation>Haber</translation>
+    </message>
+    <message>
+        <source>Credits · matching</source>
+        <translation>Haber · coincidentes</translation>
+    </message>
+    <message>
+        <source>Debits = credits</source>
+        <translation>Debe = haber</translation>
+    </message>
+    <message>
+        <source>Debits [ledger]</source>
+        <translation>Debe</translation>
+    </message>
+    <message>
+        <source>Debits · matching</source>
+        <translation>Debe · coincidentes</translation>
+    </message>
+    <message>
+        <source>Difference %@</source>
+        <translation>Diferencia %@</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Dr %@</source>
+        <translation>D %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@</source>
+        <translation>Redactado por %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
+        <translation>Los resultados de años anteriores no están registrados: Kelvo los calcula a partir de ingresos y gastos, como hacen el balance de comprobación y el balance general, y los suma aquí a esta cuenta. Nada cambia en tus libros.</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Editado</translation>
+    </message>
+    <message>
+        <source>Entered by hand</source>
+        <translation>Introducido a mano</translation>
+    </message>
+    <message>
+        <source>Entries on or before this date can’t be changed. Reopen in Settings.</source>
+        <translation>Los asientos de esta fecha o anteriores no se pueden cambiar. Reábrelos en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Equity account · normal balance is credit</source>
+        <translation>Cuenta de patrimonio · saldo normal acreedor</translation>
+    </message>
+    <message>
+        <source>Expense account · normal balance is debit</source>
+        <translation>Cuenta de gasto · saldo normal deudor</translation>
+    </message>
+    <message>
+        <source>Expense accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>Las cuentas de gasto vuelven a cero el primer día de cada ejercicio (%@). Los %@ de años anteriores forman parte del patrimonio en el balance general, no de este saldo.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Imported · %@</source>
+        <translation>Importado · %@</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>Includes %@ at %@</source>
+        <translation>Incluye %@ a %@</translation>
+    </message>
+    <message>
+        <source>Income account · normal balance is credit</source>
+        <translation>Cuenta de ingresos · saldo normal acreedor</translation>
+    </message>
+    <message>
+        <source>Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>Las cuentas de ingresos vuelven a cero el primer día de cada ejercicio (%@). Los %@ de años anteriores forman parte del patrimonio en el balance general, no de este saldo.</translation>
+    </message>
+    <message>
+        <source>Journal entry</source>
+        <translation>Asiento de diario</translation>
+    </message>
+    <message>
+        <source>Journal entry · moves money between accounts, no cash</source>
+        <translation>Asiento de diario · mueve importes entre cuentas, sin efectivo</translation>
+    </message>
+    <message>
+        <source>Journal lines</source>
+        <translation>Líneas del asiento</translation>
+    </message>
+    <message>
+        <source>Journals</source>
+        <translation>Diarios</translation>
+    </message>
+    <message>
+        <source>Liability account · normal balance is credit</source>
+        <translation>Cuenta de pasivo · saldo normal acreedor</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Lines dated in it will show here as they are posted.</source>
+        <translation>Las líneas con fecha en él aparecerán aquí a medida que se registren.</translation>
+    </message>
+    <message>
+        <source>Made by %@</source>
+        <translation>Hecho por %@</translation>
+    </message>
+    <message>
+        <source>Matches Profit &amp; loss for %@</source>
+        <translation>Coincide con Pérdidas y ganancias de %@</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Net change</source>
+        <translation>Variación neta</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Sin asientos</translation>
+    </message>
+    <message>
+        <source>No transactions yet</source>
+        <translation>Aún no hay transacciones</translation>
+    </message>
+    <message>
+        <source>Not balanced</source>
+        <translation>Descuadrado</translation>
+    </message>
+    <message>
+        <source>Nothing matches</source>
+        <translation>Nada coincide</translation>
+    </message>
+    <message>
+        <source>Nothing was posted between %@ and %@.</source>
+        <translation>No se registró nada entre el %@ y el %@.</translation>
+    </message>
+    <message>
+        <source>Open in General ledger · %@</source>
+        <translation>Abrir en el libro mayor · %@</translation>
+    </message>
+    <message>
+        <source>Open in Transactions</source>
+        <translation>Abrir en Transacciones</translation>
+    </message>
+    <message>
+        <source>Opened from General ledger · %@, %@. Back returns there.</source>
+        <translation>Abierto desde el libro mayor · %@, %@. Atrás vuelve allí.</translation>
+    </message>
+    <message>
+        <source>Opening · %@</source>
+        <translation>Apertura · %@</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation>Conciliado</translation>
+    </message>
+    <message>
+        <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
+        <translation>Registra entradas y salidas de dinero, o un asiento de diario, con Nueva transacción (Ctrl+Shift+N).</translation>
+    </message>
+    <message>
+        <source>Recurring · %@</source>
+        <translation>Recurrente · %@</translation>
+    </message>
+    <message>
+        <source>Sale, payment received or deposit</source>
+        <translation>Venta, cobro o depósito</translation>
+    </message>
+    <message>
+        <source>Search memo, number or contact</source>
+        <translation>Buscar concepto, número o contacto</translation>
+    </message>
+    <message>
+        <source>Search memo, number, contact, account or amount</source>
+        <translation>Buscar concepto, número, contacto, cuenta o importe</translation>
+    </message>
+    <message>
+        <source>Searching all dates</source>
+        <translation>Buscando en todas las fechas</translation>
+    </message>
+    <message>
+        <source>Show %ld more lines</source>
+        <translation>Mostrar %ld líneas más</translation>
+    </message>
+    <message>
+        <source>Show 1 more line</source>
+        <translation>Mostrar 1 línea más</translation>
+    </message>
+    <message>
+        <source>Show fewer lines</source>
+        <translation>Mostrar menos líneas</translation>
+    </message>
+    <message>
+        <source>Show voided</source>
+        <translation>Mostrar anulados</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Spend, bill payment or withdrawal</source>
+        <translation>Gasto, pago de factura o retiro</translation>
+    </message>
+    <message>
+        <source>Split · %@ +%ld</source>
+        <translation>Dividido · %@ +%ld</translation>
+    </message>
+    <message>
+        <source>The search looked through every date.</source>
+        <translation>La búsqueda recorrió todas las fechas.</translation>
+    </message>
+    <message>
+        <source>The search looked through every date: memo, number, contact, offset account and amount.</source>
+        <translation>La búsqueda recorrió todas las fechas: concepto, número, contacto, contrapartida e importe.</translation>
+    </message>
+    <message>
+        <source>Total credits</source>
+        <translation>Total haber</translation>
+    </message>
+    <message>
+        <source>Total debits</source>
+        <translation>Total debe</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Try another period, account or search.</source>
+        <translation>Prueba otro periodo, cuenta o búsqueda.</translation>
+    </message>
+    <message>
+        <source>Undo this change by %@</source>
+        <translation>Deshacer este cambio de %@</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocida</translation>
+    </message>
+    <message>
+        <source>Voided entries stay in the books, crossed out, and don’t count.</source>
+        <translation>Los asientos anulados siguen en los libros, tachados, y no cuentan.</translation>
+    </message>
+    <message>
+        <source>Yes · statement %@</source>
+        <translation>Sí · extracto del %@</translation>
+    </message>
+    <message>
+        <source>all lines</source>
+        <translation>todas las líneas</translation>
+    </message>
+    <message>
+        <source>holds %@, shown in %@ at each entry’s rate</source>
+        <translation>tiene %@, mostrado en %@ al tipo de cada asiento</translation>
+    </message>
+    <message>
+        <source>of %@</source>
+        <translation>de %@</translation>
+    </message>
+    <message>
+        <source>starts at zero each fiscal year</source>
+        <translation>empieza de cero en cada ejercicio</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Preguntar al agente</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Exportar una copia…</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Ayuda para esta pantalla</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importar y combinar…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Importar extracto bancario…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Ayuda de Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Nueva transacción…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Nuevo espacio de trabajo…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Abrir libros de ejemplo nuevos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Rehacer %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Búsqueda y comandos…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Cambiar de espacio de trabajo…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Deshacer %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Cambiar…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>El ejercicio fiscal de los libros está configurado para empezar en el mes %ld, que no existe, así que las fechas para elegir cuentan el año desde %@.</translation>
+    </message>
 </context>
 </TS>

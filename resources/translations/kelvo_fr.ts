@@ -3803,5 +3803,517 @@
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
         <translation>« %@ » : les imports cessent de l’utiliser. Les écritures passées ne changent pas.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Échec du changement de marque</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Échec du changement de langue</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Celle du client · %@</translation>
+    </message>
+    <message>
+        <source>%@ at %@</source>
+        <translation>%@ à %@</translation>
+    </message>
+    <message>
+        <source>%@ hasn’t started</source>
+        <translation>%@ n’a pas encore commencé</translation>
+    </message>
+    <message>
+        <source>%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ ne contient que %ld écritures annulées. Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</translation>
+    </message>
+    <message>
+        <source>%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ ne contient qu’une écriture annulée. Elle ne compte pas dans les soldes et reste visible, barrée, dans Opérations (Afficher les annulées).</translation>
+    </message>
+    <message>
+        <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>%@ ne contient que des écritures annulées. Elles restent visibles, barrées, et ne comptent ni dans les totaux ni dans les soldes.</translation>
+    </message>
+    <message>
+        <source>%ld entries match “%@”.</source>
+        <translation>%ld écritures correspondent à « %@ ».</translation>
+    </message>
+    <message>
+        <source>%ld lines</source>
+        <translation>%ld lignes</translation>
+    </message>
+    <message>
+        <source>%ld of %ld accounts match · %ld hidden</source>
+        <translation>%ld comptes sur %ld correspondent · %ld masqués</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries</source>
+        <translation>%ld écritures sur %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld lines match “%@”</source>
+        <translation>%ld lignes sur %ld correspondent à « %@ »</translation>
+    </message>
+    <message>
+        <source>%ld voided</source>
+        <translation>%ld annulées</translation>
+    </message>
+    <message>
+        <source>%ld voided entries</source>
+        <translation>%ld écritures annulées</translation>
+    </message>
+    <message>
+        <source>1 entry matches “%@”.</source>
+        <translation>1 écriture correspond à « %@ ».</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>1 voided</source>
+        <translation>1 annulée</translation>
+    </message>
+    <message>
+        <source>1 voided entry</source>
+        <translation>1 écriture annulée</translation>
+    </message>
+    <message>
+        <source>A search looks through all dates</source>
+        <translation>Une recherche parcourt toutes les dates</translation>
+    </message>
+    <message>
+        <source>Added by</source>
+        <translation>Ajouté par</translation>
+    </message>
+    <message>
+        <source>Adjust accounts with debits and credits, no cash</source>
+        <translation>Ajuster des comptes au débit et au crédit, sans trésorerie</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>Tous les comptes</translation>
+    </message>
+    <message>
+        <source>Asset account · normal balance is debit</source>
+        <translation>Compte d’actif · solde normal débiteur</translation>
+    </message>
+    <message>
+        <source>Balances count every line of the account, matching or not.</source>
+        <translation>Les soldes comptent toutes les lignes du compte, correspondantes ou non.</translation>
+    </message>
+    <message>
+        <source>Bank deposit</source>
+        <translation>Dépôt bancaire</translation>
+    </message>
+    <message>
+        <source>Bank withdrawal</source>
+        <translation>Retrait bancaire</translation>
+    </message>
+    <message>
+        <source>Between two of your accounts</source>
+        <translation>Entre deux de vos comptes</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year &amp; closing, or post an adjustment in an open month.</source>
+        <translation>Livres clôturés jusqu’au %@. Ces lignes ne peuvent plus changer. Pour en corriger une, rouvrez la période dans Réglages › Exercice et clôture, ou passez un ajustement dans un mois ouvert.</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>Modifié par</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Clôturé</translation>
+    </message>
+    <message>
+        <source>Closed through %@</source>
+        <translation>Clôturé jusqu’au %@</translation>
+    </message>
+    <message>
+        <source>Closing · %@</source>
+        <translation>Clôture · %@</translation>
+    </message>
+    <message>
+        <source>Cr</source>
+        <translation>Cr</translation>
+    </message>
+    <message>
+        <source>Credits [ledger]</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Credits · matching</source>
+        <translation>Crédits · correspondants</translation>
+    </message>
+    <message>
+        <source>Debits = credits</source>
+        <translation>Débits = crédits</translation>
+    </message>
+    <message>
+        <source>Debits [ledger]</source>
+        <translation>Débits</translation>
+    </message>
+    <message>
+        <source>Debits · matching</source>
+        <translation>Débits · correspondants</translation>
+    </message>
+    <message>
+        <source>Difference %@</source>
+        <translation>Écart %@</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <translation>Dt</translation>
+    </message>
+    <message>
+        <source>Dr %@</source>
+        <translation>Dt %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@</source>
+        <translation>Rédigé par %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
+        <translation>Les résultats des années antérieures ne sont pas passés : Kelvo les calcule à partir des produits et des charges, comme la balance générale et le bilan, et les ajoute ici à ce compte. Rien ne change dans vos livres.</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Modifiée</translation>
+    </message>
+    <message>
+        <source>Entered by hand</source>
+        <translation>Saisie à la main</translation>
+    </message>
+    <message>
+        <source>Entries on or before this date can’t be changed. Reopen in Settings.</source>
+        <translation>Les écritures datées de ce jour ou avant ne peuvent pas être modifiées. Rouvrez dans Réglages.</translation>
+    </message>
+    <message>
+        <source>Equity account · normal balance is credit</source>
+        <translation>Compte de capitaux propres · solde normal créditeur</translation>
+    </message>
+    <message>
+        <source>Expense account · normal balance is debit</source>
+        <translation>Compte de charges · solde normal débiteur</translation>
+    </message>
+    <message>
+        <source>Expense accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>Les comptes de charges repartent de zéro le premier jour de chaque exercice (%@). Les %@ des années antérieures font partie des capitaux propres au bilan, pas de ce solde.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Imported · %@</source>
+        <translation>Importée · %@</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>Includes %@ at %@</source>
+        <translation>Comprend %@ à %@</translation>
+    </message>
+    <message>
+        <source>Income account · normal balance is credit</source>
+        <translation>Compte de produits · solde normal créditeur</translation>
+    </message>
+    <message>
+        <source>Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>Les comptes de produits repartent de zéro le premier jour de chaque exercice (%@). Les %@ des années antérieures font partie des capitaux propres au bilan, pas de ce solde.</translation>
+    </message>
+    <message>
+        <source>Journal entry</source>
+        <translation>Écriture de journal</translation>
+    </message>
+    <message>
+        <source>Journal entry · moves money between accounts, no cash</source>
+        <translation>Écriture de journal · déplace des montants entre comptes, sans trésorerie</translation>
+    </message>
+    <message>
+        <source>Journal lines</source>
+        <translation>Lignes de l’écriture</translation>
+    </message>
+    <message>
+        <source>Journals</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <source>Liability account · normal balance is credit</source>
+        <translation>Compte de passif · solde normal créditeur</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Lines dated in it will show here as they are posted.</source>
+        <translation>Les lignes datées de cette période apparaîtront ici dès leur passation.</translation>
+    </message>
+    <message>
+        <source>Made by %@</source>
+        <translation>Fait par %@</translation>
+    </message>
+    <message>
+        <source>Matches Profit &amp; loss for %@</source>
+        <translation>Correspond au compte de résultat de %@</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Net change</source>
+        <translation>Variation nette</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Aucune écriture</translation>
+    </message>
+    <message>
+        <source>No transactions yet</source>
+        <translation>Aucune opération pour l’instant</translation>
+    </message>
+    <message>
+        <source>Not balanced</source>
+        <translation>Non équilibré</translation>
+    </message>
+    <message>
+        <source>Nothing matches</source>
+        <translation>Aucune correspondance</translation>
+    </message>
+    <message>
+        <source>Nothing was posted between %@ and %@.</source>
+        <translation>Rien n’a été passé entre le %@ et le %@.</translation>
+    </message>
+    <message>
+        <source>Open in General ledger · %@</source>
+        <translation>Ouvrir dans le grand livre · %@</translation>
+    </message>
+    <message>
+        <source>Open in Transactions</source>
+        <translation>Ouvrir dans Opérations</translation>
+    </message>
+    <message>
+        <source>Opened from General ledger · %@, %@. Back returns there.</source>
+        <translation>Ouvert depuis le grand livre · %@, %@. Retour y ramène.</translation>
+    </message>
+    <message>
+        <source>Opening · %@</source>
+        <translation>Ouverture · %@</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation>Rapproché</translation>
+    </message>
+    <message>
+        <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
+        <translation>Enregistrez des entrées et sorties d’argent, ou une écriture de journal, avec Nouvelle opération (Ctrl+Shift+N).</translation>
+    </message>
+    <message>
+        <source>Recurring · %@</source>
+        <translation>Récurrente · %@</translation>
+    </message>
+    <message>
+        <source>Sale, payment received or deposit</source>
+        <translation>Vente, paiement reçu ou dépôt</translation>
+    </message>
+    <message>
+        <source>Search memo, number or contact</source>
+        <translation>Rechercher libellé, numéro ou contact</translation>
+    </message>
+    <message>
+        <source>Search memo, number, contact, account or amount</source>
+        <translation>Rechercher libellé, numéro, contact, compte ou montant</translation>
+    </message>
+    <message>
+        <source>Searching all dates</source>
+        <translation>Recherche sur toutes les dates</translation>
+    </message>
+    <message>
+        <source>Show %ld more lines</source>
+        <translation>Afficher %ld lignes de plus</translation>
+    </message>
+    <message>
+        <source>Show 1 more line</source>
+        <translation>Afficher 1 ligne de plus</translation>
+    </message>
+    <message>
+        <source>Show fewer lines</source>
+        <translation>Afficher moins de lignes</translation>
+    </message>
+    <message>
+        <source>Show voided</source>
+        <translation>Afficher les annulées</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Spend, bill payment or withdrawal</source>
+        <translation>Dépense, paiement de facture ou retrait</translation>
+    </message>
+    <message>
+        <source>Split · %@ +%ld</source>
+        <translation>Répartie · %@ +%ld</translation>
+    </message>
+    <message>
+        <source>The search looked through every date.</source>
+        <translation>La recherche a parcouru toutes les dates.</translation>
+    </message>
+    <message>
+        <source>The search looked through every date: memo, number, contact, offset account and amount.</source>
+        <translation>La recherche a parcouru toutes les dates : libellé, numéro, contact, contrepartie et montant.</translation>
+    </message>
+    <message>
+        <source>Total credits</source>
+        <translation>Total des crédits</translation>
+    </message>
+    <message>
+        <source>Total debits</source>
+        <translation>Total des débits</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Virement</translation>
+    </message>
+    <message>
+        <source>Try another period, account or search.</source>
+        <translation>Essayez une autre période, un autre compte ou une autre recherche.</translation>
+    </message>
+    <message>
+        <source>Undo this change by %@</source>
+        <translation>Annuler cette modification de %@</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Voided entries stay in the books, crossed out, and don’t count.</source>
+        <translation>Les écritures annulées restent dans les livres, barrées, et ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>Yes · statement %@</source>
+        <translation>Oui · relevé du %@</translation>
+    </message>
+    <message>
+        <source>all lines</source>
+        <translation>toutes les lignes</translation>
+    </message>
+    <message>
+        <source>holds %@, shown in %@ at each entry’s rate</source>
+        <translation>détient des %@, affichés en %@ au taux de chaque écriture</translation>
+    </message>
+    <message>
+        <source>of %@</source>
+        <translation>sur %@</translation>
+    </message>
+    <message>
+        <source>starts at zero each fiscal year</source>
+        <translation>repart de zéro à chaque exercice</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Demander à l’agent</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Exporter une copie…</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Aide pour cet écran</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Masquer la barre latérale</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importer et fusionner…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Importer un relevé bancaire…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Aide de Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Nouvelle transaction…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Nouvel espace de travail…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Ouvrir de nouveaux livres d’exemple</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Rétablir : %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Recherche et commandes…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Afficher la barre latérale</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Changer d’espace de travail…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Annuler : %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Changer…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>L’exercice des livres est réglé pour commencer au mois %ld, qui n’existe pas : les dates proposées comptent donc l’année à partir de %@.</translation>
+    </message>
 </context>
 </TS>

@@ -3803,5 +3803,517 @@
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
         <translation>“%@”: impor berhenti memakainya. Entri sebelumnya tidak berubah.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Merek</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Gagal mengubah merek</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Gagal mengubah bahasa</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Bahasa pelanggan · %@</translation>
+    </message>
+    <message>
+        <source>%@ at %@</source>
+        <translation>%@ pada %@</translation>
+    </message>
+    <message>
+        <source>%@ hasn’t started</source>
+        <translation>%@ belum dimulai</translation>
+    </message>
+    <message>
+        <source>%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ hanya berisi %ld entri yang dibatalkan. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</translation>
+    </message>
+    <message>
+        <source>%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ hanya berisi 1 entri yang dibatalkan. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</translation>
+    </message>
+    <message>
+        <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>%@ hanya berisi entri yang dibatalkan. Entri itu tetap terlihat, dicoret, dan tidak dihitung dalam total atau saldo.</translation>
+    </message>
+    <message>
+        <source>%ld entries match “%@”.</source>
+        <translation>%ld entri cocok dengan “%@”.</translation>
+    </message>
+    <message>
+        <source>%ld lines</source>
+        <translation>%ld baris</translation>
+    </message>
+    <message>
+        <source>%ld of %ld accounts match · %ld hidden</source>
+        <translation>%ld dari %ld akun cocok · %ld disembunyikan</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries</source>
+        <translation>%ld dari %ld entri</translation>
+    </message>
+    <message>
+        <source>%ld of %ld lines match “%@”</source>
+        <translation>%ld dari %ld baris cocok dengan “%@”</translation>
+    </message>
+    <message>
+        <source>%ld voided</source>
+        <translation>%ld dibatalkan</translation>
+    </message>
+    <message>
+        <source>%ld voided entries</source>
+        <translation>%ld entri dibatalkan</translation>
+    </message>
+    <message>
+        <source>1 entry matches “%@”.</source>
+        <translation>1 entri cocok dengan “%@”.</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 baris</translation>
+    </message>
+    <message>
+        <source>1 voided</source>
+        <translation>1 dibatalkan</translation>
+    </message>
+    <message>
+        <source>1 voided entry</source>
+        <translation>1 entri dibatalkan</translation>
+    </message>
+    <message>
+        <source>A search looks through all dates</source>
+        <translation>Pencarian mencakup semua tanggal</translation>
+    </message>
+    <message>
+        <source>Added by</source>
+        <translation>Ditambahkan oleh</translation>
+    </message>
+    <message>
+        <source>Adjust accounts with debits and credits, no cash</source>
+        <translation>Sesuaikan akun dengan debit dan kredit, tanpa kas</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>Semua akun</translation>
+    </message>
+    <message>
+        <source>Asset account · normal balance is debit</source>
+        <translation>Akun aset · saldo normal debit</translation>
+    </message>
+    <message>
+        <source>Balances count every line of the account, matching or not.</source>
+        <translation>Saldo menghitung setiap baris akun, cocok atau tidak.</translation>
+    </message>
+    <message>
+        <source>Bank deposit</source>
+        <translation>Setoran bank</translation>
+    </message>
+    <message>
+        <source>Bank withdrawal</source>
+        <translation>Penarikan bank</translation>
+    </message>
+    <message>
+        <source>Between two of your accounts</source>
+        <translation>Antara dua akun Anda</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year &amp; closing, or post an adjustment in an open month.</source>
+        <translation>Pembukuan ditutup hingga %@. Baris ini tidak dapat diubah. Untuk mengoreksinya, buka kembali periode di Pengaturan › Tahun buku &amp; penutupan, atau posting penyesuaian di bulan yang masih terbuka.</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>Diubah oleh</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Ditutup</translation>
+    </message>
+    <message>
+        <source>Closed through %@</source>
+        <translation>Ditutup hingga %@</translation>
+    </message>
+    <message>
+        <source>Closing · %@</source>
+        <translation>Akhir · %@</translation>
+    </message>
+    <message>
+        <source>Cr</source>
+        <translation>Kr</translation>
+    </message>
+    <message>
+        <source>Credits [ledger]</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Credits · matching</source>
+        <translation>Kredit · yang cocok</translation>
+    </message>
+    <message>
+        <source>Debits = credits</source>
+        <translation>Debit = kredit</translation>
+    </message>
+    <message>
+        <source>Debits [ledger]</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <source>Debits · matching</source>
+        <translation>Debit · yang cocok</translation>
+    </message>
+    <message>
+        <source>Difference %@</source>
+        <translation>Selisih %@</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <translation>Dr</translation>
+    </message>
+    <message>
+        <source>Dr %@</source>
+        <translation>Dr %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@</source>
+        <translation>Disusun oleh %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
+        <translation>Laba tahun-tahun sebelumnya tidak diposting: Kelvo menghitungnya dari pendapatan dan beban, seperti neraca saldo dan neraca, lalu menambahkannya ke akun ini di sini. Tidak ada yang berubah di pembukuan Anda.</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Diedit</translation>
+    </message>
+    <message>
+        <source>Entered by hand</source>
+        <translation>Dimasukkan manual</translation>
+    </message>
+    <message>
+        <source>Entries on or before this date can’t be changed. Reopen in Settings.</source>
+        <translation>Entri pada atau sebelum tanggal ini tidak dapat diubah. Buka kembali di Pengaturan.</translation>
+    </message>
+    <message>
+        <source>Equity account · normal balance is credit</source>
+        <translation>Akun ekuitas · saldo normal kredit</translation>
+    </message>
+    <message>
+        <source>Expense account · normal balance is debit</source>
+        <translation>Akun beban · saldo normal debit</translation>
+    </message>
+    <message>
+        <source>Expense accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>Akun beban mulai lagi dari nol pada hari pertama setiap tahun buku (%@). %@ tahun-tahun sebelumnya termasuk ekuitas di neraca, bukan saldo ini.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Ekspor…</translation>
+    </message>
+    <message>
+        <source>Imported · %@</source>
+        <translation>Diimpor · %@</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Masuk</translation>
+    </message>
+    <message>
+        <source>Includes %@ at %@</source>
+        <translation>Termasuk %@ pada %@</translation>
+    </message>
+    <message>
+        <source>Income account · normal balance is credit</source>
+        <translation>Akun pendapatan · saldo normal kredit</translation>
+    </message>
+    <message>
+        <source>Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>Akun pendapatan mulai lagi dari nol pada hari pertama setiap tahun buku (%@). %@ tahun-tahun sebelumnya termasuk ekuitas di neraca, bukan saldo ini.</translation>
+    </message>
+    <message>
+        <source>Journal entry</source>
+        <translation>Entri jurnal</translation>
+    </message>
+    <message>
+        <source>Journal entry · moves money between accounts, no cash</source>
+        <translation>Entri jurnal · memindahkan jumlah antar akun, tanpa kas</translation>
+    </message>
+    <message>
+        <source>Journal lines</source>
+        <translation>Baris jurnal</translation>
+    </message>
+    <message>
+        <source>Journals</source>
+        <translation>Jurnal</translation>
+    </message>
+    <message>
+        <source>Liability account · normal balance is credit</source>
+        <translation>Akun liabilitas · saldo normal kredit</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Baris</translation>
+    </message>
+    <message>
+        <source>Lines dated in it will show here as they are posted.</source>
+        <translation>Baris bertanggal dalam periode ini akan muncul di sini saat diposting.</translation>
+    </message>
+    <message>
+        <source>Made by %@</source>
+        <translation>Dibuat oleh %@</translation>
+    </message>
+    <message>
+        <source>Matches Profit &amp; loss for %@</source>
+        <translation>Sesuai dengan laba rugi untuk %@</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Bersih</translation>
+    </message>
+    <message>
+        <source>Net change</source>
+        <translation>Perubahan bersih</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Tidak ada entri</translation>
+    </message>
+    <message>
+        <source>No transactions yet</source>
+        <translation>Belum ada transaksi</translation>
+    </message>
+    <message>
+        <source>Not balanced</source>
+        <translation>Tidak seimbang</translation>
+    </message>
+    <message>
+        <source>Nothing matches</source>
+        <translation>Tidak ada yang cocok</translation>
+    </message>
+    <message>
+        <source>Nothing was posted between %@ and %@.</source>
+        <translation>Tidak ada yang diposting antara %@ dan %@.</translation>
+    </message>
+    <message>
+        <source>Open in General ledger · %@</source>
+        <translation>Buka di buku besar · %@</translation>
+    </message>
+    <message>
+        <source>Open in Transactions</source>
+        <translation>Buka di Transaksi</translation>
+    </message>
+    <message>
+        <source>Opened from General ledger · %@, %@. Back returns there.</source>
+        <translation>Dibuka dari buku besar · %@, %@. Kembali akan ke sana.</translation>
+    </message>
+    <message>
+        <source>Opening · %@</source>
+        <translation>Awal · %@</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation>Direkonsiliasi</translation>
+    </message>
+    <message>
+        <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
+        <translation>Catat uang masuk dan keluar, atau entri jurnal, dengan Transaksi baru (Ctrl+Shift+N).</translation>
+    </message>
+    <message>
+        <source>Recurring · %@</source>
+        <translation>Berulang · %@</translation>
+    </message>
+    <message>
+        <source>Sale, payment received or deposit</source>
+        <translation>Penjualan, pembayaran diterima, atau setoran</translation>
+    </message>
+    <message>
+        <source>Search memo, number or contact</source>
+        <translation>Cari memo, nomor, atau kontak</translation>
+    </message>
+    <message>
+        <source>Search memo, number, contact, account or amount</source>
+        <translation>Cari memo, nomor, kontak, akun, atau jumlah</translation>
+    </message>
+    <message>
+        <source>Searching all dates</source>
+        <translation>Mencari di semua tanggal</translation>
+    </message>
+    <message>
+        <source>Show %ld more lines</source>
+        <translation>Tampilkan %ld baris lagi</translation>
+    </message>
+    <message>
+        <source>Show 1 more line</source>
+        <translation>Tampilkan 1 baris lagi</translation>
+    </message>
+    <message>
+        <source>Show fewer lines</source>
+        <translation>Tampilkan lebih sedikit baris</translation>
+    </message>
+    <message>
+        <source>Show voided</source>
+        <translation>Tampilkan yang dibatalkan</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Sumber</translation>
+    </message>
+    <message>
+        <source>Spend, bill payment or withdrawal</source>
+        <translation>Pengeluaran, pembayaran tagihan, atau penarikan</translation>
+    </message>
+    <message>
+        <source>Split · %@ +%ld</source>
+        <translation>Dibagi · %@ +%ld</translation>
+    </message>
+    <message>
+        <source>The search looked through every date.</source>
+        <translation>Pencarian mencakup semua tanggal.</translation>
+    </message>
+    <message>
+        <source>The search looked through every date: memo, number, contact, offset account and amount.</source>
+        <translation>Pencarian mencakup semua tanggal: memo, nomor, kontak, akun lawan, dan jumlah.</translation>
+    </message>
+    <message>
+        <source>Total credits</source>
+        <translation>Total kredit</translation>
+    </message>
+    <message>
+        <source>Total debits</source>
+        <translation>Total debit</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Try another period, account or search.</source>
+        <translation>Coba periode, akun, atau pencarian lain.</translation>
+    </message>
+    <message>
+        <source>Undo this change by %@</source>
+        <translation>Urungkan perubahan ini oleh %@</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Tidak dikenal</translation>
+    </message>
+    <message>
+        <source>Voided entries stay in the books, crossed out, and don’t count.</source>
+        <translation>Entri yang dibatalkan tetap ada di pembukuan, dicoret, dan tidak dihitung.</translation>
+    </message>
+    <message>
+        <source>Yes · statement %@</source>
+        <translation>Ya · rekening koran %@</translation>
+    </message>
+    <message>
+        <source>all lines</source>
+        <translation>semua baris</translation>
+    </message>
+    <message>
+        <source>holds %@, shown in %@ at each entry’s rate</source>
+        <translation>menyimpan %@, ditampilkan dalam %@ dengan kurs tiap entri</translation>
+    </message>
+    <message>
+        <source>of %@</source>
+        <translation>dari %@</translation>
+    </message>
+    <message>
+        <source>starts at zero each fiscal year</source>
+        <translation>mulai dari nol setiap tahun buku</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agen</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Tanya agen</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Ekspor salinan…</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Bantuan untuk layar ini</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Sembunyikan bilah samping</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Impor &amp; gabungkan…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Impor rekening koran…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Bantuan Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Transaksi baru…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Ruang kerja baru…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Buka buku contoh baru</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Ulangi %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Cari dan perintah…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Pengaturan…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Tampilkan bilah samping</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Ganti ruang kerja…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Urungkan %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Ubah…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>Tahun fiskal pembukuan diatur mulai pada bulan %ld, yang tidak ada, jadi tanggal yang bisa dipilih menghitung tahun dari %@.</translation>
+    </message>
 </context>
 </TS>

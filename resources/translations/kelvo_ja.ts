@@ -3803,5 +3803,517 @@
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
         <translation>「%@」：今後の取り込みでは使われません。過去の仕訳は変わりません。</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>ブランド</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>ブランドを変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>言語を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>顧客の言語 · %@</translation>
+    </message>
+    <message>
+        <source>%@ at %@</source>
+        <translation>%@（%@）</translation>
+    </message>
+    <message>
+        <source>%@ hasn’t started</source>
+        <translation>%@はまだ始まっていません</translation>
+    </message>
+    <message>
+        <source>%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@には無効にした仕訳が%ld件あるだけです。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</translation>
+    </message>
+    <message>
+        <source>%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@には無効にした仕訳が1件あるだけです。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</translation>
+    </message>
+    <message>
+        <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>%@には無効にした仕訳しかありません。取り消し線付きで表示され、合計にも残高にも含まれません。</translation>
+    </message>
+    <message>
+        <source>%ld entries match “%@”.</source>
+        <translation>%ld件の仕訳が「%@」に一致します。</translation>
+    </message>
+    <message>
+        <source>%ld lines</source>
+        <translation>%ld行</translation>
+    </message>
+    <message>
+        <source>%ld of %ld accounts match · %ld hidden</source>
+        <translation>%ld / %ld 勘定が一致 · %ld件非表示</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries</source>
+        <translation>%ld / %ld件</translation>
+    </message>
+    <message>
+        <source>%ld of %ld lines match “%@”</source>
+        <translation>%ld / %ld 行が「%@」に一致</translation>
+    </message>
+    <message>
+        <source>%ld voided</source>
+        <translation>無効 %ld件</translation>
+    </message>
+    <message>
+        <source>%ld voided entries</source>
+        <translation>無効にした仕訳 %ld件</translation>
+    </message>
+    <message>
+        <source>1 entry matches “%@”.</source>
+        <translation>「%@」に一致する仕訳が1件あります。</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1行</translation>
+    </message>
+    <message>
+        <source>1 voided</source>
+        <translation>無効 1件</translation>
+    </message>
+    <message>
+        <source>1 voided entry</source>
+        <translation>無効にした仕訳 1件</translation>
+    </message>
+    <message>
+        <source>A search looks through all dates</source>
+        <translation>検索はすべての日付が対象です</translation>
+    </message>
+    <message>
+        <source>Added by</source>
+        <translation>追加した人</translation>
+    </message>
+    <message>
+        <source>Adjust accounts with debits and credits, no cash</source>
+        <translation>借方と貸方で勘定を調整（現金の動きなし）</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>すべての勘定</translation>
+    </message>
+    <message>
+        <source>Asset account · normal balance is debit</source>
+        <translation>資産勘定 · 通常残高は借方</translation>
+    </message>
+    <message>
+        <source>Balances count every line of the account, matching or not.</source>
+        <translation>残高には一致しない行も含め、勘定のすべての行が含まれます。</translation>
+    </message>
+    <message>
+        <source>Bank deposit</source>
+        <translation>銀行入金</translation>
+    </message>
+    <message>
+        <source>Bank withdrawal</source>
+        <translation>銀行出金</translation>
+    </message>
+    <message>
+        <source>Between two of your accounts</source>
+        <translation>2つの口座間</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year &amp; closing, or post an adjustment in an open month.</source>
+        <translation>帳簿は%@まで締められています。これらの行は変更できません。修正するには、設定 › 会計年度と締めで期間を再開するか、締めていない月に調整仕訳を記帳してください。</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>変更した人</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>締め済み</translation>
+    </message>
+    <message>
+        <source>Closed through %@</source>
+        <translation>%@まで締め済み</translation>
+    </message>
+    <message>
+        <source>Closing · %@</source>
+        <translation>期末 · %@</translation>
+    </message>
+    <message>
+        <source>Cr</source>
+        <translation>貸</translation>
+    </message>
+    <message>
+        <source>Credits [ledger]</source>
+        <translation>貸方</translation>
+    </message>
+    <message>
+        <source>Credits · matching</source>
+        <translation>貸方 · 一致分</translation>
+    </message>
+    <message>
+        <source>Debits = credits</source>
+        <translation>借方 = 貸方</translation>
+    </message>
+    <message>
+        <source>Debits [ledger]</source>
+        <translation>借方</translation>
+    </message>
+    <message>
+        <source>Debits · matching</source>
+        <translation>借方 · 一致分</translation>
+    </message>
+    <message>
+        <source>Difference %@</source>
+        <translation>差額 %@</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <translation>借</translation>
+    </message>
+    <message>
+        <source>Dr %@</source>
+        <translation>借 %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@</source>
+        <translation>%@が下書き</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
+        <translation>過年度の利益は記帳されていません。Kelvoが試算表や貸借対照表と同じように収益と費用から計算し、ここでこの勘定に加えています。帳簿は何も変わりません。</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>編集済み</translation>
+    </message>
+    <message>
+        <source>Entered by hand</source>
+        <translation>手入力</translation>
+    </message>
+    <message>
+        <source>Entries on or before this date can’t be changed. Reopen in Settings.</source>
+        <translation>この日付以前の仕訳は変更できません。設定で再開してください。</translation>
+    </message>
+    <message>
+        <source>Equity account · normal balance is credit</source>
+        <translation>純資産勘定 · 通常残高は貸方</translation>
+    </message>
+    <message>
+        <source>Expense account · normal balance is debit</source>
+        <translation>費用勘定 · 通常残高は借方</translation>
+    </message>
+    <message>
+        <source>Expense accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>費用勘定は各会計年度の初日（%@）にゼロから始まります。過年度の%@は貸借対照表の純資産に含まれ、この残高には含まれません。</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>書き出す…</translation>
+    </message>
+    <message>
+        <source>Imported · %@</source>
+        <translation>取り込み · %@</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>入金</translation>
+    </message>
+    <message>
+        <source>Includes %@ at %@</source>
+        <translation>%@を含む（%@）</translation>
+    </message>
+    <message>
+        <source>Income account · normal balance is credit</source>
+        <translation>収益勘定 · 通常残高は貸方</translation>
+    </message>
+    <message>
+        <source>Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>収益勘定は各会計年度の初日（%@）にゼロから始まります。過年度の%@は貸借対照表の純資産に含まれ、この残高には含まれません。</translation>
+    </message>
+    <message>
+        <source>Journal entry</source>
+        <translation>振替仕訳</translation>
+    </message>
+    <message>
+        <source>Journal entry · moves money between accounts, no cash</source>
+        <translation>振替仕訳 · 勘定間で金額を振り替え、現金の動きなし</translation>
+    </message>
+    <message>
+        <source>Journal lines</source>
+        <translation>仕訳の行</translation>
+    </message>
+    <message>
+        <source>Journals</source>
+        <translation>振替</translation>
+    </message>
+    <message>
+        <source>Liability account · normal balance is credit</source>
+        <translation>負債勘定 · 通常残高は貸方</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Lines dated in it will show here as they are posted.</source>
+        <translation>この期間の日付の行は、記帳され次第ここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Made by %@</source>
+        <translation>%@が作成</translation>
+    </message>
+    <message>
+        <source>Matches Profit &amp; loss for %@</source>
+        <translation>%@の損益計算書と一致</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>差引</translation>
+    </message>
+    <message>
+        <source>Net change</source>
+        <translation>純増減</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>仕訳はありません</translation>
+    </message>
+    <message>
+        <source>No transactions yet</source>
+        <translation>まだ取引はありません</translation>
+    </message>
+    <message>
+        <source>Not balanced</source>
+        <translation>不一致</translation>
+    </message>
+    <message>
+        <source>Nothing matches</source>
+        <translation>一致するものはありません</translation>
+    </message>
+    <message>
+        <source>Nothing was posted between %@ and %@.</source>
+        <translation>%@から%@の間に記帳はありません。</translation>
+    </message>
+    <message>
+        <source>Open in General ledger · %@</source>
+        <translation>総勘定元帳で開く · %@</translation>
+    </message>
+    <message>
+        <source>Open in Transactions</source>
+        <translation>取引で開く</translation>
+    </message>
+    <message>
+        <source>Opened from General ledger · %@, %@. Back returns there.</source>
+        <translation>総勘定元帳から開きました · %@、%@。戻るとそこに戻ります。</translation>
+    </message>
+    <message>
+        <source>Opening · %@</source>
+        <translation>期首 · %@</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>出金</translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation>照合済み</translation>
+    </message>
+    <message>
+        <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
+        <translation>入出金や振替仕訳は「新しい取引」（Ctrl+Shift+N）で記録します。</translation>
+    </message>
+    <message>
+        <source>Recurring · %@</source>
+        <translation>定期 · %@</translation>
+    </message>
+    <message>
+        <source>Sale, payment received or deposit</source>
+        <translation>売上、入金、預け入れ</translation>
+    </message>
+    <message>
+        <source>Search memo, number or contact</source>
+        <translation>摘要、番号、取引先を検索</translation>
+    </message>
+    <message>
+        <source>Search memo, number, contact, account or amount</source>
+        <translation>摘要、番号、取引先、勘定、金額を検索</translation>
+    </message>
+    <message>
+        <source>Searching all dates</source>
+        <translation>すべての日付を検索中</translation>
+    </message>
+    <message>
+        <source>Show %ld more lines</source>
+        <translation>さらに%ld行を表示</translation>
+    </message>
+    <message>
+        <source>Show 1 more line</source>
+        <translation>さらに1行を表示</translation>
+    </message>
+    <message>
+        <source>Show fewer lines</source>
+        <translation>行を減らして表示</translation>
+    </message>
+    <message>
+        <source>Show voided</source>
+        <translation>無効を表示</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>出所</translation>
+    </message>
+    <message>
+        <source>Spend, bill payment or withdrawal</source>
+        <translation>支出、請求書の支払い、引き出し</translation>
+    </message>
+    <message>
+        <source>Split · %@ +%ld</source>
+        <translation>分割 · %@ 他%ld</translation>
+    </message>
+    <message>
+        <source>The search looked through every date.</source>
+        <translation>すべての日付を検索しました。</translation>
+    </message>
+    <message>
+        <source>The search looked through every date: memo, number, contact, offset account and amount.</source>
+        <translation>すべての日付の摘要、番号、取引先、相手勘定、金額を検索しました。</translation>
+    </message>
+    <message>
+        <source>Total credits</source>
+        <translation>貸方合計</translation>
+    </message>
+    <message>
+        <source>Total debits</source>
+        <translation>借方合計</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>振替</translation>
+    </message>
+    <message>
+        <source>Try another period, account or search.</source>
+        <translation>別の期間、勘定、検索語をお試しください。</translation>
+    </message>
+    <message>
+        <source>Undo this change by %@</source>
+        <translation>%@によるこの変更を取り消す</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Voided entries stay in the books, crossed out, and don’t count.</source>
+        <translation>無効にした仕訳は取り消し線付きで帳簿に残り、集計されません。</translation>
+    </message>
+    <message>
+        <source>Yes · statement %@</source>
+        <translation>済み · 明細 %@</translation>
+    </message>
+    <message>
+        <source>all lines</source>
+        <translation>全行</translation>
+    </message>
+    <message>
+        <source>holds %@, shown in %@ at each entry’s rate</source>
+        <translation>%@を保有、仕訳ごとのレートで%@表示</translation>
+    </message>
+    <message>
+        <source>of %@</source>
+        <translation>/ %@</translation>
+    </message>
+    <message>
+        <source>starts at zero each fiscal year</source>
+        <translation>会計年度ごとにゼロから</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>エージェント</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>エージェントに質問</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>コピーを書き出す…</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>この画面のヘルプ</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>サイドバーを隠す</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>読み込んで統合…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>銀行明細を読み込む…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo ヘルプ</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>新規取引…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>新規ワークスペース…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>新しいサンプル帳簿を開く</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>やり直す: %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>検索とコマンド…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>サイドバーを表示</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>ワークスペースを切り替える…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>取り消す: %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>変更…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>帳簿の会計年度は存在しない %ld 月に始まるよう設定されているため、選べる日付は %@ から年を数えます。</translation>
+    </message>
 </context>
 </TS>

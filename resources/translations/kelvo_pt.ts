@@ -3803,5 +3803,517 @@
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
         <translation>“%@”: as importações deixam de a usar. Os lançamentos anteriores não mudam.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Não foi possível alterar a marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Não foi possível alterar o idioma</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Do cliente · %@</translation>
+    </message>
+    <message>
+        <source>%@ at %@</source>
+        <translation>%@ a %@</translation>
+    </message>
+    <message>
+        <source>%@ hasn’t started</source>
+        <translation>%@ ainda não começou</translation>
+    </message>
+    <message>
+        <source>%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ só contém %ld lançamentos anulados. Não contam nos saldos e continuam visíveis, riscados, em Transações (Mostrar anulados).</translation>
+    </message>
+    <message>
+        <source>%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ só contém 1 lançamento anulado. Não conta nos saldos e continua visível, riscado, em Transações (Mostrar anulados).</translation>
+    </message>
+    <message>
+        <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>%@ só contém lançamentos anulados. Continuam visíveis, riscados, e não contam nos totais nem nos saldos.</translation>
+    </message>
+    <message>
+        <source>%ld entries match “%@”.</source>
+        <translation>%ld lançamentos correspondem a “%@”.</translation>
+    </message>
+    <message>
+        <source>%ld lines</source>
+        <translation>%ld linhas</translation>
+    </message>
+    <message>
+        <source>%ld of %ld accounts match · %ld hidden</source>
+        <translation>%ld de %ld contas correspondem · %ld ocultas</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries</source>
+        <translation>%ld de %ld lançamentos</translation>
+    </message>
+    <message>
+        <source>%ld of %ld lines match “%@”</source>
+        <translation>%ld de %ld linhas correspondem a “%@”</translation>
+    </message>
+    <message>
+        <source>%ld voided</source>
+        <translation>%ld anulados</translation>
+    </message>
+    <message>
+        <source>%ld voided entries</source>
+        <translation>%ld lançamentos anulados</translation>
+    </message>
+    <message>
+        <source>1 entry matches “%@”.</source>
+        <translation>1 lançamento corresponde a “%@”.</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 linha</translation>
+    </message>
+    <message>
+        <source>1 voided</source>
+        <translation>1 anulado</translation>
+    </message>
+    <message>
+        <source>1 voided entry</source>
+        <translation>1 lançamento anulado</translation>
+    </message>
+    <message>
+        <source>A search looks through all dates</source>
+        <translation>Uma pesquisa percorre todas as datas</translation>
+    </message>
+    <message>
+        <source>Added by</source>
+        <translation>Adicionado por</translation>
+    </message>
+    <message>
+        <source>Adjust accounts with debits and credits, no cash</source>
+        <translation>Ajustar contas com débitos e créditos, sem dinheiro</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>Todas as contas</translation>
+    </message>
+    <message>
+        <source>Asset account · normal balance is debit</source>
+        <translation>Conta de ativo · saldo normal devedor</translation>
+    </message>
+    <message>
+        <source>Balances count every line of the account, matching or not.</source>
+        <translation>Os saldos contam todas as linhas da conta, correspondentes ou não.</translation>
+    </message>
+    <message>
+        <source>Bank deposit</source>
+        <translation>Depósito bancário</translation>
+    </message>
+    <message>
+        <source>Bank withdrawal</source>
+        <translation>Levantamento bancário</translation>
+    </message>
+    <message>
+        <source>Between two of your accounts</source>
+        <translation>Entre duas das suas contas</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year &amp; closing, or post an adjustment in an open month.</source>
+        <translation>Livros fechados até %@. Estas linhas não podem mudar. Para corrigir uma, reabra o período em Ajustes › Ano fiscal e fecho, ou lance um ajuste num mês aberto.</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>Alterado por</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fechado</translation>
+    </message>
+    <message>
+        <source>Closed through %@</source>
+        <translation>Fechado até %@</translation>
+    </message>
+    <message>
+        <source>Closing · %@</source>
+        <translation>Fecho · %@</translation>
+    </message>
+    <message>
+        <source>Cr</source>
+        <translation>Cr</translation>
+    </message>
+    <message>
+        <source>Credits [ledger]</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Credits · matching</source>
+        <translation>Créditos · correspondentes</translation>
+    </message>
+    <message>
+        <source>Debits = credits</source>
+        <translation>Débitos = créditos</translation>
+    </message>
+    <message>
+        <source>Debits [ledger]</source>
+        <translation>Débitos</translation>
+    </message>
+    <message>
+        <source>Debits · matching</source>
+        <translation>Débitos · correspondentes</translation>
+    </message>
+    <message>
+        <source>Difference %@</source>
+        <translation>Diferença %@</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <translation>Db</translation>
+    </message>
+    <message>
+        <source>Dr %@</source>
+        <translation>Db %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@</source>
+        <translation>Rascunhado por %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
+        <translation>Os resultados de anos anteriores não estão lançados: o Kelvo calcula-os a partir das receitas e despesas, como o balancete e o balanço patrimonial, e soma-os aqui a esta conta. Nada muda nos seus livros.</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Editado</translation>
+    </message>
+    <message>
+        <source>Entered by hand</source>
+        <translation>Introduzido à mão</translation>
+    </message>
+    <message>
+        <source>Entries on or before this date can’t be changed. Reopen in Settings.</source>
+        <translation>Os lançamentos desta data ou anteriores não podem ser alterados. Reabra em Ajustes.</translation>
+    </message>
+    <message>
+        <source>Equity account · normal balance is credit</source>
+        <translation>Conta de patrimônio · saldo normal credor</translation>
+    </message>
+    <message>
+        <source>Expense account · normal balance is debit</source>
+        <translation>Conta de despesa · saldo normal devedor</translation>
+    </message>
+    <message>
+        <source>Expense accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>As contas de despesa recomeçam do zero no primeiro dia de cada ano fiscal (%@). Os %@ de anos anteriores fazem parte do patrimônio no balanço patrimonial, não deste saldo.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Imported · %@</source>
+        <translation>Importado · %@</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>Includes %@ at %@</source>
+        <translation>Inclui %@ a %@</translation>
+    </message>
+    <message>
+        <source>Income account · normal balance is credit</source>
+        <translation>Conta de receita · saldo normal credor</translation>
+    </message>
+    <message>
+        <source>Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>As contas de receita recomeçam do zero no primeiro dia de cada ano fiscal (%@). Os %@ de anos anteriores fazem parte do patrimônio no balanço patrimonial, não deste saldo.</translation>
+    </message>
+    <message>
+        <source>Journal entry</source>
+        <translation>Lançamento de diário</translation>
+    </message>
+    <message>
+        <source>Journal entry · moves money between accounts, no cash</source>
+        <translation>Lançamento de diário · move valores entre contas, sem dinheiro</translation>
+    </message>
+    <message>
+        <source>Journal lines</source>
+        <translation>Linhas do lançamento</translation>
+    </message>
+    <message>
+        <source>Journals</source>
+        <translation>Diários</translation>
+    </message>
+    <message>
+        <source>Liability account · normal balance is credit</source>
+        <translation>Conta de passivo · saldo normal credor</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linhas</translation>
+    </message>
+    <message>
+        <source>Lines dated in it will show here as they are posted.</source>
+        <translation>As linhas com data neste período aparecem aqui à medida que forem lançadas.</translation>
+    </message>
+    <message>
+        <source>Made by %@</source>
+        <translation>Feito por %@</translation>
+    </message>
+    <message>
+        <source>Matches Profit &amp; loss for %@</source>
+        <translation>Corresponde a Lucros e perdas de %@</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Net change</source>
+        <translation>Variação líquida</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Sem lançamentos</translation>
+    </message>
+    <message>
+        <source>No transactions yet</source>
+        <translation>Ainda sem transações</translation>
+    </message>
+    <message>
+        <source>Not balanced</source>
+        <translation>Desequilibrado</translation>
+    </message>
+    <message>
+        <source>Nothing matches</source>
+        <translation>Nada corresponde</translation>
+    </message>
+    <message>
+        <source>Nothing was posted between %@ and %@.</source>
+        <translation>Nada foi lançado entre %@ e %@.</translation>
+    </message>
+    <message>
+        <source>Open in General ledger · %@</source>
+        <translation>Abrir no razão geral · %@</translation>
+    </message>
+    <message>
+        <source>Open in Transactions</source>
+        <translation>Abrir em Transações</translation>
+    </message>
+    <message>
+        <source>Opened from General ledger · %@, %@. Back returns there.</source>
+        <translation>Aberto a partir do razão geral · %@, %@. Voltar regressa lá.</translation>
+    </message>
+    <message>
+        <source>Opening · %@</source>
+        <translation>Abertura · %@</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Sai</translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation>Reconciliado</translation>
+    </message>
+    <message>
+        <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
+        <translation>Registe entradas e saídas de dinheiro, ou um lançamento de diário, com Nova transação (Ctrl+Shift+N).</translation>
+    </message>
+    <message>
+        <source>Recurring · %@</source>
+        <translation>Recorrente · %@</translation>
+    </message>
+    <message>
+        <source>Sale, payment received or deposit</source>
+        <translation>Venda, pagamento recebido ou depósito</translation>
+    </message>
+    <message>
+        <source>Search memo, number or contact</source>
+        <translation>Pesquisar descrição, número ou contato</translation>
+    </message>
+    <message>
+        <source>Search memo, number, contact, account or amount</source>
+        <translation>Pesquisar descrição, número, contato, conta ou valor</translation>
+    </message>
+    <message>
+        <source>Searching all dates</source>
+        <translation>A pesquisar em todas as datas</translation>
+    </message>
+    <message>
+        <source>Show %ld more lines</source>
+        <translation>Mostrar mais %ld linhas</translation>
+    </message>
+    <message>
+        <source>Show 1 more line</source>
+        <translation>Mostrar mais 1 linha</translation>
+    </message>
+    <message>
+        <source>Show fewer lines</source>
+        <translation>Mostrar menos linhas</translation>
+    </message>
+    <message>
+        <source>Show voided</source>
+        <translation>Mostrar anulados</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Spend, bill payment or withdrawal</source>
+        <translation>Despesa, pagamento de fatura ou levantamento</translation>
+    </message>
+    <message>
+        <source>Split · %@ +%ld</source>
+        <translation>Dividido · %@ +%ld</translation>
+    </message>
+    <message>
+        <source>The search looked through every date.</source>
+        <translation>A pesquisa percorreu todas as datas.</translation>
+    </message>
+    <message>
+        <source>The search looked through every date: memo, number, contact, offset account and amount.</source>
+        <translation>A pesquisa percorreu todas as datas: descrição, número, contato, contrapartida e valor.</translation>
+    </message>
+    <message>
+        <source>Total credits</source>
+        <translation>Total de créditos</translation>
+    </message>
+    <message>
+        <source>Total debits</source>
+        <translation>Total de débitos</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transferência</translation>
+    </message>
+    <message>
+        <source>Try another period, account or search.</source>
+        <translation>Experimente outro período, conta ou pesquisa.</translation>
+    </message>
+    <message>
+        <source>Undo this change by %@</source>
+        <translation>Desfazer esta alteração de %@</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecida</translation>
+    </message>
+    <message>
+        <source>Voided entries stay in the books, crossed out, and don’t count.</source>
+        <translation>Os lançamentos anulados ficam nos livros, riscados, e não contam.</translation>
+    </message>
+    <message>
+        <source>Yes · statement %@</source>
+        <translation>Sim · extrato de %@</translation>
+    </message>
+    <message>
+        <source>all lines</source>
+        <translation>todas as linhas</translation>
+    </message>
+    <message>
+        <source>holds %@, shown in %@ at each entry’s rate</source>
+        <translation>detém %@, mostrado em %@ à taxa de cada lançamento</translation>
+    </message>
+    <message>
+        <source>of %@</source>
+        <translation>de %@</translation>
+    </message>
+    <message>
+        <source>starts at zero each fiscal year</source>
+        <translation>começa do zero em cada ano fiscal</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Perguntar ao agente</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Exportar uma cópia…</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Ajuda para esta tela</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importar e mesclar…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Importar extrato bancário…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Ajuda do Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Nova transação…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Novo espaço de trabalho…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Abrir livros de exemplo novos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Refazer %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Busca e comandos…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Trocar de espaço de trabalho…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Desfazer %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Alterar…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>O exercício fiscal dos livros está definido para começar no mês %ld, que não existe, por isso as datas para escolher contam o ano a partir de %@.</translation>
+    </message>
 </context>
 </TS>

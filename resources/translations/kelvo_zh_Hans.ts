@@ -3803,5 +3803,517 @@
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
         <translation>“%@”：导入不再使用它。过去的分录不会改变。</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>无法更改品牌</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>无法更改语言</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>客户的语言 · %@</translation>
+    </message>
+    <message>
+        <source>%@ at %@</source>
+        <translation>%@，汇率 %@</translation>
+    </message>
+    <message>
+        <source>%@ hasn’t started</source>
+        <translation>%@ 尚未开始</translation>
+    </message>
+    <message>
+        <source>%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ 仅包含 %ld 笔已作废分录。它们不计入余额，并以删除线显示在“交易”中（显示已作废）。</translation>
+    </message>
+    <message>
+        <source>%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).</source>
+        <translation>%@ 仅包含 1 笔已作废分录。它不计入余额，并以删除线显示在“交易”中（显示已作废）。</translation>
+    </message>
+    <message>
+        <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>%@ 仅包含已作废分录。它们以删除线显示，不计入合计或余额。</translation>
+    </message>
+    <message>
+        <source>%ld entries match “%@”.</source>
+        <translation>%ld 笔分录与“%@”匹配。</translation>
+    </message>
+    <message>
+        <source>%ld lines</source>
+        <translation>%ld 行</translation>
+    </message>
+    <message>
+        <source>%ld of %ld accounts match · %ld hidden</source>
+        <translation>%ld / %ld 个科目匹配 · %ld 个已隐藏</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries</source>
+        <translation>%ld / %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld of %ld lines match “%@”</source>
+        <translation>%ld / %ld 行与“%@”匹配</translation>
+    </message>
+    <message>
+        <source>%ld voided</source>
+        <translation>%ld 笔已作废</translation>
+    </message>
+    <message>
+        <source>%ld voided entries</source>
+        <translation>%ld 笔已作废分录</translation>
+    </message>
+    <message>
+        <source>1 entry matches “%@”.</source>
+        <translation>1 笔分录与“%@”匹配。</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 行</translation>
+    </message>
+    <message>
+        <source>1 voided</source>
+        <translation>1 笔已作废</translation>
+    </message>
+    <message>
+        <source>1 voided entry</source>
+        <translation>1 笔已作废分录</translation>
+    </message>
+    <message>
+        <source>A search looks through all dates</source>
+        <translation>搜索会涵盖所有日期</translation>
+    </message>
+    <message>
+        <source>Added by</source>
+        <translation>添加者</translation>
+    </message>
+    <message>
+        <source>Adjust accounts with debits and credits, no cash</source>
+        <translation>用借贷调整科目，不涉及现金</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>所有科目</translation>
+    </message>
+    <message>
+        <source>Asset account · normal balance is debit</source>
+        <translation>资产科目 · 正常余额在借方</translation>
+    </message>
+    <message>
+        <source>Balances count every line of the account, matching or not.</source>
+        <translation>余额计入该科目的每一行，无论是否匹配。</translation>
+    </message>
+    <message>
+        <source>Bank deposit</source>
+        <translation>银行存入</translation>
+    </message>
+    <message>
+        <source>Bank withdrawal</source>
+        <translation>银行支出</translation>
+    </message>
+    <message>
+        <source>Between two of your accounts</source>
+        <translation>在你的两个账户之间</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year &amp; closing, or post an adjustment in an open month.</source>
+        <translation>账簿已结账至 %@。这些行无法更改。如需更正，请在 设置 › 财年与结账 中重新打开期间，或在未结账的月份过账一笔调整。</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>修改者</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>已结账</translation>
+    </message>
+    <message>
+        <source>Closed through %@</source>
+        <translation>已结账至 %@</translation>
+    </message>
+    <message>
+        <source>Closing · %@</source>
+        <translation>期末 · %@</translation>
+    </message>
+    <message>
+        <source>Cr</source>
+        <translation>贷</translation>
+    </message>
+    <message>
+        <source>Credits [ledger]</source>
+        <translation>贷方</translation>
+    </message>
+    <message>
+        <source>Credits · matching</source>
+        <translation>贷方 · 匹配</translation>
+    </message>
+    <message>
+        <source>Debits = credits</source>
+        <translation>借方 = 贷方</translation>
+    </message>
+    <message>
+        <source>Debits [ledger]</source>
+        <translation>借方</translation>
+    </message>
+    <message>
+        <source>Debits · matching</source>
+        <translation>借方 · 匹配</translation>
+    </message>
+    <message>
+        <source>Difference %@</source>
+        <translation>差额 %@</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <translation>借</translation>
+    </message>
+    <message>
+        <source>Dr %@</source>
+        <translation>借 %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@</source>
+        <translation>由 %@ 起草</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
+        <translation>以前年度收益并未过账：Kelvo 与试算平衡表和资产负债表一样，根据收入和费用计算出来，并在这里计入该科目。你的账簿不会有任何变化。</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>已编辑</translation>
+    </message>
+    <message>
+        <source>Entered by hand</source>
+        <translation>手动录入</translation>
+    </message>
+    <message>
+        <source>Entries on or before this date can’t be changed. Reopen in Settings.</source>
+        <translation>此日期及之前的分录无法更改。请在设置中重新打开。</translation>
+    </message>
+    <message>
+        <source>Equity account · normal balance is credit</source>
+        <translation>所有者权益科目 · 正常余额在贷方</translation>
+    </message>
+    <message>
+        <source>Expense account · normal balance is debit</source>
+        <translation>费用科目 · 正常余额在借方</translation>
+    </message>
+    <message>
+        <source>Expense accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>费用科目在每个财年的第一天（%@）从零重新开始。以前年度的 %@ 属于资产负债表中的所有者权益，不属于此余额。</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Imported · %@</source>
+        <translation>已导入 · %@</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>流入</translation>
+    </message>
+    <message>
+        <source>Includes %@ at %@</source>
+        <translation>含 %@，汇率 %@</translation>
+    </message>
+    <message>
+        <source>Income account · normal balance is credit</source>
+        <translation>收入科目 · 正常余额在贷方</translation>
+    </message>
+    <message>
+        <source>Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.</source>
+        <translation>收入科目在每个财年的第一天（%@）从零重新开始。以前年度的 %@ 属于资产负债表中的所有者权益，不属于此余额。</translation>
+    </message>
+    <message>
+        <source>Journal entry</source>
+        <translation>日记账分录</translation>
+    </message>
+    <message>
+        <source>Journal entry · moves money between accounts, no cash</source>
+        <translation>日记账分录 · 在科目之间转移金额，不涉及现金</translation>
+    </message>
+    <message>
+        <source>Journal lines</source>
+        <translation>分录行</translation>
+    </message>
+    <message>
+        <source>Journals</source>
+        <translation>日记账</translation>
+    </message>
+    <message>
+        <source>Liability account · normal balance is credit</source>
+        <translation>负债科目 · 正常余额在贷方</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Lines dated in it will show here as they are posted.</source>
+        <translation>日期在此期间内的行过账后会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Made by %@</source>
+        <translation>由 %@ 完成</translation>
+    </message>
+    <message>
+        <source>Matches Profit &amp; loss for %@</source>
+        <translation>与 %@ 的利润表一致</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>净额</translation>
+    </message>
+    <message>
+        <source>Net change</source>
+        <translation>净变动</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>没有分录</translation>
+    </message>
+    <message>
+        <source>No transactions yet</source>
+        <translation>还没有交易</translation>
+    </message>
+    <message>
+        <source>Not balanced</source>
+        <translation>未平衡</translation>
+    </message>
+    <message>
+        <source>Nothing matches</source>
+        <translation>没有匹配项</translation>
+    </message>
+    <message>
+        <source>Nothing was posted between %@ and %@.</source>
+        <translation>%@ 至 %@ 之间没有任何过账。</translation>
+    </message>
+    <message>
+        <source>Open in General ledger · %@</source>
+        <translation>在总分类账中打开 · %@</translation>
+    </message>
+    <message>
+        <source>Open in Transactions</source>
+        <translation>在交易中打开</translation>
+    </message>
+    <message>
+        <source>Opened from General ledger · %@, %@. Back returns there.</source>
+        <translation>从总分类账打开 · %@，%@。返回可回到那里。</translation>
+    </message>
+    <message>
+        <source>Opening · %@</source>
+        <translation>期初 · %@</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>流出</translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation>已对账</translation>
+    </message>
+    <message>
+        <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
+        <translation>使用“新建交易”（Ctrl+Shift+N）记录资金流入、流出或日记账分录。</translation>
+    </message>
+    <message>
+        <source>Recurring · %@</source>
+        <translation>定期 · %@</translation>
+    </message>
+    <message>
+        <source>Sale, payment received or deposit</source>
+        <translation>销售、收款或存入</translation>
+    </message>
+    <message>
+        <source>Search memo, number or contact</source>
+        <translation>搜索摘要、编号或联系人</translation>
+    </message>
+    <message>
+        <source>Search memo, number, contact, account or amount</source>
+        <translation>搜索摘要、编号、联系人、科目或金额</translation>
+    </message>
+    <message>
+        <source>Searching all dates</source>
+        <translation>正在搜索所有日期</translation>
+    </message>
+    <message>
+        <source>Show %ld more lines</source>
+        <translation>再显示 %ld 行</translation>
+    </message>
+    <message>
+        <source>Show 1 more line</source>
+        <translation>再显示 1 行</translation>
+    </message>
+    <message>
+        <source>Show fewer lines</source>
+        <translation>显示较少行</translation>
+    </message>
+    <message>
+        <source>Show voided</source>
+        <translation>显示已作废</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Spend, bill payment or withdrawal</source>
+        <translation>支出、账单付款或取款</translation>
+    </message>
+    <message>
+        <source>Split · %@ +%ld</source>
+        <translation>拆分 · %@ +%ld</translation>
+    </message>
+    <message>
+        <source>The search looked through every date.</source>
+        <translation>已搜索所有日期。</translation>
+    </message>
+    <message>
+        <source>The search looked through every date: memo, number, contact, offset account and amount.</source>
+        <translation>已搜索所有日期：摘要、编号、联系人、对方科目和金额。</translation>
+    </message>
+    <message>
+        <source>Total credits</source>
+        <translation>贷方合计</translation>
+    </message>
+    <message>
+        <source>Total debits</source>
+        <translation>借方合计</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>转账</translation>
+    </message>
+    <message>
+        <source>Try another period, account or search.</source>
+        <translation>请尝试其他期间、科目或搜索。</translation>
+    </message>
+    <message>
+        <source>Undo this change by %@</source>
+        <translation>撤销 %@ 的此项更改</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Voided entries stay in the books, crossed out, and don’t count.</source>
+        <translation>已作废分录以删除线保留在账簿中，不计入。</translation>
+    </message>
+    <message>
+        <source>Yes · statement %@</source>
+        <translation>是 · 对账单 %@</translation>
+    </message>
+    <message>
+        <source>all lines</source>
+        <translation>所有行</translation>
+    </message>
+    <message>
+        <source>holds %@, shown in %@ at each entry’s rate</source>
+        <translation>持有 %@，按每笔分录的汇率以 %@ 显示</translation>
+    </message>
+    <message>
+        <source>of %@</source>
+        <translation>/ %@</translation>
+    </message>
+    <message>
+        <source>starts at zero each fiscal year</source>
+        <translation>每个财年从零开始</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>代理</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>询问代理</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>导出副本…</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>此屏幕的帮助</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>隐藏边栏</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>导入并合并…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>导入银行对账单…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo 帮助</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>新建交易…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>新建工作区…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>打开全新的示例账簿</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>重做“%@”</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>搜索和命令…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>显示边栏</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>切换工作区…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>撤销“%@”</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>账簿的财政年度被设为从第 %ld 个月开始，而该月份不存在，因此可选日期从%@起计算年度。</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/banking/BankingStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
@@ -21,15 +22,15 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"analytics"},
     {"planner"},
     {"goals"},
-    {"transactions"},
+    {"transactions", &renderTransactionsStates, &renderTransactionsStress},
     {"invoices"},
     {"bills"},
     {"recurring"},
     {"banking", &renderBankingStates, &renderBankingStress},
     {"investments"},
     {"contacts"},
-    {"general-ledger"},
-    {"chart-of-accounts", &renderChartStates},
+    {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
+    {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},
     {"reports"},
     {"taxes"},
@@ -40,15 +41,15 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"activity"},
     {"onboarding"},
     {"ai-chat"},
-    {"transactions-live"},
+    {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor"},
     {"overview-chart"},
     {"recurring-live"},
     {"banking-live", &renderBankingLive},
     {"investments-live"},
     {"forms-fit"},
-    {"chart-of-accounts-live"},
-    {"general-ledger-live"},
+    {"chart-of-accounts-live", &renderChartLive, &renderChartLive},
+    {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
     {"reconciliation-live"},
     {"taxes-live"},
     {"reports-live"},

@@ -5,6 +5,7 @@
 #include "app/views/chart/ChartScreens.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/ledger/LedgerScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/shell/RootView.h"
@@ -17,10 +18,13 @@ namespace {
 // The window's own screen areas, as the program registers them; a screen without one shows
 // the shell's titled placeholder, as it does in the program.
 const ShellServices& services() {
+    static const EntryPanelParts entryParts;
     static const ShellServices services = [] {
         ShellServices filled;
         registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                              filled.editors[EditorKind::renameGroup]);
+        registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
+                              filled.pages[Screen::journal], entryParts);
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],
                                filled.editors[EditorKind::importStatement]);
         return filled;

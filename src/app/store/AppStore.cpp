@@ -15,6 +15,7 @@
 #include "app/services/ReportAnalyst.h"
 #include "app/services/Updater.h"
 #include "app/store/ShellWindow.h"
+#include "app/store/StoreFileWork.h"
 #include "app/store/state/InvestmentsState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/model/Colors.h"
@@ -159,6 +160,7 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
       workspace_(std::move(workspace)),
       file_(std::move(file)),
       base_(workspace_),
+      fileWork_(std::make_unique<StoreFileWork>(this)),
       preferences_(options.preferences ? options.preferences : &Preferences::standard()),
       snapshotRun_(options.snapshotRun),
       rendersSnapshots_(options.rendersSnapshots),
@@ -212,7 +214,7 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     // The timer is the store's own member, so its tick can never outlive the store.
     connect(&saveTimer_, &QTimer::timeout, this, [self = QPointer<AppStore>(this)] {
         if (self) {
-            self->saveNow();
+            self->saveInBackground();
         }
     });
     activateStack();
@@ -220,7 +222,7 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     watchTimer_.setInterval(watchMilliseconds);
     connect(&watchTimer_, &QTimer::timeout, this, [self = QPointer<AppStore>(this)] {
         if (!self) return;
-        self->reloadIfChangedOnDisk();
+        self->reloadInBackground();
         if (self) self->followTheDay();
     });
 
@@ -331,6 +333,8 @@ void AppStore::setConfirmation(std::optional<Confirmation> confirmation) {
     confirmation_ = std::move(confirmation);
     Q_EMIT confirmationChanged();
 }
+
+void AppStore::openPreview(const PreviewRequest& request) { Q_EMIT previewRequested(request); }
 
 void AppStore::setAppearance(AppearanceSetting appearance) {
     assign(*this, appearance_, appearance, &AppStore::appearanceChanged);
@@ -748,8 +752,118 @@ void AppStore::scheduleSave() {
     saveTimer_.start(); // restarts a pending save: a burst of edits gives one write
 }
 
+// What a save off the main thread did: wrote the books, found another program's write (and
+// read it, for the merge), or failed.
+struct AppStore::BackgroundSave {
+    Workspace books;
+    WorkspaceFile file;
+    bool wasFailed = false;
+    enum class Outcome { saved, changed, failed } outcome = Outcome::failed;
+    BooksSaved saved;
+    std::optional<WorkspaceFile> reader;
+    std::optional<Workspace> onDisk;
+    std::exception_ptr error;
+
+    // The same steps as `saveNow`'s first attempt, on copies only: it runs on a worker thread.
+    void run() {
+        try {
+            const bool seen = file.lastSeen().has_value();
+            if (seen && !file.exists()) {
+                saved = file.save(books, WorkspaceFile::SaveMode::overwrite);
+                outcome = Outcome::saved;
+                return;
+            }
+            if (!(seen && file.changedOnDisk())) {
+                saved = file.save(books);
+                outcome = Outcome::saved;
+                return;
+            }
+        } catch (const WorkspaceError& e) {
+            if (e.errorCase() != WorkspaceError::Case::changedOnDisk) {
+                error = std::current_exception();
+                return;
+            }
+        } catch (...) {
+            error = std::current_exception();
+            return;
+        }
+        // Another program wrote the file: read what it wrote, through a copy, for the merge.
+        reader = file;
+        try {
+            onDisk = reader->load();
+            outcome = Outcome::changed;
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+};
+
+void AppStore::saveInBackground() {
+    saveTimer_.stop();
+    if (!file_) return;
+    if (fileWork_->busy() || savingNow_) {
+        // One write at a time: this one follows when the one in flight is taken in.
+        saveAgain_ = true;
+        return;
+    }
+    saveAgain_ = false;
+    auto job = std::make_shared<BackgroundSave>(BackgroundSave{workspace_, *file_, saveStatus_.isFailed()});
+    fileWork_->start([job] { job->run(); }, [this, job] {
+        takeInBackgroundSave(*job);
+        saveIfAsked();
+    });
+}
+
+void AppStore::saveIfAsked() {
+    if (saveAgain_ && !savingNow_) saveInBackground();
+}
+
+void AppStore::takeInBackgroundSave(BackgroundSave& job) {
+    switch (job.outcome) {
+    case BackgroundSave::Outcome::saved:
+        backgroundAttempts_ = 0;
+        *file_ = std::move(job.file);
+        base_ = std::move(job.books);
+        if (!job.saved.note.empty()) noteOtherNames(job.saved.note);
+        if (hooks_.reschedule) hooks_.reschedule(workspace_);
+        if (workspace_ == base_) {
+            setSaveStatus(SaveStatus::saved());
+        } else if (!saveTimer_.isActive()) {
+            // Edited while the write ran, and that edit's pause is over: write again.
+            saveAgain_ = true;
+        }
+        return;
+    case BackgroundSave::Outcome::changed:
+        if (!mergeLoaded(std::move(*job.onDisk), std::move(*job.reader), job.wasFailed)) return;
+        if (++backgroundAttempts_ >= saveAttempts) {
+            backgroundAttempts_ = 0;
+            failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."),
+                     job.wasFailed);
+            return;
+        }
+        saveAgain_ = true;
+        return;
+    case BackgroundSave::Outcome::failed:
+        backgroundAttempts_ = 0;
+        try {
+            std::rethrow_exception(job.error);
+        } catch (const std::exception& error) {
+            failSave(describe(error), job.wasFailed);
+        }
+        return;
+    }
+}
+
 bool AppStore::saveNow() {
     saveTimer_.stop();
+    if (!file_) {
+        return true;
+    }
+    // A write or read in flight is taken in first; it starts nothing new while this runs.
+    savingNow_ = true;
+    fileWork_->settle();
+    savingNow_ = false;
+    saveAgain_ = false;
     if (!file_) {
         return true;
     }
@@ -811,6 +925,10 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
         failSave(describe(error), wasFailed);
         return false;
     }
+    return mergeLoaded(std::move(onDisk), std::move(reader), wasFailed);
+}
+
+bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFailed) {
     if (onDisk.id != base_.id) {
         // Books of another id are not a later state of these books: merging would take their
         // name and drop every record of the user's that is not there. They stay on disk, the

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include "app/store/EditorSheet.h"
+#include "app/store/PreviewRequest.h"
 #include "app/store/RecentWorkspace.h"
 #include "app/store/SampleBooks.h"
 #include "app/store/Screen.h"
@@ -216,6 +217,8 @@ concept AreaState = std::default_initializable<S> && std::equality_comparable<S>
 /// Undo steps live in a `QUndoGroup` with one `QUndoStack` per books file (books kept only in
 /// memory get one by their id): the active stack is always that of the open books, so Undo never
 /// offers a step of other books, and coming back to books brings their steps back.
+class StoreFileWork;
+
 class AppStore : public QObject {
     Q_OBJECT
 public:
@@ -322,6 +325,9 @@ public:
     /// Closes any editor sheet and shows the help pages of the settings at `topic` (none: no
     /// topic).
     void openHelp(std::optional<std::string> topic);
+    /// Opens help on the page that explains the screen shown (on the settings screen, the
+    /// section shown); without one, on the list of pages.
+    void openHelpForScreen();
 
     // Answers to agents.
     /// The user's answer to an agent's request for new books: the request leaves the waiting
@@ -371,6 +377,9 @@ public:
     void setToast(std::optional<Toast> toast);
     [[nodiscard]] const std::optional<Confirmation>& confirmation() const noexcept { return confirmation_; }
     void setConfirmation(std::optional<Confirmation> confirmation);
+    /// Asks the window app for the preview window of a document (`previewRequested`); the
+    /// store keeps nothing of it.
+    void openPreview(const PreviewRequest& request);
 
     // Preferences and display.
     [[nodiscard]] AppearanceSetting appearance() const noexcept { return appearance_; }
@@ -616,6 +625,8 @@ Q_SIGNALS:
     void languageChanged();
     void formatVersionChanged();
     void recentPathsChanged();
+    /// A screen asked for the preview window of `request`.
+    void previewRequested(const PreviewRequest& request);
 
 private:
     friend class ChangeCommand;
@@ -635,6 +646,20 @@ private:
     // Reads the books another program wrote and merges them into these; false (status failed)
     // when the file no longer reads.
     [[nodiscard]] bool mergeFromDisk(bool wasFailed);
+    // Merges `onDisk`, which `reader` read, into these; false (status failed) for other books.
+    [[nodiscard]] bool mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFailed);
+    // Saving and the watch's reads off the main thread (see `StoreFileWork`): the timers start
+    // them, `saveNow` and `reloadIfChangedOnDisk` take in one in flight before they act.
+    struct BackgroundSave;
+    struct DiskRead;
+    void saveInBackground();
+    void takeInBackgroundSave(BackgroundSave& job);
+    // Starts the save asked for while a job was in flight.
+    void saveIfAsked();
+    void reloadInBackground();
+    [[nodiscard]] std::optional<FileStatus> statusWorthReading() const;
+    static void readDisk(DiskRead& read);
+    void takeInDiskRead(DiskRead read, bool background);
     void noteConflicts(const std::vector<RecordChange>& conflicts, const std::vector<std::string>& parts);
     void activateStack();
     void showWithoutHistory(Screen screen);
@@ -678,6 +703,14 @@ private:
     /// The books as last read from or written to the file: the base of a merge. A copy that
     /// shares every list with the books it was taken from.
     Workspace base_;
+    /// The one read or write of the open file in flight off the main thread.
+    std::unique_ptr<StoreFileWork> fileWork_;
+    /// A save was asked for while a job was in flight, or while `saveNow` ran.
+    bool saveAgain_ = false;
+    /// `saveNow` is taking in a job in flight: its finish starts nothing new.
+    bool savingNow_ = false;
+    /// Saves off the main thread refused in a row because another program wrote meanwhile.
+    int backgroundAttempts_ = 0;
     SaveStatus saveStatus_;
     LocalDate today_;
 

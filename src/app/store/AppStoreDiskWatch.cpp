@@ -10,6 +10,7 @@
 #include "app/services/BooksLanguage.h"
 #include "app/services/BooksMerge.h"
 #include "app/store/AppStore.h"
+#include "app/store/StoreFileWork.h"
 #include "app/store/state/ActivityState.h"
 
 namespace kelvo {
@@ -68,36 +69,93 @@ void AppStore::startWatching() {
     if (file_) watchTimer_.start();
 }
 
-void AppStore::reloadIfChangedOnDisk() {
-    if (!file_) return;
-    // One stat: when the status proves the file as last read or written, nothing is read.
+// The status of the open file when it may hold another program's write: none when one stat
+// proves it as last read or written, or it is the refused file, or it is gone (the next save
+// writes it afresh).
+std::optional<FileStatus> AppStore::statusWorthReading() const {
+    if (!file_) return std::nullopt;
     FileStatus status;
     try {
         status = fileStatus(file_->path());
     } catch (const FileError&) {
-        return; // moved or removed: the next save writes it afresh
+        return std::nullopt;
     }
-    if (refusedFile_ == status) return;
+    if (refusedFile_ == status) return std::nullopt;
     const std::optional<BooksFileState>& seen = file_->lastSeen();
-    if (seen && seen->provesUnchanged(status)) return;
+    if (seen && seen->provesUnchanged(status)) return std::nullopt;
+    return status;
+}
+
+// What reading the open file gave: nothing new, the books another program wrote (with the file
+// object that read them), or a file that does not read.
+struct AppStore::DiskRead {
+    FileStatus status;
+    WorkspaceFile reader;
+    std::optional<Workspace> loaded;
+    bool unchanged = false;
+};
+
+// Reads the file through `read.reader` (a copy: the open file keeps what it last saw until the
+// books read are taken). Touches nothing of the store: it may run on a worker thread.
+void AppStore::readDisk(DiskRead& read) {
     try {
         // The content tells when the status cannot (a write within the same clock tick).
-        if (!file_->changedOnDisk()) return;
+        if (!read.reader.changedOnDisk()) {
+            read.unchanged = true;
+            return;
+        }
     } catch (const std::exception&) {
+        read.unchanged = true;
         return;
     }
-
-    // Read through a copy: the open file keeps what it last saw until the books read are taken.
-    WorkspaceFile reader = *file_;
-    Workspace loaded;
     try {
-        loaded = reader.load();
+        read.loaded = read.reader.load();
     } catch (const std::exception&) {
-        // Half written, broken or of a newer version: nothing changes here, and the next save
-        // refuses to write over it. It is read again when it changes.
+        // Half written, broken or of a newer version: taken in as refused below.
+    }
+}
+
+void AppStore::reloadIfChangedOnDisk() {
+    fileWork_->settle();
+    const std::optional<FileStatus> status = statusWorthReading();
+    if (!status) return;
+    DiskRead read{*status, *file_, std::nullopt};
+    readDisk(read);
+    takeInDiskRead(std::move(read), false);
+}
+
+void AppStore::reloadInBackground() {
+    // A job in flight (a save, or the last tick's read) is taken in first; the next tick looks.
+    if (fileWork_->busy()) return;
+    const std::optional<FileStatus> status = statusWorthReading();
+    if (!status) return;
+    auto read = std::make_shared<DiskRead>(DiskRead{*status, *file_, std::nullopt});
+    fileWork_->start([read] { readDisk(*read); },
+                     [this, read] {
+                         takeInDiskRead(std::move(*read), true);
+                         saveIfAsked();
+                     });
+}
+
+void AppStore::takeInDiskRead(DiskRead read, bool background) {
+    // The save that follows a merge goes the way the read went: a read off the main thread
+    // leaves its save off it too.
+    const auto save = [this, background] {
+        if (background) {
+            saveInBackground();
+        } else {
+            (void)saveNow();
+        }
+    };
+    if (read.unchanged) return;
+    const FileStatus& status = read.status;
+    if (!read.loaded) {
+        // Nothing changes here, and the next save refuses to write over it. It is read again
+        // when it changes.
         refusedFile_ = status;
         return;
     }
+    Workspace loaded = std::move(*read.loaded);
     refusedFile_.reset();
 
     const bool editsWaiting = saveStatus_.kind == SaveStatus::Kind::saving || saveStatus_.isFailed();
@@ -105,12 +163,12 @@ void AppStore::reloadIfChangedOnDisk() {
         // Other books at this path are not a later state of these: the edits stay here, the
         // file stays as it is, and the save says why it cannot write.
         refusedFile_ = status;
-        (void)saveNow();
+        save();
         return;
     }
 
     const AgentNews news = newsIn(loaded, base_, workspace_);
-    *file_ = std::move(reader);
+    *file_ = std::move(read.reader);
     if (editsWaiting) {
         // Edits not yet on disk are never replaced: the agent's books are merged into these
         // and the result is saved.
@@ -125,7 +183,7 @@ void AppStore::reloadIfChangedOnDisk() {
     }
     if (hooks_.reschedule) hooks_.reschedule(workspace_);
     announceAgentNews(news, base_);
-    if (editsWaiting) (void)saveNow();
+    if (editsWaiting) save();
 }
 
 void AppStore::announceAgentNews(const AgentNews& news, const Workspace& loaded) {

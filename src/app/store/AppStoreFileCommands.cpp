@@ -12,6 +12,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppLaunch.h"
 #include "app/store/AppStore.h"
+#include "app/store/StoreFileWork.h"
 #include "app/store/FilePanels.h"
 #include "app/store/NewWorkspace.h"
 #include "core/books/Attachments.h"
@@ -175,6 +176,7 @@ void AppStore::replaceOpenBooks(const Workspace& books, const WorkspaceFile& fil
     // switch, so its save writes them again, and no merge ever mixes the old books into them.
     // The old books' undo steps no longer apply to anything.
     saveTimer_.stop();
+    fileWork_->abandon();
     if (auto stack = stacks_.find(stackKey()); stack != stacks_.end()) stack->second->clear();
     base_ = books;
     *file_ = file;

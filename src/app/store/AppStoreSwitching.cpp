@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/StoreFileWork.h"
 #include "app/store/state/ActivityState.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/EntryState.h"
@@ -92,6 +93,9 @@ void AppStore::askToSwitchWithoutSaving(Workspace workspace, std::optional<Works
 
 void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
     saveTimer_.stop();
+    // A write or read of the books being left is of no use to these.
+    fileWork_->abandon();
+    saveAgain_ = false;
     base_ = workspace;
     file_ = std::move(file);
     refusedFile_.reset();

@@ -100,6 +100,9 @@ struct EditGoal {
 /// The export of a report, insight, ledger, tax return or pack, by the target's text identity.
 struct Export {
     std::string targetID;
+    /// The general ledger's search for a ledger target, as the page applies it; not part of
+    /// the identity (two ledger exports that differ only by it are the same sheet).
+    std::string query;
 };
 /// A bank statement file to import, by the file's id, with the money account proposed for it
 /// (none when the books have none to propose).

@@ -3,6 +3,8 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/HelpState.h"
 #include "app/store/state/SettingsSection.h"
+#include "app/store/state/SettingsState.h"
+#include "core/help/HelpLibrary.h"
 
 namespace kelvo {
 
@@ -11,6 +13,16 @@ void AppStore::newWorkspace() { setCreatingWorkspace(true); }
 void AppStore::openHelp(std::optional<std::string> topic) {
     editState<HelpState>([&topic](HelpState& help) { help.helpTopicID = std::move(topic); });
     openSettings(SettingsSection::help);
+}
+
+void AppStore::openHelpForScreen() {
+    std::optional<std::string> topic;
+    if (screen() == Screen::settings) {
+        if (const auto section = helpTopic(state<SettingsState>().settingsSection)) topic = std::string(*section);
+    } else if (const std::optional<HelpTopic> page = HelpLibrary::shared().topicForScreen(enumName(screen()))) {
+        topic = page->id;
+    }
+    openHelp(std::move(topic));
 }
 
 } // namespace kelvo

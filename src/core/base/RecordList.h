@@ -272,6 +272,24 @@ public:
         }
         return {prefix, suffix};
     }
+    /// Calls `visit(const Element* first, std::size_t count, const void* chunk)` for the elements
+    /// at positions [from, to), chunk by chunk in order. `chunk` names a chunk of storage lying
+    /// wholly in the range, null for the parts of chunks the range cuts: two lists naming the
+    /// same chunk hold the same stored records in it, wherever it stands in each, so a
+    /// comparison can pass it over without reading its elements.
+    template <typename Visit>
+    void forEachChunk(std::size_t from, std::size_t to, Visit visit) const {
+        if (!state_ || from >= to) return;
+        const State& state = *state_;
+        for (std::size_t c = state.chunkOf(from); c < state.chunks.size() && state.starts[c] < to; ++c) {
+            const Chunk& chunk = *state.chunks[c];
+            const std::size_t start = state.starts[c];
+            const std::size_t low = std::max(from, start);
+            const std::size_t high = std::min(to, start + chunk.size());
+            const bool whole = low == start && high == start + chunk.size();
+            visit(chunk.data() + (low - start), high - low, whole ? static_cast<const void*>(&chunk) : nullptr);
+        }
+    }
     /// True when both lists use the same storage, so they hold the same records.
     [[nodiscard]] bool sharesStorageWith(const RecordList& other) const { return state_ == other.state_; }
 

@@ -174,13 +174,17 @@ Workspace WorkspaceFile::load() {
     const FileSnapshot snapshot(file, sizeLimit);
     const std::string_view bytes = booksText(snapshot);
     BooksFileState state{snapshot.status(), {}, snapshot.readAt(), snapshot.links()};
-    // The digest is taken on a second thread while the books are read; the future waits for it
-    // on every way out, so the bytes outlive the hashing.
-    // Where no thread can be started, the hash is taken here after the reading.
+    // The digest of large books is taken on a second thread while they are read; the future
+    // waits for it on every way out, so the bytes outlive the hashing. Small books are hashed
+    // here after the reading, in less time than a thread takes to start; so are books where no
+    // thread can be started.
+    constexpr std::size_t hashedBeside = 1 << 20;
     std::future<std::string> digest;
-    try {
-        digest = std::async(std::launch::async, [&snapshot] { return sha256Hex(snapshot.text()); });
-    } catch (const std::system_error&) {
+    if (bytes.size() >= hashedBeside) {
+        try {
+            digest = std::async(std::launch::async, [&snapshot] { return sha256Hex(snapshot.text()); });
+        } catch (const std::system_error&) {
+        }
     }
     Workspace books = Workspace::decode(bytes, booksSavedDay(state.file.modified));
     state.sha256 = digest.valid() ? digest.get() : sha256Hex(snapshot.text());

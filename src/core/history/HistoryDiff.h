@@ -81,7 +81,7 @@ inline constexpr RecordOps recordOps{
 
 /// The records of the changed stretch of two states of one list (`older` of `from`, `newer`
 /// of `to`, each as addresses in list order), between the longest leading and trailing runs of
-/// elements both states share.
+/// elements both states share, less the chunks of storage both states hold within it.
 struct ListStretch {
     const void* from;
     const void* to;
@@ -116,15 +116,28 @@ template <typename T>
     }
     const auto [prefix, suffix] = from.sharedEnds(to);
     detail::ListStretch stretch{&from, &to, {}, {}};
-    const auto stretchOf = [&](const RecordList<T>& list, std::vector<const void*>& out) {
-        const auto last = list.end() - static_cast<std::ptrdiff_t>(suffix);
-        out.reserve(list.size() - suffix - prefix);
-        for (auto it = list.begin() + static_cast<std::ptrdiff_t>(prefix); it != last; ++it) {
-            out.push_back(it.element().get());
+    // Chunks of storage both stretches hold are the same records in both: an entry edited and
+    // moved to the end of the journal leaves every chunk after its old place shared, only
+    // shifted, so the stretch is read chunk by chunk and only unshared chunks are laid out.
+    using Element = typename RecordList<T>::Element;
+    std::vector<const void*> newerChunks;
+    to.forEachChunk(prefix, to.size() - suffix, [&](const Element*, std::size_t, const void* chunk) {
+        if (chunk) newerChunks.push_back(chunk);
+    });
+    std::sort(newerChunks.begin(), newerChunks.end());
+    std::vector<const void*> shared;
+    from.forEachChunk(prefix, from.size() - suffix, [&](const Element* first, std::size_t count, const void* chunk) {
+        if (chunk && std::binary_search(newerChunks.begin(), newerChunks.end(), chunk)) {
+            shared.push_back(chunk);
+            return;
         }
-    };
-    stretchOf(from, stretch.older);
-    stretchOf(to, stretch.newer);
+        for (std::size_t i = 0; i < count; ++i) stretch.older.push_back(first[i].get());
+    });
+    std::sort(shared.begin(), shared.end());
+    to.forEachChunk(prefix, to.size() - suffix, [&](const Element* first, std::size_t count, const void* chunk) {
+        if (chunk && std::binary_search(shared.begin(), shared.end(), chunk)) return;
+        for (std::size_t i = 0; i < count; ++i) stretch.newer.push_back(first[i].get());
+    });
     return detail::diffStretch(name, detail::recordOps<T>, std::move(stretch));
 }
 

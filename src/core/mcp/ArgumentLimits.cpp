@@ -1,9 +1,11 @@
 #include "core/mcp/ArgumentLimits.h"
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "core/agent/AgentTool.h"
+#include "core/base/Decimal.h"
 
 namespace kelvo::ArgumentLimits {
 namespace {
@@ -32,6 +34,36 @@ void check(const JSONValue& value, std::string_view key) {
     }
 }
 
+// The digits of a number's text from its first nonzero digit to its last, its exponent left out.
+int significantDigits(std::string_view text) {
+    const std::size_t exponent = text.find_first_of("eE");
+    const std::string_view digits = text.substr(0, exponent);
+    const std::size_t first = digits.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    const std::size_t last = digits.find_last_of("123456789");
+    int count = 0;
+    for (std::size_t at = first; at <= last; ++at) count += digits[at] >= '0' && digits[at] <= '9' ? 1 : 0;
+    return count;
+}
+
+bool isNumberByte(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+void checkNumbers(const JSONValue& value, std::string_view key, const std::vector<std::pair<double, std::string>>& inexact) {
+    if (value.kind() == JSONValue::Kind::number) {
+        const double read = *value.number();
+        for (const auto& [number, text] : inexact) {
+            if (number != read) continue;
+            throw ToolError((key.empty() ? std::string("A number") : "The " + std::string(key)) + " " + text +
+                            " has more digits than a JSON number keeps exactly, so nothing was changed. Write it as "
+                            "text in quotes, like \"1234.56\", or round it.");
+        }
+    } else if (const JSONValue::Array* elements = value.array()) {
+        for (const JSONValue& element : *elements) checkNumbers(element, key, inexact);
+    } else if (const JSONValue::Object* members = value.object()) {
+        for (const auto& [name, member] : *members) checkNumbers(member, name, inexact);
+    }
+}
+
 JSONValue documented(JSONValue schema, std::string_view key) {
     const JSONValue::Object* members = schema.object();
     if (members == nullptr) return schema;
@@ -52,6 +84,42 @@ JSONValue documented(JSONValue schema, std::string_view key) {
 } // namespace
 
 void check(const JSONValue& arguments) { check(arguments, ""); }
+
+std::vector<std::pair<double, std::string>> inexactNumbers(std::string_view line) {
+    std::vector<std::pair<double, std::string>> inexact;
+    bool inString = false;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (inString) {
+            if (c == '\\') {
+                ++at;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) continue;
+        std::size_t end = at;
+        while (end < line.size() && isNumberByte(line[end])) ++end;
+        const std::string text(line.substr(at, end - at));
+        at = end - 1;
+        // As the reader takes it: the nearest double, which the tools read from its shortest text.
+        const double read = std::strtod(text.c_str(), nullptr);
+        const std::optional<Decimal> written = Decimal::parse(text);
+        if (written && *written == Decimal::fromDouble(read) && significantDigits(text) <= Decimal::maxDigits) continue;
+        inexact.emplace_back(read, text);
+    }
+    return inexact;
+}
+
+void checkNumbers(const JSONValue& arguments, std::string_view line) {
+    const std::vector<std::pair<double, std::string>> inexact = inexactNumbers(line);
+    if (!inexact.empty()) checkNumbers(arguments, "", inexact);
+}
 
 JSONValue documented(JSONValue schema) { return documented(std::move(schema), ""); }
 

@@ -231,7 +231,10 @@ std::optional<std::string> MCPServer::reply(std::string_view line) {
     std::optional<std::string> idText;
     if (id->kind() == JSONValue::Kind::number) idText = RequestIdScanner::scan(line);
     if (!idText) idText = id->text();
+    // Tool calls check their numbers against the text they were written in.
+    line_ = line;
     const std::optional<Answer> answer = dispatch(message);
+    line_ = {};
     if (!answer) return std::nullopt;
     // Keys in sorted order, as every reply of the server is written.
     if (answer->isError) return R"({"error":)" + answer->value.text() + R"(,"id":)" + *idText + R"(,"jsonrpc":"2.0"})";
@@ -313,7 +316,10 @@ MCPServer::Answer MCPServer::toolsCall(const JSONValue& params) {
     const std::string name = *nameValue->string();
     if (std::optional<std::string> refused = gate(clientName_)) return Answer{refusal(std::move(*refused))};
     try {
-        if (const JSONValue* arguments = params["arguments"]) ArgumentLimits::check(*arguments);
+        if (const JSONValue* arguments = params["arguments"]) {
+            ArgumentLimits::check(*arguments);
+            if (!line_.empty()) ArgumentLimits::checkNumbers(*arguments, line_);
+        }
     } catch (const ToolError& error) {
         return Answer{refusal(describe(error))};
     }

@@ -156,6 +156,8 @@ private:
     Today today_;
     std::optional<std::string> via_;
     std::string clientName_ = "AI agent";
+    // The text of the request `reply` is answering, valid during that call only; empty otherwise.
+    std::string_view line_;
 };
 
 } // namespace kelvo

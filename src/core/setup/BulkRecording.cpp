@@ -63,15 +63,15 @@ std::unordered_set<std::int64_t> daysOf(const JSONValue::Array& items, int margi
 }
 
 /// The statement import's duplicate index for one bank account over the entries of `books`
-/// dated on one of `days`: the books' posted entries before `firstOfCall`, and every entry this
-/// call recorded from there on, so a repeat inside the call is caught too.
-StatementDuplicates callDuplicates(const Workspace& books, const Uuid& bankAccountID, std::size_t firstOfCall,
+/// dated on one of `days`: every entry that is not void, drafts too, so a transaction repeats
+/// an entry whether an earlier call or this one recorded it, posted or not.
+StatementDuplicates callDuplicates(const Workspace& books, const Uuid& bankAccountID,
                                    const std::unordered_set<std::int64_t>& days) {
     StatementDuplicates duplicates(bankAccountID);
     for (std::size_t place = 0; place < books.entries.size(); ++place) {
         const JournalEntry& entry = books.entries[place];
         if (!days.contains(entry.date.daysSinceUnixEpoch())) continue;
-        if (place >= firstOfCall || entry.status == EntryStatus::posted) duplicates.add(entry, place);
+        if (entry.status != EntryStatus::void_) duplicates.add(entry, place);
     }
     return duplicates;
 }
@@ -126,7 +126,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
         if (skip) {
             auto index = duplicates.find(bank.id);
             if (index == duplicates.end()) {
-                index = duplicates.emplace(bank.id, callDuplicates(working, bank.id, books.entries.size(), days)).first;
+                index = duplicates.emplace(bank.id, callDuplicates(working, bank.id, days)).first;
             }
             // Each transaction is checked on its own against the books before the call and what
             // the call recorded so far: one earlier entry may stand for any number of repeats.

@@ -1,5 +1,7 @@
 #include "core/worktools/BrandBook.h"
 
+#include <algorithm>
+
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
 
@@ -125,6 +127,19 @@ void deleteBrand(Workspace& books, const Uuid& brandID) {
     }
     for (std::size_t at = books.brands.size(); at-- > 0;) {
         if (books.brands[at].id == brandID) books.brands.erase(at);
+    }
+}
+
+void setBrand(Workspace& books, const std::optional<Uuid>& brandID, const Uuid& documentID) {
+    for (std::size_t at = 0; at < books.documents.size(); ++at) {
+        if (books.documents[at].id != documentID) continue;
+        if (books.documents[at].kind == DocumentKind::bill) return;
+        BusinessDocument document = books.documents[at];
+        const bool known = brandID && std::any_of(books.brands.begin(), books.brands.end(),
+                                                  [&](const Brand& brand) { return brand.id == *brandID; });
+        document.brandID = known ? brandID : std::nullopt;
+        if (document.brandID != books.documents[at].brandID) books.documents.replace(at, std::move(document));
+        return;
     }
 }
 

@@ -64,4 +64,9 @@ Brand saveBrand(Workspace& books, Brand brand);
 /// Takes the brand off every document and repeating invoice that carries it, then removes it.
 void deleteBrand(Workspace& books, const Uuid& brandID);
 
+/// Moves the invoice (quotes and credit notes of invoices too) with `documentID` to the brand
+/// `brandID`, or to the business itself for none or an id that names no brand. Its number,
+/// status and postings stay as they are; bills and unknown ids change nothing.
+void setBrand(Workspace& books, const std::optional<Uuid>& brandID, const Uuid& documentID);
+
 } // namespace kelvo

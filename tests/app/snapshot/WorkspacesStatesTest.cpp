@@ -42,11 +42,12 @@ TEST(WorkspacesStatesTest, TheAreaStopsAfterTheSheetWhenNarrowAndLeavesNothingBe
         ASSERT_EQ(Snapshot::run(out.path()), 0);
 
         const std::set<std::string> shots = shotsIn(out.path());
-        for (const char* always : {"overview", "switcher-popover", "palette", "setup", "new-default"})
+        for (const char* always : {"overview", "switcher-popover", "palette", "setup", "new-default", "shell-rail",
+                                   "shell-chat-floating", "welcome", "launch", "lock"})
             EXPECT_TRUE(shots.contains(always)) << always;
         for (const char* wide : {"new-currency", "new-ready", "palette-search", "switcher-save-failed",
                                  "switcher-missing-recent", "trash", "trash-confirmed", "agent-create",
-                                 "agent-connection", "lock"})
+                                 "agent-connection"})
             EXPECT_EQ(shots.contains(wide), row.wide) << wide;
         const std::vector<std::string> lines = output.lines();
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "no popover for switcher-popover.png"), 0);

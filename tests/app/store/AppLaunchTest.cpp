@@ -96,6 +96,29 @@ TEST(AppLaunchTest, AFirstRunOfTheProgramOpensItsOwnDemoBooks) {
     EXPECT_FALSE(store->alert());
 }
 
+// Files the desktop hands over (arguments, a later start): books files by their extension in
+// any case, each opened in turn so the last stays open; other files are passed over.
+TEST(AppLaunchTest, FilesHandedOverOpenWhenTheyAreBooksWhateverTheCaseOfTheirExtension) {
+    AppLaunch::openFiles({"/nowhere/Before.kelvo"}); // no store yet: nothing happens
+    LaunchFixture f;
+    const std::unique_ptr<AppStore> store = AppLaunch::launch(f.setting());
+    const std::filesystem::path shouting = f.folder / "Shop.KELVO";
+    const std::filesystem::path pdf = f.folder / "Invoice.pdf";
+    const std::filesystem::path later = f.folder / "Later.Kelvo";
+    writeBooksFile(ownBooks("Shop"), shouting);
+    writeBooksFile(ownBooks("Not books"), pdf);
+    writeBooksFile(ownBooks("Later"), later);
+
+    AppLaunch::openFiles({pdf});
+    EXPECT_EQ(store->file()->path(), AppLaunch::sampleURL(f.support));
+    AppLaunch::openFiles({shouting, pdf});
+    EXPECT_EQ(store->workspace().name, "Shop");
+    AppLaunch::openFiles({later, shouting});
+    EXPECT_EQ(store->workspace().name, "Shop") << "the last one stays open";
+    EXPECT_EQ(f.recent().size(), 3U);
+    EXPECT_FALSE(store->alert());
+}
+
 TEST(AppLaunchTest, LaterRunsOpenTheSampleAsLeftAndRebuildOnlyAnOlderDemo) {
     LaunchFixture f;
     (void)AppLaunch::launch(f.setting());

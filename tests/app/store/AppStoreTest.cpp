@@ -91,6 +91,17 @@ struct StoreFixture {
     Workspace onDisk() const { return readBooksFile(booksPath); }
 };
 
+// An agent's process adds the contact `name` to the books file and records it as its change.
+std::optional<ChangeSet> agentAddsContact(const std::filesystem::path& path, const char* name) {
+    WorkspaceFile agentFile(path);
+    Workspace agentBooks = agentFile.load();
+    const Workspace agentBefore = agentBooks;
+    agentBooks.contacts.append(makeContact(name));
+    auto set = recordChange(agentBooks, agentBefore, ChangeAuthor::agent("Helper", "mcp"), monday);
+    agentFile.save(agentBooks);
+    return set;
+}
+
 // MARK: - State and preferences
 
 TEST(AppStoreStateTest, PreferencesReadAsTheKeysSay) {
@@ -376,12 +387,7 @@ TEST(AppStoreSaveTest, AnotherProgramsWriteBeforeTheSaveIsKept) {
     store->update([](Workspace& books) { books.contacts.append(makeContact("Mine")); });
 
     // An agent's process writes the same file between the edit and its save.
-    WorkspaceFile agentFile(fixture.booksPath);
-    Workspace agentBooks = agentFile.load();
-    const Workspace agentBefore = agentBooks;
-    agentBooks.contacts.append(makeContact("Theirs"));
-    const auto agentSet = recordChange(agentBooks, agentBefore, ChangeAuthor::agent("Helper", "mcp"), monday);
-    agentFile.save(agentBooks);
+    const auto agentSet = agentAddsContact(fixture.booksPath, "Theirs");
 
     EXPECT_TRUE(store->saveNow());
     EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
@@ -392,6 +398,52 @@ TEST(AppStoreSaveTest, AnotherProgramsWriteBeforeTheSaveIsKept) {
     EXPECT_FALSE(store->alert());
     EXPECT_EQ(store->workspace().contacts.size(), 2u);
     ASSERT_TRUE(agentSet);
+}
+
+// The pause's save runs off the main thread: an agent's write found there is read there too,
+// merged when it is taken in, and the merged books are written by the save that follows.
+TEST(AppStoreSaveTest, ThePausesSaveMergesAnotherProgramsWriteOffTheMainThread) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Mine")); });
+    ASSERT_TRUE(agentAddsContact(fixture.booksPath, "Theirs"));
+
+    QElapsedTimer timer;
+    timer.start();
+    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 4000) spin(20);
+    EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
+    const Workspace disk = fixture.onDisk();
+    EXPECT_NE(contactNamed(disk, "Mine"), nullptr);
+    EXPECT_NE(contactNamed(disk, "Theirs"), nullptr);
+    EXPECT_EQ(store->workspace().contacts.size(), 2u);
+    EXPECT_FALSE(store->alert());
+}
+
+// An edit made while the pause's save is writing is written by a save of its own; a save asked
+// for at once meanwhile takes the write in flight in first and writes everything.
+TEST(AppStoreSaveTest, EditsDuringASaveInFlightAreWrittenAfterIt) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    store->update([](Workspace& books) { books.contacts.append(makeContact("First")); });
+    QElapsedTimer timer;
+    timer.start();
+    while (fixture.onDisk().contacts.empty() && timer.elapsed() < 4000) {
+        spin(5);
+        // Edits land while the first write may still be running.
+        if (store->workspace().contacts.size() == 1) {
+            store->update([](Workspace& books) { books.contacts.append(makeContact("Second")); });
+        }
+    }
+    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 4000) spin(20);
+    EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
+    EXPECT_EQ(fixture.onDisk().contacts.size(), 2u);
+
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Third")); });
+    spin(450); // the pause is over: the write may be in flight
+    EXPECT_TRUE(store->saveNow());
+    EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
+    EXPECT_EQ(fixture.onDisk().contacts.size(), 3u);
+    EXPECT_FALSE(store->alert()) << "a write of its own is never taken for another program's";
 }
 
 TEST(AppStoreSaveTest, ARecordChangedOnBothSidesKeepsTheUsersVersionAndSaysSo) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -322,6 +324,66 @@ TEST(HistoryDiffTest, CostsWhatTheEditTouched) {
         EXPECT_EQ(diffRecords<CountedRecord>("counted", from, to).size(), row.changes);
         EXPECT_LE(CountedRecord::comparisons, 4);
         EXPECT_EQ(CountedRecord::encodings, row.encodings) << "only reported records are written";
+    }
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// The changes a walk over every record of both lists finds, matched by id: what the diff must
+// report, however little of the lists it reads.
+std::vector<RecordChange> changesByWalk(const RecordList<Contact>& from, const RecordList<Contact>& to) {
+    std::map<std::string, std::pair<std::optional<Contact>, std::optional<Contact>>> byID;
+    for (const Contact& c : from) byID[c.id.toString()].first = c;
+    for (const Contact& c : to) byID[c.id.toString()].second = c;
+    std::vector<RecordChange> found;
+    for (const auto& [text, pair] : byID) {
+        if (pair.first == pair.second) continue;
+        const auto image = [](const std::optional<Contact>& c) {
+            return c ? recordImage(*c) : std::optional<std::string>();
+        };
+        found.push_back(RecordChange{"contacts", text, image(pair.first), image(pair.second)});
+    }
+    return found;
+}
+
+// Random edits over a list of many chunks, records edited in place, removed, inserted, moved
+// last as the journal moves an edited entry: the diff that passes over shared chunks reports
+// exactly what a walk over every record reports.
+TEST(HistoryDiffTest, PassingOverSharedChunksReportsWhatAWalkOverEveryRecordReports) {
+    std::mt19937 random(11);
+    RecordList<Contact> start;
+    unsigned next = 0;
+    for (; next < 3000; ++next) start.append(contact(next, "C" + std::to_string(next)));
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        RecordList<Contact> edited = start;
+        const int edits = 1 + static_cast<int>(random() % 12);
+        for (int e = 0; e < edits && !edited.empty(); ++e) {
+            const std::size_t at = random() % edited.size();
+            switch (random() % 4) {
+            case 0: {
+                Contact c = edited[at];
+                c.name += "!";
+                edited.replace(at, std::move(c));
+                break;
+            }
+            case 1: edited.erase(at); break;
+            case 2: edited.insert(at, contact(next, "New")); ++next; break;
+            default: {
+                Contact c = edited[at];
+                c.name += "?";
+                edited.erase(at);
+                edited.append(std::move(c));
+                break;
+            }
+            }
+        }
+        EXPECT_EQ(diffRecords<Contact>("contacts", start, edited), changesByWalk(start, edited));
+        if (round % 3 == 0) start = edited; // later rounds start from lists already cut up
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/books/StarterBooks.h"
@@ -220,6 +221,157 @@ TEST(MCPProcessTest, RequestsRefusedWholeAreAnsweredUnderTheirIds) {
                             R"(the most one line may hold."},"id":8,"jsonrpc":"2.0"})");
     EXPECT_EQ(run.lines[2], R"({"id":9,"jsonrpc":"2.0","result":{}})");
     EXPECT_TRUE(readBooksFile(f.books).contacts.empty());
+}
+
+// The agent programs of these tests are let in without asking the user.
+void letAgentsIn(const ProcessFixture& f) {
+    Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("agentRequireApproval", JSONValue(false));
+}
+
+// A record_transactions call of `count` alike payments of 12.50 from the bank account.
+std::string alikePayments(int id, int count, const std::string& extra = "") {
+    std::string items;
+    for (int i = 0; i < count; ++i) {
+        items += std::string(i ? "," : "") +
+                 R"({"date":"2026-03-05","amount":"-12.50","bank_account_code":"1010","account_code":"6000","memo":"Coffee"})";
+    }
+    return toolCall(id, "record_transactions", R"({"transactions":[)" + items + "]" + extra + "}");
+}
+
+TEST(MCPProcessTest, ABooksLanguageNamesWhatACreatedWorkspaceHolds) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("agentCreateWorkspaces", JSONValue("allow"));
+    // The server follows the window app's workspaces; new books go into ~/Documents/Kelvo.
+    const ProcessRun run =
+        f.run({"--mcp"}, initialize +
+                             toolCall(2, "create_workspace",
+                                      R"({"name":"Maison Lumière","currency":"EUR","tax":"salesTax","tax_rate":"10","language":"fr"})") +
+                             toolCall(3, "create_workspace", R"({"name":"Plain Shop","tax":"salesTax","tax_rate":"10"})"));
+    ASSERT_EQ(run.lines.size(), 3U);
+    const auto taxName = [](const std::string& line) {
+        const auto [answer, refusedCall] = toolAnswer(line);
+        EXPECT_FALSE(refusedCall) << answer;
+        const Workspace books = readBooksFile(JSONValue::parse(answer)["file"]->string().value_or(""));
+        for (const TaxCode& code : books.taxCodes) {
+            if (code.code == "SALES") return code.name;
+        }
+        return std::string("(no sales tax code)");
+    };
+    // Names the core writes into new books pass through the tables of the books' language.
+    EXPECT_EQ(taxName(run.lines[1]), "Taxe sur les ventes");
+    EXPECT_EQ(taxName(run.lines[2]), "Sales tax");
+}
+
+TEST(MCPProcessTest, TextsLongerThanTheBooksNeedAreRefusedAndNothingIsStored) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const std::size_t most = 64 * 1024;
+    const auto contact = [](int id, const std::string& name, std::size_t length) {
+        return toolCall(id, "save_contact", R"({"name":")" + name + R"(","address":")" + std::string(length, 'a') + R"("})");
+    };
+    const ProcessRun run =
+        f.run({"--mcp", "--file", f.books.string()}, initialize + contact(2, "Big", most + 1) + contact(3, "Fits", most));
+    ASSERT_EQ(run.lines.size(), 3U);
+    EXPECT_EQ(toolAnswer(run.lines[1]),
+              std::pair(std::string("The address is 65537 characters long; a text may hold at most 65536, more than "
+                                    "any name, memo or note of the books needs. Nothing was changed."),
+                        true));
+    EXPECT_FALSE(toolAnswer(run.lines[2]).second) << toolAnswer(run.lines[2]).first;
+    const Workspace books = readBooksFile(f.books);
+    ASSERT_EQ(books.contacts.size(), 1U);
+    EXPECT_EQ(books.contacts[0].name, "Fits");
+}
+
+TEST(MCPProcessTest, AnAmountTheBooksCannotHoldExactlyIsRefused) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const auto payment = [](int id, const std::string& amount) {
+        return toolCall(id, "record_transactions",
+                        R"({"transactions":[{"date":"2026-03-05","bank_account_code":"1010","account_code":"4000","amount":)" +
+                            amount + "}]}");
+    };
+    // As text the amount is read exactly and has a digit too many; as a JSON number it would
+    // reach the books as the nearest binary fraction, rounded after 17 digits.
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
+                                 initialize + payment(2, R"("1234567890123456789012345678901234567.89")") +
+                                     payment(3, "1234567890123456789012345678901234567.89") +
+                                     payment(4, "12345678901234567.5") + payment(5, "12.5"));
+    ASSERT_EQ(run.lines.size(), 5U);
+    EXPECT_EQ(toolAnswer(run.lines[1]),
+              std::pair(std::string("The amount has 39 significant digits, more than the 38 the books keep exactly, so "
+                                    "nothing was changed. Round it, or split it into smaller amounts."),
+                        true));
+    for (const auto& [line, number] : {std::pair{2, "1234567890123456789012345678901234567.89"},
+                                       std::pair{3, "12345678901234567.5"}}) {
+        EXPECT_EQ(toolAnswer(run.lines[static_cast<std::size_t>(line)]),
+                  std::pair("The amount " + std::string(number) +
+                                " has more digits than a JSON number keeps exactly, so nothing was changed. Write it "
+                                "as text in quotes, like \"1234.56\", or round it.",
+                            true));
+    }
+    EXPECT_FALSE(toolAnswer(run.lines[4]).second) << toolAnswer(run.lines[4]).first;
+    const Workspace books = readBooksFile(f.books);
+    ASSERT_EQ(books.entries.size(), 1U);
+    EXPECT_EQ(books.entries[0].totalDebits(), Decimal::parse("12.5").value());
+}
+
+TEST(MCPProcessTest, EveryRepeatOfATransactionIsSkippedByOneRule) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
+                                 initialize + alikePayments(2, 3) + alikePayments(3, 500) +
+                                     alikePayments(4, 2, R"(,"skip_duplicates":false)"));
+    ASSERT_EQ(run.lines.size(), 4U);
+    const auto recorded = [](const std::string& line) {
+        const auto [answer, refusedCall] = toolAnswer(line);
+        EXPECT_FALSE(refusedCall) << answer;
+        const JSONValue reply = JSONValue::parse(answer);
+        return std::pair(reply["recorded"]->integer().value_or(-1),
+                         reply["skipped_as_duplicates"] ? static_cast<std::int64_t>(reply["skipped_as_duplicates"]->array()->size())
+                                                        : std::int64_t{-1});
+    };
+    // The first of three is recorded and the two after it repeat it; a later call of 500 finds
+    // every one repeated; asked not to skip, both of two are recorded.
+    EXPECT_EQ(recorded(run.lines[1]), std::pair(std::int64_t{1}, std::int64_t{2}));
+    EXPECT_EQ(recorded(run.lines[2]), std::pair(std::int64_t{0}, std::int64_t{500}));
+    EXPECT_EQ(recorded(run.lines[3]).first, 2);
+    EXPECT_EQ(readBooksFile(f.books).entries.size(), 3U);
+}
+
+TEST(MCPProcessTest, AgentsAndAWriterOnTheSameBooksWaitForEachOtherAndLoseNothing) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    // Two agents record contacts while a third keeps rewriting the business's details.
+    constexpr int calls = 40;
+    const auto contacts = [](const std::string& agent) {
+        std::string input = initialize;
+        for (int i = 0; i < calls; ++i) {
+            input += toolCall(2 + i, "save_contact", R"({"name":")" + agent + " " + std::to_string(i) + R"("})");
+        }
+        return input;
+    };
+    std::string writer = initialize;
+    for (int i = 0; i < calls; ++i) {
+        writer += toolCall(2 + i, "update_setup", R"({"progress":"Round )" + std::to_string(i) + R"("})");
+    }
+    std::vector<ProcessRun> runs(3);
+    {
+        std::vector<std::thread> agents;
+        agents.emplace_back([&] { runs[0] = f.run({"--mcp", "--file", f.books.string()}, contacts("Ada")); });
+        agents.emplace_back([&] { runs[1] = f.run({"--mcp", "--file", f.books.string()}, contacts("Ben")); });
+        agents.emplace_back([&] { runs[2] = f.run({"--mcp", "--file", f.books.string()}, writer); });
+        for (std::thread& agent : agents) agent.join();
+    }
+    for (const ProcessRun& run : runs) {
+        ASSERT_EQ(run.lines.size(), static_cast<std::size_t>(calls + 1));
+        for (std::size_t at = 1; at < run.lines.size(); ++at) {
+            const auto [answer, refusedCall] = toolAnswer(run.lines[at]);
+            EXPECT_FALSE(refusedCall) << "call " << at << ": " << answer;
+        }
+    }
+    const Workspace books = readBooksFile(f.books);
+    EXPECT_EQ(books.contacts.size(), static_cast<std::size_t>(2 * calls));
 }
 
 } // namespace

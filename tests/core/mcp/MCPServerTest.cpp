@@ -161,6 +161,35 @@ TEST(MCPServerTest, TextArgumentsAreBoundedAndTheBoundIsInTheSchema) {
     EXPECT_EQ((*(*(*lines["items"])["properties"])["memo"])["maxLength"]->integer(), 65536);
 }
 
+TEST(MCPServerTest, NumbersADoubleWouldRoundAreRefusedWithTheirText) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> inexact;
+    };
+    const Case cases[] = {
+        {R"({"a":12.50,"b":-0.1,"c":1e-7,"d":123456789012345,"e":[2,3.5e2]})", {}},
+        {R"({"id":9007199254740993,"a":"12345678901234567890123"})", {"9007199254740993"}},
+        {R"({"a":"x\"y 1234567890123456789","b":12345678901234567})", {"12345678901234567"}},
+        {R"({"a":1234567890123456789012345678901234567.89,"b":1e400})",
+         {"1234567890123456789012345678901234567.89", "1e400"}},
+    };
+    for (const Case& each : cases) {
+        std::vector<std::string> found;
+        for (const auto& [number, text] : ArgumentLimits::inexactNumbers(each.line)) found.push_back(text);
+        EXPECT_EQ(found, each.inexact) << each.line;
+    }
+    McpFixture fixture;
+    const std::string line =
+        R"({"id":1,"method":"tools/call","params":{"name":"record_transactions","arguments":{"transactions":[)"
+        R"({"date":"2026-03-05","bank_account_code":"1010","account_code":"4000","amount":123456789012345678.5}]}}})";
+    const JSONValue refused = *JSONValue::parse(*fixture.server.reply(line))["result"];
+    EXPECT_TRUE(McpFixture::isError(refused));
+    EXPECT_EQ(McpFixture::text(refused),
+              "The amount 123456789012345678.5 has more digits than a JSON number keeps exactly, so nothing was "
+              "changed. Write it as text in quotes, like \"1234.56\", or round it.");
+    EXPECT_TRUE(fixture.onDisk().entries.empty());
+}
+
 TEST(MCPServerTest, AnswersKnownVersionsAndTheNewestOtherwise) {
     McpFixture fixture;
     const std::vector<std::pair<std::string, std::string>> cases = {

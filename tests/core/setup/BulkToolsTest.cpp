@@ -159,6 +159,21 @@ TEST_F(BulkToolsTest, EveryRepeatOfOneTransactionIsSkippedHoweverMany) {
         run("record_transactions", transactions(identical(500, "2026-05-20"), posted), AgentPermission::allow);
     EXPECT_EQ(fresh.result["recorded"]->number(), 1);
     EXPECT_EQ(fresh.result["skipped_as_duplicates"]->array()->size(), 499u);
+    // Left as drafts, as under ask they always are, they are repeats all the same: sending the
+    // same statement lines again records nothing.
+    for (const int expected : {1, 0}) {
+        const ToolOutcome drafts =
+            run("record_transactions", transactions(identical(3, "2026-07-01")), AgentPermission::ask);
+        EXPECT_EQ(drafts.result["recorded"]->number(), expected);
+    }
+    // A voided entry is no longer there to repeat.
+    JournalEntry voided = last();
+    voided.status = EntryStatus::void_;
+    books.entries.replace(books.entries.size() - 1, voided);
+    EXPECT_EQ(run("record_transactions", transactions(identical(1, "2026-07-01")), AgentPermission::ask)
+                  .result["recorded"]
+                  ->number(),
+              1);
 }
 
 TEST_F(BulkToolsTest, JournalEntriesBalanceFollowTheOpeningDateAndSkipRepeats) {

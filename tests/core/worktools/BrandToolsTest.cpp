@@ -204,6 +204,30 @@ TEST(BrandToolsTest, DeletingABrand) {
     EXPECT_EQ(shop.books.brands.size(), 1u);
 }
 
+TEST(BrandToolsTest, MovingAnInvoiceToAnotherBrand) {
+    BrandShop shop;
+    (void)shop.save(R"({"name": "Fit"})");
+    BusinessDocument invoice = shop.draft({{"Work", "1", "10"}});
+    invoice.number = "INV-0001";
+    shop.books.documents.append(invoice);
+    BusinessDocument bill = shop.draft({{"Paper", "1", "10"}});
+    bill.kind = DocumentKind::bill;
+    shop.books.documents.append(bill);
+    const Uuid fit = shop.brand("Fit").id;
+
+    setBrand(shop.books, fit, invoice.id);
+    EXPECT_EQ(shop.books.documents[shop.books.documents.size() - 2].brandID, fit);
+    EXPECT_EQ(shop.books.documents[shop.books.documents.size() - 2].number, "INV-0001");
+    // An id that names no brand moves the invoice to the business itself.
+    setBrand(shop.books, Uuid::random(), invoice.id);
+    EXPECT_FALSE(shop.books.documents[shop.books.documents.size() - 2].brandID);
+    // Bills and unknown documents stay as they are.
+    const Workspace before = shop.books;
+    setBrand(shop.books, fit, bill.id);
+    setBrand(shop.books, fit, Uuid::random());
+    EXPECT_EQ(shop.books, before);
+}
+
 TEST(BrandToolsTest, AskAnswersBeforeReadingTheArguments) {
     BrandShop shop;
     for (const char* tool : {"save_brand", "delete_brand"}) {

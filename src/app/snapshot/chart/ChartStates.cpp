@@ -2,21 +2,22 @@
 
 #include <QSizeF>
 
-#include <chrono>
 #include <cstdio>
 #include <sstream>
+#include <tuple>
+#include <unordered_set>
+#include <vector>
 
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotFrame.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/chart/ChartShots.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountEditor.h"
 #include "app/views/chart/GroupSheets.h"
-#include "app/views/chart/RoleSwitchSheet.h"
-#include "core/chart/RoleSwitchPreview.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceEditing.h"
@@ -28,49 +29,7 @@ namespace kelvo::Snapshot {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::string seconds(Clock::time_point since) {
-    const double elapsed = std::chrono::duration<double>(Clock::now() - since).count();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", elapsed);
-    return text;
-}
-
-const Account* findCode(const Workspace& books, std::string_view code) {
-    for (const Account& account : books.accounts)
-        if (account.code == code) return &account;
-    return nullptr;
-}
-
-Account added(std::string code, std::string name, AccountType type, std::optional<std::string> group, bool archived) {
-    Account account;
-    account.id = Uuid::random();
-    account.code = std::move(code);
-    account.name = std::move(name);
-    account.type = type;
-    account.group = std::move(group);
-    account.isArchived = archived;
-    return account;
-}
-
-std::string quoted(const std::string& text) {
-    std::string result = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') result += '\\';
-        result += c;
-    }
-    return result + '"';
-}
-
-std::string plain(const Decimal& value) {
-    std::string text = value.toString();
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    return text;
-}
+using namespace ChartShots;
 
 void summaryLine(const Workspace& base) {
     std::unordered_set<Uuid> used;
@@ -114,38 +73,25 @@ void controlLines(const ChartFixture& fixture, LocalDate asOf) {
     }
 }
 
-struct PageShot {
-    std::string_view name;
-    const Workspace* books;
-    std::optional<std::string_view> code;
-    bool chat = false;
-    bool folded = false;
-    std::optional<QSizeF> size;
-};
-
-void pageShot(const PageShot& shot, const ChartFixture& fixture, const std::filesystem::path& folder,
-              std::string_view prefix) {
-    const Clock::time_point start = Clock::now();
-    const std::unique_ptr<AppStore> store = chartStore(*shot.books, shot.chat, shot.folded);
-    std::optional<Uuid> selected;
-    if (shot.code) {
-        if (const auto found = fixture.ids.find(std::string(*shot.code)); found != fixture.ids.end())
-            selected = found->second;
-    }
-    store->editState<ChartState>([&](ChartState& state) { state.selectedID = selected; });
-    const SnapshotSize window = windowSize();
-    render(rootView(*store), shot.size.value_or(QSizeF(window.width, window.height)),
-           folder / (std::string(prefix) + std::string(shot.name) + ".png"));
-    say("  " + std::string(shot.name) + ": " + seconds(start) + " s");
+Account added(std::string code, std::string name, AccountType type, std::optional<std::string> group, bool archived) {
+    Account account;
+    account.id = Uuid::random();
+    account.code = std::move(code);
+    account.name = std::move(name);
+    account.type = type;
+    account.group = std::move(group);
+    account.isArchived = archived;
+    return account;
 }
 
-struct FormShot {
-    std::string_view name;
-    std::optional<Account> account;
-    AccountType type = AccountType::expense;
-    std::optional<std::string> group;
-    const Workspace* books = nullptr; // none: the forms store
-};
+// The page on the "All" tab with `code`'s account selected (none without one).
+ChartShots::Page selectedPage(std::string name, const Workspace& books, const ChartFixture& fixture,
+                              std::optional<std::string_view> code, bool chat = false, bool folded = false,
+                              std::optional<QSizeF> size = std::nullopt) {
+    ChartShots::Page shot{std::move(name), &books, {}, chat, folded, size};
+    if (code) shot.state.selectedID = idOf(fixture.ids, *code);
+    return shot;
+}
 
 } // namespace
 
@@ -215,46 +161,47 @@ void renderChartStates(const std::filesystem::path& folder) {
     const bool narrow = window.width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
     const ChartFixture fixture = chartBooks();
+    if (arguments().has("--driven-only")) {
+        renderChartDriven(folder, fixture, narrow);
+        return;
+    }
     summaryLine(fixture.base);
     controlLines(fixture, LocalDate(2026, 12, 31));
 
-    const Workspace* base = &fixture.base;
-    const Workspace* rich = &fixture.rich;
-    const std::vector<PageShot> common = {
-        {"resting", base, std::nullopt},
-        {"selected-bank", base, "1010"},
-        {"selected-multi-currency", base, "1020"},
-        {"selected-receivable-matches", base, "1200"},
-        {"selected-receivable-gap", rich, "1200"},
-        {"selected-payable", base, "2000"},
-        {"selected-card", base, "2200"},
-        {"selected-expense", base, "6100"},
-        {"selected-income", base, "4000"},
-        {"selected-equity", base, "3000"},
-        {"selected-exchange-role", base, "7900"},
-        {"selected-unused", rich, "1050"},
-    };
-    for (const PageShot& shot : common) pageShot(shot, fixture, folder, prefix);
+    const Workspace& base = fixture.base;
+    const Workspace& rich = fixture.rich;
+    for (const auto& [name, books, code] : std::vector<std::tuple<std::string, const Workspace*, std::string_view>>{
+             {"resting", &base, ""},
+             {"selected-bank", &base, "1010"},
+             {"selected-multi-currency", &base, "1020"},
+             {"selected-receivable-matches", &base, "1200"},
+             {"selected-receivable-gap", &rich, "1200"},
+             {"selected-payable", &base, "2000"},
+             {"selected-card", &base, "2200"},
+             {"selected-expense", &base, "6100"},
+             {"selected-income", &base, "4000"},
+             {"selected-equity", &base, "3000"},
+             {"selected-exchange-role", &base, "7900"},
+             {"selected-unused", &rich, "1050"}})
+        page(selectedPage(name, *books, fixture, code.empty() ? std::nullopt : std::optional(code)), folder, prefix);
     if (narrow) {
-        for (const PageShot& shot : {PageShot{"selected-receivable-gap", rich, "1200"},
-                                     PageShot{"chat-folded", base, "1010", true, true},
-                                     PageShot{"empty-books", &fixture.starter, std::nullopt}})
-            pageShot(shot, fixture, folder, prefix);
+        page(selectedPage("selected-receivable-gap", rich, fixture, "1200"), folder, prefix);
+        page(selectedPage("chat-folded", base, fixture, "1010", true, true), folder, prefix);
+        page(selectedPage("empty-books", fixture.starter, fixture, std::nullopt), folder, prefix);
         return;
     }
-    for (const PageShot& shot : {PageShot{"rich-resting", rich, std::nullopt},
-                                 PageShot{"chat", base, std::nullopt, true},
-                                 PageShot{"chat-selected", base, "1020", true},
-                                 PageShot{"chat-folded", base, "1020", true, true, QSizeF(1280, 900)},
-                                 PageShot{"empty-books", &fixture.starter, std::nullopt}})
-        pageShot(shot, fixture, folder, prefix);
+    page(selectedPage("rich-resting", rich, fixture, std::nullopt), folder);
+    page(selectedPage("chat", base, fixture, std::nullopt, true), folder);
+    page(selectedPage("chat-selected", base, fixture, "1020", true), folder);
+    page(selectedPage("chat-folded", base, fixture, "1020", true, true, QSizeF(1280, 900)), folder);
+    page(selectedPage("empty-books", fixture.starter, fixture, std::nullopt), folder);
 
-    // The account editor's forms.
-    const auto acct = [&](std::string_view code, const Workspace& books) -> std::optional<Account> {
+    // The account editor's forms and the rename sheet; the first nine and the sheets share a store.
+    const auto acct = [](std::string_view code, const Workspace& books) -> std::optional<Account> {
         const Account* found = findCode(books, code);
         return found ? std::optional<Account>(*found) : std::nullopt;
     };
-    Workspace editedBase = fixture.base;
+    Workspace editedBase = base;
     for (std::size_t i = 0; i < editedBase.accounts.size(); ++i) {
         if (editedBase.accounts[i].code == "1020") {
             Account archived = editedBase.accounts[i];
@@ -263,62 +210,35 @@ void renderChartStates(const std::filesystem::path& folder) {
             break;
         }
     }
-    const std::vector<FormShot> forms = {
-        {"account-new", std::nullopt, AccountType::expense},
-        {"account-new-in-group", std::nullopt, AccountType::expense, "Operations"},
-        {"account-new-income-in-group", std::nullopt, AccountType::income, "Revenue"},
-        {"account-edit-used", acct("6100", *base)},
-        {"account-edit-bank", acct("1010", *base)},
-        {"account-edit-multi-currency", acct("1020", *base)},
-        {"account-edit-receivable-role", acct("1200", *base)},
-        {"account-edit-payable-role", acct("2000", *base)},
-        {"account-edit-exchange-role", acct("7900", *base)},
-        {"account-edit-unused", acct("1050", *rich), AccountType::expense, std::nullopt, rich},
-        {"account-edit-archived", acct("6150", *rich), AccountType::expense, std::nullopt, rich},
-        {"account-edit-archived-with-entries", acct("4200", *rich), AccountType::expense, std::nullopt, rich},
-        {"account-edit-only-bank-role", acct("1010", editedBase), AccountType::expense, std::nullopt, &editedBase},
+    const std::unique_ptr<AppStore> formsStore = chartStore(base, false, false);
+    const auto shared = [&](std::string_view name, const ChartDrive::FormMaker& make) {
+        form(base, make, folder / ("form-" + std::string(name) + ".png"), formsStore.get());
     };
-    const std::unique_ptr<AppStore> formsStore = chartStore(fixture.base, false, false);
-    for (const FormShot& shot : forms) {
-        std::unique_ptr<AppStore> own;
-        if (shot.books) own = chartStore(*shot.books, false, false);
-        AppStore& shotStore = own ? *own : *formsStore;
-        const std::optional<Account> account = shot.account;
-        const AccountType type = shot.type;
-        const std::optional<std::string> group = shot.group;
-        render([&shotStore, account, type, group](ViewContext& context) -> QWidget* {
-                   return new AccountEditor(shotStore, context, account, type, group, false, {});
-               },
-               std::nullopt, folder / ("form-" + std::string(shot.name) + ".png"));
-    }
-    for (const auto& [name, type, group] :
-         {std::tuple<std::string_view, AccountType, std::string>{"rename-group", AccountType::expense, "Operations"},
-          std::tuple<std::string_view, AccountType, std::string>{"rename-group-single-account", AccountType::asset,
-                                                                 "Current assets"}}) {
-        AppStore& shotStore = *formsStore;
-        const AccountType shotType = type;
-        const std::string shotGroup = group;
-        render([&shotStore, shotType, shotGroup](ViewContext&) -> QWidget* {
-                   return new RenameGroupSheet(shotStore, shotType, shotGroup, {});
-               },
-               std::nullopt, folder / ("form-" + std::string(name) + ".png"));
-    }
-    // The role switch sheet for handing the receivables job from 1200 to another asset.
-    if (const Account* from = findCode(fixture.rich, "1200")) {
-        const std::unique_ptr<AppStore> richStore = chartStore(fixture.rich, false, false);
-        const Account* to = findCode(fixture.rich, "1050");
-        if (to) {
-            if (const std::optional<RoleSwitchPreview> preview =
-                    roleSwitchPreview(richStore->workspace(), AccountRole::receivable, *from, to->id, LocalDate(2026, 12, 31))) {
-                AppStore& shotStore = *richStore;
-                const RoleSwitchPreview shown = *preview;
-                render([&shotStore, shown](ViewContext&) -> QWidget* {
-                           return new RoleSwitchSheet(shotStore, shown, [] { return false; }, {});
-                       },
-                       std::nullopt, folder / "form-role-switch-receivable.png");
-            }
-        }
-    }
+    shared("account-new", editor(std::nullopt));
+    shared("account-new-in-group", editor(std::nullopt, AccountType::expense, "Operations"));
+    shared("account-new-income-in-group", editor(std::nullopt, AccountType::income, "Revenue"));
+    for (const auto& [name, code] : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"account-edit-used", "6100"},
+             {"account-edit-bank", "1010"},
+             {"account-edit-multi-currency", "1020"},
+             {"account-edit-receivable-role", "1200"},
+             {"account-edit-payable-role", "2000"},
+             {"account-edit-exchange-role", "7900"}})
+        shared(name, editor(acct(code, base)));
+    for (const auto& [name, code] : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"account-edit-unused", "1050"},
+             {"account-edit-archived", "6150"},
+             {"account-edit-archived-with-entries", "4200"}})
+        form(rich, editor(acct(code, rich)), folder / ("form-" + std::string(name) + ".png"));
+    form(editedBase, editor(acct("1010", editedBase)), folder / "form-account-edit-only-bank-role.png");
+    for (const auto& [name, type, group] : std::vector<std::tuple<std::string_view, AccountType, std::string>>{
+             {"rename-group", AccountType::expense, "Operations"},
+             {"rename-group-single-account", AccountType::asset, "Current assets"}})
+        shared(name, [type, group](AppStore& store, ViewContext&) -> QWidget* {
+            return new RenameGroupSheet(store, type, group, {});
+        });
+
+    renderChartDriven(folder, fixture, false);
     say("done in " + seconds(start) + " s");
 }
 

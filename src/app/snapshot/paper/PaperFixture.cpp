@@ -203,9 +203,12 @@ PaperFixture paperBooks(Workspace books) {
         fixture.docs.push_back(PaperPick{name, document.id, std::nullopt});
         return document.id;
     };
-    Decimal gross;
-    for (const DocumentLine& line : lines) gross += line.net(currency);
-    gross = (gross * Decimal::parse("1.11").value()).rounded(currency.minorUnits(), RoundingMode::plain);
+    // The plans add up to the invoice's total with the books' own tax (a fixed factor makes
+    // plans the engine refuses in books whose tax differs).
+    BusinessDocument sample;
+    sample.currency = currency;
+    sample.lines = lines;
+    const Decimal gross = sample.total(taxCodesOf(w));
     const auto plan = [&](PlanBilling billing, std::vector<std::pair<std::optional<std::string>, const char*>> terms) {
         PaymentPlan result;
         result.billing = billing;

@@ -11,12 +11,10 @@
 #include "app/l10n/L10n.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/paper/InvoicePreview.h"
 #include "app/snapshot/paper/PaperFixture.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/DocumentPaper.h"
-#include "app/views/paper/DocumentPreview.h"
-#include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
 #include "core/platform/FileIO.h"
 #include "core/samples/SampleData.h"
 #include "core/worktools/BrandBook.h"
@@ -93,15 +91,9 @@ public:
         std::vector<int> shown{0};
         if (pageCount >= 2) shown.push_back(pageCount - 1);
         for (const int index : shown) {
-            const QSizeF size = pdf.pagePointSize(index);
-            const QImage image = pdf.render(index, (size * 2).toSize());
+            const QImage image = pdfPageImage(pdf, index);
             if (image.isNull()) continue;
-            QImage white(image.size(), QImage::Format_RGB32);
-            white.fill(Qt::white);
-            QPainter painter(&white);
-            painter.drawImage(0, 0, image);
-            painter.end();
-            writePNG(white, folder_ / (name + (index == 0 ? "-p1" : "-plast") + ".png"));
+            writePNG(image, folder_ / (name + (index == 0 ? "-p1" : "-plast") + ".png"));
         }
         const PaperPage page(books, request, today_);
         const QSizeF first = pageCount > 0 ? pdf.pagePointSize(0) : QSizeF();
@@ -141,15 +133,11 @@ public:
         }
     }
 
-    /// The preview window as the user sees it, over a store of the books.
+    /// The preview window as the user sees it and the PDF's first pages.
     void preview(const std::string& name, const Uuid& id, std::optional<std::int64_t> term, const Workspace& books) {
-        const std::unique_ptr<AppStore> store = Snapshot::store(books);
-        render([&store, id, term](ViewContext&) -> QWidget* {
-                   auto* window = new DocumentPreviewWindow(*store, DocumentPreviewRequest{id, term});
-                   window->setTerm(term);
-                   return window;
-               },
-               QSizeF(1000, 820), folder_ / ("preview-" + name + ".png"));
+        for (const BusinessDocument& document : books.documents) {
+            if (document.id == id) return renderInvoicePreview(name, document, term, books, folder_);
+        }
     }
 
     void writeIndex() {

@@ -19,6 +19,7 @@
 #include "app/store/AppStore.h"
 #include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/CommandPalette.h"
+#include "app/views/shell/LaunchScreen.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/TrashWorkspaceSheet.h"
 #include "app/views/shell/WorkspaceSwitcher.h"
@@ -177,8 +178,10 @@ Workspace newBooks() {
     return books;
 }
 
-// The shell's other states, each on a store of its own: the sidebar as a rail, the chat panel's
-// slot, an editor not built yet, a toast with its action and an alert.
+// The shell's other states, each on a store of its own: the sidebar as a rail and with folded
+// sections, the chat panel beside the page and floating over it, an editor not built yet, a
+// toast with its action, a store alert, the close-the-books offer, the welcome view, the lock
+// screen and the launch screen. Made at every width, the narrowest too.
 void shellStates(const Workspace& books, const std::vector<fs::path>& files, const fs::path& folder) {
     const SnapshotSize size = windowSize();
     const QSizeF window(size.width, size.height);
@@ -186,9 +189,19 @@ void shellStates(const Workspace& books, const std::vector<fs::path>& files, con
         const char* name;
         void (*setUp)(AppStore& store);
     };
-    static constexpr std::array<State, 5> states{{
+    static constexpr std::array<State, 10> states{{
         {"shell-rail", [](AppStore& store) { store.toggleSidebar(false); }},
+        {"shell-folded",
+         [](AppStore& store) {
+             store.setCollapsedSections({"Insights", "Books", "Reports"});
+             store.setScreen(Screen::profitAndLoss);
+         }},
         {"shell-chat", [](AppStore& store) { store.setChatOpen(true); }},
+        {"shell-chat-floating",
+         [](AppStore& store) {
+             store.setChatPanelWidth(640);
+             store.setChatOpen(true);
+         }},
         {"shell-editor-placeholder", [](AppStore& store) { store.importStatement(); }},
         {"shell-toast",
          [](AppStore& store) {
@@ -200,6 +213,15 @@ void shellStates(const Workspace& books, const std::vector<fs::path>& files, con
              store.setToast(toast);
          }},
         {"shell-alert", [](AppStore& store) { store.createDueRecurring(); }},
+        {"shell-close-offer", [](AppStore& store) { store.setCloseOffer(LocalDate(2026, 9, 30)); }},
+        {"welcome", [](AppStore& store) { store.setWelcomeOpen(true); }},
+        {"lock",
+         [](AppStore& store) {
+             store.preferences().set("lockEnabled", JSONValue(true));
+             store.lock().setPasswordCheck(
+                 [](TypedPassword, std::function<void(PasswordAnswer)> done) { done(PasswordAnswer{}); });
+             store.lock().lockForSleep();
+         }},
     }};
     for (const State& state : states) {
         const std::unique_ptr<AppStore> shown = storeOn(books, files[0], files);
@@ -207,6 +229,9 @@ void shellStates(const Workspace& books, const std::vector<fs::path>& files, con
         state.setUp(*shown);
         render(rootView(*shown), window, folder / (std::string(state.name) + ".png"));
     }
+    // The launch screen lets go of the window within a second; shot alone, it stays.
+    const std::unique_ptr<AppStore> launching = storeOn(books, files[0], files);
+    render(widget([&launching] { return new LaunchScreen(*launching); }), window, folder / "launch.png");
 }
 
 void captureWorkspaces(const fs::path& folder) {
@@ -259,6 +284,8 @@ void captureWorkspaces(const fs::path& folder) {
         s1->setScreen(Screen::overview);
         render(rootView(*s1), window, folder / "setup.png");
     }
+
+    shellStates(areaBooks, files, folder);
 
     const bool narrow = size.width <= 1050;
     captureNewWorkspace(*s0, narrow, folder);
@@ -318,13 +345,6 @@ void captureWorkspaces(const fs::path& folder) {
     render(widget([&s0] { return new AgentConnectionSheet(*s0, agentConnection()); }), std::nullopt,
            folder / "agent-connection.png");
 
-    shellStates(areaBooks, files, folder);
-
-    // The lock screen over the shell, last: the store stays locked.
-    preferences.set("lockEnabled", JSONValue(true));
-    s0->lock().setPasswordCheck([](TypedPassword, std::function<void(PasswordAnswer)> done) { done(PasswordAnswer{}); });
-    s0->lock().lockForSleep();
-    render(rootView(*s0), window, folder / "lock.png");
 }
 
 } // namespace

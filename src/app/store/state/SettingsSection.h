@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "core/base/EnumCases.h"
 
@@ -43,6 +45,23 @@ constexpr auto enumCases(SettingsSection) {
                                                      {S::appearance, "appearance"},
                                                      {S::help, "help"},
                                                      {S::about, "about"}});
+}
+
+/// The help page that explains a settings section; none for the help section itself.
+constexpr std::optional<std::string_view> helpTopic(SettingsSection section) {
+    using S = SettingsSection;
+    switch (section) {
+    case S::invoiceDesign:
+    case S::brands: return "brands";
+    case S::currencies: return "currencies";
+    case S::fiscal: return "closing";
+    case S::numbering: return "invoices-bills";
+    case S::bankImport: return "bank-import";
+    case S::backup: return "sharing";
+    case S::agents: return "ai-agents";
+    case S::help: return std::nullopt;
+    default: return "settings";
+    }
 }
 
 } // namespace kelvo

@@ -1,6 +1,8 @@
 #include "app/views/chart/AccountEditor.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QShortcut>
@@ -9,6 +11,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/chart/NameField.h"
 #include "app/views/chart/RoleSwitchSheet.h"
 #include "app/views/chart/RoleTag.h"
 #include "app/views/kit/OverlayLayer.h"
@@ -118,7 +121,8 @@ protected:
 AccountEditor::AccountEditor(AppStore& store, ViewContext& context, const std::optional<Account>& account,
                              AccountType type, const std::optional<std::string>& group, bool isBank,
                              std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), context_(context), close_(std::move(close)) {
+    : QWidget(parent), store_(store), context_(context), close_(std::move(close)),
+      newCurrency_(store.workspace().reporting) {
     setObjectName(QStringLiteral("accountEditor"));
     form_ = AccountForm::start(account, store_.workspace().reporting, type, group, isBank);
     if (!form_.original)
@@ -132,6 +136,10 @@ AccountEditor::AccountEditor(AppStore& store, ViewContext& context, const std::o
     });
     readBooks();
     rebuild();
+    // Return saves, as the primary button would; Escape is the sheet host's.
+    acceptOnReturn(this, [this] {
+        if (AccountForm::canSave(form_)) save();
+    });
 }
 
 void AccountEditor::readBooks() {
@@ -142,15 +150,20 @@ void AccountEditor::readBooks() {
     others_.clear();
     if (!form_.original) return;
     const Ledger ledger = ledgerOf(books);
+    // Every account's balance today in one walk: the account's own and its possible successors'.
+    const std::unordered_map<Uuid, Decimal> balances = ledger.yearBalances(store_.today());
+    const auto balanceOf = [&](const Uuid& id) {
+        const auto found = balances.find(id);
+        return found == balances.end() ? Decimal() : found->second;
+    };
     if (standing_.role && *standing_.role != AccountRole::onlyBank) {
         for (const Account& candidate : candidates(books, *standing_.role)) {
             if (candidate.id == form_.original->id) continue;
             others_.emplace_back(candidate.id, candidate.displayName() + " · " +
-                                                   Format::money(ledger.yearBalance(candidate, store_.today()), books.reporting));
+                                                   Format::money(balanceOf(candidate.id), books.reporting));
         }
     }
-    balanceText_ =
-        QString::fromStdString(Format::money(ledger.yearBalance(*form_.original, store_.today()), books.reporting));
+    balanceText_ = QString::fromStdString(Format::money(balanceOf(form_.original->id), books.reporting));
     std::vector<CurrencyCode> seen;
     for (const CurrencyCode& code : form_.original->currencies) {
         const Money balance = ledger.nativeBalance(*form_.original, code, store_.today());
@@ -169,9 +182,38 @@ void AccountEditor::edit(const std::function<void(AccountForm::Form&)>& change) 
     });
 }
 
+namespace {
+
+// The field the focus is in: the nearest widget up from the focus that carries a name of its
+// own (the inner editors of fields are all named "editor").
+QString focusedField(QWidget* focused, const QWidget* root) {
+    for (QWidget* widget = focused; widget && widget != root; widget = widget->parentWidget())
+        if (!widget->objectName().isEmpty() && widget->objectName() != QStringLiteral("editor")) return widget->objectName();
+    return {};
+}
+
+int caretOf(QWidget* focused) {
+    if (auto* line = qobject_cast<QLineEdit*>(focused)) return line->cursorPosition();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focused)) return text->textCursor().position();
+    return -1;
+}
+
+void placeCaret(QWidget* widget, int caret) {
+    if (caret < 0) return;
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->setCursorPosition(caret);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(std::min(caret, static_cast<int>(text->toPlainText().size())));
+        text->setTextCursor(cursor);
+    }
+}
+
+} // namespace
+
 void AccountEditor::rebuild() {
     QWidget* focused = focusWidget();
-    const QString focusName = focused ? focused->objectName() : QString();
+    const QString field = focusedField(focused, this);
+    const int caret = caretOf(focused);
     if (scaffold_) {
         scaffold_->hide();
         scaffold_->deleteLater();
@@ -197,12 +239,30 @@ void AccountEditor::rebuild() {
     props.scrolls = true;
     scaffold_->setProps(props);
     layout_->addWidget(scaffold_);
-    if (!focusName.isEmpty()) {
-        if (auto* again = scaffold_->findChild<QWidget*>(focusName)) {
+    refreshLive();
+    if (!field.isEmpty()) {
+        if (auto* again = scaffold_->findChild<QWidget*>(field)) {
             if (auto* editor = again->findChild<QWidget*>(QStringLiteral("editor"))) again = editor;
             again->setFocus();
+            placeCaret(again, caret);
         }
     }
+}
+
+void AccountEditor::refreshLive() {
+    // What follows the typed name and code without building the form again: the counter and
+    // the footer's hint and primary button.
+    const Account cleaned = AccountForm::cleaned(form_, store_.workspace());
+    const int characters = ChartRows::characterCount(QString::fromStdString(form_.account.name));
+    if (counter_) {
+        counter_->setVisible(characters >= 45);
+        counter_->setText(kelvo::tr("%ld characters", characters));
+    }
+    if (nameHint_) nameHint_->setVisible(cleaned.name.empty());
+    if (primary_)
+        primary_->setProps({form_.original ? QString::fromUtf8(textKey("Save")) : QString::fromUtf8(textKey("Add account")),
+                            true, false, AccountForm::canSave(form_),
+                            form_.original ? QStringLiteral("checkmark") : QStringLiteral("plus")});
 }
 
 QWidget* AccountEditor::buildForm() {
@@ -257,21 +317,22 @@ QWidget* AccountEditor::buildForm() {
     nameHead->addWidget(nameLabel);
     nameHead->addStretch(1);
     const QString name = QString::fromStdString(form_.account.name);
-    const int characters = ChartRows::characterCount(name);
-    if (characters >= 45) {
-        auto* counter = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, form);
-        counter->setObjectName(QStringLiteral("nameCounter"));
-        counter->setText(kelvo::tr("%ld characters", characters));
-        nameHead->addWidget(counter);
-    }
+    auto* counter = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, form);
+    counter->setObjectName(QStringLiteral("nameCounter"));
+    counter_ = counter;
+    nameHead->addWidget(counter);
     nameColumn->addLayout(nameHead);
-    auto* nameField = new TextField(form);
+    auto* nameField = new NameField(form);
     nameField->setObjectName(QStringLiteral("accountName"));
-    nameField->setProps({name, QString::fromUtf8(textKey("e.g. Software subscriptions"))});
+    // The sheet's 560 less its margins, the row's gap and the code's 120.
+    nameField->setExpectedWidth(560 - 2 * 20 - 12 - 120);
+    nameField->setText(name, QString::fromUtf8(textKey("e.g. Software subscriptions")));
     nameField->onEdited = [this](const QString& text) {
         form_.account.name = text.toStdString();
-        // The counter and the footer follow the name.
-        edit([](AccountForm::Form&) {});
+        refreshLive();
+    };
+    nameField->onReturn = [this] {
+        if (AccountForm::canSave(form_)) save();
     };
     nameColumn->addWidget(nameField);
     nameColumn->addStretch(1);
@@ -282,7 +343,7 @@ QWidget* AccountEditor::buildForm() {
     codeField->setProps({QString::fromStdString(form_.account.code), QString::fromUtf8(textKey("6150"))});
     codeField->onEdited = [this](const QString& text) {
         form_.account.code = text.toStdString();
-        edit([](AccountForm::Form&) {});
+        refreshLive();
     };
     auto* codeRow = new FormRow(QString::fromUtf8(textKey("Code")), codeField,
                                 original ? std::nullopt : std::optional<QString>(QString::fromUtf8(textKey("Next free"))), form);
@@ -393,9 +454,13 @@ QWidget* AccountEditor::buildForm() {
     }
     auto* picker = new CurrencyPicker(currencies);
     picker->setObjectName(QStringLiteral("addCurrency"));
-    picker->setProps({&books, listed.empty() ? books.reporting : listed.back(), false, std::nullopt});
+    // The picker keeps showing what was picked last (the reporting currency at first); a pick
+    // of a currency not listed yet adds it at the end.
+    picker->setProps({&books, newCurrency_, false, std::nullopt});
     picker->setFixedWidth(120);
     picker->onSelect = [this](const CurrencyCode& code) {
+        if (code == newCurrency_) return;
+        newCurrency_ = code;
         edit([code](AccountForm::Form& f) {
             if (std::find(f.account.currencies.begin(), f.account.currencies.end(), code) == f.account.currencies.end())
                 f.account.currencies.push_back(code);
@@ -503,19 +568,22 @@ void AccountEditor::openSwitch(AccountRole role) {
 }
 
 QWidget* AccountEditor::buildFooter() {
-    const Workspace& books = store_.workspace();
     const AccountForm::Standing& standing = standing_;
     auto* footer = new QWidget;
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    const bool named = !AccountForm::cleaned(form_, books).name.empty();
+    nameHint_ = nullptr;
     if (!form_.original) {
-        if (!named) row->addWidget(note(trKit("Name it to add it"), footer));
+        auto* hint = note(trKit("Name it to add it"), footer);
+        hint->setObjectName(QStringLiteral("nameItHint"));
+        nameHint_ = hint;
+        row->addWidget(hint);
     } else {
         auto* remove = new StyledButton(footer);
         remove->setObjectName(QStringLiteral("editorDelete"));
-        remove->setProps({QString::fromUtf8(textKey("Delete")), false, true, standing.entries == 0 && !standing.role});
+        remove->setProps({QString::fromUtf8(textKey("Delete")), false, true, standing.entries == 0 && !standing.role,
+                          QStringLiteral("trash")});
         const Account original = *form_.original;
         remove->onClick = [this, original] {
             AppStore* store = &store_;
@@ -546,10 +614,8 @@ QWidget* AccountEditor::buildFooter() {
     row->addWidget(cancel);
     auto* primary = new StyledButton(footer);
     primary->setObjectName(QStringLiteral("editorSave"));
-    const Account cleanedCopy = AccountForm::cleaned(form_, books);
-    primary->setProps({form_.original ? QString::fromUtf8(textKey("Save")) : QString::fromUtf8(textKey("Add account")), true, false,
-                       !cleanedCopy.name.empty() && !cleanedCopy.code.empty()});
     primary->onClick = [this] { save(); };
+    primary_ = primary;
     row->addWidget(primary);
     return footer;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +17,8 @@ namespace kelvo {
 
 class AppStore;
 class SheetScaffold;
+class StyledButton;
+class TextLabel;
 class ViewContext;
 
 /// The sheet that adds an account or edits one: name and code, type and group, money-account
@@ -35,6 +38,8 @@ public:
 
 private:
     void rebuild();
+    // Follows the typed name and code: the counter, the footer's hint and primary button.
+    void refreshLive();
     // What the books say of the stored account, worked out when the editor opens and when
     // the books change, not on every keystroke.
     void readBooks();
@@ -56,6 +61,12 @@ private:
     // The other accounts that may take the account's job, with their labels.
     std::vector<std::pair<Uuid, std::string>> others_;
     std::optional<Uuid> replacement_;
+    // The currency picker's choice: a change adds that currency to the copy.
+    CurrencyCode newCurrency_;
+    // Parts of the current build that follow typing.
+    QPointer<TextLabel> counter_;
+    QPointer<QWidget> nameHint_;
+    QPointer<StyledButton> primary_;
 };
 
 /// The account editor an editor sheet asks for: an existing account's, or a new account's;

@@ -27,6 +27,7 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/model/RateText.h"
 #include "core/books/AccountRole.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
@@ -39,6 +40,40 @@
 namespace kelvo {
 
 namespace {
+
+// The balance under the title: 26 points while it fits the panel, smaller down to six tenths of
+// that when it does not (a long amount in rupiah with "in credit"), on one line at the leading
+// edge.
+class FittingAmount : public QWidget {
+public:
+    FittingAmount(QString text, ColorRole role, QWidget* parent) : QWidget(parent), text_(std::move(text)), role_(role) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setFixedHeight(QFontMetrics(fontAt(full)).height());
+        Painting::followTheme(this);
+    }
+    [[nodiscard]] QSize sizeHint() const override { return {widthAt(full), height()}; }
+    [[nodiscard]] QSize minimumSizeHint() const override { return {widthAt(full * smallest), height()}; }
+    [[nodiscard]] QString text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        double size = full;
+        if (widthAt(full) > width()) size = std::max(full * smallest, full * width() / std::max(1, widthAt(full)));
+        QPainter painter(this);
+        painter.setFont(fontAt(size));
+        painter.setPen(Theme::color(role_));
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        painter.drawText(rect(), int((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter), text_);
+    }
+
+private:
+    static constexpr double full = 26;
+    static constexpr double smallest = 0.6;
+    static QFont fontAt(double size) { return Theme::amount(size, QFont::Medium); }
+    [[nodiscard]] int widthAt(double size) const { return Painting::textWidth(fontAt(size), text_) + 1; }
+    QString text_;
+    ColorRole role_;
+};
 
 // A bar of the panel: 44 high, a hairline under (header) or over (footer) it.
 class PanelBar : public QWidget {
@@ -57,6 +92,8 @@ protected:
 private:
     Painting::LineEdge edge_;
 };
+
+TextLabel* leading(TextLabel* label, Qt::Alignment vertical = Qt::AlignVCenter) { return label->keepLeading(vertical); }
 
 SymbolButton* barButton(const QString& symbol, const QString& help, QWidget* parent) {
     auto* button = new SymbolButton(symbol, 24, 12, Icons::Weight::regular, parent);
@@ -134,8 +171,36 @@ AccountPanel::AccountPanel(AppStore& store, ViewContext& context, QWidget* paren
 }
 
 void AccountPanel::setProps(Props props) {
+    const bool same = built_ && props.generation == props_.generation && props.labels == props_.labels &&
+                      props.account == props_.account && props.asOf == props_.asOf &&
+                      props.balance == props_.balance && props.replacesList == props_.replacesList &&
+                      props.archivedShown == props_.archivedShown;
     props_ = std::move(props);
+    if (same) {
+        updateStepping();
+        return;
+    }
+    built_ = true;
     rebuild();
+}
+
+std::span<const JournalEntry* const> AccountPanel::entriesOf(const Uuid& id) const {
+    if (!props_.labels) return {};
+    const auto found = props_.labels->entries.find(id);
+    if (found == props_.labels->entries.end()) return {};
+    return found->second;
+}
+
+std::optional<std::size_t> AccountPanel::position() const {
+    const auto at = std::find(props_.order.begin(), props_.order.end(), props_.account.id);
+    if (at == props_.order.end()) return std::nullopt;
+    return static_cast<std::size_t>(at - props_.order.begin());
+}
+
+void AccountPanel::updateStepping() {
+    const std::optional<std::size_t> at = position();
+    if (previous_) previous_->setEnabled(at && *at > 0);
+    if (next_) next_->setEnabled(at && *at + 1 < props_.order.size());
 }
 
 void AccountPanel::paintEvent(QPaintEvent*) {
@@ -161,10 +226,8 @@ void AccountPanel::rebuild() {
     const ChartRows::Labels& labels = props_.labels ? *props_.labels : empty;
     std::optional<AccountRole> role;
     if (labels.roles) role = labels.roles->of(account.id);
-    const auto found = labels.entries.find(account.id);
-    const AccountPanelModel::Activity activity = AccountPanelModel::activity(
-        books, found == labels.entries.end() ? std::span<const JournalEntry* const>() : std::span(found->second),
-        props_.asOf);
+    const std::span<const JournalEntry* const> entries = entriesOf(account.id);
+    const AccountPanelModel::Activity activity = AccountPanelModel::activity(books, entries, props_.asOf);
     std::optional<std::pair<Decimal, bool>> gap;
     if (const auto mismatch = labels.mismatches.find(account.id); mismatch != labels.mismatches.end())
         gap = std::pair(mismatch->second.difference, mismatch->second.kind == DocumentKind::bill);
@@ -184,6 +247,9 @@ void AccountPanel::rebuild() {
         headerRow->addWidget(list);
     }
     auto* kind = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, header);
+    // The kind words give way (cut short) before the badge or the role tag does.
+    kind->setElide(Qt::ElideRight);
+    kind->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     kind->setText(AccountPanelModel::kindText(account));
     headerRow->addWidget(kind);
     if (account.isArchived) {
@@ -195,21 +261,22 @@ void AccountPanel::rebuild() {
         headerRow->addWidget(new RoleTag(*role, header));
     }
     headerRow->addStretch(1);
-    const auto at = std::find(props_.order.begin(), props_.order.end(), account.id);
-    const std::optional<std::size_t> position =
-        at == props_.order.end() ? std::nullopt : std::optional<std::size_t>(at - props_.order.begin());
+    // Stepping reads the order at the click: a search may have changed it since the build.
     auto* previous = barButton(QStringLiteral("chevron.up"), kelvo::tr("Previous"), header);
     previous->setObjectName(QStringLiteral("panelPrevious"));
-    previous->setEnabled(position && *position > 0);
-    previous->onClick = [this, position] {
-        if (position && *position > 0 && select) select(props_.order[*position - 1]);
+    previous->onClick = [this] {
+        const std::optional<std::size_t> at = position();
+        if (at && *at > 0 && select) select(props_.order[*at - 1]);
     };
     auto* next = barButton(QStringLiteral("chevron.down"), kelvo::tr("Next"), header);
     next->setObjectName(QStringLiteral("panelNext"));
-    next->setEnabled(position && *position + 1 < props_.order.size());
-    next->onClick = [this, position] {
-        if (position && *position + 1 < props_.order.size() && select) select(props_.order[*position + 1]);
+    next->onClick = [this] {
+        const std::optional<std::size_t> at = position();
+        if (at && *at + 1 < props_.order.size() && select) select(props_.order[*at + 1]);
     };
+    previous_ = previous;
+    next_ = next;
+    updateStepping();
     auto* closeButton = barButton(QStringLiteral("xmark"), kelvo::tr("Close"), header);
     closeButton->setObjectName(QStringLiteral("panelClose"));
     closeButton->onClick = [this] {
@@ -238,22 +305,19 @@ void AccountPanel::rebuild() {
     crumb->setWraps(true);
     crumb->setText(AccountPanelModel::breadcrumb(account));
     titleColumn->addWidget(crumb);
-    // The name keeps to the panel's leading edge, whichever way its own letters run.
-    const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    for (TextLabel* label : {name, crumb})
-        label->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignTop);
+    leading(name, Qt::AlignTop);
+    leading(crumb, Qt::AlignTop);
     if (role) {
         auto* note = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, title);
         note->setWraps(true);
         note->setText(ChartRows::roleText(*role).help);
+        leading(note, Qt::AlignTop);
         titleColumn->addWidget(note);
     }
     titleColumn->addSpacing(6);
-    auto* balance = new TextLabel(Theme::amount(26, QFont::Medium),
-                                  account.isArchived ? ColorRole::textSecondary : ColorRole::textPrimary, title);
+    auto* balance = new FittingAmount(AccountPanelModel::balanceText(account, props_.balance, books.reporting),
+                                      account.isArchived ? ColorRole::textSecondary : ColorRole::textPrimary, title);
     balance->setObjectName(QStringLiteral("panelBalance"));
-    balance->setText(AccountPanelModel::balanceText(account, props_.balance, books.reporting));
-    balance->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
     titleColumn->addWidget(balance);
     const AccountPanelModel::Status status = AccountPanelModel::status(books, account, activity, props_.asOf, gap);
     auto* statusRow = new QHBoxLayout;
@@ -266,6 +330,7 @@ void AccountPanel::rebuild() {
     statusText->setObjectName(QStringLiteral("panelStatus"));
     statusText->setWraps(true);
     statusText->setText(status.text);
+    leading(statusText, Qt::AlignTop);
     statusRow->addWidget(statusIcon, 0, Qt::AlignTop);
     statusRow->addWidget(statusText, 1);
     titleColumn->addLayout(statusRow);
@@ -289,7 +354,7 @@ void AccountPanel::rebuild() {
     if (activity.posted > 0) {
         const BalanceHistoryModel::History history = BalanceHistoryModel::history(
             books, account,
-            found == labels.entries.end() ? std::span<const JournalEntry* const>() : std::span(found->second),
+            entries,
             props_.asOf);
         bodyColumn->addWidget(new BalanceHistory(store_, account, history, body));
     }
@@ -314,7 +379,28 @@ void AccountPanel::rebuild() {
         QString kindWord = tags.kind.section(QStringLiteral(" · "), 0, 0);
         fact(textKey("Kind"), codes.isEmpty() ? kindWord : kindWord + QStringLiteral(" · ") + codes.join(QLatin1Char(' ')));
     }
-    if (role) fact(textKey("Role"), ChartRows::roleText(*role).label);
+    if (role) {
+        // The job and, but for the only bank account (freed by adding another), a way to hand it on.
+        auto* row = new PanelFact(facts);
+        row->setProps({QString::fromUtf8(textKey("Role")), {}});
+        auto* value = new QWidget;
+        auto* line = new QHBoxLayout(value);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(6);
+        auto* job = new TextLabel(Theme::ui(), ColorRole::textPrimary, value);
+        job->setText(ChartRows::roleText(*role).label);
+        line->addWidget(job);
+        if (*role != AccountRole::onlyBank) {
+            auto* change = new LinkButton(value);
+            change->setObjectName(QStringLiteral("panelChangeRole"));
+            change->setTitle(kelvo::tr("Change…"));
+            change->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditAccount{props_.account}}); };
+            line->addWidget(change);
+        }
+        line->addStretch(1);
+        row->setValueWidget(value);
+        factsColumn->addWidget(row);
+    }
     const bool creditNormal = account.type == AccountType::liability || account.type == AccountType::equity ||
                               account.type == AccountType::income;
     fact(textKey("Normal balance"), creditNormal ? kelvo::tr("Credit") : kelvo::tr("Debit"));
@@ -332,7 +418,7 @@ void AccountPanel::rebuild() {
     }
     bodyColumn->addWidget(facts);
     const PanelCards::Recent recent = PanelCards::recent(
-        account, found == labels.entries.end() ? std::span<const JournalEntry* const>() : std::span(found->second),
+        account, entries,
         props_.asOf);
     if (recent.count > 0) bodyColumn->addWidget(recentActivity(recent, body));
     bodyColumn->addStretch(1);
@@ -416,6 +502,8 @@ QWidget* AccountPanel::recentActivity(const PanelCards::Recent& recent, QWidget*
     for (const PanelCards::RecentRow& row : recent.rows) {
         auto* button = new TappableRow(section);
         button->setFixedHeight(28);
+        // The memo gives way (elided) before the row asks for more than the panel has.
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* line = new QHBoxLayout(button);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(10);
@@ -426,12 +514,10 @@ QWidget* AccountPanel::recentActivity(const PanelCards::Recent& recent, QWidget*
         auto* memo = new TextLabel(Theme::uiSmall(), ColorRole::textPrimary, button);
         memo->setElide(Qt::ElideRight);
         memo->setText(QString::fromStdString(row.entry->memo));
+        leading(memo);
         line->addWidget(memo, 1);
         line->addSpacing(8);
-        QString amount = QString::fromStdString(Format::plain(row.amount, reporting.minorUnits()));
-        if (row.moneyIn)
-            amount = QString::fromStdString(
-                BidiText::signedNumber("+", amount.toStdString(), L10n::language() == AppLanguage::ar));
+        const QString amount = PanelCards::amountText(row, reporting.minorUnits(), L10n::language() == AppLanguage::ar);
         auto* figure = new TextLabel(Theme::amount(11), row.moneyIn ? ColorRole::positive : ColorRole::textPrimary, button);
         figure->setText(amount);
         line->addWidget(figure);
@@ -472,7 +558,7 @@ QWidget* AccountPanel::currencyCard(const Workspace& books, const Account& accou
                       kelvo::tr("in %@", QString::fromStdString(books.reporting.rawValue())));
     headerLayout->addWidget(rateHead);
     row(header);
-    for (const PanelCards::CurrencyRow& currency : PanelCards::currencyRows(books, account, props_.asOf)) {
+    for (const PanelCards::CurrencyRow& currency : PanelCards::currencyRows(books, account, entriesOf(account.id), props_.asOf)) {
         auto* content = new QWidget;
         auto* layout = new QHBoxLayout(content);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -482,6 +568,7 @@ QWidget* AccountPanel::currencyCard(const Workspace& books, const Account& accou
         texts->setSpacing(2);
         auto* native = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, content);
         native->setText(QString::fromStdString(Format::money(currency.native.amount, currency.currency)));
+        leading(native);
         texts->addWidget(native);
         const QString code = QString::fromStdString(currency.currency.rawValue());
         const bool missing = !currency.isReporting && !currency.rate;
@@ -489,7 +576,8 @@ QWidget* AccountPanel::currencyCard(const Workspace& books, const Account& accou
         rate->setText(currency.isReporting ? code
                       : missing            ? kelvo::tr("%@ · no rate", code)
                                            : code + QStringLiteral(" · ") +
-                                      PanelCards::rateText(*currency.rate, currency.currency, books.reporting));
+                                      RateText::rateText(*currency.rate, currency.currency, books.reporting));
+        leading(rate);
         texts->addWidget(rate);
         layout->addLayout(texts, 1);
         auto* converted = new TextLabel(Theme::amount(12), ColorRole::textPrimary, content);
@@ -526,6 +614,7 @@ QWidget* AccountPanel::controlCheckBox(const ControlCheck& check, const Currency
         auto* row = new QHBoxLayout;
         auto* text = new TextLabel(bold ? Theme::uiMedium() : Theme::uiSmall(), ColorRole::textSecondary, box);
         text->setText(label);
+        leading(text);
         row->addWidget(text, 1);
         auto* figure = new TextLabel(Theme::amount(11, bold ? QFont::DemiBold : QFont::Normal), ColorRole::textPrimary, box);
         figure->setText(QString::fromStdString(Format::money(amount, reporting)));
@@ -538,6 +627,7 @@ QWidget* AccountPanel::controlCheckBox(const ControlCheck& check, const Currency
         line(kelvo::tr("Not linked to a document"), check.difference(), true);
         auto* explanation = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, box);
         explanation->setWraps(true);
+        leading(explanation, Qt::AlignTop);
         explanation->setText(bill ? trKit("Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.")
                                   : trKit("Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere."));
         column->addWidget(explanation);
@@ -546,6 +636,7 @@ QWidget* AccountPanel::controlCheckBox(const ControlCheck& check, const Currency
             auto* button = new TappableRow(box);
             button->setObjectName(QStringLiteral("unlinkedEntry"));
             button->setFixedHeight(24);
+            button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             auto* row = new QHBoxLayout(button);
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
@@ -557,6 +648,7 @@ QWidget* AccountPanel::controlCheckBox(const ControlCheck& check, const Currency
             auto* memo = new TextLabel(memoFont, ColorRole::textPrimary, button);
             memo->setElide(Qt::ElideRight);
             memo->setText(QString::fromStdString(entry.memo));
+            leading(memo);
             row->addWidget(memo, 1);
             auto* arrow = new SymbolButton(QStringLiteral("arrow.forward"), 12, 9, Icons::Weight::regular, button);
             arrow->setRole(ColorRole::textTertiary);

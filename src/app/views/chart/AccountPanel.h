@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include <cstdint>
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/base/Uuid.h"
@@ -20,8 +24,8 @@ class AppStore;
 class ViewContext;
 
 /// The side panel of one account on the chart page: what the account is, its balance and
-/// status, notices and facts, and the actions on it. It keeps no state: the page builds it
-/// again for another account and calls `refresh` when the books or the date change.
+/// status, notices and facts, and the actions on it. It keeps no state of its own: the page
+/// makes a new one for another account and hands it new props when the books or the date change.
 class AccountPanel : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +40,11 @@ public:
         /// The page's labels of the same books and date: roles, control gaps and each
         /// account's entries. The page keeps them alive while the panel shows them.
         const ChartRows::Labels* labels = nullptr;
+        /// Which state of the books and date `labels` belong to: the page counts up each time it
+        /// works them out again. The panel builds its content again only when this, the account,
+        /// the date or the panel's place changes; a new `order` alone (a search typed) moves
+        /// only the stepping buttons.
+        std::uint64_t generation = 0;
     };
     AccountPanel(AppStore& store, ViewContext& context, QWidget* parent = nullptr);
     void setProps(Props props);
@@ -49,6 +58,11 @@ protected:
 
 private:
     void rebuild();
+    // Enables Previous and Next for the account's place in `order`.
+    void updateStepping();
+    [[nodiscard]] std::optional<std::size_t> position() const;
+    // The entries of any status with a line on account `id`, from the page's labels.
+    [[nodiscard]] std::span<const JournalEntry* const> entriesOf(const Uuid& id) const;
     QWidget* recentActivity(const PanelCards::Recent& recent, QWidget* parent);
     QWidget* currencyCard(const Workspace& books, const Account& account, QWidget* parent);
     QWidget* controlCheckBox(const ControlCheck& check, const CurrencyCode& reporting, QWidget* parent);
@@ -60,6 +74,9 @@ private:
     Props props_;
     QVBoxLayout* layout_;
     QWidget* content_ = nullptr;
+    QPointer<QWidget> previous_;
+    QPointer<QWidget> next_;
+    bool built_ = false;
 };
 
 } // namespace kelvo

@@ -123,7 +123,9 @@ int ChartList::itemHeight(const Item& item, int width) const {
                               Painting::textWidth(Theme::amount(12, QFont::Medium), balance);
         if (!ChartRows::isLongName(name)) return 34;
         const int lines = static_cast<int>(nameLines(name, std::max(60, nameWidth)).size());
-        return 8 + TextBlock::height(nameFont(), lines) + 3 + 18 + 8;
+        // The tags' line under a long name, when there are tags.
+        const bool tagged = props_.labels && !tagList(ChartRows::tags(*item.row, *props_.labels)).empty();
+        return std::max(34, 8 + TextBlock::height(nameFont(), lines) + (tagged ? 3 + 18 : 0) + 8);
     }
     }
     return 32;
@@ -161,6 +163,21 @@ std::optional<std::size_t> ChartList::indexOf(const Uuid& id) const {
     return std::nullopt;
 }
 
+QRect ChartList::sectionRect(AccountType type) const {
+    for (std::size_t i = 0; i < props_.items.size(); ++i)
+        if (props_.items[i].kind == Kind::type && props_.items[i].type == type) return itemRect(i);
+    return {};
+}
+
+QRect ChartList::groupMenuRect(AccountType type, std::string_view name) const {
+    for (std::size_t i = 0; i < props_.items.size(); ++i) {
+        const Item& item = props_.items[i];
+        if (item.kind == Kind::group && item.type == type && item.group->name == name)
+            return menuButtonRect(item, itemRect(i));
+    }
+    return {};
+}
+
 std::optional<std::size_t> ChartList::itemAt(QPoint point) const {
     for (std::size_t i = 0; i + 1 < tops_.size(); ++i)
         if (point.y() >= tops_[i] && point.y() < tops_[i + 1]) return i;
@@ -182,12 +199,24 @@ QRect ChartList::showButtonRect(const Item& item, const QRect& rect) const {
     return m.at(x, rect.top(), Painting::textWidth(font, kelvo::tr("Show")), rect.height()).toRect();
 }
 
+int ChartList::groupNameWidth(const Item& item, const QRect& rect) const {
+    // The name takes what the row leaves after the folder, the count, the badge, the menu
+    // button and the total; a longer name is cut with an ellipsis.
+    const ChartTree::Group& group = *item.group;
+    int others = 40 + 14 + 8 + 8 + Painting::textWidth(Theme::uiSmall(), QString::number(group.count)) + 8 + 22 + 8 +
+                 Painting::textWidth(Theme::amount(12), money(group.total, props_.currency)) + inset;
+    if (group.nameMatches) {
+        const QString badge = kelvo::tr("group name matches");
+        others += Badge::widthFor({badge, ColorRole::info, ColorRole::info, std::nullopt}, badge) + 8;
+    }
+    const int room = std::max(40, rect.width() - others);
+    return std::min(Painting::textWidth(Theme::uiMedium(), QString::fromStdString(group.name)), room);
+}
+
 QRect ChartList::menuButtonRect(const Item& item, const QRect& rect) const {
     const Mirror m{rect, layoutDirection() == Qt::RightToLeft};
-    const QString name = QString::fromStdString(item.group->name);
     const QString count = QString::number(item.group->count);
-    int x = 40 + 14 + 8 + std::min(Painting::textWidth(Theme::uiMedium(), name), rect.width() / 3) + 8 +
-            Painting::textWidth(Theme::uiSmall(), count) + 8;
+    int x = 40 + 14 + 8 + groupNameWidth(item, rect) + 8 + Painting::textWidth(Theme::uiSmall(), count) + 8;
     if (item.group->nameMatches) {
         const QString badge = kelvo::tr("group name matches");
         x += Badge::widthFor({badge, ColorRole::info, ColorRole::info, std::nullopt}, badge) + 8;
@@ -413,7 +442,7 @@ void ChartList::paintGroup(QPainter& painter, const Item& item, const QRect& rec
                        folder);
     double x = 40 + 14 + 8;
     const QString name = QString::fromStdString(group.name);
-    const int nameWidth = std::min(Painting::textWidth(Theme::uiMedium(), name), rect.width() / 3);
+    const int nameWidth = groupNameWidth(item, rect);
     painter.setFont(Theme::uiMedium());
     painter.setPen(Theme::color(ColorRole::textSecondary));
     Painting::drawText(painter, m.at(x, rect.top(), nameWidth, rect.height()), Qt::AlignVCenter | Qt::AlignLeading,

@@ -44,6 +44,10 @@ public:
     [[nodiscard]] QRect itemRect(std::size_t index) const;
     /// The index of the row of account `id`; none when it is not listed.
     [[nodiscard]] std::optional<std::size_t> indexOf(const Uuid& id) const;
+    /// Where the heading row of the `type` section lies now; empty when it is not listed.
+    [[nodiscard]] QRect sectionRect(AccountType type) const;
+    /// Where the menu button of the group `name` of `type` lies now; empty when not listed.
+    [[nodiscard]] QRect groupMenuRect(AccountType type, std::string_view name) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +66,7 @@ private:
     void paintEarlierYears(QPainter& painter, const ChartRows::Item& item, const QRect& rect) const;
     [[nodiscard]] QRect showButtonRect(const ChartRows::Item& item, const QRect& rect) const;
     [[nodiscard]] QRect menuButtonRect(const ChartRows::Item& item, const QRect& rect) const;
+    [[nodiscard]] int groupNameWidth(const ChartRows::Item& item, const QRect& rect) const;
     [[nodiscard]] std::optional<std::size_t> itemAt(QPoint point) const;
     Props props_;
     std::vector<int> tops_;

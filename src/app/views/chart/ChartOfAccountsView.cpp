@@ -30,6 +30,7 @@
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/kit/pickers/AsOfPicker.h"
+#include "app/views/kit/pickers/PickerParts.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/chart/AccountGroups.h"
@@ -153,9 +154,7 @@ LinkButton* link(const QString& title, ColorRole role, const char* name, QWidget
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(Theme::uiSmall());
     button->setTitle(title);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, Theme::color(role));
-    button->setPalette(palette);
+    button->setRole(role);
     return button;
 }
 
@@ -192,6 +191,16 @@ ChartOfAccountsView::ChartOfAccountsView(AppStore& store, ViewContext& context, 
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(0);
+    // A stored fiscal start month that is no month: the presets count from a month clamped
+    // into the year, and the page says which.
+    fiscalNote_ = new NoticeCard(column);
+    fiscalNote_->setObjectName(QStringLiteral("chartFiscalNote"));
+    auto* fiscalHolder = new QWidget(column);
+    auto* fiscalLayout = new QVBoxLayout(fiscalHolder);
+    fiscalLayout->setContentsMargins(24, 14, 24, 0);
+    fiscalLayout->addWidget(fiscalNote_);
+    fiscalHolder_ = fiscalHolder;
+    columnLayout->addWidget(fiscalHolder);
     starter_ = new StarterCard(column);
     auto* starterLayout = new QVBoxLayout(starter_);
     starterLayout->setContentsMargins(24 + 14, 14 + 14, 24 + 14, 14 + 14);
@@ -398,6 +407,7 @@ void ChartOfAccountsView::refresh() {
         basis_ = std::make_unique<ChartBasis>(chartBasis(books, date));
         labels_ = std::make_unique<ChartRows::Labels>(ChartRows::labels(books, date));
         booksChanged_ = false;
+        ++generation_;
     }
     tree_ = std::make_unique<ChartTree>(chartTree(books, ChartPage::filter(state, books), *basis_));
     const ChartTree& tree = *tree_;
@@ -417,6 +427,11 @@ void ChartOfAccountsView::refresh() {
     asOf.locked = ChartPage::asOfLocked(books, date);
     if (widths.wideAsOf) asOf.width = 232;
     asOf_->setProps(std::move(asOf));
+    const std::optional<QString> clamped = ChartPage::clampNote(presets);
+    fiscalHolder_->setVisible(clamped.has_value());
+    if (clamped)
+        fiscalNote_->setProps({QStringLiteral("exclamationmark.triangle"), *clamped, NoticeCard::Tone::warning,
+                               std::nullopt, std::nullopt});
     hideUnused_->setProps({textKey("Hide unused"), QStringLiteral("eye.slash"), state.hideUnused, widths.compactChips,
                            std::nullopt, !isNew,
                            isNew ? kelvo::tr("Nothing is posted yet, so every account is unused.") : QString()});
@@ -503,7 +518,7 @@ void ChartOfAccountsView::refreshPanel(const Account* selected, bool replacesLis
     }
     const auto balance = basis_->balances.find(selected->id);
     panel_->setProps({*selected, basis_->asOf, balance == basis_->balances.end() ? Decimal() : balance->second,
-                      tree_->order(), replacesList, state.showArchived, labels_.get()});
+                      tree_->order(), replacesList, state.showArchived, labels_.get(), generation_});
     split_->setVisible(!replacesList);
     aloneHost_->setVisible(replacesList);
     split_->setProps({400, 560, !replacesList});
@@ -544,9 +559,7 @@ void ChartOfAccountsView::openGroupMenu(AccountType type, const std::string& nam
             [this, type, name] { openMerge(type, name); });
         row("plus", textKey("Add account here"), false, "groupAddAccount",
             [this, type, name] { openNewAccount(name, type); });
-        auto* divider = new QWidget(menu);
-        divider->setFixedHeight(9);
-        column->addWidget(divider);
+        PickerParts::addDivider(column);
         row("folder.badge.minus", textKey("Remove group…"), true, "groupRemove",
             [this, type, name] { confirmRemoveGroup(type, name); });
         return menu;
@@ -558,15 +571,16 @@ void ChartOfAccountsView::openMerge(AccountType type, const std::string& name) {
     OverlayLayer* layer = OverlayLayer::of(this);
     if (!layer) return;
     // The page presents the merge sheet itself; it closes on Cancel, Escape or a merge made.
+    // The holder lives as long as the sheet, so a late or second close finds it gone.
     auto* holder = new QPointer<QWidget>();
-    auto close = [layer, holder] {
+    const auto close = [layer, holder] {
         if (*holder) layer->closeSheet(*holder);
-        delete holder;
     };
     auto* sheet = new MergeGroupSheet(store_, type, name, close);
     *holder = sheet;
+    connect(sheet, &QObject::destroyed, sheet, [holder] { delete holder; });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, sheet, [layer, sheet] { layer->closeSheet(sheet); });
+    connect(escape, &QShortcut::activated, sheet, close);
     layer->openSheet(sheet);
 }
 

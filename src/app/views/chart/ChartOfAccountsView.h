@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,7 @@ class DetailSplit;
 class FilterChip;
 class HeaderButton;
 class ListSummaryBar;
+class NoticeCard;
 class SearchField;
 class TextLabel;
 
@@ -57,6 +59,8 @@ private:
     std::unique_ptr<ChartBasis> basis_;
     std::unique_ptr<ChartRows::Labels> labels_;
     std::unique_ptr<ChartTree> tree_;
+    // Counts the times the basis and labels were worked out, so the panel knows when to build again.
+    std::uint64_t generation_ = 0;
 
     QWidget* trailing_ = nullptr;
     QWidget* tabs_ = nullptr;
@@ -68,6 +72,8 @@ private:
     FilterChip* showArchived_ = nullptr;
     ListSummaryBar* summary_ = nullptr;
     QWidget* starter_ = nullptr;
+    QWidget* fiscalHolder_ = nullptr;
+    NoticeCard* fiscalNote_ = nullptr;
     ChartList* list_ = nullptr;
     QWidget* scopeRow_ = nullptr;
     TextLabel* scope_ = nullptr;

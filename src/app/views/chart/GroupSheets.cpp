@@ -1,6 +1,7 @@
 #include "app/views/chart/GroupSheets.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +31,9 @@ QString money(const Decimal& amount, const CurrencyCode& currency) {
     return QString::fromStdString(Format::money(amount, currency));
 }
 
+// The group sheets take the height their content needs: no least height of their own.
+constexpr double contentHeight = 0;
+
 QString countText(int count) { return count == 1 ? kelvo::tr("1 account") : kelvo::tr("%ld accounts", count); }
 
 // The merge preview: both groups and their counts, and the balance they will hold together.
@@ -56,6 +60,8 @@ public:
         auto* line = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, this);
         line->setWraps(true);
         line->setText(GroupSheets::previewLine(from, a.count, into, b.count));
+        line->keepLeading(Qt::AlignTop);
+        head->keepLeading();
         column->addWidget(line);
         row->addLayout(column, 1);
         auto* total = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, this);
@@ -103,61 +109,74 @@ RenameGroupSheet::RenameGroupSheet(AppStore& store, AccountType type, std::strin
     setObjectName(QStringLiteral("renameGroupSheet"));
     layout_->setContentsMargins(0, 0, 0, 0);
     balances_ = chartBalances(store_.workspace(), store_.today());
-    connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        balances_ = chartBalances(store_.workspace(), store_.today());
-        rebuild();
-    });
-    rebuild();
-}
 
-void RenameGroupSheet::rebuild() {
-    const Workspace& books = store_.workspace();
-    const GroupSheets::Rename rename = GroupSheets::rename(books, type_, name_, typed_);
-    const int count = GroupSheets::figures(books, balances_, type_, name_).count;
-    QWidget* focused = focusWidget();
-    const bool fieldHadFocus = focused && focused->objectName() == QStringLiteral("editor");
-    if (scaffold_) {
-        scaffold_->hide();
-        scaffold_->deleteLater();
-    }
+    // The field is made once, so typing keeps its caret; what follows the name is made again.
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     auto* field = new TextField(content);
+    field_ = field;
     field->setObjectName(QStringLiteral("groupName"));
     field->setProps({QString::fromStdString(typed_), {}});
     field->onEdited = [this](const QString& text) {
         typed_ = text.toStdString();
-        QTimer::singleShot(0, this, [this] { rebuild(); });
+        refresh();
     };
     column->addWidget(new FormRow(QString::fromUtf8(textKey("Name")), field, std::nullopt, content));
-    if (rename.existing) {
-        column->addWidget(smallText(kelvo::tr("%@ already exists in %@.", QString::fromStdString(*rename.existing),
-                                              kelvo::tr(PickerOptions::sectionTitle(type_))),
-                                    ColorRole::info, content));
-        column->addWidget(new MergePreview(books, balances_, type_, name_, *rename.existing, content));
-    } else {
-        column->addWidget(smallText(GroupSheets::renameNote(count), ColorRole::textTertiary, content));
-    }
+    below_ = new QWidget(content);
+    auto* belowColumn = new QVBoxLayout(below_);
+    belowColumn->setContentsMargins(0, 0, 0, 0);
+    belowColumn->setSpacing(12);
+    column->addWidget(below_);
     StyledButton* cancel = nullptr;
-    StyledButton* primary = nullptr;
-    QWidget* footer = footerRow(cancel, primary);
+    QWidget* footer = footerRow(cancel, primary_);
     cancel->onClick = [this] {
         if (const std::function<void()> close = close_) close();
     };
-    primary->setProps({rename.existing ? QString::fromUtf8(textKey("Merge")) : QString::fromUtf8(textKey("Rename")), true,
-                       false, rename.canConfirm});
-    primary->onClick = [this] { confirm(); };
+    primary_->onClick = [this] { confirm(); };
     scaffold_ = new SheetScaffold(content, footer, this);
-    scaffold_->setProps({QString::fromUtf8(textKey("Rename group")), GroupSheets::subtitle(name_, count, type_), 460});
     layout_->addWidget(scaffold_);
-    if (fieldHadFocus || !focused) {
-        if (auto* editor = field->findChild<QWidget*>(QStringLiteral("editor"))) {
-            editor->setFocus();
-            if (auto* line = qobject_cast<QLineEdit*>(editor)) line->end(false);
-        }
+    acceptOnReturn(this, [this] { confirm(); });
+    connect(&store_, &AppStore::workspaceChanged, this, [this] {
+        balances_ = chartBalances(store_.workspace(), store_.today());
+        refresh();
+    });
+    refresh();
+    if (auto* editor = field->findChild<QLineEdit*>(QStringLiteral("editor"))) {
+        editor->setFocus();
+        editor->end(false);
     }
+}
+
+void RenameGroupSheet::setTyped(const std::string& typed) {
+    typed_ = typed;
+    field_->setProps({QString::fromStdString(typed_), {}});
+    refresh();
+}
+
+void RenameGroupSheet::refresh() {
+    const Workspace& books = store_.workspace();
+    const GroupSheets::Rename rename = GroupSheets::rename(books, type_, name_, typed_);
+    const int count = GroupSheets::figures(books, balances_, type_, name_).count;
+    for (QWidget* old : below_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->deleteLater();
+    }
+    auto* column = static_cast<QVBoxLayout*>(below_->layout());
+    if (rename.existing) {
+        column->addWidget(smallText(kelvo::tr("%@ already exists in %@.", QString::fromStdString(*rename.existing),
+                                              kelvo::tr(PickerOptions::sectionTitle(type_))),
+                                    ColorRole::info, below_));
+        column->addWidget(new MergePreview(books, balances_, type_, name_, *rename.existing, below_));
+    } else {
+        column->addWidget(smallText(GroupSheets::renameNote(count), ColorRole::textTertiary, below_));
+    }
+    primary_->setProps({rename.existing ? QString::fromUtf8(textKey("Merge")) : QString::fromUtf8(textKey("Rename")),
+                        true, false, rename.canConfirm,
+                        rename.existing ? std::optional<QString>(QStringLiteral("arrow.triangle.merge")) : std::nullopt});
+    scaffold_->setProps({QString::fromUtf8(textKey("Rename group")), GroupSheets::subtitle(name_, count, type_), 460,
+                         false, contentHeight});
 }
 
 bool RenameGroupSheet::confirm() {
@@ -184,6 +203,7 @@ MergeGroupSheet::MergeGroupSheet(AppStore& store, AccountType type, std::string 
         balances_ = chartBalances(store_.workspace(), store_.today());
         rebuild();
     });
+    acceptOnReturn(this, [this] { confirm(); });
     rebuild();
 }
 
@@ -248,13 +268,14 @@ void MergeGroupSheet::rebuild() {
     cancel->onClick = [this] {
         if (const std::function<void()> close = close_) close();
     };
-    primary->setProps({QString::fromUtf8(textKey("Merge")), true, false, target_.has_value()});
+    primary->setProps({QString::fromUtf8(textKey("Merge")), true, false, target_.has_value(),
+                       QStringLiteral("arrow.triangle.merge")});
     primary->onClick = [this] { confirm(); };
     scaffold_ = new SheetScaffold(content, footer, this);
     scaffold_->setProps({kelvo::tr("Merge %@ into…", QString::fromStdString(name_)),
                          countText(own.count) + QStringLiteral(" · ") + money(own.total, books.reporting) +
                              QStringLiteral(" · ") + section,
-                         460});
+                         460, false, contentHeight});
     layout_->addWidget(scaffold_);
 }
 

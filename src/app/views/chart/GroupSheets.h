@@ -14,6 +14,9 @@ namespace kelvo {
 
 class AppStore;
 class SheetScaffold;
+class StyledButton;
+class TextField;
+
 
 /// The sheet that renames an account group; a name another group of the type already carries
 /// merges the group into that one. Its figures come from the books when it opens and when they
@@ -23,11 +26,14 @@ class RenameGroupSheet : public QWidget {
 public:
     RenameGroupSheet(AppStore& store, AccountType type, std::string name, std::function<void()> close,
                      QWidget* parent = nullptr);
+    /// Puts `typed` into the name field, as if typed.
+    void setTyped(const std::string& typed);
     /// Sends the rename through the store; closes when the books took it.
     bool confirm();
 
 private:
-    void rebuild();
+    // Shows what the typed name does (rename or merge), the count and the primary button.
+    void refresh();
     AppStore& store_;
     AccountType type_;
     std::string name_;
@@ -36,6 +42,9 @@ private:
     ChartBalances balances_;
     QVBoxLayout* layout_;
     SheetScaffold* scaffold_ = nullptr;
+    QWidget* below_ = nullptr;
+    StyledButton* primary_ = nullptr;
+    TextField* field_ = nullptr;
 };
 
 /// The sheet that merges an account group into another group of its type.

@@ -1,12 +1,14 @@
 #include "app/views/chart/RoleSwitchSheet.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/store/AppStore.h"
 #include "app/views/chart/model/RoleSwitch.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -17,6 +19,8 @@
 namespace kelvo {
 
 namespace {
+
+constexpr int sheetWidth = 520;
 
 // The box comparing the two accounts: "Now" above "Next".
 class SidesBox : public QWidget {
@@ -52,6 +56,7 @@ private:
         auto* name = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, row);
         name->setWraps(true);
         name->setText(QString::fromStdString(account.displayName()));
+        name->keepLeading();
         layout->addWidget(name, 1);
         layout->addSpacing(8);
         auto* amount = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, row);
@@ -69,7 +74,7 @@ RoleSwitchSheet::RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std
                                  std::function<void()> close, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("roleSwitchSheet"));
-    setFixedWidth(520);
+    setFixedWidth(sheetWidth);
     const RoleSwitch::Texts texts = RoleSwitch::texts(preview, store.workspace().reporting);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -112,13 +117,21 @@ RoleSwitchSheet::RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std
     row->addWidget(cancel);
     auto* confirmButton = new StyledButton(footer);
     confirmButton->setObjectName(QStringLiteral("roleSwitchConfirm"));
-    confirmButton->setProps({texts.confirm, true});
-    confirmButton->onClick = [confirm, close] {
+    confirmButton->setProps({texts.confirm, true, false, true, QStringLiteral("arrow.left.arrow.right")});
+    const auto accept = [confirm, close] {
         if (confirm && confirm() && close) close();
     };
+    confirmButton->onClick = accept;
+    acceptOnReturn(this, accept);
     row->addWidget(confirmButton);
     outer->addWidget(footer);
     Painting::followTheme(this);
+}
+
+QSize RoleSwitchSheet::sizeHint() const {
+    QLayout* column = layout();
+    return {sheetWidth, column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth)
+                                                    : column->totalSizeHint().height()};
 }
 
 void RoleSwitchSheet::paintEvent(QPaintEvent*) {

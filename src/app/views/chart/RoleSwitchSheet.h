@@ -18,6 +18,8 @@ class RoleSwitchSheet : public QWidget {
 public:
     RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std::function<bool()> confirm,
                     std::function<void()> close, QWidget* parent = nullptr);
+    /// Its 520 points wide and the height its texts take at that width.
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

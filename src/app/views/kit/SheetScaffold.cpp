@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/views/kit/Painting.h"
@@ -39,6 +40,14 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
     subtitle_ = new QLabel(titleBlock_);
     subtitle_->setTextFormat(Qt::PlainText);
     subtitle_->setFont(Theme::uiSmall());
+    // Both wrap rather than run out of the sheet (a long account or group name), and keep to
+    // the leading edge whichever way their letters run (a subtitle naming an account in a
+    // right-to-left interface).
+    const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    for (QLabel* label : {title_, subtitle_}) {
+        label->setWordWrap(true);
+        label->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
+    }
     titleLayout->addWidget(title_);
     titleLayout->addWidget(subtitle_);
     column->addWidget(titleBlock_);
@@ -102,10 +111,22 @@ std::optional<double> SheetScaffold::windowHeight() {
     return content ? content->height() : main->height();
 }
 
+void acceptOnReturn(QWidget* sheet, std::function<void()> accept) {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, sheet, accept);
+    }
+}
+
 void SheetScaffold::setSnapshotWindowHeight(std::optional<double> height) { snapshotHeight() = height; }
 
+double SheetScaffold::titleHeight() const {
+    const int width = qRound(props_.width);
+    return titleBlock_->hasHeightForWidth() ? titleBlock_->heightForWidth(width) : titleBlock_->sizeHint().height();
+}
+
 void SheetScaffold::fit() {
-    const double titleHeight = titleBlock_->sizeHint().height();
+    const double titleHeight = this->titleHeight();
     const double footerHeight = footer_->sizeHint().height();
     const double middleHeight = middle_->sizeHint().height();
     const bool before = scrollsWhole_;
@@ -130,8 +151,7 @@ void SheetScaffold::reveal(QWidget* target) {
 }
 
 QSize SheetScaffold::sizeHint() const {
-    const double natural =
-        titleBlock_->sizeHint().height() + middle_->sizeHint().height() + footer_->sizeHint().height();
+    const double natural = titleHeight() + middle_->sizeHint().height() + footer_->sizeHint().height();
     return QSize(qRound(props_.width), std::clamp(qRound(natural), minimumHeight(), maximumHeight()));
 }
 

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 #include "app/views/kit/model/Layout.h"
@@ -39,6 +40,9 @@ public:
     /// visible part; asking again for the same widget does nothing.
     void reveal(QWidget* target);
     [[nodiscard]] QSize sizeHint() const override;
+    /// The sheet works its height out itself (`sizeHint`, between its bounds), not from the
+    /// wrapping title's height for a width, which would leave out the form's own height.
+    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 
 Q_SIGNALS:
     /// The middle started or stopped scrolling as a whole.
@@ -51,6 +55,8 @@ protected:
 
 private:
     void fit();
+    // The title block's height at the sheet's width: its title and subtitle wrap.
+    [[nodiscard]] double titleHeight() const;
     Props props_;
     bool scrollsWhole_ = false;
     QLabel* title_;
@@ -61,6 +67,11 @@ private:
     QWidget* footer_;
     QPointer<QWidget> revealed_;
 };
+
+/// Makes Return (and Enter) anywhere in `sheet` run `accept`, as a sheet's default button does;
+/// the button's own rules (disabled while the input is incomplete) are `accept`'s to check.
+/// Escape stays with whoever presents the sheet.
+void acceptOnReturn(QWidget* sheet, std::function<void()> accept);
 
 /// A part of a sheet's form that scrolls by itself (a list of lines) while the rest stays:
 /// as tall as its content when small, never below `minRoom` when larger. It gives up its own

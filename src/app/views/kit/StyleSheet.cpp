@@ -59,8 +59,21 @@ QString text() {
                "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }\n"
                "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n"
                "QLineEdit { selection-background-color: %5; }\n")
-        .arg(css(ColorRole::bgElevated), css(ColorRole::textPrimary), css(ColorRole::border),
-             css(ColorRole::borderStrong), css(ColorRole::accentSubtle));
+               .arg(css(ColorRole::bgElevated), css(ColorRole::textPrimary), css(ColorRole::border),
+                    css(ColorRole::borderStrong), css(ColorRole::accentSubtle)) +
+           // The window's menu bar and its menus (and a text field's own menu).
+           QStringLiteral(
+               "QMenuBar { background: %1; color: %2; border-bottom: 1px solid %3; padding: 1px 4px; }\n"
+               "QMenuBar::item { background: transparent; padding: 4px 8px; border-radius: 5px; }\n"
+               "QMenuBar::item:selected, QMenuBar::item:pressed { background: %4; color: %5; }\n"
+               "QMenu { background: %6; color: %5; border: 1px solid %7; padding: 4px; }\n"
+               "QMenu::item { padding: 5px 24px 5px 10px; border-radius: 5px; }\n"
+               "QMenu::item:selected { background: %4; }\n"
+               "QMenu::item:disabled { color: %8; }\n"
+               "QMenu::separator { height: 1px; background: %3; margin: 4px 6px; }\n")
+               .arg(css(ColorRole::bgSidebar), css(ColorRole::textSecondary), css(ColorRole::border),
+                    css(ColorRole::bgActive), css(ColorRole::textPrimary), css(ColorRole::bgElevated),
+                    css(ColorRole::borderStrong), css(ColorRole::textDisabled));
 }
 
 void install() {

@@ -5,7 +5,6 @@
 #include <QStandardPaths>
 
 #include <cstdlib>
-#include <memory>
 
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/PDFPassword.h"
@@ -28,7 +27,10 @@ void ensurePainting() {
     static char option[] = "-platform";
     static char platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
-    static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
+    // Never destroyed: the process ends with it, and Qt's own per-thread storage is gone by the
+    // time static objects would be destroyed.
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    (void)application;
 }
 
 std::optional<LocalDate> dateArgument(const JSONValue& arguments, const char* name) {

@@ -171,7 +171,10 @@ private:
 
     Laid layOut(const std::string& text, const QFont& font, double width, Align align, int maxLines) const {
         Laid laid;
+        // Line breaks of a stored text (an address) are line breaks on the page too.
         QString source = qs(text);
+        source.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        source.replace(u'\n', QChar::LineSeparator);
         auto layout = std::make_shared<QTextLayout>(source, font, measureDevice());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -212,7 +215,7 @@ private:
             const QTextLine last = layout->lineAt(maxLines - 1);
             const QString head = source.left(last.textStart());
             const QString tail = QFontMetricsF(font, measureDevice())
-                                     .elidedText(source.mid(last.textStart()).replace(u'\n', u' '), Qt::ElideRight, width);
+                                     .elidedText(source.mid(last.textStart()).replace(QChar::LineSeparator, u' '), Qt::ElideRight, width);
             layout->setText(head + tail);
             laid = Laid{};
             build();
@@ -406,6 +409,14 @@ double Painter::brandMark(double x, double y, double square, double wide, bool o
         }
         p_->save();
         p_->setRenderHint(QPainter::SmoothPixmapTransform);
+        if (!print_ && !onBand && Theme::appearance() == Appearance::dark) {
+            // A logo made for white paper would vanish on a dark screen page: it keeps a white
+            // plate there, as a logo without transparency gets one on a dark band.
+            QPainterPath plate;
+            plate.addRoundedRect(QRectF(mirror(x, w) - 4, y - 4, w + 8, h + 8), 4, 4);
+            p_->setRenderHint(QPainter::Antialiasing);
+            p_->fillPath(plate, Qt::white);
+        }
         p_->drawImage(QRectF(mirror(x, w), y, w, h), image);
         p_->restore();
     }
@@ -513,8 +524,7 @@ double Painter::header(double y) {
         const Laid nameLaid = lay(name, font(9, QFont::Bold), columnW, Align::trailing);
         std::string detailsLine;
         if (page_.detailsBeside()) {
-            const std::vector<std::string>& parts = page_.brand() ? page_.fromLines() : page_.letterheadLines();
-            for (const std::string& part : parts) detailsLine += (detailsLine.empty() ? "" : " \u00B7 ") + part;
+            detailsLine = page_.joined(page_.brand() ? page_.fromLines() : page_.letterheadLines());
         }
         const Laid detailsLaid = detailsLine.empty() ? Laid{} : lay(detailsLine, font(7.5, QFont::Normal), columnW, Align::trailing);
         const double columnH = nameLaid.height + (detailsLine.empty() ? 0 : 2 + detailsLaid.height);
@@ -1380,6 +1390,17 @@ double Painter::run() {
 double paint(QPainter* painter, const PaperPage& page, const std::optional<PagePart>& part) {
     Painter paper(painter, page, part);
     return paper.run();
+}
+
+QSizeF paintDocument(QPainter* painter, const Workspace& books, const BusinessDocument& document, LocalDate today,
+                     bool forPrint) {
+    PaperRequest request;
+    request.document = document;
+    request.forPrint = forPrint;
+    request.fillsPage = forPrint;
+    request.paper = regionalPaper();
+    const PaperPage page(books, std::move(request), today);
+    return {paperWidth(page.request().paper), paint(painter, page, std::nullopt)};
 }
 
 } // namespace kelvo::DocumentPaper

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QSizeF>
+
 #include "app/views/paper/model/PaperPage.h"
 
 class QPainter;
@@ -23,6 +25,16 @@ double paint(QPainter* painter, const PaperPage& page, const std::optional<PageP
 [[nodiscard]] inline double height(const PaperPage& page, const std::optional<PagePart>& part) {
     return paint(nullptr, page, part);
 }
+
+/// The page for hosts outside this area, which reach it through a hook the program installs
+/// (the document editor's draft preview and paper strip): paints `document` (saved or not)
+/// with the books' brand, template, style and language for `today`, the whole document as one
+/// page on this computer's paper, on screen (`forPrint` false: theme inks, natural height) or as
+/// printed (white, print inks, at least one sheet high). The painter's origin is the page's
+/// top-left corner and a unit is a point; with no painter it only measures. Returns the page's
+/// size in points, for the host to scale it to the room it has.
+QSizeF paintDocument(QPainter* painter, const Workspace& books, const BusinessDocument& document, LocalDate today,
+                     bool forPrint);
 
 } // namespace DocumentPaper
 

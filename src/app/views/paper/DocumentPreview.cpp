@@ -2,7 +2,10 @@
 
 #include <QBoxLayout>
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -14,6 +17,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/kit/Icons.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
@@ -25,7 +29,10 @@
 #include "app/l10n/DocumentText.h"
 #include "app/l10n/L10n.h"
 #include "core/money/Format.h"
+#include "core/base/BidiText.h"
+#include "core/documents/DocumentFigures.h"
 #include "core/platform/FileIO.h"
+#include "core/worktools/BrandBook.h"
 
 namespace kelvo {
 
@@ -38,6 +45,74 @@ std::vector<DocumentPreviewWindow*>& openWindows() {
 }
 
 QVariant termValue(std::optional<std::int64_t> term) { return term ? QVariant(static_cast<qlonglong>(*term)) : QVariant(); }
+
+
+} // namespace
+
+/// A one-line label that ends in an ellipsis when its text is wider than it is; the whole text
+/// is its tooltip then.
+class ElidingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setFullText(const QString& text) {
+        full_ = text;
+        elide();
+    }
+    void setElideMode(Qt::TextElideMode mode) { mode_ = mode; }
+    [[nodiscard]] QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(full_) + 2, QLabel::sizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        elide();
+    }
+
+private:
+    void elide() {
+        const QString shown = fontMetrics().elidedText(full_, mode_, width());
+        if (shown != text()) setText(shown);
+        setToolTip(shown == full_ ? QString() : full_);
+    }
+    QString full_;
+    Qt::TextElideMode mode_ = Qt::ElideRight;
+};
+
+namespace {
+
+/// The zoom buttons, outlined together.
+class ZoomGroup : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Theme::color(ColorRole::border), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+};
+
+/// The zoom group's middle button: "Fit" or the percentage, plain, in the amount font.
+class ZoomLabel : public KitButton {
+public:
+    using KitButton::KitButton;
+    [[nodiscard]] QSize sizeHint() const override {
+        return {std::max(44, QFontMetrics(Theme::amount(11)).horizontalAdvance(text()) + 16), 26};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        feedback_.apply(painter);
+        painter.setFont(Theme::amount(11));
+        painter.setPen(Theme::color(ColorRole::textSecondary));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
 
 } // namespace
 
@@ -63,7 +138,7 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
     titles->addStretch(1);
-    titleLabel_ = new QLabel(toolbar);
+    titleLabel_ = new ElidingLabel(toolbar);
     titleLabel_->setFont(Theme::system(13, QFont::DemiBold));
     titleLabel_->setMinimumWidth(150);
     pagesLabel_ = new QLabel(toolbar);
@@ -82,6 +157,29 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
         setTerm(value.isValid() ? std::optional<std::int64_t>(value.toLongLong()) : std::nullopt);
     };
     row->addWidget(termSelect_);
+    brandSelect_ = new ASelect(toolbar);
+    brandSelect_->setObjectName(QStringLiteral("previewBrand"));
+    brandSelect_->setMinimumWidth(90);
+    brandSelect_->setMaximumWidth(140);
+    brandSelect_->setToolTip(kelvo::tr("Brand"));
+    brandSelect_->onPick = [this](const QVariant& value) {
+        const std::optional<Uuid> brand = value.isValid() ? Uuid::parse(value.toString().toStdString()) : std::nullopt;
+        const Uuid id = request_.documentID;
+        store_.perform(kelvo::tr("Couldn’t change the brand"), [brand, id](Workspace& books) { setBrand(books, brand, id); });
+    };
+    row->addWidget(brandSelect_);
+    languageSelect_ = new ASelect(toolbar);
+    languageSelect_->setObjectName(QStringLiteral("previewLanguage"));
+    languageSelect_->setMinimumWidth(100);
+    languageSelect_->setMaximumWidth(180);
+    languageSelect_->onPick = [this](const QVariant& value) {
+        const std::optional<std::string> language =
+            value.isValid() ? std::optional<std::string>(value.toString().toStdString()) : std::nullopt;
+        const Uuid id = request_.documentID;
+        store_.perform(kelvo::tr("Couldn’t change the language"),
+                       [language, id](Workspace& books) { setLanguage(books, language, id); });
+    };
+    row->addWidget(languageSelect_);
     chip_ = new QLabel(toolbar);
     chip_->setObjectName(QStringLiteral("previewPaperChip"));
     chip_->setFont(Theme::amount(12, QFont::Medium));
@@ -89,22 +187,26 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     chip_->setContentsMargins(8, 0, 8, 0);
     chip_->setToolTip(kelvo::tr("How amounts are written on this invoice"));
     row->addWidget(chip_);
-    auto* zoom = new QWidget(toolbar);
+    auto* zoom = new ZoomGroup(toolbar);
     zoom->setObjectName(QStringLiteral("previewZoom"));
     auto* zoomRow = new QHBoxLayout(zoom);
     zoomRow->setContentsMargins(1, 1, 1, 1);
     zoomRow->setSpacing(0);
     zoomOut_ = new SymbolButton(QStringLiteral("minus"), 26, 12, Icons::Weight::regular, zoom);
+    zoomOut_->setRole(ColorRole::textSecondary);
     zoomOut_->onClick = [this] { setScale(PreviewModel::zoomOut(scale_)); };
-    zoomMiddle_ = new StyledButton(zoom);
+    zoomMiddle_ = new ZoomLabel(zoom);
+    zoomMiddle_->setObjectName(QStringLiteral("previewZoomFit"));
     zoomMiddle_->setToolTip(kelvo::tr("Fit the page, or show it at 100%"));
     zoomMiddle_->onClick = [this] { setScale(PreviewModel::zoomToggle(scale_)); };
     zoomIn_ = new SymbolButton(QStringLiteral("plus"), 26, 12, Icons::Weight::regular, zoom);
+    zoomIn_->setRole(ColorRole::textSecondary);
     zoomIn_->onClick = [this] { setScale(PreviewModel::zoomIn(scale_)); };
     zoomRow->addWidget(zoomOut_);
     zoomRow->addWidget(zoomMiddle_);
     zoomRow->addWidget(zoomIn_);
-    row->addWidget(zoom);
+    zoom->setFixedHeight(28);
+    row->addWidget(zoom, 0, Qt::AlignVCenter);
     printButton_ = new HeaderButton(HeaderButton::Kind::secondary, toolbar);
     printButton_->setObjectName(QStringLiteral("previewPrint"));
     printButton_->onClick = [this] { print(); };
@@ -128,10 +230,19 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     paperBar_->setAutoFillBackground(true);
     auto* barRow = new QHBoxLayout(paperBar_);
     barRow->setContentsMargins(16, 0, 16, 0);
-    paperNote_ = new QLabel(paperBar_);
+    barRow->setSpacing(8);
+    paperIcon_ = new QLabel(paperBar_);
+    barRow->addWidget(paperIcon_);
+    paperNote_ = new ElidingLabel(paperBar_);
     paperNote_->setFont(Theme::uiSmall());
+    paperNote_->setElideMode(Qt::ElideMiddle);
     barRow->addWidget(paperNote_, 1);
     column->addWidget(paperBar_);
+    paperRule_ = new QWidget(this);
+    paperRule_->setFixedHeight(1);
+    paperRule_->setAutoFillBackground(true);
+    paperRule_->setPalette(line);
+    column->addWidget(paperRule_);
 
     stack_ = new QStackedWidget(this);
     pages_ = new QPdfDocument(this);
@@ -207,11 +318,14 @@ void DocumentPreviewWindow::refresh() {
     const BusinessDocument* shown = document();
     const bool found = shown != nullptr;
     termSelect_->setVisible(false);
+    brandSelect_->setVisible(false);
+    languageSelect_->setVisible(false);
     if (!found) {
         chip_->setVisible(false);
         paperBar_->setVisible(false);
+        paperRule_->setVisible(false);
         setWindowTitle(kelvo::tr("Preview"));
-        titleLabel_->clear();
+        titleLabel_->setFullText(QString());
         pagesLabel_->clear();
         data_.clear();
         empty_->setProps(ActionEmptyState::Props{QStringLiteral("doc"), QStringLiteral("Not in the books any more"),
@@ -238,7 +352,7 @@ void DocumentPreviewWindow::refresh() {
             if (candidate.id == *shown->contactID) contact = candidate.name;
         }
     }
-    titleLabel_->setText(QString::fromStdString(PreviewModel::title(*shown, std::nullopt) + " \u00B7 " + contact));
+    titleLabel_->setFullText(QString::fromStdString(PreviewModel::title(*shown, std::nullopt) + " \u00B7 " + contact));
     // A number and a Latin name keep to the leading edge of an Arabic window too.
     const Qt::Alignment leading = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
     titleLabel_->setAlignment(leading | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -259,6 +373,26 @@ void DocumentPreviewWindow::refresh() {
     // The chip: how this invoice writes amounts, tinted when it differs from the app's screens.
     chip_->setVisible(shown->kind == DocumentKind::invoice);
     if (shown->kind == DocumentKind::invoice) {
+        const Workspace& books = store_.workspace();
+        if (PreviewModel::offersBrands(books, *shown)) {
+            ASelect::Props brands;
+            for (const auto& [value, label] : PreviewModel::brandOptions(books)) {
+                brands.options.push_back(
+                    AnyOption{value ? QVariant(QString::fromStdString(value->toString())) : QVariant(), label});
+            }
+            brands.selection = shown->brandID ? QVariant(QString::fromStdString(shown->brandID->toString())) : QVariant();
+            brands.placeholder = QStringLiteral("Choose\u2026");
+            brandSelect_->setProps(brands);
+            brandSelect_->setVisible(true);
+        }
+        ASelect::Props languages;
+        for (const auto& [value, label] : PreviewModel::languageOptions(books, *shown)) {
+            languages.options.push_back(AnyOption{value ? QVariant(QString::fromStdString(*value)) : QVariant(), label});
+        }
+        languages.selection = shown->language ? QVariant(QString::fromStdString(*shown->language)) : QVariant();
+        languages.placeholder = QStringLiteral("Choose\u2026");
+        languageSelect_->setProps(languages);
+        languageSelect_->setVisible(true);
         const PaperFacts facts =
             PaperFacts::of(store_.workspace(), shown->language, shown->contactID, shown->currency, shown->brandID);
         chip_->setText(QString::fromStdString(shown->currency.rawValue() + " " + facts.sample()));
@@ -274,29 +408,40 @@ void DocumentPreviewWindow::refresh() {
         paperBar_->setVisible(!matches || facts.separatorsOverridden());
         const AppLanguage app = resolved(L10n::language());
         const std::string language = languageName(facts.language, app);
+        // Amounts and names keep their own direction inside a right-to-left sentence.
+        const auto isolated = [app](const std::string& text) {
+            return kelvo::isRightToLeft(app) ? std::string(BidiText::firstStrongIsolate) + text + std::string(BidiText::popIsolate)
+                                      : text;
+        };
         if (facts.separatorsOverridden()) {
             const DocumentText own{facts.language, Separators::language, facts.style.currency()};
             const Decimal sample = facts.currency.minorUnits() > 0 ? Decimal::parse("1234.56").value() : Decimal(1234567);
-            paperNote_->setText(kelvo::tr("%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.",
-                                   facts.brandName, language, facts.sample(), own.money(sample, facts.currency)));
+            paperNote_->setFullText(kelvo::tr("%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.",
+                                              isolated(facts.brandName), language, isolated(facts.sample()),
+                                              isolated(own.money(sample, facts.currency))));
         } else {
             const Decimal sample =
                 facts.reporting.minorUnits() > 0 ? Decimal::parse("1234.56").value() : Decimal(1234567);
-            paperNote_->setText(kelvo::tr("Printed in %@ and %@ for %@. The app’s screens keep %@.", language,
-                                   currencyName(facts.currency, app), contact,
-                                   Format::money(sample, facts.reporting)));
+            paperNote_->setFullText(kelvo::tr("Printed in %@ and %@ for %@. The app’s screens keep %@.", language,
+                                              currencyName(facts.currency, app), isolated(contact),
+                                              isolated(Format::money(sample, facts.reporting))));
         }
-        QPalette tint = paperBar_->palette();
+        const ColorRole role = facts.separatorsOverridden() ? ColorRole::warning : ColorRole::info;
+        paperIcon_->setPixmap(Icons::pixmap(facts.separatorsOverridden() ? QStringLiteral("exclamationmark.triangle")
+                                                                         : QStringLiteral("translate"),
+                                            Icons::pixelsForPoints(11), Icons::Weight::regular, role, layoutDirection(),
+                                            devicePixelRatioF()));
         QColor background = ink;
         background.setAlphaF(0.08f);
-        tint.setColor(QPalette::Window, background);
-        tint.setColor(QPalette::WindowText, ink);
-        paperBar_->setPalette(tint);
-        paperNote_->setPalette(tint);
+        // Style sheets, not palettes: the application's style sheet would win over a palette.
+        paperBar_->setStyleSheet(QStringLiteral("QWidget#previewPaperBar { background: %1; }").arg(background.name(QColor::HexArgb)));
+        paperNote_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(ink.name()));
     } else {
         paperBar_->setVisible(false);
     }
-    zoomMiddle_->setProps(StyledButton::Props{QString::fromStdString(PreviewModel::zoomLabel(scale_))});
+    paperRule_->setVisible(paperBar_->isVisibleTo(this));
+    zoomMiddle_->setText(QString::fromStdString(PreviewModel::zoomLabel(scale_)));
+    zoomMiddle_->updateGeometry();
     printButton_->setProps(HeaderButton::Props{QStringLiteral("Print"), QStringLiteral("printer"), ColorRole::accent,
                                                ColorRole::onAccent, !options.empty()});
     if (data_.isEmpty()) {
@@ -324,21 +469,29 @@ void DocumentPreviewWindow::refresh() {
 }
 
 void DocumentPreviewWindow::print() {
-    if (data_.isEmpty() || pages_->pageCount() == 0) return;
+    const BusinessDocument* shown = document();
+    if (data_.isEmpty() || shown == nullptr || pages_->pageCount() == 0) return;
+    PaperRequest asked;
+    asked.document = *shown;
+    asked.request = term_;
+    asked.paper = regionalPaper();
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    // The sheet of the pages, upright and unscaled: a point of the page is a point on paper.
+    const QPageSize size(QSizeF(paperWidth(asked.paper), paperHeight(asked.paper)), QPageSize::Point, QString(),
+                         QPageSize::ExactMatch);
     printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    const Workspace& books = store_.workspace();
+    const PaperPage page(books, asked, store_.today());
+    const std::vector<PagePart> parts = DocumentPDF::documentParts(books, asked, store_.today());
     QPainter painter;
     if (!painter.begin(&printer)) return;
-    for (int index = 0; index < pages_->pageCount(); ++index) {
-        if (index > 0) printer.newPage();
-        const QSizeF points = pages_->pagePointSize(index);
-        const double dpi = printer.resolution();
-        // No scaling to the sheet: a point of the page is a point on paper.
-        const QSize pixels((points * dpi / 72.0).toSize());
-        painter.drawImage(QPoint(0, 0), pages_->render(index, pixels));
-    }
+    // The same painting as the PDF's, in vector text: the printer's dots are scaled to points.
+    painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
+    DocumentPDF::paintPages(painter, page, parts, [&printer] { printer.newPage(); });
     painter.end();
 }
 

@@ -18,9 +18,10 @@ namespace kelvo {
 class AppStore;
 class ActionEmptyState;
 class ASelect;
+class ElidingLabel;
 class HeaderButton;
 class SymbolButton;
-class StyledButton;
+class KitButton;
 
 /// The window that shows one document page by page, exactly as its PDF will be: the whole
 /// document or the payment request of one plan term, with zoom, print and "Export PDF". It
@@ -60,14 +61,18 @@ private:
     bool started_ = false;
     QByteArray data_;
     QByteArray loaded_;
-    QLabel* titleLabel_;
+    ElidingLabel* titleLabel_;
     QLabel* pagesLabel_;
     ASelect* termSelect_;
+    ASelect* brandSelect_;
+    ASelect* languageSelect_;
     QLabel* chip_;
     QWidget* paperBar_;
-    QLabel* paperNote_;
+    QLabel* paperIcon_;
+    ElidingLabel* paperNote_;
+    QWidget* paperRule_;
     SymbolButton* zoomOut_;
-    StyledButton* zoomMiddle_;
+    KitButton* zoomMiddle_;
     SymbolButton* zoomIn_;
     HeaderButton* printButton_;
     HeaderButton* exportButton_;

@@ -6,6 +6,9 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QString>
+#include <QTextBoundaryFinder>
+
 #include <array>
 #include <memory>
 #include <random>
@@ -22,10 +25,12 @@ constexpr std::array<const char*, 24> words = {"amber",  "brook",   "cedar",   "
                                                "maple",  "nectar",  "orchid",  "pepper", "quartz", "river",
                                                "saffron", "tundra", "umber",   "violet", "willow", "zephyr"};
 
-/// Characters as people count them, close enough for a length rule: UTF-8 lead bytes.
+/// Characters as people count them: grapheme clusters, so "é" written as e and an accent is one.
 int characters(std::string_view text) {
+    const QString source = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, source);
     int count = 0;
-    for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    while (finder.toNextBoundary() > 0) ++count;
     return count;
 }
 

@@ -248,9 +248,12 @@ void CommandPalette::select(int index) {
 
 void CommandPalette::runSelected() {
     switch (paletteReturn(index_, static_cast<int>(rows_.size()), field_->text())) {
-    case PaletteReturn::runRow:
-        if (onRun) onRun(rows_[static_cast<std::size_t>(index_)].action);
+    case PaletteReturn::runRow: {
+        // A copy: what the action changes (the screen, recent screens) makes the rows anew.
+        const PaletteAction action = rows_[static_cast<std::size_t>(index_)].action;
+        if (onRun) onRun(action);
         break;
+    }
     case PaletteReturn::ask: ask(); break;
     case PaletteReturn::nothing: break;
     }

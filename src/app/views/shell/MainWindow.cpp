@@ -1,24 +1,64 @@
 #include "app/views/shell/MainWindow.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "app/store/AppStore.h"
+#include "app/views/kit/controls/SearchField.h"
+#include "app/views/shell/AppMenus.h"
+#include "app/views/shell/PreviewWindows.h"
 #include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellServices.h"
+#include "app/views/shell/model/WindowFit.h"
 
 namespace kelvo {
+
+namespace {
+
+bool placesWindows() { return QGuiApplication::platformName() != QStringLiteral("wayland"); }
+
+} // namespace
 
 MainWindow::MainWindow(AppStore& store, const ShellServices& services, QWidget* parent)
     : QMainWindow(parent), store_(store) {
     setWindowTitle(QStringLiteral("Kelvo"));
     root_ = new RootView(store, services, this);
     setCentralWidget(root_);
-    setMinimumSize(1050, 540);
+    setMinimumSize(leastWindowWidth, 540);
     resize(1440, 900);
+    menus_ = new AppMenus(menuBar(), store,
+                          MenuHooks{[] { FindCommand::instance().post(); }, [] { QCoreApplication::quit(); }});
+    previews_ = new PreviewWindows(store, services.previewWindow, this);
     store.setShellWindow(this);
 }
 
 MainWindow::~MainWindow() { store_.setShellWindow(nullptr); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    // The save on quit may have kept the window; once it goes, its previews go with it.
+    if (event->isAccepted()) previews_->closeAll();
+}
+
+void MainWindow::fitWindowsToMinimum() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const bool plainWindow = (window->windowFlags() & Qt::WindowType_Mask) == Qt::Window;
+        if (!plainWindow || !window->isVisible() || window->minimumSize() == window->maximumSize()) continue;
+        if (window->minimumWidth() < leastWindowWidth) window->setMinimumWidth(leastWindowWidth);
+        const std::optional<QRect> area =
+            window->screen() ? std::optional(window->screen()->availableGeometry()) : std::nullopt;
+        const QRect frame = window->geometry();
+        const QRect fitted = widenedFrame(frame, area, placesWindows());
+        if (fitted == frame) continue;
+        if (placesWindows()) {
+            window->setGeometry(fitted);
+        } else {
+            window->resize(fitted.size());
+        }
+    }
+}
 
 QRect MainWindow::frame() const { return geometry(); }
 
@@ -29,7 +69,7 @@ std::optional<QRect> MainWindow::screenArea() const {
     return std::nullopt;
 }
 
-bool MainWindow::placesWindow() const { return QGuiApplication::platformName() != QStringLiteral("wayland"); }
+bool MainWindow::placesWindow() const { return placesWindows(); }
 
 void MainWindow::setFrame(const QRect& frame) {
     if (placesWindow()) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "app/store/PreviewRequest.h"
 #include "app/store/Screen.h"
 #include "app/views/shell/model/PageRoute.h"
 #include "app/views/shell/model/SheetRoute.h"
@@ -26,7 +27,7 @@ using EditorFactory = std::function<QWidget*(const SheetRoute& route, AppStore& 
                                              std::function<void()> close)>;
 
 /// What the main window takes from the screen areas and services built beside it: a screen's
-/// page, an editor, the chat panel and the agent that answers questions. Each area registers
+/// page, an editor, the chat panel, the agent that answers questions and the document preview. Each area registers
 /// its own here when the program starts; a screen or editor without one shows a placeholder
 /// with its title. The shell never includes another area's widgets.
 struct ShellServices {
@@ -36,6 +37,9 @@ struct ShellServices {
     std::function<QWidget*(AppStore& store, ViewContext& context)> chatPanel;
     /// Hands a question to the agent chat; none: no question is sent.
     std::function<void(const QString& question)> askAgent;
+    /// Makes the window content that previews one document (the window app sizes, titles and
+    /// keeps it); none: no preview opens.
+    std::function<QWidget*(AppStore& store, const PreviewRequest& request)> previewWindow;
 };
 
 } // namespace kelvo

@@ -4,13 +4,18 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/store/AppStore.h"
 #include "app/store/FilePanels.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/OptionList.h"
 #include "app/views/shell/Paint.h"
 #include "app/views/shell/model/WelcomeModel.h"
 
@@ -176,14 +181,17 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
     languageRow->setSpacing(6);
     auto* language = new ASelect(column_);
     language->setObjectName(QStringLiteral("welcomeLanguage"));
-    language->setFixedWidth(190);
     std::vector<AnyOption> options;
+    // 190 points, or as wide as the longest language's name needs ("Same as this computer").
+    double fieldWidth = 190;
     for (const LanguageOption& option : interfaceLanguages()) {
         AnyOption any;
         any.value = QString::fromUtf8(enumName(option.language));
         any.label = option.label.toStdString();
+        fieldWidth = std::max(fieldWidth, OptionListModel::hugWidth(any.label, 260, true, interfaceMeasurer()));
         options.push_back(any);
     }
+    language->setFixedWidth(static_cast<int>(std::ceil(fieldWidth)));
     ASelect::Props props;
     props.options = std::move(options);
     props.selection = QString::fromStdString(store.language());

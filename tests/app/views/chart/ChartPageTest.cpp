@@ -185,6 +185,11 @@ TEST(ChartPageTest, AsOfPresetsClampAStoredMonthOutsideTheYearAndLockOnlyTheClos
     EXPECT_EQ(broken.fiscalStartMonth, 12);
     EXPECT_EQ(broken.clampedFrom, 13);
     EXPECT_EQ(ChartPage::presets(today, 0).fiscalStartMonth, 1);
+    // The page says which month the presets count from while the stored one is none.
+    EXPECT_FALSE(ChartPage::clampNote(april));
+    EXPECT_EQ(ChartPage::clampNote(broken),
+              QStringLiteral("The books’ fiscal year is set to start in month 13, which doesn’t exist, so the dates to "
+                             "pick count the year from December."));
 
     WorkspaceBooks b;
     EXPECT_FALSE(ChartPage::asOfLocked(b.books, LocalDate(2020, 1, 1)));

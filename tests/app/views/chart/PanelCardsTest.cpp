@@ -36,6 +36,26 @@ TEST(PanelCardsTest, RecentKeepsFivePostedEntriesNewestFirstByDateThenNumberAsTe
     EXPECT_EQ(PanelCards::recent(bank, pointers(b.books), LocalDate(2025, 12, 31)).count, 0);
 }
 
+TEST(PanelCardsTest, RecentAmountsAreGroupedWithTheSignBeforeTheDigits) {
+    struct Case {
+        const char* amount;
+        bool moneyIn;
+        bool rightToLeft;
+        const char* shown;
+    };
+    for (const Case& c : std::vector<Case>{{"1234.5", true, false, "+1,234.50"},
+                                           {"-1234.5", false, false, "\u22121,234.50"},
+                                           {"0", false, false, "0.00"},
+                                           {"12", false, false, "12.00"},
+                                           {"5", true, true, "\u2068+5.00\u2069"}}) {
+        SCOPED_TRACE(c.shown);
+        PanelCards::RecentRow row;
+        row.amount = dec(c.amount);
+        row.moneyIn = c.moneyIn;
+        EXPECT_EQ(PanelCards::amountText(row, 2, c.rightToLeft), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST(PanelCardsTest, CurrencyRowsConvertAtTheRateOrShowNone) {
     WorkspaceBooks b;
     Account wallet = b.account("1020", "Wallet", AccountType::asset, true);
@@ -44,7 +64,7 @@ TEST(PanelCardsTest, CurrencyRowsConvertAtTheRateOrShowNone) {
     const Account sales = b.account("4000", "Sales", AccountType::income);
     b.post("2026-01-05", {{wallet, "90", "0", CurrencyCode::eur(), "0.9"}, {sales, "0", "100"}});
     b.books.rates.set(ExchangeRate{CurrencyCode::eur(), LocalDate(2026, 1, 1), dec("0.9")});
-    const std::vector<PanelCards::CurrencyRow> rows = PanelCards::currencyRows(b.books, wallet, LocalDate(2026, 12, 31));
+    const std::vector<PanelCards::CurrencyRow> rows = PanelCards::currencyRows(b.books, wallet, pointers(b.books), LocalDate(2026, 12, 31));
     ASSERT_EQ(rows.size(), 3U);
     EXPECT_TRUE(rows[0].isReporting);
     EXPECT_EQ(rows[0].dot, ColorRole::chartLine);
@@ -53,8 +73,6 @@ TEST(PanelCardsTest, CurrencyRowsConvertAtTheRateOrShowNone) {
     EXPECT_EQ(rows[1].dot, ColorRole::warning);
     EXPECT_FALSE(rows[2].rate);
     EXPECT_FALSE(rows[2].converted);
-    EXPECT_EQ(PanelCards::rateText(dec("0"), CurrencyCode::eur(), CurrencyCode::usd()), QStringLiteral("—"));
-    EXPECT_EQ(PanelCards::rateText(dec("0.5"), CurrencyCode::eur(), CurrencyCode::usd()), QStringLiteral("1 EUR = 2.0000 USD"));
 }
 
 TEST(PanelCardsTest, StatusPerAccountKind) {

@@ -2,6 +2,7 @@
 
 #include "app/views/ledger/model/LedgerExport.h"
 #include "app/views/ledger/model/LedgerModel.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::ledger_export_test {
@@ -103,3 +104,22 @@ TEST(LedgerExportTest, CsvQuotesCellsThatWouldBreakTheRow) {
 
 } // namespace
 } // namespace kelvo::ledger_export_test
+
+namespace kelvo::ledger_export_numbers_test {
+namespace {
+
+TEST(LedgerExportTest, NumbersAreWrittenAsTheCsvFormatWritesThem) {
+    for (const char* value : {"0", "1234.5", "-3", "-0.006", "0.005", "12.345", "-12.355", "1e20", "99999999.999"}) {
+        for (const int scale : {0, 2, 3}) {
+            SCOPED_TRACE(std::string(value) + " at " + std::to_string(scale));
+            const Decimal number = *Decimal::parse(value);
+            if (number.rounded(scale, RoundingMode::plain).isZero()) continue;
+            EXPECT_EQ(LedgerExport::number(number, scale), Format::csv(number, scale));
+        }
+    }
+    // A value that rounds to nothing is written without a sign.
+    EXPECT_EQ(LedgerExport::number(*Decimal::parse("-0.004"), 2), "0.00");
+}
+
+} // namespace
+} // namespace kelvo::ledger_export_numbers_test

@@ -94,7 +94,9 @@ TEST(AgentPDFTest, ExportsAnInvoiceAndAPaymentRequestForOneTerm) {
     EXPECT_GE(pages["pages"]->integer().value_or(0), 2);
     EXPECT_EQ(pdfPages(pages["path"]->string().value()), pages["pages"]->integer());
     // A draft quote exports; its number is looked up among invoices.
-    EXPECT_EQ(f.exportWith({{"kind", "quote"}, {"number", "Q-0001"}})["title"]->string(), "Q-0001");
+    const JSONValue quote = f.exportWith({{"kind", "quote"}, {"number", "Q-0001"}});
+    EXPECT_EQ(quote["title"]->string(), "Q-0001");
+    for (const JSONValue* reply : {&request, &pages, &quote}) EXPECT_TRUE(qpdfChecks((*reply)["path"]->string().value()));
 }
 
 TEST(AgentPDFTest, RefusesWithASentenceAndWritesNothing) {
@@ -128,6 +130,7 @@ TEST(AgentPDFTest, AProtectedExportOpensOnlyWithThePassword) {
     EXPECT_EQ(pdfPages(path), -1);
     EXPECT_EQ(pdfPages(path, std::string(" harbor-river-2817")), 1);
     EXPECT_TRUE(qpdfChecks(path, " harbor-river-2817"));
+    EXPECT_TRUE(lockedWithAES256(path, " harbor-river-2817"));
     EXPECT_EQ(f.files(), 1u);
 }
 

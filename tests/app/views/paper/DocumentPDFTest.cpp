@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPdfDocument>
 
 #include "app/l10n/L10n.h"
@@ -77,6 +79,61 @@ TEST(DocumentPDFTest, ALongInvoiceRunsOverPagesThatEachFitTheSheet) {
     }
 }
 
+TEST(DocumentPDFTest, APlanWithManyTermsSplitsItsScheduleOverPagesThatEachFit) {
+    // 12 lines x 2 x (100 + ... + 111) with 20 % tax: 3,038.40 in 80 terms of 37.98.
+    Books books(12);
+    BusinessDocument invoice = books.invoice;
+    PaymentPlan plan;
+    plan.billing = PlanBilling::upFront;
+    for (int i = 0; i < 80; ++i) {
+        PaymentTerm term;
+        term.id = Uuid::random();
+        term.dueDate = day("2026-04-01").addingDays(7 * i);
+        term.amount = dec("37.98");
+        plan.terms.push_back(term);
+    }
+    invoice.plan = plan;
+    books.shop.books.documents.replace(books.shop.books.documents.size() - 1, invoice);
+    PaperRequest request = books.request();
+    request.document = invoice;
+    const std::vector<PagePart> parts = DocumentPDF::documentParts(books.shop.books, request, day("2026-03-10"));
+    ASSERT_GE(parts.size(), 3u);
+    const PaperPage page(books.shop.books, request, day("2026-03-10"));
+    int nextPlanRow = 0;
+    bool closingSeen = false;
+    for (const PagePart& part : parts) {
+        EXPECT_LE(DocumentPaper::height(page, part), paperHeight(request.paper) + 24) << "page " << part.number;
+        // The closing group (blocks 0 and 1) comes before the schedule and pay-to group.
+        if (part.blocks.contains(0)) closingSeen = true;
+        if (!part.blocks.contains(2)) continue;
+        EXPECT_TRUE(closingSeen);
+        ASSERT_TRUE(part.planRows) << "page " << part.number;
+        EXPECT_EQ(part.planRows->lower, nextPlanRow) << "plan rows follow on without a gap";
+        EXPECT_GE(part.planRows->upper - part.planRows->lower, 1);
+        nextPlanRow = part.planRows->upper;
+    }
+    EXPECT_EQ(nextPlanRow, 80);
+    EXPECT_EQ(parts.back().blocks.upper, 4);
+}
+
+TEST(DocumentPDFTest, TheHostsPainterMeasuresWhatItPaints) {
+    Books books;
+    const QSizeF measured =
+        DocumentPaper::paintDocument(nullptr, books.shop.books, books.invoice, day("2026-03-10"), false);
+    EXPECT_EQ(measured.width(), paperWidth(regionalPaper()));
+    EXPECT_GT(measured.height(), 300);
+    EXPECT_LT(measured.height(), paperHeight(regionalPaper())); // on screen a short page keeps its height
+    QImage image(measured.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    QPainter painter(&image);
+    EXPECT_EQ(DocumentPaper::paintDocument(&painter, books.shop.books, books.invoice, day("2026-03-10"), false), measured);
+    painter.end();
+    // Printed, it fills at least one sheet.
+    EXPECT_EQ(DocumentPaper::paintDocument(nullptr, books.shop.books, books.invoice, day("2026-03-10"), true).height(),
+              paperHeight(regionalPaper()));
+}
+
 TEST(DocumentPDFTest, WrittenPDFsReadBackWithTheirNumberTotalAndCustomer) {
     TempFolder folder;
     Books books(300);
@@ -106,6 +163,7 @@ TEST(DocumentPDFTest, AProtectedPDFOpensOnlyWithItsPassword) {
     EXPECT_EQ(pdfPages(path, std::string("wrong-password")), -1);
     EXPECT_EQ(pdfPages(path, std::string(" cedar-maple 4821 ")), 1);
     EXPECT_TRUE(qpdfChecks(path, " cedar-maple 4821 "));
+    EXPECT_TRUE(lockedWithAES256(path, " cedar-maple 4821 "));
     if (const std::optional<std::string> text = pdfText(path, " cedar-maple 4821 ")) {
         EXPECT_NE(text->find("INV-0042"), std::string::npos);
     }
@@ -131,6 +189,7 @@ TEST(DocumentPDFTest, PasswordsNeedSixCharactersOnceTrimmedAndSuggestionsAlwaysH
     EXPECT_FALSE(PDFPassword::isLongEnough("  abcde \t"));
     EXPECT_TRUE(PDFPassword::isLongEnough("  abcdef "));
     EXPECT_TRUE(PDFPassword::isLongEnough("\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"));
+    EXPECT_FALSE(PDFPassword::isLongEnough("e\u0301e\u0301e\u0301e\u0301e\u0301")); // five letters, ten code points
     for (int i = 0; i < 50; ++i) {
         const std::string suggestion = PDFPassword::suggest();
         const std::size_t first = suggestion.find('-');

@@ -248,10 +248,16 @@ TEST(PaperPageTest, LogoRulesFollowTheModeAndTheImagesShape) {
 TEST(PaperPageTest, AccentsAreDarkenedUntilWhiteTextReadsOnThem) {
     EXPECT_FALSE(luminance("#12345"));
     EXPECT_FALSE(darkened("blue", 4.5));
-    EXPECT_EQ(darkened("#1A2B6C", 4.5), "#1A2B6C"); // already dark enough
-    const std::string mid = darkened("#2A9DDB", 4.5).value();
-    EXPECT_NE(mid, "#2A9DDB");
-    EXPECT_GE(1.05 / (*luminance(mid) + 0.05), 4.5);
+    const std::pair<const char*, const char*> cases[] = {
+        {"#2BB3B1", "#208382"}, // five steps
+        {"#2bb3b1", "#208382"}, // read in either case, written upper-case
+        {"#FFFFFF", "#727272"}, // thirteen steps
+        {"#6B6B75", "#6B6B75"}, // already dark enough
+        {"#1a2b6c", "#1A2B6C"},
+    };
+    for (const auto& [accent, expected] : cases) EXPECT_EQ(darkened(accent, 4.5), expected) << accent;
+    // A contrast out of reach stops after 40 steps.
+    EXPECT_EQ(darkened("#FFFFFF", 21), "#151515");
 }
 
 TEST(PaperPageTest, CarriedTotalsSumThePrintedAmountsBeforeAndUpToThePage) {

@@ -39,6 +39,20 @@ inline bool qpdfChecks(const std::filesystem::path& path, const std::string& pas
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+/// Whether qpdf reads the file as locked with AES-256 (revision 6) and `password` as both its
+/// user and its owner password; true when qpdf is not installed.
+inline bool lockedWithAES256(const std::filesystem::path& path, const std::string& password) {
+    if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) return true;
+    QProcess process;
+    process.start(QStringLiteral("qpdf"), {QStringLiteral("--password=") + QString::fromStdString(password),
+                                           QStringLiteral("--show-encryption"), QString::fromStdString(path.string())});
+    process.waitForFinished(30000);
+    const QString shown = QString::fromUtf8(process.readAllStandardOutput());
+    return shown.contains(QStringLiteral("R = 6")) && shown.contains(QStringLiteral("file encryption method: AESv3")) &&
+           shown.contains(QStringLiteral("Supplied password is owner password")) &&
+           shown.contains(QStringLiteral("Supplied password is user password"));
+}
+
 /// The page count Qt PDF reads, or -1 when the file does not open (with `password` when given).
 inline int pdfPages(const std::filesystem::path& path, const std::optional<std::string>& password = std::nullopt) {
     QPdfDocument document;

@@ -2,6 +2,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/paper/model/PreviewModel.h"
+#include "support/DocumentShop.h"
 
 namespace kelvo {
 namespace {
@@ -41,6 +42,49 @@ TEST(PreviewModelTest, TitlesTermsAndExportNames) {
     EXPECT_TRUE(PreviewModel::termOptions(invoice).empty());
     EXPECT_EQ(PreviewModel::pageCount(1), "1 page");
     EXPECT_EQ(PreviewModel::pageCount(3), "3 pages");
+}
+
+TEST(PreviewModelTest, PrintLanguagesAndBrandsOnOffer) {
+    L10n::use(AppLanguage::en);
+    test::Shop shop;
+    BusinessDocument invoice = shop.draft({{"Work", "1", "10"}});
+    // The customer's language, else the business's, else the interface's; an unknown code
+    // does not fall through to the business's.
+    EXPECT_EQ(PreviewModel::defaultPrintLanguage(shop.books, invoice.contactID), AppLanguage::en);
+    shop.books.profile.documentLanguage = "de";
+    EXPECT_EQ(PreviewModel::defaultPrintLanguage(shop.books, invoice.contactID), AppLanguage::de);
+    Contact customer = shop.books.contacts[0];
+    customer.documentLanguage = "fr";
+    shop.books.contacts.replace(0, customer);
+    EXPECT_EQ(PreviewModel::defaultPrintLanguage(shop.books, invoice.contactID), AppLanguage::fr);
+    customer.documentLanguage = "tlh";
+    shop.books.contacts.replace(0, customer);
+    EXPECT_EQ(PreviewModel::defaultPrintLanguage(shop.books, invoice.contactID), AppLanguage::en);
+    EXPECT_EQ(PreviewModel::defaultPrintLanguage(shop.books, std::nullopt), AppLanguage::de);
+
+    const auto languages = PreviewModel::languageOptions(shop.books, invoice);
+    ASSERT_EQ(languages.size(), 10u); // the default, then nine languages
+    EXPECT_EQ(languages[0], (std::pair<std::optional<std::string>, std::string>{std::nullopt, "Customer\u2019s \u00B7 English"}));
+    EXPECT_EQ(languages[5], (std::pair<std::optional<std::string>, std::string>{"de", "Deutsch"}));
+    EXPECT_EQ(languages[8].first, "zh-Hans");
+
+    // No brands, no brand select; a credit note and a bill never offer one.
+    EXPECT_FALSE(PreviewModel::offersBrands(shop.books, invoice));
+    Brand fit;
+    fit.id = Uuid::random();
+    fit.name = "Fit";
+    shop.books.brands.append(fit);
+    EXPECT_TRUE(PreviewModel::offersBrands(shop.books, invoice));
+    BusinessDocument note = invoice;
+    note.creditFor = invoice.id;
+    EXPECT_FALSE(PreviewModel::offersBrands(shop.books, note));
+    BusinessDocument bill = invoice;
+    bill.kind = DocumentKind::bill;
+    EXPECT_FALSE(PreviewModel::offersBrands(shop.books, bill));
+    const auto brands = PreviewModel::brandOptions(shop.books);
+    ASSERT_EQ(brands.size(), 2u);
+    EXPECT_EQ(brands[0], (std::pair<std::optional<Uuid>, std::string>{std::nullopt, "Shop"}));
+    EXPECT_EQ(brands[1], (std::pair<std::optional<Uuid>, std::string>{fit.id, "Fit"}));
 }
 
 } // namespace

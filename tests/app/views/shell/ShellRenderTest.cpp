@@ -8,6 +8,8 @@
 #include <set>
 #include <gtest/gtest.h>
 
+#include "ShellTestSupport.h"
+
 #include "app/services/AppLock.h"
 #include "app/store/AppStore.h"
 #include "app/l10n/L10n.h"
@@ -27,12 +29,7 @@
 namespace kelvo {
 namespace {
 
-void settle() {
-    for (int i = 0; i < 4; ++i) {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+void settle() { test::settleShell(4); }
 
 void useLanguage(const std::string& code) {
     L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::en));

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ShellTestSupport.h"
+
 #include "app/services/AppLock.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsState.h"
@@ -31,12 +33,7 @@
 namespace kelvo {
 namespace {
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+void settle() { test::settleShell(); }
 
 struct ShellWindowTest : ::testing::Test {
     test::TempFolder folder;

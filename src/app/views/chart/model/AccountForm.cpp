@@ -170,10 +170,9 @@ Standing standing(const Form& form, const Workspace& books) {
     return result;
 }
 
-bool canSave(const Form& form, const Workspace& books) {
-    const Account account = cleaned(form, books);
-    if (account.name.empty() || account.code.empty()) return false;
-    return !form.original || account != *form.original;
+bool canSave(const Form& form) {
+    return !UnicodeText::trimmingWhitespace(form.account.name).empty() &&
+           !UnicodeText::trimmingBlanks(form.account.code).empty();
 }
 
 } // namespace kelvo::AccountForm

@@ -71,8 +71,10 @@ struct Standing {
 };
 [[nodiscard]] Standing standing(const Form& form, const Workspace& books);
 
-/// Whether the primary button can save: a name and a code, and something changed.
-[[nodiscard]] bool canSave(const Form& form, const Workspace& books);
+/// Whether the primary button can save: a name (white space and line breaks trimmed) and a code
+/// (blanks and tabs trimmed) that are not empty. An unchanged copy can be saved; the books then
+/// record no change.
+[[nodiscard]] bool canSave(const Form& form);
 
 } // namespace AccountForm
 } // namespace kelvo

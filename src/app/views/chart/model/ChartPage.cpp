@@ -75,6 +75,14 @@ Presets presets(LocalDate today, int storedFiscalStartMonth) {
     return result;
 }
 
+std::optional<QString> clampNote(const Presets& presets) {
+    if (!presets.clampedFrom) return std::nullopt;
+    const LocalDate month(2026, presets.fiscalStartMonth, 1);
+    const QString name = QString::fromStdString(Format::formatted(month, "LLLL", true, Format::state().language));
+    return tr("The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.",
+              *presets.clampedFrom, name);
+}
+
 bool asOfLocked(const Workspace& books, LocalDate date) {
     if (!books.closedThrough) return false;
     if (books.profile.openingDate == books.closedThrough) return false;

@@ -53,6 +53,9 @@ struct Presets {
     std::optional<int> clampedFrom;
 };
 [[nodiscard]] Presets presets(LocalDate today, int storedFiscalStartMonth);
+/// What the page says while the stored month is clamped: which month the presets count the
+/// fiscal year from instead; none while the stored month is one of the year's.
+[[nodiscard]] std::optional<QString> clampNote(const Presets& presets);
 /// Whether the as-of picker shows the books closed on `date`: closed through a date that is
 /// not the opening date, and `date` on or before it.
 [[nodiscard]] bool asOfLocked(const Workspace& books, LocalDate date);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "core/base/BidiText.h"
 #include "core/books/Workspace.h"
-#include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo::PanelCards {
 
@@ -32,14 +33,30 @@ Recent recent(const Account& account, std::span<const JournalEntry* const> entri
     return result;
 }
 
-std::vector<CurrencyRow> currencyRows(const Workspace& books, const Account& account, LocalDate asOf) {
+QString amountText(const RecentRow& row, int scale, bool rightToLeft) {
+    const bool negative = row.amount.isNegative();
+    const std::string digits = Format::accounting(negative ? -row.amount : row.amount, scale);
+    if (row.moneyIn) return QString::fromStdString(BidiText::signedNumber("+", digits, rightToLeft));
+    if (negative && !row.amount.rounded(scale, RoundingMode::plain).isZero())
+        return QString::fromStdString(BidiText::signedNumber("\u2212", digits, rightToLeft));
+    return QString::fromStdString(digits);
+}
+
+std::vector<CurrencyRow> currencyRows(const Workspace& books, const Account& account,
+                                      std::span<const JournalEntry* const> entries, LocalDate asOf) {
     constexpr ColorRole palette[] = {ColorRole::chartLine, ColorRole::info, ColorRole::warning, ColorRole::positive};
-    const Ledger ledger = ledgerOf(books);
     std::vector<CurrencyRow> rows;
     for (std::size_t i = 0; i < account.currencies.size(); ++i) {
         CurrencyRow row;
         row.currency = account.currencies[i];
-        row.native = ledger.nativeBalance(account, row.currency, asOf);
+        // Debit less credit in the currency's own amounts, no rate: the ledger's native balance.
+        Decimal net;
+        for (const JournalEntry* entry : entries) {
+            if (entry->status != EntryStatus::posted || asOf < entry->date) continue;
+            for (const JournalLine& line : entry->lines)
+                if (line.accountID == account.id && line.currency == row.currency) net += line.debit - line.credit;
+        }
+        row.native = Money(Ledger::naturalSign(account.type, net), row.currency);
         row.isReporting = row.currency == books.reporting;
         if (row.isReporting) {
             row.converted = row.native.amount;
@@ -52,17 +69,6 @@ std::vector<CurrencyRow> currencyRows(const Workspace& books, const Account& acc
         rows.push_back(row);
     }
     return rows;
-}
-
-QString rateText(const Decimal& rate, const CurrencyCode& currency, const CurrencyCode& reporting) {
-    if (!(rate > Decimal())) return QStringLiteral("—");
-    const bool inverted = rate < Decimal(1);
-    const Decimal shown = inverted ? Decimal(1) / rate : rate;
-    const CurrencyCode& one = inverted ? currency : reporting;
-    const CurrencyCode& many = inverted ? reporting : currency;
-    return QStringLiteral("1 %1 = %2 %3")
-        .arg(QString::fromStdString(one.rawValue()), QString::fromStdString(Format::exchangeRate(shown)),
-             QString::fromStdString(many.rawValue()));
 }
 
 } // namespace kelvo::PanelCards

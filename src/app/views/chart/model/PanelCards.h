@@ -33,6 +33,10 @@ struct Recent {
     /// The newest five: later dates first, then greater numbers compared as text.
     std::vector<RecentRow> rows;
 };
+/// The row's amount as the list writes it: a grouped number in the number locale with `scale`
+/// decimals and no currency sign, "−" before a negative and "+" before money coming in, the
+/// number isolated from a right-to-left line so the sign stays in front of its digits.
+[[nodiscard]] QString amountText(const RecentRow& row, int scale, bool rightToLeft);
 /// From `entries` (any status, book order, each with a line on `account`).
 [[nodiscard]] Recent recent(const Account& account, std::span<const JournalEntry* const> entries, LocalDate asOf);
 
@@ -47,9 +51,10 @@ struct CurrencyRow {
     bool isReporting = false;
     ColorRole dot = ColorRole::chartLine;
 };
-[[nodiscard]] std::vector<CurrencyRow> currencyRows(const Workspace& books, const Account& account, LocalDate asOf);
-/// The rate as a text of 1 or more: "1 USD = 15,000 IDR"; "—" for a rate of zero or less.
-[[nodiscard]] QString rateText(const Decimal& rate, const CurrencyCode& currency, const CurrencyCode& reporting);
+/// The rows of `account`'s currencies on `asOf`, from `entries` (any status, book order, each
+/// with a line on the account): the native balances read only those entries.
+[[nodiscard]] std::vector<CurrencyRow> currencyRows(const Workspace& books, const Account& account,
+                                                    std::span<const JournalEntry* const> entries, LocalDate asOf);
 
 } // namespace PanelCards
 } // namespace kelvo

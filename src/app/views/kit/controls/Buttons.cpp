@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QStyle>
 
-#include <algorithm>
-
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -152,9 +150,14 @@ void StyledButton::setProps(const Props& props) {
     update();
 }
 
+namespace {
+constexpr int styledIconGap = 6;
+int styledIconSide() { return qRound(Icons::pixelsForPoints(11)); }
+} // namespace
+
 QSize StyledButton::sizeHint() const {
-    const int symbol = props_.symbol ? qRound(Icons::pixelsForPoints(11)) + 6 : 0;
-    return QSize(Painting::textWidth(font(), text()) + 24 + symbol, 28);
+    const int icon = props_.symbol ? styledIconSide() + styledIconGap : 0;
+    return QSize(Painting::textWidth(font(), text()) + icon + 24, 28);
 }
 
 ColorRole StyledButton::fillRole() const {
@@ -178,17 +181,18 @@ void StyledButton::paintEvent(QPaintEvent*) {
                            fontMetrics().elidedText(text(), Qt::ElideRight, width() - 24));
         return;
     }
-    // The symbol, 6 before the title, the two centred together.
-    const int side = qRound(Icons::pixelsForPoints(11));
-    const int textWidth = std::min(Painting::textWidth(font(), text()), width() - 24 - side - 6);
-    const int left = (width() - side - 6 - textWidth) / 2;
+    // The symbol and the title as one run, centred, the symbol at the leading end.
+    const int side = styledIconSide();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, width() - 24 - side - styledIconGap));
+    const int run = side + styledIconGap + Painting::textWidth(font(), shown);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const QPixmap icon = Icons::pixmap(*props_.symbol, side, props_.primary ? Icons::Weight::semibold : Icons::Weight::regular,
+    const int start = (width() - run) / 2;
+    const QPixmap icon = Icons::pixmap(*props_.symbol, side, props_.primary || props_.destructive ? Icons::Weight::semibold
+                                                                                                  : Icons::Weight::regular,
                                        textRole(), layoutDirection(), devicePixelRatioF());
-    painter.drawPixmap(QPoint(rtl ? width() - left - side : left, (height() - side) / 2), icon);
-    const QRect textRect(rtl ? left : left + side + 6, 0, textWidth, height());
-    Painting::drawText(painter, textRect, Qt::AlignVCenter | Qt::AlignLeading,
-                       fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+    painter.drawPixmap(QPoint(rtl ? start + run - side : start, (height() - side) / 2), icon);
+    const QRect textRect(rtl ? start : start + side + styledIconGap, 0, run - side - styledIconGap, height());
+    Painting::drawText(painter, textRect, Qt::AlignVCenter | Qt::AlignLeading, shown);
 }
 
 HeaderButton::HeaderButton(Kind kind, QWidget* parent) : KitButton(parent), kind_(kind) {
@@ -237,7 +241,7 @@ QSize HeaderButton::sizeHint() const {
 void HeaderButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool primary = kind_ == Kind::primary;
-    if (primary && !isEnabled()) painter.setOpacity(0.4);
+    if (!isEnabled()) painter.setOpacity(primary ? 0.4 : 0.45);
     feedback_.apply(painter);
     if (primary)
         Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(props_.fill), QColor(), 0);

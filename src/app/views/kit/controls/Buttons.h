@@ -82,7 +82,7 @@ protected:
 };
 
 /// The text button of sheets: plain, primary (accent fill) or destructive (negative fill, wins),
-/// with an optional symbol before the title.
+/// with an optional symbol before its title.
 class StyledButton : public KitButton {
     Q_OBJECT
 public:

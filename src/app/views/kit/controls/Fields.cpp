@@ -46,6 +46,9 @@ TextField::TextField(QWidget* parent) : FieldChrome(parent), editor_(new QLineEd
     editor_->setFrame(false);
     editor_->setAttribute(Qt::WA_MacShowFocusRect, false);
     editor_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
+    // Named outright: a field inside a scroll area (every sheet's form) would otherwise take the
+    // application's default family once its style sheet is applied, not the chrome's.
+    editor_->setFont(Theme::ui());
     editor_->installEventFilter(this);
     contentLayout()->addWidget(editor_);
     connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -70,7 +70,8 @@ SearchField::SearchField(QWidget* parent)
     iconButton_->setObjectName(QStringLiteral("revealSearch"));
     iconButton_->onClick = [this] { reveal(); };
     connect(&FindCommand::instance(), &FindCommand::find, this, [this] {
-        if (props_.respondsToFind && isVisible()) reveal();
+        // A field behind the lock screen (disabled with the window's content) stays as it is.
+        if (props_.respondsToFind && isVisible() && isEnabled()) reveal();
     });
     Painting::followTheme(this);
     refresh();

@@ -1,6 +1,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include "app/views/kit/Painting.h"
@@ -10,6 +11,8 @@ namespace kelvo {
 
 TextLabel::TextLabel(const QFont& font, ColorRole role, QWidget* parent) : QLabel(parent), role_(role) {
     setTextFormat(Qt::PlainText);
+    // Inside a button the label would otherwise paint in the palette's button text colour.
+    setForegroundRole(QPalette::WindowText);
     setFont(font);
     recolour();
     connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, &TextLabel::recolour);
@@ -32,6 +35,12 @@ void TextLabel::setWraps(bool wraps) {
     setWordWrap(wraps);
     if (wraps) elide_ = Qt::ElideNone;
     updateGeometry();
+}
+
+TextLabel* TextLabel::keepLeading(Qt::Alignment vertical) {
+    const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | vertical);
+    return this;
 }
 
 QSize TextLabel::sizeHint() const {

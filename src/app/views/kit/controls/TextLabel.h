@@ -20,6 +20,10 @@ public:
     void setElide(Qt::TextElideMode mode);
     /// Wraps onto as many lines as the text needs (no eliding then).
     void setWraps(bool wraps);
+    /// Keeps the text at the leading edge of the interface, whichever way its own letters run
+    /// (a label lines plain text up by its first letter's direction otherwise, so a name, a code
+    /// or an amount would stand on the left of a right-to-left screen). Gives the label.
+    TextLabel* keepLeading(Qt::Alignment vertical = Qt::AlignVCenter);
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] QSize sizeHint() const override;
 

@@ -40,10 +40,15 @@ void LinkButton::setTitle(const QString& title) {
 
 QSize LinkButton::sizeHint() const { return QSize(Painting::textWidth(font(), text()), TextBlock::height(font(), 1)); }
 
+void LinkButton::setRole(ColorRole role) {
+    role_ = role;
+    update();
+}
+
 void LinkButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     feedback_.apply(painter);
-    painter.setPen(Theme::color(ColorRole::accentText));
+    painter.setPen(Theme::color(role_));
     Painting::drawText(painter, rect(), Qt::AlignLeading | Qt::AlignVCenter,
                        fontMetrics().elidedText(text(), Qt::ElideRight, width()));
 }

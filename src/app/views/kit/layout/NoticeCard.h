@@ -19,10 +19,15 @@ public:
     explicit LinkButton(QWidget* parent = nullptr);
     /// Shows `title` as it is.
     void setTitle(const QString& title);
+    /// The colour of the title: the accent text unless set (a quiet link takes a text colour).
+    void setRole(ColorRole role);
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    ColorRole role_ = ColorRole::accentText;
 };
 
 /// An inline notice: an icon, a text that wraps onto as many lines as it needs, and an optional

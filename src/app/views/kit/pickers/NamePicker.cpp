@@ -1,5 +1,6 @@
 #include "app/views/kit/pickers/NamePicker.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,7 +180,10 @@ QWidget* NamePicker::buildList() {
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
     box->setPalette(palette);
     auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(8 + qRound(Icons::pixelsForPoints(11)) + 6, 0, 8, 0);
+    // Room for the glass at the leading edge, which is the right one in a right-to-left list.
+    const int glassRoom = 8 + qRound(Icons::pixelsForPoints(11)) + 6;
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) barLayout->setContentsMargins(8, 0, glassRoom, 0);
+    else barLayout->setContentsMargins(glassRoom, 0, 8, 0);
     barLayout->addWidget(box);
     box->onReturn = [this] { submit(); };
     connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -273,6 +277,10 @@ void NamePicker::fillRows() {
         note->setContentsMargins(8, 8, 8, 8);
         layout->addWidget(note);
     }
+    // Children added to a list on screen would show only on a later turn, unmeasured until
+    // then: show them now, so the list and its popover take their size at once.
+    for (int i = 0; i < layout->count(); ++i)
+        if (QWidget* widget = layout->itemAt(i)->widget()) widget->show();
     rows_->adjustSize();
     if (QWidget* list = rows_->parentWidget()) list->adjustSize();
     if (OverlayLayer* layer = OverlayLayer::of(this)) layer->refit();

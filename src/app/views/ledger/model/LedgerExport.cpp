@@ -1,5 +1,7 @@
 #include "app/views/ledger/model/LedgerExport.h"
 
+#include <algorithm>
+
 #include "app/l10n/Tr.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/books/Workspace.h"
@@ -7,10 +9,22 @@
 
 namespace kelvo::LedgerExport {
 
+std::string number(const Decimal& value, int scale) {
+    // `Format::csv` written directly: a file of 200,000 lines would otherwise make 600,000
+    // number formatters.
+    if (value.isNaN()) return Format::csv(value, scale);
+    std::string text = value.rounded(std::max(0, scale), RoundingMode::plain).toString();
+    const std::size_t point = text.find('.');
+    std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+    if (scale > 0 && point == std::string::npos) text += '.';
+    for (; static_cast<int>(decimals) < scale; ++decimals) text += '0';
+    return text;
+}
+
 std::vector<Row> rows(const Workspace& books, const LedgerNames& names, const LedgerModel& model, LocalDate start,
                       LocalDate end) {
     const int scale = books.reporting.minorUnits();
-    const auto number = [scale](const Decimal& value) { return Format::csv(value, scale); };
+    const auto number = [scale](const Decimal& value) { return LedgerExport::number(value, scale); };
     const std::string earlierText = tr("Earnings from earlier years · not posted").toStdString();
     const std::string endText = Format::formatted(end, "yMMMd", false, Format::state().language);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
 
 namespace kelvo {
@@ -23,6 +24,10 @@ using Row = std::vector<std::string>;
 /// Amounts are plain numbers with the reporting currency's decimals.
 [[nodiscard]] std::vector<Row> rows(const Workspace& books, const LedgerNames& names, const LedgerModel& model,
                                     LocalDate start, LocalDate end);
+
+/// `value` as a CSV number: a point, a hyphen-minus before negatives, no grouping and exactly
+/// `scale` decimals (a half away from zero), as `Format::csv` writes it.
+[[nodiscard]] std::string number(const Decimal& value, int scale);
 
 /// The rows as CSV text: a cell holding a comma, a double quote, a line feed or a carriage
 /// return is quoted with its double quotes doubled; cells joined by commas, each row ended by

@@ -1,5 +1,6 @@
 #include "app/views/ledger/model/LedgerModel.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "app/l10n/Tr.h"
@@ -212,10 +213,8 @@ public:
             row->line().id.appendTo(id);
             LedgerItem& item = push(LedgerItem::Kind::line, std::move(id));
             item.balance = row->balance() + earlierAt(date);
-            item.row = *row;
-            if (seenEntries_.insert(row->entry().id).second) {
-                entries_.push_back(row->sharedEntry());
-            }
+            item.row = row;
+            lineRows_.push_back(row);
             widen(item.balance.magnitude());
             widen(row->debit());
             widen(row->credit());
@@ -289,9 +288,26 @@ public:
         }
     }
 
+    // The entries behind the line rows, each once, in the order of their first row. An entry of
+    // the books is one record of their storage, so its address names it: the rows are sorted
+    // by it to drop repeats, which costs far less than a hash set of as many entries.
+    [[nodiscard]] std::vector<std::shared_ptr<const JournalEntry>> entries() const {
+        std::vector<std::pair<const JournalEntry*, std::size_t>> firsts;
+        firsts.reserve(lineRows_.size());
+        for (std::size_t i = 0; i < lineRows_.size(); ++i) firsts.emplace_back(&lineRows_[i]->entry(), i);
+        std::sort(firsts.begin(), firsts.end());
+        std::vector<std::size_t> kept;
+        for (std::size_t i = 0; i < firsts.size(); ++i)
+            if (i == 0 || firsts[i].first != firsts[i - 1].first) kept.push_back(firsts[i].second);
+        std::sort(kept.begin(), kept.end());
+        std::vector<std::shared_ptr<const JournalEntry>> result;
+        result.reserve(kept.size());
+        for (const std::size_t at : kept) result.push_back(lineRows_[at]->sharedEntry());
+        return result;
+    }
+
     Decimal widest_;
     bool anyNegative_ = false;
-    std::vector<std::shared_ptr<const JournalEntry>> entries_;
 
 private:
     const Workspace& books_;
@@ -302,7 +318,7 @@ private:
     std::vector<LocalDate> yearStarts_;
     LocalDate fiscalStart_;
     std::optional<Uuid> retainedID_;
-    std::unordered_set<Uuid> seenEntries_;
+    std::vector<const RegisterRow*> lineRows_;
 };
 
 } // namespace
@@ -311,10 +327,17 @@ LedgerModel::LedgerModel(const Workspace& books, const LedgerNames& names, const
     const Ledger ledger = ledgerOf(books);
     SectionBuilder builder(books, names, inputs, ledger);
     if (inputs.account) {
-        const AccountRegister reg = registerOf(ledger, *inputs.account, inputs.start, inputs.end);
+        const AccountRegister& reg =
+            registers_.emplace(inputs.account->id, registerOf(ledger, *inputs.account, inputs.start, inputs.end))
+                .first->second;
+        items_.reserve(reg.rows.size() + 8);
         builder.add(*inputs.account, reg, builder.shownLines(*inputs.account, reg), sections_, items_);
     } else {
-        const std::unordered_map<Uuid, AccountRegister> all = registers(ledger, inputs.start, inputs.end);
+        registers_ = registers(ledger, inputs.start, inputs.end);
+        const std::unordered_map<Uuid, AccountRegister>& all = registers_;
+        std::size_t rows = 0;
+        for (const auto& [id, reg] : all) rows += reg.rows.empty() ? 0 : reg.rows.size() + 6;
+        items_.reserve(rows);
         for (const Account& account : books.accounts) {
             const auto found = all.find(account.id);
             if (found == all.end() || found->second.rows.empty()) {
@@ -330,14 +353,15 @@ LedgerModel::LedgerModel(const Workspace& books, const LedgerNames& names, const
     }
     widest_ = builder.widest_;
     anyNegative_ = builder.anyNegative_;
-    entries_ = std::move(builder.entries_);
-    positions_.reserve(items_.size());
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        positions_.emplace(items_[i].id, i);
-    }
+    entries_ = builder.entries();
 }
 
 std::optional<std::size_t> LedgerModel::indexOf(std::string_view id) const {
+    // Made on the first question: most models are shown and dropped without one.
+    if (positions_.empty() && !items_.empty()) {
+        positions_.reserve(items_.size());
+        for (std::size_t i = 0; i < items_.size(); ++i) positions_.emplace(items_[i].id, i);
+    }
     const auto found = positions_.find(id);
     return found == positions_.end() ? std::nullopt : std::optional<std::size_t>(found->second);
 }

@@ -69,7 +69,8 @@ struct LedgerItem {
     int lines = 0;
     int of = 0;
     bool restart = false;
-    std::optional<RegisterRow> row;
+    /// The register row of a `line`: held by the model the item belongs to, valid while it lives.
+    const RegisterRow* row = nullptr;
 };
 
 /// One account's part of the general ledger.
@@ -121,7 +122,8 @@ public:
 
     /// Builds the model. The all-accounts ledger takes every register from one walk.
     LedgerModel(const Workspace& books, const LedgerNames& names, const Inputs& inputs);
-    // The id index points into `items_`: a move keeps it valid, a copy would not.
+    // The id index points into `items_` and the items into `registers_`: a move keeps them
+    // valid, a copy would not.
     LedgerModel(LedgerModel&&) noexcept = default;
     LedgerModel& operator=(LedgerModel&&) noexcept = default;
     LedgerModel(const LedgerModel&) = delete;
@@ -144,7 +146,8 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<const JournalEntry>>& entries() const noexcept {
         return entries_;
     }
-    /// The position in `items()` of the row with `id`; none when there is no such row.
+    /// The position in `items()` of the row with `id`; none when there is no such row. The index
+    /// behind it is made on the first call. Main thread, like the rest of a model.
     [[nodiscard]] std::optional<std::size_t> indexOf(std::string_view id) const;
 
 private:
@@ -154,7 +157,9 @@ private:
     Decimal widest_;
     bool anyNegative_ = false;
     std::vector<std::shared_ptr<const JournalEntry>> entries_;
-    std::unordered_map<std::string_view, std::size_t> positions_;
+    /// The registers the line items point into; a move of the map keeps its nodes in place.
+    std::unordered_map<Uuid, AccountRegister> registers_;
+    mutable std::unordered_map<std::string_view, std::size_t> positions_;
 };
 
 } // namespace kelvo

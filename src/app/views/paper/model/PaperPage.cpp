@@ -128,13 +128,13 @@ std::optional<std::string> darkened(std::string_view hex, double contrast) {
                       static_cast<int>(std::lround(c[1])), static_cast<int>(std::lround(c[2])));
         return std::string(text);
     };
-    for (int step = 0; step < 200; ++step) {
-        const std::string current = hexOf(value);
-        const double l = *luminance(current);
-        if (1.05 / (l + 0.05) >= contrast) return step == 0 ? std::string(hex) : current;
-        for (double& c : value) c *= 0.96;
+    // At most 40 steps of 6 %: a contrast that cannot be reached gives the colour after the last.
+    std::string current = hexOf(value);
+    for (int step = 0; step < 40 && 1.05 / (*luminance(current) + 0.05) < contrast; ++step) {
+        for (double& c : value) c *= 0.94;
+        current = hexOf(value);
     }
-    return hexOf(value);
+    return current;
 }
 
 ResolvedLogo resolvedLogo(const InvoiceStyle& style, std::optional<double> aspect, bool hasIcon) {
@@ -293,6 +293,15 @@ std::string PaperPage::money(const Decimal& value) const { return t_.money(value
 
 std::string PaperPage::signedText(std::string_view sign, std::string_view number) const {
     return BidiText::signedNumber(sign, number, resolved(L10n::language()) == AppLanguage::ar);
+}
+
+std::string PaperPage::joined(const std::vector<std::string>& parts) const {
+    std::string line;
+    for (const std::string& part : parts) {
+        if (!line.empty()) line += " \u00B7 ";
+        line += rightToLeft() ? "\u2068" + part + "\u2069" : part;
+    }
+    return line;
 }
 
 void PaperPage::resolveHeader() {
@@ -788,10 +797,8 @@ std::vector<std::string> PaperPage::footerNotes(const std::optional<PagePart>& p
 
 std::optional<std::string> PaperPage::businessLine() const {
     if (document().kind != DocumentKind::invoice || style_.businessDetails() != Details::footer) return std::nullopt;
-    std::string line;
-    for (const std::string& part : fromLines_) line += (line.empty() ? "" : " \u00B7 ") + part;
-    if (line.empty()) return std::nullopt;
-    return line;
+    if (fromLines_.empty()) return std::nullopt;
+    return joined(fromLines_);
 }
 
 std::optional<std::string> PaperPage::pageNumber(const std::optional<PagePart>& part) const {

@@ -130,8 +130,8 @@ enum class ClosingNote : std::uint8_t { none, internalCopy, stamp, acceptance, d
 
 /// The relative luminance of "#RRGGBB"; none when the text is no colour.
 [[nodiscard]] std::optional<double> luminance(std::string_view hex);
-/// The colour darkened step by step until white text on it reaches `contrast`; the text as
-/// given when it already does; none when it is no colour.
+/// The colour scaled by 0.94 a step, at most 40 steps, until white text on it reaches
+/// `contrast`, as upper-case "#RRGGBB" (also when no step was needed); none when it is no colour.
 [[nodiscard]] std::optional<std::string> darkened(std::string_view hex, double contrast);
 
 /// Everything one page of a document prints, resolved from the books. Holds a reference to the
@@ -173,6 +173,9 @@ public:
     [[nodiscard]] std::string money(const Decimal& value) const;
     /// A sign joined to a number, isolated for a right-to-left interface.
     [[nodiscard]] std::string signedText(std::string_view sign, std::string_view number) const;
+    /// `parts` joined with " · "; on a right-to-left page each part keeps its own direction, so
+    /// an address or a number is never reordered around its neighbours.
+    [[nodiscard]] std::string joined(const std::vector<std::string>& parts) const;
 
     // Header.
     [[nodiscard]] const std::string& docTitle() const noexcept { return docTitle_; }

@@ -5,6 +5,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/paper/model/FileName.h"
+#include "app/views/paper/model/PaperFacts.h"
 #include "core/documents/DocumentFigures.h"
 
 namespace kelvo::PreviewModel {
@@ -54,5 +55,32 @@ std::string zoomLabel(std::optional<double> scale) {
 }
 
 std::string exportName(const std::string& title) { return safeFileName(title) + ".pdf"; }
+
+AppLanguage defaultPrintLanguage(const Workspace& books, const std::optional<Uuid>& contactID) {
+    return PaperFacts::of(books, std::nullopt, contactID, books.reporting, std::nullopt).language;
+}
+
+std::vector<std::pair<std::optional<std::string>, std::string>> languageOptions(const Workspace& books,
+                                                                                const BusinessDocument& document) {
+    std::vector<std::pair<std::optional<std::string>, std::string>> options;
+    const FormatArgument name(nativeName(defaultPrintLanguage(books, document.contactID)));
+    options.emplace_back(std::nullopt, L10n::text("Customer’s · %@", std::span<const FormatArgument>(&name, 1)));
+    for (const EnumCase<AppLanguage>& language : enumCases(AppLanguage{})) {
+        if (language.value == AppLanguage::system) continue;
+        options.emplace_back(std::string(language.name), nativeName(language.value));
+    }
+    return options;
+}
+
+bool offersBrands(const Workspace& books, const BusinessDocument& document) {
+    return document.kind == DocumentKind::invoice && !document.isCreditNote() && books.brands.size() > 0;
+}
+
+std::vector<std::pair<std::optional<Uuid>, std::string>> brandOptions(const Workspace& books) {
+    std::vector<std::pair<std::optional<Uuid>, std::string>> options;
+    options.emplace_back(std::nullopt, books.name);
+    for (const Brand& brand : books.brands) options.emplace_back(brand.id, brand.name);
+    return options;
+}
 
 } // namespace kelvo::PreviewModel

@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/l10n/AppLanguage.h"
 #include "core/base/Uuid.h"
-#include "core/records/BusinessDocument.h"
+#include "core/books/Workspace.h"
 
 namespace kelvo {
 
@@ -42,6 +43,21 @@ namespace PreviewModel {
 [[nodiscard]] std::string zoomLabel(std::optional<double> scale);
 /// The proposed file name of an export: the title made safe, and ".pdf".
 [[nodiscard]] std::string exportName(const std::string& title);
+
+/// The language a document of the contact `contactID` prints in by default: the contact's
+/// document language, else the business's, else the interface language; a code that names no
+/// language of the program gives the interface language.
+[[nodiscard]] AppLanguage defaultPrintLanguage(const Workspace& books, const std::optional<Uuid>& contactID);
+/// The print-language select's options: no language of its own ("Customer’s · Deutsch", the
+/// default language's own name), then each language of the program by its own name, valued by
+/// its code.
+[[nodiscard]] std::vector<std::pair<std::optional<std::string>, std::string>> languageOptions(
+    const Workspace& books, const BusinessDocument& document);
+/// Whether the window offers to move the document to another brand: an invoice that is no
+/// credit note, in books with brands.
+[[nodiscard]] bool offersBrands(const Workspace& books, const BusinessDocument& document);
+/// The brand select's options: the business itself (the books' name), then each brand.
+[[nodiscard]] std::vector<std::pair<std::optional<Uuid>, std::string>> brandOptions(const Workspace& books);
 
 } // namespace PreviewModel
 

@@ -8,13 +8,6 @@
 
 namespace kelvo {
 
-void showNotAvailable(AppStore& store, std::string_view title) {
-    Toast toast;
-    toast.symbol = QStringLiteral("info.circle");
-    toast.text = tr("“%@” isn’t available in this version yet.", tr(title));
-    store.setToast(std::move(toast));
-}
-
 void runPaletteAction(const PaletteAction& action, AppStore& store,
                       const std::function<void(const QString&)>& askAgent) {
     if (action.focusRecordID) store.setFocusRecordID(action.focusRecordID);

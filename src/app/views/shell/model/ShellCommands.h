@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include <QString>
 
@@ -10,10 +9,6 @@
 namespace kelvo {
 
 class AppStore;
-
-/// Says in a toast that the command `title` (English) has no store operation in this build
-/// yet, rather than doing nothing or pretending it ran.
-void showNotAvailable(AppStore& store, std::string_view title);
 
 /// Applies a palette row's action to the store, in order: the focused records, the screen, the
 /// editor sheet, then the command. `askAgent` hands a question to the agent chat; without one

@@ -1,0 +1,165 @@
+// The general ledger and transactions screens on books of 100,000 posted entries and 60
+// accounts, 20,000 of them through one bank account: the all-accounts ledger over all dates
+// without and with a search, its CSV text, the transactions list of all dates with a search
+// (its sorted base list kept, as the page keeps it), the row data of one screenful of each
+// list, and the transactions page refreshing after one edit of the books.
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "BenchBooks.h"
+#include "app/store/AccountIndex.h"
+#include "app/store/AppStore.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/ledger/TransactionsView.h"
+#include "app/views/ledger/model/LedgerExport.h"
+#include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/ledger/model/LedgerRows.h"
+#include "app/views/ledger/model/TransactionRows.h"
+#include "app/views/ledger/model/TransactionsList.h"
+#include "core/books/StarterBooks.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int entryCount = 100'000;
+constexpr int bankLines = 20'000;
+const LocalDate today(2026, 6, 30);
+
+const Workspace& largeBooks() {
+    static const Workspace books = [] {
+        std::mt19937 random(7);
+        Workspace made = emptyBooks("Large", CurrencyCode::usd());
+        made.accounts = bench::makeChart(60);
+        Account bank = made.accounts[0];
+        bank.isBank = true;
+        bank.name = "Main bank";
+        made.accounts.replace(0, bank);
+        made.entries = bench::makeSales(entryCount, made.accounts, random);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(bankLines); ++i) {
+            JournalEntry entry = made.entries[i];
+            entry.lines[0].accountID = bank.id;
+            entry.memo = "Sale " + std::to_string(i);
+            made.entries.replace(i, entry);
+        }
+        return made;
+    }();
+    return books;
+}
+
+const LedgerNames& names() {
+    static const LedgerNames made(largeBooks());
+    return made;
+}
+
+LedgerModel allAccounts(std::string_view query) {
+    return LedgerModel(largeBooks(), names(), {std::nullopt, LocalDate(2020, 1, 1), today, query, today});
+}
+
+void BM_AllAccountsLedger(benchmark::State& state, const char* query) {
+    for (auto _ : state) benchmark::DoNotOptimize(allAccounts(query));
+}
+BENCHMARK_CAPTURE(BM_AllAccountsLedger, no_search, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AllAccountsLedger, search, "sale 12")->Unit(benchmark::kMillisecond);
+
+void BM_AllAccountsCSV(benchmark::State& state) {
+    const LedgerModel model = allAccounts("");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            LedgerExport::csvText(LedgerExport::rows(largeBooks(), names(), model, LocalDate(2020, 1, 1), today)));
+    }
+}
+BENCHMARK(BM_AllAccountsCSV)->Unit(benchmark::kMillisecond);
+
+void BM_TransactionsSearch(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    const AccountIndex index(books.accounts);
+    TransactionsList::Filters filters;
+    filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
+    filters.query = "sale 12";
+    const ListPeriod::BooksDates dates{today, 1, 2, LocalDate(2020, 1, 1)};
+    const std::vector<TransactionsList::Entry> base =
+        TransactionsList::sorted(TransactionsList::inPeriod(books, filters, dates));
+    for (auto _ : state) benchmark::DoNotOptimize(TransactionsList::shown(base, filters, index, names()));
+}
+BENCHMARK(BM_TransactionsSearch)->Unit(benchmark::kMillisecond);
+
+void BM_TransactionsBaseList(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    TransactionsList::Filters filters;
+    filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
+    const ListPeriod::BooksDates dates{today, 1, 2, LocalDate(2020, 1, 1)};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TransactionsList::sorted(TransactionsList::inPeriod(books, filters, dates)));
+}
+BENCHMARK(BM_TransactionsBaseList)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenfulOfRows(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    const LedgerModel model = allAccounts("");
+    const AccountIndex index(books.accounts);
+    TransactionRows::Inputs inputs;
+    inputs.accounts = &index;
+    inputs.names = &names();
+    inputs.reporting = books.reporting;
+    for (auto _ : state) {
+        int lines = 0;
+        for (std::size_t i = 5000; lines < 20 && i < model.items().size(); ++i) {
+            const LedgerItem& item = model.items()[i];
+            if (item.kind != LedgerItem::Kind::line) continue;
+            benchmark::DoNotOptimize(LedgerRows::lineView(
+                item, model.sections()[static_cast<std::size_t>(item.section)].account, names(), books.reporting, false));
+            ++lines;
+        }
+        for (std::size_t i = 0; i < 20; ++i)
+            benchmark::DoNotOptimize(TransactionRows::rowView(books.entries[i], false, 720, inputs));
+    }
+}
+BENCHMARK(BM_ScreenfulOfRows)->Unit(benchmark::kMicrosecond);
+
+void BM_TransactionsRefreshAfterOneEdit(benchmark::State& state) {
+    Theme::setSnapshot(true);
+    Preferences preferences(std::filesystem::temp_directory_path() / "kelvo-ledger-bench-preferences.json");
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    AppStore store(largeBooks(), std::nullopt, std::move(options));
+    store.setToday(today);
+    store.setScreen(Screen::transactions);
+    ViewContext context;
+    const EntryPanelParts parts;
+    TransactionsView page(store, context, parts, "All", "");
+    TransactionsList::Filters filters = page.filters();
+    filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
+    page.setFilters(filters);
+    page.resize(1200, 900);
+    page.show();
+    QApplication::processEvents();
+    int round = 0;
+    for (auto _ : state) {
+        const std::string memo = "Edited " + std::to_string(++round);
+        store.update([&](Workspace& books) {
+            JournalEntry entry = books.entries[7];
+            entry.memo = memo;
+            books.entries.replace(7, entry);
+        });
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TransactionsRefreshAfterOneEdit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kelvo
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

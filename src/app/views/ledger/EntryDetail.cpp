@@ -1,0 +1,426 @@
+#include "app/views/ledger/EntryDetail.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPainter>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AccountIndex.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/LedgerState.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/TextBlock.h"
+#include "app/views/kit/controls/AIBadge.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/layout/Scroll.h"
+#include "app/views/ledger/JournalLinesTable.h"
+#include "app/views/ledger/model/EntryDetailModel.h"
+#include "app/views/ledger/model/LedgerModel.h"
+#include "core/base/TextKey.h"
+#include "core/books/Workspace.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+namespace {
+
+// A strip of the panel with a hairline along one edge.
+class Bar : public QWidget {
+public:
+    Bar(Painting::LineEdge edge, ColorRole line, QWidget* parent) : QWidget(parent), edge_(edge), line_(line) {
+        Painting::followTheme(this);
+    }
+    void setLine(std::optional<ColorRole> line) {
+        shows_ = line.has_value();
+        if (line) line_ = *line;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!shows_) return;
+        QPainter painter(this);
+        Painting::hairline(painter, QRectF(rect()), edge_, line_, layoutDirection());
+    }
+
+private:
+    Painting::LineEdge edge_;
+    ColorRole line_;
+    bool shows_ = true;
+};
+
+// A plain button of a symbol and a text: no chrome.
+class PlainButton : public KitButton {
+public:
+    PlainButton(QString symbol, QString title, QFont font, ColorRole role, QWidget* parent)
+        : KitButton(parent), symbol_(std::move(symbol)), title_(std::move(title)), font_(std::move(font)), role_(role) {
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(title_);
+        setFixedSize(sizeHint());
+        Painting::followTheme(this);
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        return {qRound(Icons::pixelsForPoints(11)) + 5 + Painting::textWidth(font_, title_), 24};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setLayoutDirection(layoutDirection());
+        const QPixmap icon = Painting::symbol(this, symbol_, 11, Icons::Weight::regular, role_);
+        const QSizeF size = QSizeF(icon.size()) / icon.devicePixelRatio();
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        painter.drawPixmap(QPointF(rtl ? width() - size.width() : 0, (height() - size.height()) / 2), icon);
+        painter.setFont(font_);
+        painter.setPen(Theme::color(role_));
+        const int x = qRound(size.width()) + 5;
+        Painting::drawText(painter, rtl ? QRectF(0, 0, width() - x, height()) : QRectF(x, 0, width() - x, height()),
+                           Qt::AlignLeading | Qt::AlignVCenter, title_);
+    }
+
+private:
+    QString symbol_;
+    QString title_;
+    QFont font_;
+    ColorRole role_;
+};
+
+// The facts block: a label column 110 wide, an optional symbol, the value on up to two lines.
+class Facts : public QWidget {
+public:
+    Facts(std::vector<EntryDetailModel::Fact> facts, QWidget* parent) : QWidget(parent), facts_(std::move(facts)) {
+        setObjectName(QStringLiteral("entryFacts"));
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        Painting::followTheme(this);
+    }
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override {
+        int height = 0;
+        for (std::size_t i = 0; i < facts_.size(); ++i)
+            height += (i ? 10 : 0) + TextBlock::height(Theme::ui(), valueLines(facts_[i], width).size());
+        return height;
+    }
+    [[nodiscard]] QSize sizeHint() const override { return {360, heightForWidth(width() > 0 ? width() : 360)}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const Qt::LayoutDirection direction = layoutDirection();
+        painter.setLayoutDirection(direction);
+        int y = 0;
+        for (const EntryDetailModel::Fact& fact : facts_) {
+            const QStringList lines = valueLines(fact, width());
+            const int height = TextBlock::height(Theme::ui(), lines.size());
+            TextBlock::draw(painter, QRect(0, y, labelWidth, lineHeight()), rect(), direction,
+                            TextBlock::lines(Theme::ui(), trKit(fact.label), labelWidth, 1), Theme::ui(),
+                            ColorRole::textTertiary, Qt::AlignLeading);
+            int x = labelWidth + 8;
+            if (fact.symbol) {
+                const ColorRole role = fact.color == ColorRole::textPrimary ? ColorRole::textSecondary : fact.color;
+                const QPixmap icon = Painting::symbol(this, *fact.symbol, 11, Icons::Weight::regular, role);
+                const QSizeF size = QSizeF(icon.size()) / icon.devicePixelRatio();
+                const QRect logical(x, y + (lineHeight() - qRound(size.height())) / 2, qRound(size.width()),
+                                    qRound(size.height()));
+                painter.drawPixmap(QStyle::visualRect(direction, rect(), logical).topLeft(), icon);
+                x += qRound(size.width()) + 6;
+            }
+            TextBlock::draw(painter, QRect(x, y, width() - x, height), rect(), direction, lines, Theme::ui(), fact.color,
+                            Qt::AlignLeading);
+            y += height + 10;
+        }
+    }
+
+private:
+    static constexpr int labelWidth = 110;
+    static int lineHeight() { return TextBlock::height(Theme::ui(), 1); }
+    [[nodiscard]] static QStringList valueLines(const EntryDetailModel::Fact& fact, int width) {
+        const int symbol = fact.symbol ? qRound(Icons::pixelsForPoints(11)) + 6 : 0;
+        return TextBlock::lines(Theme::ui(), fact.value, std::max(40, width - labelWidth - 8 - symbol), 2);
+    }
+    std::vector<EntryDetailModel::Fact> facts_;
+};
+
+SymbolButton* barButton(const QString& symbol, const char* help, const char* name, QWidget* parent) {
+    auto* button = new SymbolButton(symbol, 26, 12, Icons::Weight::regular, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setRole(ColorRole::textTertiary);
+    iconHelp(button, trKit(help));
+    return button;
+}
+
+} // namespace
+
+EntryDetail::EntryDetail(AppStore& store, ViewContext& context, const EntryPanelParts& parts, QWidget* parent)
+    : QWidget(parent), store_(store), context_(context), parts_(parts), layout_(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("entryDetail"));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    Painting::followTheme(this);
+}
+
+void EntryDetail::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::color(ColorRole::bgSurface));
+}
+
+void EntryDetail::setProps(Props props) {
+    const bool sameEntry = built_ && props.entry == props_.entry && props.replacesList == props_.replacesList &&
+                           props.origin == props_.origin && props.openInTransactions == props_.openInTransactions;
+    props_ = std::move(props);
+    if (!sameEntry) {
+        rebuild();
+        return;
+    }
+    const EntryDetailModel::Position at = EntryDetailModel::position(props_.entry.id, props_.list);
+    previous_->setEnabled(at.previous.has_value());
+    next_->setEnabled(at.next.has_value());
+}
+
+void EntryDetail::step(const std::optional<Uuid>& to) {
+    if (select) select(to); // may delete the panel
+}
+
+void EntryDetail::rebuild() {
+    built_ = true;
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    content_ = new QWidget(this);
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    layout_->addWidget(content_);
+    const JournalEntry& entry = props_.entry;
+    const EntryDetailModel::Position at = EntryDetailModel::position(entry.id, props_.list);
+
+    // The bar: back to the list, the number, previous, next, close.
+    auto* header = new Bar(Painting::LineEdge::bottom, ColorRole::borderSubtle, content_);
+    header->setObjectName(QStringLiteral("entryDetailBar"));
+    header->setFixedHeight(44);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(20, 0, 20, 0);
+    headerRow->setSpacing(12);
+    if (props_.replacesList) {
+        auto* list = new PlainButton(QStringLiteral("arrow.left"), kelvo::tr("List"), Theme::uiMedium(), ColorRole::textSecondary, header);
+        list->setObjectName(QStringLiteral("entryDetailList"));
+        list->onClick = [this] { step(std::nullopt); };
+        headerRow->addWidget(list);
+        auto* dot = new TextLabel(Theme::ui(), ColorRole::textDisabled, header);
+        dot->setText(QStringLiteral("·"));
+        headerRow->addWidget(dot);
+    }
+    auto* number = new TextLabel(Theme::amount(12), ColorRole::textTertiary, header);
+    number->setText(QString::fromStdString(entry.number));
+    headerRow->addWidget(number);
+    headerRow->addStretch(1);
+    previous_ = barButton(QStringLiteral("chevron.up"), textKey("Previous"), "entryPrevious", header);
+    previous_->setEnabled(at.previous.has_value());
+    previous_->onClick = [this] {
+        const EntryDetailModel::Position now = EntryDetailModel::position(props_.entry.id, props_.list);
+        if (now.previous) step(now.previous);
+    };
+    headerRow->addWidget(previous_);
+    next_ = barButton(QStringLiteral("chevron.down"), textKey("Next"), "entryNext", header);
+    next_->setEnabled(at.next.has_value());
+    next_->onClick = [this] {
+        const EntryDetailModel::Position now = EntryDetailModel::position(props_.entry.id, props_.list);
+        if (now.next) step(now.next);
+    };
+    headerRow->addWidget(next_);
+    auto* close = barButton(QStringLiteral("xmark"), textKey("Close"), "entryClose", header);
+    close->onClick = [this] { step(std::nullopt); };
+    headerRow->addWidget(close);
+    column->addWidget(header);
+
+    // The scrolling body.
+    auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, content_);
+    scroll->setObjectName(QStringLiteral("entryDetailScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    body->setAutoFillBackground(false);
+    auto* stack = new QVBoxLayout(body);
+    stack->setContentsMargins(20, 20, 20, 20);
+    stack->setSpacing(20);
+    stack->addWidget(titleBlock(body));
+    const auto part = [&](const EntryPanelParts::Part& make) {
+        if (!make) return;
+        if (QWidget* widget = make(store_, context_, entry.id, body)) stack->addWidget(widget);
+    };
+    part(parts_.stateNote);
+    const std::optional<Decimal> effect = store_.cashEffect(entry);
+    {
+        auto* facts = new QWidget(body);
+        auto* factsColumn = new QVBoxLayout(facts);
+        factsColumn->setContentsMargins(0, 0, 0, 0);
+        factsColumn->setSpacing(10);
+        const AccountIndex index(store_.workspace().accounts);
+        const LedgerNames names(store_.workspace());
+        factsColumn->addWidget(new Facts(EntryDetailModel::facts(entry, store_.workspace(), index, names, effect), facts));
+        if (QWidget* agent = provenance(facts)) factsColumn->addWidget(agent);
+        stack->addWidget(facts);
+    }
+    stack->addWidget(linesSection(body));
+    if (props_.origin) {
+        auto* card = new NoticeCard(body);
+        card->setObjectName(QStringLiteral("entryOrigin"));
+        card->setProps({QStringLiteral("arrow.uturn.backward"), *props_.origin, NoticeTone::neutral, std::nullopt, std::nullopt});
+        stack->addWidget(card);
+    }
+    part(parts_.attachments);
+    part(parts_.history);
+    stack->addStretch(1);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+
+    // "Open in Transactions", then the footer.
+    if (props_.openInTransactions) {
+        auto* open = new Bar(Painting::LineEdge::top, ColorRole::border, content_);
+        auto* openRow = new QHBoxLayout(open);
+        // Without a footer below, the bar keeps the same room under the button as above it.
+        openRow->setContentsMargins(16, 12, 16, parts_.footer ? 0 : 12);
+        auto* button = new HeaderButton(HeaderButton::Kind::secondary, open);
+        button->setObjectName(QStringLiteral("openInTransactions"));
+        button->setProps({QString::fromUtf8(textKey("Open in Transactions")), QStringLiteral("arrow.up.forward")});
+        button->onClick = [this] {
+            if (openInTransactions) openInTransactions();
+        };
+        openRow->addWidget(button);
+        openRow->addStretch(1);
+        column->addWidget(open);
+    }
+    if (parts_.footer) {
+        if (QWidget* footer = parts_.footer(store_, context_, entry.id, nullptr)) {
+            auto* foot = new Bar(Painting::LineEdge::top, ColorRole::border, content_);
+            foot->setObjectName(QStringLiteral("entryFooter"));
+            foot->setLine(props_.openInTransactions ? std::nullopt : std::optional<ColorRole>(ColorRole::border));
+            auto* footRow = new QHBoxLayout(foot);
+            footRow->setContentsMargins(16, 16, 16, 16);
+            footer->setParent(foot);
+            footRow->addWidget(footer);
+            column->addWidget(foot);
+        }
+    }
+    content_->show();
+}
+
+QWidget* EntryDetail::titleBlock(QWidget* parent) {
+    const JournalEntry& entry = props_.entry;
+    const EntryDetailModel::Title title =
+        EntryDetailModel::title(entry, store_.cashEffect(entry), store_.workspace().reporting);
+    auto* block = new QWidget(parent);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    QFont memoFont = Theme::system(18, QFont::DemiBold);
+    memoFont.setStrikeOut(title.voided);
+    auto* memo = new TextLabel(memoFont, title.voided ? ColorRole::textSecondary : ColorRole::textPrimary, block);
+    memo->setObjectName(QStringLiteral("entryMemo"));
+    memo->setWraps(true);
+    memo->setText(title.memo);
+    column->addWidget(memo);
+    QFont amountFont = Theme::amount(24, QFont::Medium);
+    amountFont.setStrikeOut(title.voided);
+    auto* amount = new TextLabel(amountFont, title.amountRole, block);
+    amount->setObjectName(QStringLiteral("entryAmount"));
+    amount->setText(title.amount);
+    column->addWidget(amount);
+    if (title.subLine) {
+        auto* sub = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, block);
+        sub->setWraps(true);
+        sub->setText(*title.subLine);
+        column->addWidget(sub);
+    }
+    return block;
+}
+
+QWidget* EntryDetail::linesSection(QWidget* parent) {
+    const JournalEntry& entry = props_.entry;
+    auto* section = new QWidget(parent);
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(6);
+    auto* title = new TextLabel(Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, section);
+    title->setText(kelvo::tr("Journal lines"));
+    heading->addWidget(title);
+    auto* count = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, section);
+    count->setText(EntryDetailModel::lineCount(entry.lines.size()));
+    heading->addWidget(count);
+    heading->addStretch(1);
+    auto* badge = new Badge(section);
+    badge->setObjectName(QStringLiteral("entryBalance"));
+    if (EntryDetailModel::balanced(entry))
+        badge->setProps({QString::fromUtf8(textKey("Balanced")), ColorRole::positive, ColorRole::positiveSubtle,
+                         QStringLiteral("checkmark")});
+    else
+        badge->setProps({QString::fromUtf8(textKey("Not balanced")), ColorRole::negative, ColorRole::negativeSubtle,
+                         std::nullopt});
+    heading->addWidget(badge);
+    column->addLayout(heading);
+    auto* table = new JournalLinesTable(entry, std::make_shared<const AccountIndex>(store_.workspace().accounts),
+                                        store_.workspace().reporting, store_.workspace().reporting.minorUnits(), {},
+                                        section);
+    table->onOpen = [this](const JournalLine& line) { openLedger(line); };
+    column->addWidget(table);
+    return section;
+}
+
+QWidget* EntryDetail::provenance(QWidget* parent) {
+    const ChangeSet* set = store_.agentMark(props_.entry.id);
+    if (!set) return nullptr;
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("entryProvenance"));
+    row->setMinimumHeight(26);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(8);
+    const bool added = set->summary.action == ChangeSummary::Action::added ||
+                       set->summary.action == ChangeSummary::Action::posted;
+    auto* label = new TextLabel(Theme::ui(), ColorRole::textTertiary, row);
+    label->setText(added ? kelvo::tr("Added by") : kelvo::tr("Changed by"));
+    label->setFixedWidth(110);
+    line->addWidget(label);
+    line->addWidget(new AIBadge(QString::fromStdString(set->author.name), false, row));
+    auto* when = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, row);
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(978307200 + static_cast<qint64>(set->date));
+    when->setText(QLocale(QString::fromStdString(Format::state().language)).toString(moment, QLocale::ShortFormat));
+    line->addWidget(when);
+    line->addStretch(1);
+    auto* undo = new PlainButton(QStringLiteral("arrow.uturn.backward"), kelvo::tr("Undo"), Theme::uiSmall(),
+                                 ColorRole::accentText, row);
+    undo->setToolTip(kelvo::tr("Undo this change by %@", QString::fromStdString(set->author.name)));
+    const Uuid id = set->id;
+    AppStore* store = &store_;
+    undo->onClick = [store, id] { store->confirmUndo(id, false); };
+    line->addWidget(undo);
+    return row;
+}
+
+void EntryDetail::openLedger(const JournalLine& line) {
+    const LocalDate month = props_.entry.date.startOfMonth();
+    const Uuid entryID = props_.entry.id;
+    const Uuid accountID = line.accountID;
+    AppStore& store = store_;
+    store.editState<LedgerState>([&](LedgerState& state) {
+        state.ledgerAccountID = accountID;
+        state.ledgerMonth = month;
+        state.ledgerFocusEntryID = entryID;
+    });
+    store.setScreen(Screen::generalLedger); // deletes this panel with its page
+}
+
+} // namespace kelvo
+
+#include "moc_EntryDetail.cpp"

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/views/ledger/model/EntryDetailModel.h"
+#include "core/records/Journal.h"
+
+namespace kelvo {
+
+class AccountIndex;
+
+/// The lines of one journal entry as a small bordered table: a header row, one row per shown
+/// line (account, an optional foreign-currency note, debit or credit), a button that folds a
+/// long entry to a few telling lines, and the total. Account names can be links into the general
+/// ledger. Painted in one widget; its height follows its width.
+class JournalLinesTable : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        bool showTotal = true;
+        bool collapsible = true;
+        bool linksAccounts = true;
+    };
+    /// The table of `entry`, folded at first; `accounts` names the accounts (shared).
+    JournalLinesTable(JournalEntry entry, std::shared_ptr<const AccountIndex> accounts, const CurrencyCode& reporting,
+                      int reportingScale, Options options, QWidget* parent = nullptr);
+
+    /// A click on a linked account: the line.
+    std::function<void(const JournalLine&)> onOpen;
+
+    [[nodiscard]] bool expanded() const { return expanded_; }
+    /// Folds or unfolds the lines.
+    void toggle();
+    /// Where the fold button is; empty when there is none.
+    [[nodiscard]] QRect foldRect() const;
+    /// The rows shown (header first, total last when shown).
+    [[nodiscard]] const std::vector<EntryDetailModel::Lines::Row>& shownRows() const { return rows_; }
+
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct Placed {
+        int top = 0;
+        int height = 0;
+        QStringList account;
+        QStringList sub;
+    };
+    void rebuild();
+    [[nodiscard]] std::vector<Placed> place(int width) const;
+    [[nodiscard]] int firstColumnWidth(int width) const;
+    [[nodiscard]] int rowAt(QPoint point) const;
+    [[nodiscard]] bool isLineRow(int row) const;
+
+    JournalEntry entry_;
+    std::shared_ptr<const AccountIndex> accounts_;
+    CurrencyCode reporting_;
+    int scale_;
+    Options options_;
+    bool expanded_ = false;
+    std::vector<std::size_t> shown_;
+    std::vector<EntryDetailModel::Lines::Row> rows_;
+    double columnWidth_ = 96;
+    int hovered_ = -1;
+};
+
+} // namespace kelvo

@@ -1,0 +1,343 @@
+#include "app/views/ledger/LedgerTable.h"
+
+#include <QAbstractListModel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <unordered_map>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/layout/ActionEmptyState.h"
+#include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/lists/ListGroupHeader.h"
+#include "app/views/ledger/LedgerRowPainter.h"
+#include "app/views/ledger/model/LedgerModel.h"
+
+namespace kelvo {
+
+/// The items of one ledger model as list rows, with the texts of line rows made when first
+/// painted and kept until the next model. A snapshot shows the first 120 rows only.
+class LedgerListModel : public QAbstractListModel {
+public:
+    struct Source {
+        const LedgerModel* model = nullptr;
+        const LedgerNames* names = nullptr;
+        LedgerColumns columns;
+        bool crossesYear = false;
+        QString query;
+        std::optional<Uuid> selected;
+        /// The rows shown: all, 120 in a snapshot, 1 when only the opening row stays.
+        std::size_t limit = 0;
+    };
+
+    void setSource(Source source) {
+        const bool reset = source.model != source_.model || source.limit != source_.limit ||
+                           !(source.columns == source_.columns) || source.crossesYear != source_.crossesYear ||
+                           source.query != source_.query;
+        if (reset) beginResetModel();
+        source_ = std::move(source);
+        if (reset) {
+            lines_.clear();
+            endResetModel();
+        }
+    }
+    [[nodiscard]] const Source& source() const { return source_; }
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override {
+        if (parent.isValid() || !source_.model) return 0;
+        return static_cast<int>(std::min(source_.limit, source_.model->items().size()));
+    }
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
+        const LedgerItem& row = item(index.row());
+        if (row.kind == LedgerItem::Kind::line) return line(index.row()).title;
+        return row.title;
+    }
+    [[nodiscard]] const LedgerItem& item(int row) const { return source_.model->items()[static_cast<std::size_t>(row)]; }
+    [[nodiscard]] const Account& account(const LedgerItem& row) const {
+        return source_.model->sections()[static_cast<std::size_t>(row.section)].account;
+    }
+    [[nodiscard]] const LedgerRows::LineView& line(int row) const {
+        auto found = lines_.find(row);
+        if (found == lines_.end()) {
+            const LedgerItem& shown = item(row);
+            found = lines_
+                        .emplace(row, LedgerRows::lineView(shown, account(shown), *source_.names,
+                                                           source_.columns.reporting, source_.crossesYear))
+                        .first;
+        }
+        return found->second;
+    }
+    [[nodiscard]] bool selected(const LedgerItem& row) const {
+        return row.kind == LedgerItem::Kind::line && source_.selected && row.row->entry().id == *source_.selected;
+    }
+
+private:
+    Source source_;
+    mutable std::unordered_map<int, LedgerRows::LineView> lines_;
+};
+
+namespace {
+
+// Paints the rows from the list model; account headings through one group header drawn
+// into the row.
+class LedgerDelegate : public QStyledItemDelegate {
+public:
+    LedgerDelegate(LedgerListModel& rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {
+        heading_.setAttribute(Qt::WA_DontShowOnScreen);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const LedgerItem& item = rows_.item(index.row());
+        const LedgerListModel::Source& source = rows_.source();
+        if (item.kind == LedgerItem::Kind::header) {
+            const Account& account = rows_.account(item);
+            heading_.setLayoutDirection(option.direction);
+            heading_.setProps({QString::fromStdString(account.displayName()), QStringLiteral("book.closed"),
+                               ColorRole::textTertiary, 0, LedgerFigures::linesText(item.lines),
+                               LedgerFigures::headerNote(account), ColorRole::textTertiary});
+            heading_.resize(option.rect.size());
+            const double ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+            QPixmap picture(option.rect.size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            heading_.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+            painter->drawPixmap(option.rect.topLeft(), picture);
+            return;
+        }
+        const LedgerRowPainter::Frame frame{source.columns, option.direction,
+                                            option.widget ? option.widget->devicePixelRatioF() : 1.0};
+        LedgerRowPainter::paint(*painter, option.rect, item,
+                                item.kind == LedgerItem::Kind::line ? &rows_.line(index.row()) : nullptr,
+                                rows_.selected(item), source.query, frame);
+    }
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        return QSize(0, LedgerRows::height(rows_.item(index.row()), rows_.source().columns.tier));
+    }
+
+private:
+    LedgerListModel& rows_;
+    mutable ListGroupHeader heading_;
+};
+
+// The column header row: 30 high on the app background.
+class ColumnHeader : public QWidget {
+public:
+    explicit ColumnHeader(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("ledgerColumns"));
+        setFixedHeight(30);
+        Painting::followTheme(this);
+    }
+    void setColumns(const LedgerColumns& columns) {
+        if (columns == columns_) return;
+        columns_ = columns;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        LedgerRowPainter::paintHeader(painter, rect(), {columns_, layoutDirection(), devicePixelRatioF()});
+    }
+
+private:
+    LedgerColumns columns_;
+};
+
+// The one-account closing row at the foot: exactly 40 high, a hairline on its top edge.
+class ClosingFoot : public QWidget {
+public:
+    explicit ClosingFoot(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("ledgerClosing"));
+        setFixedHeight(40);
+        Painting::followTheme(this);
+    }
+    void set(const LedgerTable::Props& props) {
+        props_ = &props;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!props_) return;
+        QPainter painter(this);
+        LedgerRowPainter::paintClosing(painter, rect(), props_->closingTitle, props_->closingDebit,
+                                       props_->closingCredit, props_->closingAmount,
+                                       {props_->columns, layoutDirection(), devicePixelRatioF()});
+        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::top, ColorRole::border, layoutDirection());
+    }
+
+private:
+    const LedgerTable::Props* props_ = nullptr;
+};
+
+} // namespace
+
+LedgerListView::LedgerListView(ViewContext& context, QWidget* parent)
+    : QListView(parent), model_(new LedgerListModel) {
+    setObjectName(QStringLiteral("ledgerRows"));
+    model_->setParent(this);
+    setModel(model_);
+    setItemDelegate(new LedgerDelegate(*model_, this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setMouseTracking(false);
+    viewport()->setAutoFillBackground(false);
+    Painting::followTheme(viewport());
+    const auto follow = [this, &context] {
+        setVerticalScrollBarPolicy(context.isSnapshot() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    };
+    follow();
+    connect(&context, &ViewContext::changed, this, follow);
+}
+
+bool LedgerListView::isLine(int row) const { return model_->item(row).kind == LedgerItem::Kind::line; }
+
+std::optional<std::string> LedgerListView::topRowID() const {
+    const QModelIndex index = indexAt(QPoint(1, 0));
+    if (!index.isValid()) return std::nullopt;
+    return model_->item(index.row()).id;
+}
+
+void LedgerListView::reveal(const std::string& id, Anchor anchor) {
+    const LedgerModel* model = model_->source().model;
+    if (!model) return;
+    const std::optional<std::size_t> position = model->indexOf(id);
+    if (!position || static_cast<int>(*position) >= model_->rowCount()) return;
+    const QModelIndex index = model_->index(static_cast<int>(*position));
+    scrollTo(index, anchor == Anchor::centre ? PositionAtCenter : anchor == Anchor::top ? PositionAtTop : EnsureVisible);
+}
+
+void LedgerListView::mouseReleaseEvent(QMouseEvent* event) {
+    QListView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) return;
+    const LedgerItem& item = model_->item(index.row());
+    if (item.kind == LedgerItem::Kind::line) {
+        if (onSelectEntry) onSelectEntry(item.row->entry().id); // may rebuild the page
+        return;
+    }
+    if (item.kind == LedgerItem::Kind::matchTotal) {
+        const LedgerRowPainter::Frame frame{model_->source().columns, layoutDirection(), devicePixelRatioF()};
+        if (LedgerRowPainter::clearSearchRect(visualRect(index), item, model_->source().query, frame)
+                .contains(event->position().toPoint()) &&
+            onClearSearch)
+            onClearSearch();
+    }
+}
+
+LedgerTable::LedgerTable(ViewContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+    setObjectName(QStringLiteral("ledgerTable"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    strip_ = new StatsStrip(this);
+    column->addWidget(strip_);
+    summary_ = new ListSummaryBar(this);
+    summary_->setObjectName(QStringLiteral("ledgerSummary"));
+    column->addWidget(summary_);
+    noticeBox_ = new QWidget(this);
+    auto* noticeLayout = new QVBoxLayout(noticeBox_);
+    noticeLayout->setContentsMargins(24, 10, 24, 10);
+    notice_ = new NoticeCard(noticeBox_);
+    notice_->setObjectName(QStringLiteral("ledgerNotice"));
+    noticeLayout->addWidget(notice_);
+    column->addWidget(noticeBox_);
+    header_ = new ColumnHeader(this);
+    column->addWidget(header_);
+    list_ = new LedgerListView(context, this);
+    list_->onSelectEntry = [this](const Uuid& id) {
+        if (onSelectEntry) onSelectEntry(id);
+    };
+    list_->onClearSearch = [this] {
+        if (onClearSearch) onClearSearch();
+    };
+    column->addWidget(list_, 1);
+    empty_ = new ActionEmptyState(this);
+    empty_->setObjectName(QStringLiteral("ledgerEmpty"));
+    column->addWidget(empty_, 1);
+    closing_ = new ClosingFoot(this);
+    column->addWidget(closing_);
+}
+
+bool LedgerTable::showsEmpty() const {
+    const LedgerModel& model = *props_.model;
+    if (model.sections().empty()) return true;
+    return props_.singleAccount && !props_.query.isEmpty() && model.sections().front().matched == 0;
+}
+
+void LedgerTable::setProps(Props props) {
+    props_ = std::move(props);
+    const bool empty = showsEmpty();
+    strip_->setVisible(props_.singleAccount);
+    summary_->setVisible(!props_.singleAccount);
+    if (props_.singleAccount) {
+        strip_->setProps(props_.strip);
+    } else {
+        summary_->setProps(props_.summary);
+    }
+    noticeBox_->setVisible(props_.notice.has_value());
+    if (props_.notice) notice_->setProps({props_.notice->symbol, props_.notice->text, NoticeTone::neutral, std::nullopt, std::nullopt});
+
+    const bool rows = !empty || props_.singleAccount;
+    header_->setVisible(rows);
+    static_cast<ColumnHeader*>(header_)->setColumns(props_.columns);
+    LedgerListModel::Source source;
+    source.model = props_.model;
+    source.names = props_.names;
+    source.columns = props_.columns;
+    source.crossesYear = props_.crossesYear;
+    source.query = props_.query;
+    source.selected = props_.selectedEntryID;
+    source.limit = empty ? 1 : context_.isSnapshot() ? 120 : props_.model->items().size();
+    // The first row on screen stays where it was across a new model (an edit of the books).
+    const std::optional<std::string> top = list_->topRowID();
+    const int offset = top ? list_->visualRect(list_->indexAt(QPoint(1, 0))).top() : 0;
+    const LedgerModel* before = list_->rows().source().model;
+    list_->rows().setSource(std::move(source));
+    if (top && before != props_.model && !context_.isSnapshot()) {
+        if (const std::optional<std::size_t> row = props_.model->indexOf(*top);
+            row && static_cast<int>(*row) < list_->rows().rowCount()) {
+            list_->scrollTo(list_->rows().index(static_cast<int>(*row)), QAbstractItemView::PositionAtTop);
+            list_->verticalScrollBar()->setValue(list_->verticalScrollBar()->value() - offset);
+        }
+    }
+    list_->setVisible(rows);
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    if (empty && props_.model->items().size() > 0) {
+        // Only the opening row stays above the empty state.
+        list_->setFixedHeight(LedgerRows::height(props_.model->items().front(), props_.columns.tier));
+        layout->setStretchFactor(list_, 0);
+    } else {
+        list_->setMinimumHeight(0);
+        list_->setMaximumHeight(QWIDGETSIZE_MAX);
+        layout->setStretchFactor(list_, 1);
+    }
+    list_->viewport()->update();
+
+    empty_->setVisible(empty);
+    if (empty) {
+        const LedgerFigures::Empty& shown = props_.empty;
+        if (shown.kind == LedgerFigures::Empty::Kind::noResults) {
+            empty_->setProps(ActionEmptyState::noResults(props_.query, shown.message, [this] {
+                if (onClearSearch) onClearSearch();
+            }));
+        } else {
+            empty_->setProps({shown.symbol, shown.title, shown.message, std::nullopt});
+        }
+    }
+    closing_->setVisible(props_.singleAccount);
+    static_cast<ClosingFoot*>(closing_)->set(props_);
+}
+
+} // namespace kelvo
+
+#include "moc_LedgerTable.cpp"

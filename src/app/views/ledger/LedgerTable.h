@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QListView>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/views/kit/lists/SummaryBar.h"
+#include "app/views/ledger/StatsStrip.h"
+#include "app/views/ledger/model/LedgerColumns.h"
+#include "app/views/ledger/model/LedgerFigures.h"
+#include "core/base/Uuid.h"
+
+namespace kelvo {
+
+class ActionEmptyState;
+class LedgerModel;
+class LedgerNames;
+class NoticeCard;
+class ViewContext;
+class LedgerListModel;
+
+/// The rows of the general ledger: a list view over the model's items, keyed by item id,
+/// painted by a delegate from the model's values; row heights come from kind and tier.
+class LedgerListView : public QListView {
+    Q_OBJECT
+public:
+    LedgerListView(ViewContext& context, QWidget* parent = nullptr);
+    [[nodiscard]] LedgerListModel& rows() const { return *model_; }
+    /// Whether row `row` shows a register line.
+    [[nodiscard]] bool isLine(int row) const;
+    /// The id of the first row that meets the viewport; none for an empty list.
+    [[nodiscard]] std::optional<std::string> topRowID() const;
+    /// Brings the row of `id` into view: centred, at the top, or with the least movement.
+    enum class Anchor { centre, top, least };
+    void reveal(const std::string& id, Anchor anchor);
+
+    std::function<void(const Uuid& entryID)> onSelectEntry;
+    std::function<void()> onClearSearch;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    LedgerListModel* model_;
+};
+
+/// The body of the general ledger page: the figures strip of one account or the summary bar
+/// of all, a notice about the books, the column header, the rows (or an empty state) and, for
+/// one account, its closing row fixed at the foot. Shows what the page hands it; clicks leave
+/// through the callbacks.
+class LedgerTable : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        /// The model and the names it was built with; the page keeps both alive meanwhile.
+        const LedgerModel* model = nullptr;
+        const LedgerNames* names = nullptr;
+        /// One account is shown: the strip and the closing row.
+        bool singleAccount = false;
+        StatsStrip::Props strip;
+        ListSummaryBar::Props summary;
+        std::optional<LedgerFigures::Notice> notice;
+        LedgerFigures::Empty empty;
+        /// The trimmed search, empty without one.
+        QString query;
+        LedgerColumns columns;
+        bool crossesYear = false;
+        std::optional<Uuid> selectedEntryID;
+        /// The single account's closing row.
+        QString closingTitle;
+        Decimal closingDebit;
+        Decimal closingCredit;
+        Decimal closingAmount;
+    };
+    LedgerTable(ViewContext& context, QWidget* parent = nullptr);
+    void setProps(Props props);
+
+    [[nodiscard]] LedgerListView* list() const { return list_; }
+    /// Whether the rows give way to the empty state.
+    [[nodiscard]] bool showsEmpty() const;
+
+    std::function<void(const Uuid& entryID)> onSelectEntry;
+    std::function<void()> onClearSearch;
+
+private:
+    ViewContext& context_;
+    Props props_;
+    StatsStrip* strip_;
+    ListSummaryBar* summary_;
+    QWidget* noticeBox_;
+    NoticeCard* notice_;
+    QWidget* header_;
+    LedgerListView* list_;
+    ActionEmptyState* empty_;
+    QWidget* closing_;
+};
+
+} // namespace kelvo

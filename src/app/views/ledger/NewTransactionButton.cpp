@@ -1,0 +1,187 @@
+#include "app/views/ledger/NewTransactionButton.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <array>
+#include <memory>
+
+#include "app/l10n/Tr.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/TextBlock.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo {
+
+namespace {
+
+struct Kind {
+    TransactionKind kind;
+    const char* symbol;
+    ColorRole color;
+    const char* title;
+};
+
+constexpr std::array<Kind, 4> kinds{{
+    {TransactionKind::moneyOut, "arrow.up.right", ColorRole::negative, textKey("Money out")},
+    {TransactionKind::moneyIn, "arrow.down.left", ColorRole::positive, textKey("Money in")},
+    {TransactionKind::transfer, "arrow.left.arrow.right", ColorRole::textSecondary, textKey("Transfer")},
+    {TransactionKind::journal, "book", ColorRole::textSecondary, textKey("Journal entry")},
+}};
+
+constexpr int menuWidth = 290;
+constexpr int rowWidth = menuWidth - 8;
+constexpr int textX = 8 + 16 + 10;
+
+// Which row of an open menu is marked: the one under the pointer, else the highlighted kind.
+struct Marks {
+    std::optional<TransactionKind> hovered;
+    std::optional<TransactionKind> highlighted;
+    [[nodiscard]] bool active(TransactionKind kind) const { return hovered ? *hovered == kind : highlighted == kind; }
+};
+
+class MenuItem : public KitButton {
+public:
+    MenuItem(const Kind& kind, std::shared_ptr<Marks> marks, QWidget* parent)
+        : KitButton(parent), kind_(kind), marks_(std::move(marks)) {
+        setObjectName(QStringLiteral("newTransaction-") + QString::fromLatin1(kind.title).toLower().replace(' ', '-'));
+        setAttribute(Qt::WA_Hover);
+        setAccessibleName(trKit(kind.title));
+        setFixedSize(rowWidth, sizeHint().height());
+        Painting::followTheme(this);
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        const QStringList hint = TextBlock::lines(Theme::uiSmall(), NewTransactionButton::hint(kind_.kind), rowWidth - textX - 8);
+        return {rowWidth, 7 + TextBlock::height(Theme::uiMedium(), 1) + 1 + TextBlock::height(Theme::uiSmall(), hint.size()) + 7};
+    }
+
+protected:
+    void enterEvent(QEnterEvent* event) override {
+        marks_->hovered = kind_.kind;
+        parentWidget()->update();
+        KitButton::enterEvent(event);
+    }
+    void leaveEvent(QEvent* event) override {
+        if (marks_->hovered == kind_.kind) marks_->hovered.reset();
+        parentWidget()->update();
+        KitButton::leaveEvent(event);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const Qt::LayoutDirection direction = layoutDirection();
+        painter.setLayoutDirection(direction);
+        if (marks_->active(kind_.kind)) Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgActive), {}, 0);
+        const QPixmap icon = Painting::symbol(this, QString::fromLatin1(kind_.symbol), 11, Icons::Weight::semibold, kind_.color);
+        const QSizeF size = QSizeF(icon.size()) / icon.devicePixelRatio();
+        const QRect box = QStyle::visualRect(direction, rect(), QRect(8, 7 + 2, 16, qRound(size.height())));
+        painter.drawPixmap(QPointF(box.left() + (box.width() - size.width()) / 2, box.top()), icon);
+        const int titleHeight = TextBlock::height(Theme::uiMedium(), 1);
+        TextBlock::draw(painter, QRect(textX, 7, rowWidth - textX - 8, titleHeight), rect(), direction,
+                        {trKit(kind_.title)}, Theme::uiMedium(), ColorRole::textPrimary, Qt::AlignLeading);
+        const QStringList hint = TextBlock::lines(Theme::uiSmall(), NewTransactionButton::hint(kind_.kind), rowWidth - textX - 8);
+        TextBlock::draw(painter, QRect(textX, 7 + titleHeight + 1, rowWidth - textX - 8, TextBlock::height(Theme::uiSmall(), hint.size())),
+                        rect(), direction, hint, Theme::uiSmall(), ColorRole::textTertiary, Qt::AlignLeading);
+    }
+
+private:
+    Kind kind_;
+    std::shared_ptr<Marks> marks_;
+};
+
+int chevronWidth() { return qRound(Icons::pixelsForPoints(9)); }
+int plusWidth() { return qRound(Icons::pixelsForPoints(11)); }
+
+} // namespace
+
+NewTransactionButton::NewTransactionButton(QWidget* parent) : KitButton(parent) {
+    setObjectName(QStringLiteral("newTransaction"));
+    setCursor(Qt::PointingHandCursor);
+    onClick = [this] { popover_.toggle(this, Edge::bottom, [this] { return menu(); }); };
+    Painting::followTheme(this);
+    setProps({});
+}
+
+void NewTransactionButton::setProps(const Props& props) {
+    props_ = props;
+    const QString title = kelvo::tr("New transaction");
+    setToolTip(props_.compact ? title : QString());
+    setAccessibleName(title);
+    setFixedSize(sizeHint());
+    update();
+}
+
+QSize NewTransactionButton::sizeHint() const {
+    if (props_.compact) return {12 + plusWidth() + 12, 28};
+    return {12 + plusWidth() + 6 + Painting::textWidth(Theme::uiMedium(), kelvo::tr("New transaction")) + 6 + chevronWidth() + 12, 28};
+}
+
+QString NewTransactionButton::hint(TransactionKind kind) {
+    switch (kind) {
+    case TransactionKind::moneyOut: return kelvo::tr("Spend, bill payment or withdrawal");
+    case TransactionKind::moneyIn: return kelvo::tr("Sale, payment received or deposit");
+    case TransactionKind::transfer: return kelvo::tr("Between two of your accounts");
+    case TransactionKind::journal: return kelvo::tr("Adjust accounts with debits and credits, no cash");
+    }
+    return {};
+}
+
+void NewTransactionButton::choose(TransactionKind kind) {
+    popover_.close();
+    update();
+    if (onChoose) onChoose(kind); // may delete the button
+}
+
+QWidget* NewTransactionButton::menu() {
+    auto* menu = new QWidget;
+    menu->setObjectName(QStringLiteral("newTransactionMenu"));
+    menu->setFixedWidth(menuWidth);
+    auto* column = new QVBoxLayout(menu);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(2);
+    auto marks = std::make_shared<Marks>();
+    marks->highlighted = props_.highlighted;
+    const QPointer<NewTransactionButton> self(this);
+    for (const Kind& kind : kinds) {
+        auto* item = new MenuItem(kind, marks, menu);
+        const TransactionKind chosen = kind.kind;
+        item->onClick = [self, chosen] {
+            if (self) self->choose(chosen);
+        };
+        column->addWidget(item);
+    }
+    return menu;
+}
+
+void NewTransactionButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const Qt::LayoutDirection direction = layoutDirection();
+    painter.setLayoutDirection(direction);
+    feedback_.apply(painter);
+    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::accent), {}, 0);
+    const QPixmap plus = Painting::symbol(this, QStringLiteral("plus"), 11, Icons::Weight::semibold, ColorRole::onAccent);
+    const QSizeF plusSize = QSizeF(plus.size()) / plus.devicePixelRatio();
+    const auto place = [&](int x, int w) { return QStyle::visualRect(direction, rect(), QRect(x, 0, w, height())); };
+    const QRect plusBox = place(12, plusWidth());
+    painter.drawPixmap(QPointF(plusBox.left() + (plusBox.width() - plusSize.width()) / 2, (height() - plusSize.height()) / 2), plus);
+    if (props_.compact) return;
+    const QString title = kelvo::tr("New transaction");
+    const int textWidth = Painting::textWidth(Theme::uiMedium(), title);
+    painter.setFont(Theme::uiMedium());
+    painter.setPen(Theme::color(ColorRole::onAccent));
+    Painting::drawText(painter, place(12 + plusWidth() + 6, textWidth), Qt::AlignLeading | Qt::AlignVCenter, title);
+    const QPixmap chevron = Painting::symbol(this, isOpen() ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
+                                             9, Icons::Weight::semibold, ColorRole::onAccent);
+    const QSizeF chevronSize = QSizeF(chevron.size()) / chevron.devicePixelRatio();
+    const QRect chevronBox = place(12 + plusWidth() + 6 + textWidth + 6, chevronWidth());
+    painter.drawPixmap(QPointF(chevronBox.left() + (chevronBox.width() - chevronSize.width()) / 2,
+                               (height() - chevronSize.height()) / 2),
+                       chevron);
+}
+
+} // namespace kelvo
+
+#include "moc_NewTransactionButton.cpp"

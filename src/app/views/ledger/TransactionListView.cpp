@@ -1,0 +1,370 @@
+#include "app/views/ledger/TransactionListView.h"
+
+#include <QAbstractListModel>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <map>
+#include <unordered_map>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/AIBadge.h"
+#include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/lists/ListGroupHeader.h"
+
+namespace kelvo {
+
+/// One row per week heading and per entry, in list order, with the entry rows' view models
+/// made when first asked for.
+class TransactionListModel : public QAbstractListModel {
+public:
+    struct Row {
+        std::size_t week = 0;
+        /// The entry's place in its week; none for the heading.
+        std::optional<std::size_t> entry;
+    };
+
+    void setProps(TransactionListView::Props props, double width) {
+        beginResetModel();
+        props_ = std::move(props);
+        width_ = width;
+        rows_.clear();
+        positions_.clear();
+        views_.clear();
+        for (std::size_t w = 0; w < props_.weeks.size(); ++w) {
+            rows_.push_back({w, std::nullopt});
+            for (std::size_t e = 0; e < props_.weeks[w].entries.size(); ++e) {
+                positions_.emplace(props_.weeks[w].entries[e]->id, static_cast<int>(rows_.size()));
+                rows_.push_back({w, e});
+            }
+        }
+        endResetModel();
+    }
+    void setWidth(double width) {
+        if (width == width_) return;
+        width_ = width;
+        views_.clear();
+    }
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
+        const Row& row = rows_[static_cast<std::size_t>(index.row())];
+        if (!row.entry) return props_.headers[row.week].title;
+        return view(index.row()).memo;
+    }
+    [[nodiscard]] const Row& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] const TransactionsList::Entry& entry(int index) const {
+        const Row& shown = row(index);
+        return props_.weeks[shown.week].entries[*shown.entry];
+    }
+    [[nodiscard]] const TransactionsSummary::WeekHeader& header(int index) const { return props_.headers[row(index).week]; }
+    [[nodiscard]] const TransactionRows::RowView& view(int index) const {
+        auto found = views_.find(index);
+        if (found == views_.end())
+            found = views_.emplace(index, TransactionRows::rowView(*entry(index), props_.journals, width_, props_.inputs)).first;
+        return found->second;
+    }
+    [[nodiscard]] std::optional<int> rowOf(const Uuid& id) const {
+        const auto found = positions_.find(id);
+        return found == positions_.end() ? std::nullopt : std::optional<int>(found->second);
+    }
+    [[nodiscard]] const TransactionListView::Props& props() const { return props_; }
+
+private:
+    TransactionListView::Props props_;
+    double width_ = 800;
+    std::vector<Row> rows_;
+    std::unordered_map<Uuid, int> positions_;
+    mutable std::unordered_map<int, TransactionRows::RowView> views_;
+};
+
+namespace {
+
+constexpr int rowPadding = 24;
+constexpr int rowGap = 12;
+constexpr int rowHeight = 48;
+
+// Where the badges of a row go, left to right from `x` on the line at `y`.
+struct BadgePlace {
+    std::optional<QRect> status;
+    std::optional<QRect> agent;
+    std::optional<QRect> lock;
+    int width = 0;
+};
+
+int agentWidth(const QString& name, bool compact) { return AIBadge(name, compact).sizeHint().width(); }
+
+BadgePlace placeBadges(const TransactionRows::RowView& row, bool compact, int x, int y) {
+    BadgePlace place;
+    int at = x;
+    const auto add = [&](int width, int height) {
+        const QRect box(at, y + (20 - height) / 2, width, height);
+        at += width + 6;
+        return box;
+    };
+    if (row.status) {
+        const Badge::Props props{QString::fromUtf8(row.status->text), row.status->foreground, row.status->background,
+                                 row.status->symbol};
+        place.status = add(Badge::widthFor(props, trKit(row.status->text)), 20);
+    }
+    if (row.agent) place.agent = add(agentWidth(*row.agent, compact), 20);
+    if (row.closedMark) place.lock = add(qRound(Icons::pixelsForPoints(9)), 12);
+    place.width = at > x ? at - x - 6 : 0;
+    return place;
+}
+
+// The parts of an entry row, in logical left-to-right coordinates of `rect`.
+struct RowPlace {
+    QRect date;
+    QRect number;
+    QRect symbol;
+    QRect title;
+    QRect detail;
+    QRect amount;
+    QRect foreign;
+    BadgePlace badges;
+    bool badgesOnTitle = false;
+};
+
+RowPlace placeRow(const QRect& rect, const TransactionRows::RowView& row) {
+    RowPlace place;
+    const int top = rect.top() + (rect.height() - 34) / 2;
+    int x = rect.left() + rowPadding;
+    place.date = QRect(x, top, 64, 16);
+    place.number = QRect(x, top + 18, 64, 14);
+    x += 64 + rowGap;
+    place.symbol = QRect(x, rect.top(), 14, rect.height());
+    x += 14 + rowGap;
+    const QFont amountFont = Theme::amount(12, QFont::Medium);
+    int amountWidth = Painting::textWidth(amountFont, row.amount);
+    if (row.foreign) amountWidth = std::max(amountWidth, Painting::textWidth(Theme::amount(10), *row.foreign));
+    const int right = rect.right() + 1 - rowPadding;
+    const int amountTop = rect.top() + (rect.height() - (row.foreign ? 16 + 1 + 13 : 16)) / 2;
+    place.amount = QRect(right - amountWidth, amountTop, amountWidth, 16);
+    if (row.foreign) place.foreign = QRect(right - amountWidth, amountTop + 17, amountWidth, 13);
+    const int textRight = right - amountWidth - rowGap;
+    const int width = textRight - x;
+    place.title = QRect(x, top - 1, width, 18);
+    place.detail = QRect(x, top + 18, width, 16);
+    place.badgesOnTitle = !row.badgesBelow && row.hasBadges();
+    if (place.badgesOnTitle) {
+        BadgePlace probe = placeBadges(row, row.compactAgent, 0, 0);
+        place.badges = placeBadges(row, row.compactAgent, textRight - probe.width, place.title.top() - 1);
+        place.title.setRight(std::max(place.title.left(), textRight - probe.width - 4 - 1));
+    } else if (row.hasBadges()) {
+        place.badges = placeBadges(row, true, x, place.detail.top() - 2);
+        place.detail.setLeft(x + place.badges.width + 6);
+    }
+    return place;
+}
+
+class TransactionDelegate : public QStyledItemDelegate {
+public:
+    TransactionDelegate(TransactionListModel& rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {
+        heading_.setAttribute(Qt::WA_DontShowOnScreen);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const Qt::LayoutDirection direction = option.direction;
+        if (!rows_.row(index.row()).entry) {
+            const TransactionsSummary::WeekHeader& header = rows_.header(index.row());
+            heading_.setLayoutDirection(direction);
+            heading_.setProps({header.title, QStringLiteral("calendar"), ColorRole::textTertiary, header.count,
+                               header.total, header.note, header.totalColor});
+            heading_.resize(option.rect.size());
+            const double ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+            QPixmap picture(option.rect.size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            heading_.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+            painter->drawPixmap(option.rect.topLeft(), picture);
+            return;
+        }
+        const TransactionRows::RowView& row = rows_.view(index.row());
+        const double ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+        const QRect& whole = option.rect;
+        const auto visual = [&](const QRect& logical) { return QStyle::visualRect(direction, whole, logical); };
+        painter->save();
+        painter->setClipRect(whole);
+        painter->setLayoutDirection(direction);
+        Painting::selectedRow(*painter, QRectF(whole), row.selected, direction);
+        painter->setOpacity(row.voided && !row.selected ? 0.6 : 1);
+        const RowPlace place = placeRow(whole, row);
+        const auto text = [&](const QRect& logical, const QString& shown, QFont font, ColorRole role, bool struck,
+                              Qt::Alignment align = Qt::AlignLeading) {
+            font.setStrikeOut(struck);
+            painter->setFont(font);
+            painter->setPen(Theme::color(role));
+            Painting::drawText(*painter, visual(logical), static_cast<int>(align | Qt::AlignVCenter),
+                               QFontMetrics(font).elidedText(shown, Qt::ElideRight, std::max(0, logical.width())));
+        };
+        text(place.date, row.date, Theme::uiSmall(), ColorRole::textSecondary, false);
+        text(place.number, row.number, Theme::amount(10.5), ColorRole::textTertiary, row.voided);
+        const QPixmap symbol = Icons::pixmap(row.symbol, qRound(Icons::pixelsForPoints(11)), Icons::Weight::semibold,
+                                             row.symbolRole, direction, ratio);
+        const QSizeF size = QSizeF(symbol.size()) / symbol.devicePixelRatio();
+        const QRect symbolBox = visual(place.symbol);
+        painter->drawPixmap(QPointF(symbolBox.left() + (symbolBox.width() - size.width()) / 2,
+                                    symbolBox.top() + (symbolBox.height() - size.height()) / 2),
+                            symbol);
+        text(place.title, row.memo, Theme::uiMedium(), row.voided ? ColorRole::textSecondary : ColorRole::textPrimary,
+             row.voided);
+        paintBadges(*painter, row, place, whole, direction, ratio);
+        // The detail line: the contact, a dot, the accounts.
+        QRect detail = place.detail;
+        if (row.contact) {
+            const int width = std::min(detail.width(), Painting::textWidth(Theme::uiSmall(), *row.contact));
+            text(QRect(detail.left(), detail.top(), width, detail.height()), *row.contact, Theme::uiSmall(),
+                 ColorRole::textSecondary, false);
+            detail.setLeft(detail.left() + width + 6);
+            if (row.accounts) {
+                const int dot = Painting::textWidth(Theme::uiSmall(), QStringLiteral("·"));
+                text(QRect(detail.left(), detail.top(), dot, detail.height()), QStringLiteral("·"), Theme::uiSmall(),
+                     ColorRole::textDisabled, false);
+                detail.setLeft(detail.left() + dot + 6);
+            }
+        }
+        if (row.accounts) text(detail, *row.accounts, Theme::uiSmall(), ColorRole::textTertiary, false);
+        text(place.amount, row.amount, Theme::amount(12, QFont::Medium), row.amountRole, row.voided, Qt::AlignTrailing);
+        if (row.foreign) text(place.foreign, *row.foreign, Theme::amount(10), ColorRole::textTertiary, false, Qt::AlignTrailing);
+        painter->setOpacity(1);
+        Painting::hairline(*painter, QRectF(whole), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
+        painter->restore();
+    }
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        return QSize(0, rows_.row(index.row()).entry ? rowHeight : 32);
+    }
+
+private:
+    void paintBadges(QPainter& painter, const TransactionRows::RowView& row, const RowPlace& place, const QRect& whole,
+                     Qt::LayoutDirection direction, double ratio) const {
+        const auto visual = [&](const QRect& logical) { return QStyle::visualRect(direction, whole, logical); };
+        if (place.badges.status) {
+            const Badge::Props props{QString::fromUtf8(row.status->text), row.status->foreground,
+                                     row.status->background, row.status->symbol};
+            Badge::paint(painter, visual(*place.badges.status), props, trKit(row.status->text), direction, ratio);
+        }
+        if (place.badges.agent) {
+            const bool compact = !place.badgesOnTitle || row.compactAgent;
+            AIBadge& badge = agent(*row.agent, compact);
+            badge.setLayoutDirection(direction);
+            QPixmap picture(badge.size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            badge.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+            painter.drawPixmap(visual(*place.badges.agent).topLeft(), picture);
+        }
+        if (place.badges.lock) {
+            const QPixmap lock = Icons::pixmap(QStringLiteral("lock"), qRound(Icons::pixelsForPoints(9)),
+                                               Icons::Weight::regular, ColorRole::textTertiary, direction, ratio);
+            painter.drawPixmap(visual(*place.badges.lock).topLeft(), lock);
+        }
+    }
+    AIBadge& agent(const QString& name, bool compact) const {
+        auto& slot = agents_[{name, compact}];
+        if (!slot) {
+            slot = std::make_unique<AIBadge>(name, compact);
+            slot->setAttribute(Qt::WA_DontShowOnScreen);
+        }
+        return *slot;
+    }
+
+    TransactionListModel& rows_;
+    mutable ListGroupHeader heading_;
+    mutable std::map<std::pair<QString, bool>, std::unique_ptr<AIBadge>> agents_;
+};
+
+} // namespace
+
+TransactionListView::TransactionListView(ViewContext& context, QWidget* parent)
+    : QListView(parent), model_(new TransactionListModel) {
+    setObjectName(QStringLiteral("transactionRows"));
+    model_->setParent(this);
+    setModel(model_);
+    setItemDelegate(new TransactionDelegate(*model_, this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    viewport()->setAutoFillBackground(false);
+    Painting::followTheme(viewport());
+    const auto follow = [this, &context] {
+        setVerticalScrollBarPolicy(context.isSnapshot() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    };
+    follow();
+    connect(&context, &ViewContext::changed, this, follow);
+}
+
+void TransactionListView::setProps(Props props) {
+    // The first entry row on screen stays where it was.
+    std::optional<Uuid> top;
+    int offset = 0;
+    const QModelIndex first = indexAt(QPoint(1, 1));
+    if (first.isValid() && model_->row(first.row()).entry) {
+        top = model_->entry(first.row())->id;
+        offset = visualRect(first).top();
+    }
+    model_->setProps(std::move(props), viewport()->width() > 0 ? viewport()->width() : width());
+    if (top) {
+        if (const std::optional<int> row = model_->rowOf(*top)) {
+            scrollTo(model_->index(*row), PositionAtTop);
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - offset);
+        }
+    }
+}
+
+std::optional<int> TransactionListView::rowOf(const Uuid& entryID) const { return model_->rowOf(entryID); }
+
+void TransactionListView::reveal(const Uuid& entryID) {
+    if (const std::optional<int> row = model_->rowOf(entryID)) scrollTo(model_->index(*row), EnsureVisible);
+}
+
+void TransactionListView::mouseReleaseEvent(QMouseEvent* event) {
+    QListView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || !model_->row(index.row()).entry) return;
+    if (onSelect) onSelect(model_->entry(index.row())->id); // may rebuild the page
+}
+
+bool TransactionListView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && model_->row(index.row()).entry) {
+            const TransactionRows::RowView& row = model_->view(index.row());
+            const QRect whole = visualRect(index);
+            const RowPlace place = placeRow(whole, row);
+            const auto hit = [&](const std::optional<QRect>& box) {
+                return box && QStyle::visualRect(layoutDirection(), whole, box->adjusted(-3, -3, 3, 3)).contains(help->pos());
+            };
+            if (hit(place.badges.lock)) {
+                QToolTip::showText(help->globalPos(), TransactionRows::closedHelp(), viewport());
+                return true;
+            }
+            if (hit(place.badges.agent)) {
+                QToolTip::showText(help->globalPos(), kelvo::tr("Made by %@", *row.agent), viewport());
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    if (event->type() == QEvent::Resize) model_->setWidth(viewport()->width());
+    return QListView::viewportEvent(event);
+}
+
+} // namespace kelvo
+
+#include "moc_TransactionListView.cpp"

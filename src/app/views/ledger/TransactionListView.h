@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QListView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/views/ledger/model/TransactionRows.h"
+#include "app/views/ledger/model/TransactionsList.h"
+#include "app/views/ledger/model/TransactionsSummary.h"
+
+namespace kelvo {
+
+class ViewContext;
+class TransactionListModel;
+
+/// The entries of the transactions page by week: a list view over rows keyed by week start and
+/// entry id, painted by a delegate from the rows' view models, made when a row is first painted
+/// and kept until the list changes. Week headings are 32 high, entry rows 48.
+class TransactionListView : public QListView {
+    Q_OBJECT
+public:
+    struct Props {
+        std::vector<TransactionsList::Week> weeks;
+        bool journals = false;
+        /// What the rows read; the page keeps the index and names alive meanwhile.
+        TransactionRows::Inputs inputs;
+        /// The headings of the weeks.
+        std::vector<TransactionsSummary::WeekHeader> headers;
+    };
+    TransactionListView(ViewContext& context, QWidget* parent = nullptr);
+    /// Takes new rows, keeping the first row on screen in view.
+    void setProps(Props props);
+    /// Scrolls the entry's row into view with the least movement.
+    void reveal(const Uuid& entryID);
+    /// The row of the entry, none when it is not listed.
+    [[nodiscard]] std::optional<int> rowOf(const Uuid& entryID) const;
+
+    std::function<void(const Uuid& entryID)> onSelect;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    TransactionListModel* model_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,507 @@
+#include "app/views/ledger/TransactionsView.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AccountIndex.h"
+#include "app/store/AppStore.h"
+#include "app/store/EditorSheet.h"
+#include "app/store/StoreBooksDates.h"
+#include "app/store/state/EntryState.h"
+#include "app/store/state/LedgerState.h"
+#include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/FilterChip.h"
+#include "app/views/kit/controls/SearchField.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/ActionEmptyState.h"
+#include "app/views/kit/layout/DetailSplit.h"
+#include "app/views/kit/layout/NoResultsState.h"
+#include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/lists/SummaryBar.h"
+#include "app/views/kit/pickers/ListPeriodPicker.h"
+#include "app/views/ledger/ClosedChip.h"
+#include "app/views/ledger/EntryDetail.h"
+#include "app/views/ledger/NewTransactionButton.h"
+#include "app/views/ledger/TransactionListView.h"
+#include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/ledger/model/LedgerPage.h"
+#include "app/views/ledger/model/TransactionsSummary.h"
+#include "core/base/TextKey.h"
+#include "core/books/Workspace.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo {
+
+TransactionsView::TransactionsView(AppStore& store, ViewContext& context, const EntryPanelParts& parts,
+                                   std::string_view initialTab, std::string query, QWidget* parent)
+    : ScreenBase(context, parent), store_(store), parts_(parts) {
+    setObjectName(QStringLiteral("transactionsPage"));
+    filters_.tab = TransactionsList::initialTab(initialTab);
+    filters_.query = std::move(query);
+    filters_.showVoided = TransactionsList::showsVoided(store_.preferences());
+
+    // What another page handed over, taken once: a month, then a range (which wins), the
+    // account, the selected entry's month and where the user came from.
+    const LedgerState& handed = store_.state<LedgerState>();
+    if (handed.transactionsMonth) filters_.period = PeriodChoice::ofMonth(handed.transactionsMonth->startOfMonth());
+    if (handed.transactionsRange)
+        filters_.period = PeriodChoice::custom(handed.transactionsRange->from, handed.transactionsRange->to);
+    if (handed.transactionsAccountID) filters_.accountID = handed.transactionsAccountID;
+    const std::optional<std::string> origin = handed.transactionsOrigin;
+    store_.editState<LedgerState>([](LedgerState& state) {
+        state.transactionsMonth.reset();
+        state.transactionsRange.reset();
+        state.transactionsAccountID.reset();
+        state.transactionsOrigin.reset();
+    });
+    showEntryPeriod(store_.selectedEntryID());
+    if (origin)
+        origin_ = TransactionsList::Origin{*origin, filters_.accountID, filters_.period.monthDate()};
+    lastSelected_ = store_.selectedEntryID();
+
+    buildHeader();
+    auto* top = new QWidget(this);
+    auto* topColumn = new QVBoxLayout(top);
+    topColumn->setContentsMargins(0, 0, 0, 0);
+    topColumn->setSpacing(0);
+    auto* bar = new QWidget(top);
+    bar->setObjectName(QStringLiteral("transactionsFilterBar"));
+    bar->setFixedHeight(46);
+    buildFilterBar(bar);
+    topColumn->addWidget(bar);
+    summary_ = new ListSummaryBar(top);
+    summary_->setObjectName(QStringLiteral("transactionsSummary"));
+    topColumn->addWidget(summary_);
+    setSummary(top);
+
+    // The list column: the voided notice, the weeks, the search footer; or an empty state.
+    listColumn_ = new QWidget;
+    auto* column = new QVBoxLayout(listColumn_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    noticeBox_ = new QWidget(listColumn_);
+    auto* noticeLayout = new QVBoxLayout(noticeBox_);
+    noticeLayout->setContentsMargins(24, 12, 24, 12);
+    notice_ = new NoticeCard(noticeBox_);
+    notice_->setObjectName(QStringLiteral("transactionsNotice"));
+    noticeLayout->addWidget(notice_);
+    column->addWidget(noticeBox_);
+    list_ = new TransactionListView(context, listColumn_);
+    list_->onSelect = [this](const Uuid& id) { store_.setSelectedEntryID(id); };
+    column->addWidget(list_, 1);
+    footer_ = new QWidget(listColumn_);
+    footer_->setObjectName(QStringLiteral("transactionsSearchFooter"));
+    auto* footerRow = new QHBoxLayout(footer_);
+    footerRow->setContentsMargins(24, 14, 24, 14);
+    footerRow->setSpacing(8);
+    footerText_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, footer_);
+    footerRow->addWidget(footerText_);
+    auto* clear = new LinkButton(footer_);
+    clear->setObjectName(QStringLiteral("transactionsClearSearch"));
+    QFont clearFont = Theme::uiSmall();
+    clearFont.setWeight(QFont::Medium);
+    clear->setFont(clearFont);
+    clear->setTitle(kelvo::tr("Clear search"));
+    clear->onClick = [this] {
+        TransactionsList::Filters next = filters_;
+        next.query.clear();
+        setFilters(std::move(next));
+    };
+    footerRow->addWidget(clear);
+    footerRow->addStretch(1);
+    column->addWidget(footer_);
+    empty_ = new ActionEmptyState(listColumn_);
+    empty_->setObjectName(QStringLiteral("transactionsEmpty"));
+    column->addWidget(empty_, 1);
+    noResults_ = new NoResultsState(listColumn_);
+    noResults_->setObjectName(QStringLiteral("transactionsNoResults"));
+    noResults_->onClear = [this] {
+        TransactionsList::Filters next = filters_;
+        next.query.clear();
+        setFilters(std::move(next));
+    };
+    column->addWidget(noResults_, 1);
+
+    panelHost_ = new QWidget;
+    auto* hostLayout = new QVBoxLayout(panelHost_);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    split_ = new DetailSplit(context, listColumn_, panelHost_);
+    aloneHost_ = new QWidget;
+    auto* aloneLayout = new QVBoxLayout(aloneHost_);
+    aloneLayout->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget(this);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    bodyLayout->addWidget(split_, 1);
+    bodyLayout->addWidget(aloneHost_, 1);
+    setBody(body);
+
+    connect(&store_, &AppStore::selectedEntryIDChanged, this, [this] {
+        const std::optional<Uuid> now = store_.selectedEntryID();
+        if (now == lastSelected_) return;
+        lastSelected_ = now;
+        showEntryPeriod(now);
+        updateRoom();
+        requestRefresh();
+        if (now && !this->context().isSnapshot()) {
+            const Uuid id = *now;
+            QTimer::singleShot(0, this, [this, id] { list_->reveal(id); });
+        }
+    });
+    connect(&store_, &AppStore::workspaceChanged, this, [this] {
+        booksChanged_ = true;
+        requestRefresh();
+    });
+    for (auto signal : {&AppStore::todayChanged, &AppStore::backStackChanged, &AppStore::forwardStackChanged,
+                        &AppStore::isChatOpenChanged})
+        connect(&store_, signal, this, &TransactionsView::requestRefresh);
+    refresh();
+}
+
+TransactionsView::~TransactionsView() {
+    if (store_.screen() != Screen::transactions && store_.screen() != Screen::journal) store_.setPageRoom(std::nullopt);
+}
+
+void TransactionsView::onAppear() {
+    updateRoom();
+    if (store_.selectedEntryID() && !context().isSnapshot()) {
+        const Uuid id = *store_.selectedEntryID();
+        QTimer::singleShot(0, this, [this, id] { list_->reveal(id); });
+    }
+}
+
+void TransactionsView::updateRoom() {
+    const PageRoom room = TransactionsList::room(store_.selectedEntryID().has_value());
+    if (store_.pageRoom() != room) store_.setPageRoom(room);
+}
+
+void TransactionsView::showEntryPeriod(const std::optional<Uuid>& id) {
+    if (!id) return;
+    for (const JournalEntry& entry : store_.workspace().entries) {
+        if (entry.id != *id) continue;
+        ListPeriod::BooksDates dates = StoreBooksDates::of(store_).booksDates();
+        dates.weekStart = TransactionsList::weekStart(store_.preferences(), context().isSnapshot());
+        if (const std::optional<PeriodChoice> period = TransactionsList::periodFor(entry, filters_, dates)) {
+            filters_.period = *period;
+            requestRefresh();
+        }
+        return;
+    }
+}
+
+void TransactionsView::setFilters(TransactionsList::Filters filters) {
+    if (filters == filters_) return;
+    filters_ = std::move(filters);
+    requestRefresh();
+}
+
+void TransactionsView::startNewEntry(TransactionKind kind) {
+    store_.editState<EntryState>([kind](EntryState& state) { state.lastTransactionKind = kind; });
+    store_.setSheet(EditorSheet{sheets::NewEntry{kind, std::nullopt}});
+}
+
+void TransactionsView::setShowVoided(bool on) {
+    try {
+        store_.preferences().set(TransactionsList::showVoidedKey, JSONValue(on));
+    } catch (const std::exception&) {
+        // A preference that cannot be written still switches the page; the next visit reads it again.
+    }
+    TransactionsList::Filters next = filters_;
+    next.showVoided = on;
+    setFilters(std::move(next));
+}
+
+void TransactionsView::buildHeader() {
+    ScreenHeader* bar = header();
+    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
+    bar->onBack = [this] { store_.goBack(); };
+    bar->onForward = [this] { store_.goForward(); };
+    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    auto* trailing = new QWidget;
+    auto* row = new QHBoxLayout(trailing);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    tabs_ = new Tabs(trailing);
+    tabs_->setObjectName(QStringLiteral("transactionsTabs"));
+    tabs_->onSelect = [this](const QString& tab) {
+        TransactionsList::Filters next = filters_;
+        next.tab = tab.toStdString();
+        setFilters(std::move(next));
+    };
+    row->addWidget(tabs_);
+    row->addStretch(1);
+    newTransaction_ = new NewTransactionButton(trailing);
+    newTransaction_->onChoose = [this](TransactionKind kind) { startNewEntry(kind); };
+    row->addWidget(newTransaction_);
+    bar->setTrailing(trailing);
+}
+
+void TransactionsView::buildFilterBar(QWidget* bar) {
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(24, 0, 24, 0);
+    row->setSpacing(8);
+    period_ = new ListPeriodPicker(StoreBooksDates::of(store_), bar);
+    period_->setObjectName(QStringLiteral("transactionsPeriod"));
+    period_->onPick = [this](const PeriodChoice& choice) {
+        TransactionsList::Filters next = filters_;
+        next.period = choice;
+        setFilters(std::move(next));
+    };
+    row->addWidget(period_);
+    account_ = new ASelect(bar);
+    account_->setObjectName(QStringLiteral("transactionsAccount"));
+    account_->onPick = selectPick<std::optional<Uuid>>([this](const std::optional<Uuid>& id) {
+        TransactionsList::Filters next = filters_;
+        next.accountID = id;
+        setFilters(std::move(next));
+    });
+    row->addWidget(account_);
+    search_ = new SearchField(bar);
+    search_->setObjectName(QStringLiteral("transactionsSearch"));
+    search_->onEdited = [this](const QString& text) {
+        TransactionsList::Filters next = filters_;
+        next.query = text.toStdString();
+        setFilters(std::move(next));
+    };
+    row->addWidget(search_);
+    searchNote_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, bar);
+    row->addWidget(searchNote_);
+    spacer_ = new QWidget(bar);
+    spacer_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(spacer_, 1);
+    voided_ = new FilterChip(bar);
+    voided_->setObjectName(QStringLiteral("showVoided"));
+    voided_->onToggle = [this](bool on) { setShowVoided(on); };
+    row->addWidget(voided_);
+    closed_ = new ClosedChip(bar);
+    row->addWidget(closed_);
+    originNote_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, bar);
+    originNote_->setObjectName(QStringLiteral("transactionsOrigin"));
+    originNote_->setElide(Qt::ElideRight);
+    originNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(originNote_, 0);
+}
+
+void TransactionsView::refreshBooks() {
+    if (!booksChanged_ && index_) return;
+    booksChanged_ = false;
+    const Workspace& books = store_.workspace();
+    index_ = std::make_shared<const AccountIndex>(books.accounts);
+    names_ = std::make_shared<const LedgerNames>(books);
+    voidedWithNotes_ = 0;
+    for (const JournalEntry& entry : books.entries)
+        if (entry.status == EntryStatus::void_ && entry.voidNote) ++voidedWithNotes_;
+    baseKey_.reset();
+}
+
+void TransactionsView::refreshBar(const ListPeriod::BooksDates& dates) {
+    const Workspace& books = store_.workspace();
+    const double width = context().contentWidth();
+    const bool searching = TransactionsList::searching(filters_.query);
+    period_->setProps({filters_.period, TransactionsList::wholePeriodClosed(books, filters_.period, dates), 292});
+    if (searching) {
+        auto* dim = qobject_cast<QGraphicsOpacityEffect*>(period_->graphicsEffect());
+        if (!dim) period_->setGraphicsEffect(dim = new QGraphicsOpacityEffect(period_));
+        dim->setOpacity(0.5);
+        period_->setToolTip(kelvo::tr("A search looks through all dates"));
+    } else {
+        period_->setGraphicsEffect(nullptr);
+        period_->setToolTip(QString());
+    }
+    std::vector<SelectOption<std::optional<Uuid>>> options;
+    SelectOption<std::optional<Uuid>> all;
+    all.label = kelvo::tr("All accounts").toStdString();
+    options.push_back(std::move(all));
+    for (const Account& account : books.accounts) {
+        if (account.isArchived) continue;
+        SelectOption<std::optional<Uuid>> option;
+        option.value = account.id;
+        option.label = account.displayName();
+        options.push_back(std::move(option));
+    }
+    ASelect::Props select;
+    select.options = selectOptions(options);
+    select.selection = QVariant::fromValue(filters_.accountID);
+    select.placeholder = QString::fromUtf8(textKey("Choose…"));
+    select.listWidth = 260;
+    select.hugs = 300;
+    account_->setProps(select);
+
+    const bool folded = width < 760;
+    const bool grows = width >= 760 || !filters_.query.empty();
+    search_->setProps({QString::fromStdString(filters_.query), QString::fromUtf8(textKey("Search memo, number or contact")),
+                       folded, true});
+    static_cast<QHBoxLayout*>(search_->parentWidget()->layout())->setStretchFactor(search_, grows ? 1 : 0);
+    search_->setSizePolicy(grows ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    searchNote_->setVisible(searching && width >= 900);
+    searchNote_->setText(kelvo::tr("Searching all dates"));
+    spacer_->setVisible(!grows);
+    voided_->setVisible(voidedWithNotes_ > 0 || filters_.showVoided);
+    voided_->setProps({textKey("Show voided"), QStringLiteral("eye"), filters_.showVoided, width < 1000,
+                       voidedWithNotes_, true,
+                       kelvo::tr("Voided entries stay in the books, crossed out, and don’t count.")});
+    const std::optional<LocalDate> closed = LedgerPage::closedDate(books);
+    closed_->setVisible(closed.has_value());
+    if (closed) {
+        const QString date = QString::fromStdString(Format::formatted(*closed, "MMMd", false, Format::state().language));
+        closed_->set(width >= 1150 ? kelvo::tr("Closed through %@", date) : QString(),
+                     kelvo::tr("Closed through %@", date) + QStringLiteral(". ") +
+                         kelvo::tr("Entries on or before this date can’t be changed. Reopen in Settings."));
+    }
+    const bool showsOrigin = origin_ && TransactionsList::originShows(*origin_, filters_);
+    originNote_->setVisible(showsOrigin);
+    if (showsOrigin) originNote_->setText(QString::fromStdString(origin_->text));
+}
+
+void TransactionsView::refresh() {
+    refreshBooks();
+    const Workspace& books = store_.workspace();
+    ListPeriod::BooksDates dates = StoreBooksDates::of(store_).booksDates();
+    dates.weekStart = TransactionsList::weekStart(store_.preferences(), context().isSnapshot());
+    const bool searching = TransactionsList::searching(filters_.query);
+    const bool journals = filters_.tab == "Journals";
+    const double contentWidth = context().contentWidth();
+
+    // The base list is sorted once per state of what it is made from.
+    BaseKey key{books.entries, searching ? std::nullopt : TransactionsList::periodDates(filters_.period, dates),
+                filters_.accountID, filters_.showVoided, searching};
+    if (!baseKey_ || !baseKey_->entries.sharesStorageWith(key.entries) || baseKey_->dates != key.dates ||
+        baseKey_->accountID != key.accountID || baseKey_->showVoided != key.showVoided ||
+        baseKey_->searching != key.searching) {
+        base_ = TransactionsList::sorted(TransactionsList::inPeriod(books, filters_, dates));
+        baseKey_ = std::move(key);
+    }
+    shown_ = TransactionsList::shown(base_, filters_, *index_, *names_);
+    std::vector<Uuid> ids;
+    ids.reserve(shown_.size());
+    for (const TransactionsList::Entry& entry : shown_) ids.push_back(entry->id);
+    const bool idsChanged = listedOnce_ && ids != shownIDs_;
+    listedOnce_ = true;
+    shownIDs_ = std::move(ids);
+    if (idsChanged && store_.selectedEntryID() &&
+        std::find(shownIDs_.begin(), shownIDs_.end(), *store_.selectedEntryID()) == shownIDs_.end()) {
+        store_.setSelectedEntryID(std::nullopt);
+        return;
+    }
+
+    const JournalEntry* selected = nullptr;
+    if (store_.selectedEntryID()) {
+        for (const TransactionsList::Entry& entry : shown_) {
+            if (entry->id == *store_.selectedEntryID()) {
+                selected = entry.get();
+                break;
+            }
+        }
+    }
+
+    header()->setProps({textKey("Transactions"), contentWidth >= 700, !store_.backStack().empty(),
+                        !store_.forwardStack().empty(), store_.isChatOpen()});
+    Tabs::Props tabs;
+    for (std::string_view tab : TransactionsList::tabs) tabs.items.push_back(QString::fromUtf8(tab.data(), static_cast<qsizetype>(tab.size())));
+    tabs.selection = QString::fromStdString(filters_.tab);
+    tabs_->setProps(tabs);
+    newTransaction_->setProps({contentWidth < 700, journals ? std::optional(TransactionKind::journal) : std::nullopt});
+    refreshBar(dates);
+
+    ListSummaryBar::Props summary;
+    summary.figures = TransactionsSummary::figures(shown_, journals, *index_);
+    summary.currency = books.reporting;
+    summary.trailing = TransactionsSummary::countLine(shown_.size(), base_.size(), TransactionsSummary::allVoid(shown_),
+                                                      contentWidth < 700);
+    summary.contentWidth = contentWidth;
+    summary_->setProps(std::move(summary));
+
+    const bool anyListed = !shown_.empty();
+    const bool noBooks = !anyListed && books.entries.empty();
+    const bool noResults = !anyListed && !noBooks && searching;
+    const std::string_view term = TransactionsList::searchTerm(filters_.query);
+    const QString termText = QString::fromUtf8(term.data(), static_cast<qsizetype>(term.size()));
+    empty_->setVisible(!anyListed && !noResults);
+    if (noBooks) {
+        empty_->setProps({QStringLiteral("arrow.left.arrow.right"), QString::fromUtf8(textKey("No transactions yet")),
+                          QString::fromUtf8(textKey("Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).")),
+                          std::nullopt});
+    } else if (!anyListed && !noResults) {
+        empty_->setProps({QStringLiteral("arrow.left.arrow.right"), QString::fromUtf8(textKey("Nothing matches")),
+                          QString::fromUtf8(textKey("Try another period, account or search.")), std::nullopt});
+    }
+    noResults_->setVisible(noResults);
+    if (noResults) noResults_->setProps({termText, QString::fromUtf8(textKey("The search looked through every date."))});
+    list_->setVisible(anyListed);
+    const bool allVoid = TransactionsSummary::allVoid(shown_);
+    noticeBox_->setVisible(anyListed && allVoid);
+    if (allVoid)
+        notice_->setProps({QStringLiteral("info.circle"),
+                           kelvo::tr("%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.",
+                                     QString::fromStdString(TransactionsList::periodName(filters_.period))),
+                           NoticeTone::neutral, std::nullopt, std::nullopt});
+    footer_->setVisible(anyListed && searching);
+    if (searching)
+        footerText_->setText(shown_.size() == 1 ? kelvo::tr("1 entry matches “%@”.", termText)
+                                                : kelvo::tr("%ld entries match “%@”.", static_cast<int>(shown_.size()), termText));
+
+    const bool replaces = anyListed && selected && contentWidth < 960;
+    const double panelWidth = std::min(contentWidth - 560, 480.0);
+    if (anyListed) {
+        TransactionListView::Props props;
+        props.weeks = TransactionsList::weeks(shown_, dates.weekStart);
+        props.journals = journals;
+        props.inputs.accounts = index_.get();
+        props.inputs.names = names_.get();
+        props.inputs.reporting = books.reporting;
+        props.inputs.closedThrough = books.closedThrough;
+        props.inputs.selectedID = store_.selectedEntryID();
+        AppStore* store = &store_;
+        props.inputs.wasEdited = [store](const Uuid& id) { return store->wasEdited(id); };
+        props.inputs.agentMark = [store](const Uuid& id) -> std::optional<std::string> {
+            const ChangeSet* set = store->agentMark(id);
+            return set ? std::optional<std::string>(set->author.name) : std::nullopt;
+        };
+        for (const TransactionsList::Week& week : props.weeks)
+            props.headers.push_back(TransactionsSummary::weekHeader(week, journals, *index_, books.reporting));
+        list_->setProps(std::move(props));
+    }
+    refreshDetail(anyListed ? selected : nullptr, replaces, panelWidth);
+    updateRoom();
+}
+
+void TransactionsView::refreshDetail(const JournalEntry* selected, bool replacesList, double panelWidth) {
+    if (!selected) {
+        delete detail_.data();
+        split_->setProps({std::max(panelWidth, 400.0), 560, false});
+        split_->show();
+        aloneHost_->hide();
+        return;
+    }
+    if (!detail_) {
+        detail_ = new EntryDetail(store_, context(), parts_);
+        detail_->select = [this](const std::optional<Uuid>& id) { store_.setSelectedEntryID(id); };
+    }
+    QWidget* host = replacesList ? aloneHost_ : panelHost_;
+    if (detail_->parentWidget() != host) {
+        detail_->setParent(host);
+        host->layout()->addWidget(detail_);
+        detail_->show();
+    }
+    EntryDetail::Props props;
+    props.entry = *selected;
+    props.list = shownIDs_;
+    props.replacesList = replacesList;
+    detail_->setProps(std::move(props));
+    split_->setVisible(!replacesList);
+    aloneHost_->setVisible(replacesList);
+    split_->setProps({panelWidth, 560, !replacesList});
+}
+
+} // namespace kelvo
+
+#include "moc_TransactionsView.cpp"

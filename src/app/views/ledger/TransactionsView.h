@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/store/EntryPanelParts.h"
+#include "app/views/kit/ScreenBase.h"
+#include "app/views/ledger/model/TransactionsList.h"
+#include "core/base/RecordList.h"
+#include "core/books/SimpleTransaction.h"
+
+namespace kelvo {
+
+class ASelect;
+class AccountIndex;
+class AppStore;
+class ClosedChip;
+class DetailSplit;
+class EntryDetail;
+class FilterChip;
+class LedgerNames;
+class LinkButton;
+class ListPeriodPicker;
+class ListSummaryBar;
+class NewTransactionButton;
+class NoResultsState;
+class NoticeCard;
+class SearchField;
+class Tabs;
+class TextLabel;
+class TransactionListView;
+class ActionEmptyState;
+
+/// The transactions page, shown for the transactions screen on its "All" tab and for the
+/// journal screen on "Journals": the entries of a period (every date while searching), newest
+/// first and grouped by week, under four tabs and a filter bar, with a summary bar and the
+/// selected entry's detail beside the list or in its place. Its filters live with the page and
+/// start afresh on each visit, except "Show voided", kept in the preferences; the selection is
+/// the store's. The list of the period is sorted once per state of its inputs, and the tabs and
+/// the search filter that sorted list.
+class TransactionsView : public ScreenBase {
+    Q_OBJECT
+public:
+    TransactionsView(AppStore& store, ViewContext& context, const EntryPanelParts& parts, std::string_view initialTab,
+                     std::string query, QWidget* parent = nullptr);
+    ~TransactionsView() override;
+
+    [[nodiscard]] const TransactionsList::Filters& filters() const { return filters_; }
+    /// The entries listed now, in list order.
+    [[nodiscard]] const std::vector<TransactionsList::Entry>& listed() const { return shown_; }
+    [[nodiscard]] TransactionListView* list() const { return list_; }
+    [[nodiscard]] SearchField* searchField() const { return search_; }
+    /// Changes the page's filters as the filter bar and the tabs do.
+    void setFilters(TransactionsList::Filters filters);
+    /// Starts a new entry of `kind`: remembers the kind and opens the entry editor for it.
+    void startNewEntry(TransactionKind kind);
+
+protected:
+    void refresh() override;
+    void onAppear() override;
+
+private:
+    void buildHeader();
+    void buildFilterBar(QWidget* bar);
+    void refreshBar(const ListPeriod::BooksDates& dates);
+    void refreshDetail(const JournalEntry* selected, bool replacesList, double panelWidth);
+    void showEntryPeriod(const std::optional<Uuid>& id);
+    void updateRoom();
+    void refreshBooks();
+    void setShowVoided(bool on);
+
+    AppStore& store_;
+    const EntryPanelParts& parts_;
+    TransactionsList::Filters filters_;
+    std::optional<TransactionsList::Origin> origin_;
+    std::optional<Uuid> lastSelected_;
+
+    // Worked out once per state of the books.
+    bool booksChanged_ = true;
+    std::shared_ptr<const AccountIndex> index_;
+    std::shared_ptr<const LedgerNames> names_;
+    int voidedWithNotes_ = 0;
+    // The base list in list order, and what it was made from.
+    struct BaseKey {
+        RecordList<JournalEntry> entries;
+        std::optional<DateRange> dates;
+        std::optional<Uuid> accountID;
+        bool showVoided = false;
+        bool searching = false;
+    };
+    std::optional<BaseKey> baseKey_;
+    std::vector<TransactionsList::Entry> base_;
+    std::vector<TransactionsList::Entry> shown_;
+    std::vector<Uuid> shownIDs_;
+    bool listedOnce_ = false;
+
+    Tabs* tabs_ = nullptr;
+    NewTransactionButton* newTransaction_ = nullptr;
+    ListPeriodPicker* period_ = nullptr;
+    ASelect* account_ = nullptr;
+    SearchField* search_ = nullptr;
+    TextLabel* searchNote_ = nullptr;
+    QWidget* spacer_ = nullptr;
+    FilterChip* voided_ = nullptr;
+    ClosedChip* closed_ = nullptr;
+    TextLabel* originNote_ = nullptr;
+    ListSummaryBar* summary_ = nullptr;
+    QWidget* listColumn_ = nullptr;
+    QWidget* noticeBox_ = nullptr;
+    NoticeCard* notice_ = nullptr;
+    TransactionListView* list_ = nullptr;
+    QWidget* footer_ = nullptr;
+    TextLabel* footerText_ = nullptr;
+    ActionEmptyState* empty_ = nullptr;
+    NoResultsState* noResults_ = nullptr;
+    DetailSplit* split_ = nullptr;
+    QWidget* panelHost_ = nullptr;
+    QWidget* aloneHost_ = nullptr;
+    QPointer<EntryDetail> detail_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/l10n/L10n.h"
+
+namespace kelvo {
+
+/// The plain text of the English key `key` in the interface language, with a right-to-left base
+/// direction where its Arabic translation needs one; the key itself without a translation.
+/// Used for the short labels the ledger screens look up without filling placeholders ("Dr",
+/// a preset's name).
+[[nodiscard]] inline QString lookedUp(std::string_view key) {
+    const std::optional<std::string> translated = L10n::translation(key);
+    return QString::fromStdString(translated ? L10n::baseDirection(*translated, key) : std::string(key));
+}
+
+} // namespace kelvo

@@ -1,0 +1,150 @@
+#include "app/views/ledger/model/TransactionsList.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/store/AccountIndex.h"
+#include "app/views/ledger/model/LedgerText.h"
+#include "app/views/kit/model/PeriodText.h"
+#include "app/views/ledger/model/LedgerModel.h"
+#include "core/base/UnicodeText.h"
+#include "core/books/Workspace.h"
+#include "core/dates/DatePreset.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo::TransactionsList {
+
+std::string initialTab(std::string_view initialTab) {
+    return initialTab == "Manual journals" ? std::string("Journals") : std::string(initialTab);
+}
+
+std::string_view searchTerm(std::string_view query) noexcept {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!query.empty() && blank(query.front())) query.remove_prefix(1);
+    while (!query.empty() && blank(query.back())) query.remove_suffix(1);
+    return query;
+}
+
+std::optional<DateRange> periodDates(const PeriodChoice& period, const ListPeriod::BooksDates& dates) {
+    return period.range(dates.today, dates.fiscalStartMonth, dates.weekStart);
+}
+
+std::vector<Entry> inPeriod(const Workspace& books, const Filters& filters, const ListPeriod::BooksDates& dates) {
+    const LocalDate opening = books.profile.openingDate.value_or(LocalDate(1900, 1, 1));
+    const bool search = searching(filters.query);
+    const std::optional<DateRange> range = search ? std::nullopt : periodDates(filters.period, dates);
+    std::vector<Entry> result;
+    const std::size_t count = books.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& element = books.entries.element(i);
+        const JournalEntry& entry = *element;
+        if (entry.date <= opening) continue;
+        if (entry.status == EntryStatus::void_ && !filters.showVoided) continue;
+        if (range && (entry.date < range->from || entry.date > range->to)) continue;
+        if (filters.accountID) {
+            const bool touches = std::any_of(entry.lines.begin(), entry.lines.end(),
+                                             [&](const JournalLine& line) { return line.accountID == *filters.accountID; });
+            if (!touches) continue;
+        }
+        result.push_back(element);
+    }
+    return result;
+}
+
+bool listedBefore(const JournalEntry& a, const JournalEntry& b) noexcept {
+    if (a.date != b.date) return a.date > b.date;
+    return a.number > b.number;
+}
+
+std::vector<Entry> sorted(std::vector<Entry> entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return listedBefore(*a, *b); });
+    return entries;
+}
+
+bool tabKeeps(std::string_view tab, const std::optional<Decimal>& cashEffect) noexcept {
+    const int sign = cashEffect ? cashEffect->signum() : 0;
+    if (tab == "Money in") return sign > 0;
+    if (tab == "Money out") return sign < 0;
+    if (tab == "Journals") return !cashEffect.has_value();
+    return true;
+}
+
+bool searchFinds(const JournalEntry& entry, std::string_view lowerTerm, const LedgerNames& names) {
+    if (UnicodeText::lowercased(entry.memo).find(lowerTerm) != std::string::npos) return true;
+    if (UnicodeText::lowercased(entry.number).find(lowerTerm) != std::string::npos) return true;
+    if (!entry.contactID) return false;
+    const std::string* name = names.contact(*entry.contactID);
+    return name && UnicodeText::lowercased(*name).find(lowerTerm) != std::string::npos;
+}
+
+std::vector<Entry> shown(const std::vector<Entry>& sortedBase, const Filters& filters, const AccountIndex& accounts,
+                         const LedgerNames& names) {
+    const std::string_view term = searchTerm(filters.query);
+    const std::string lower = UnicodeText::lowercased(term);
+    const bool everyTab = filters.tab != "Money in" && filters.tab != "Money out" && filters.tab != "Journals";
+    std::vector<Entry> result;
+    result.reserve(sortedBase.size());
+    for (const Entry& entry : sortedBase) {
+        if (!everyTab && !tabKeeps(filters.tab, accounts.cashEffect(*entry))) continue;
+        if (!lower.empty() && !searchFinds(*entry, lower, names)) continue;
+        result.push_back(entry);
+    }
+    return result;
+}
+
+std::vector<Week> weeks(const std::vector<Entry>& listed, int weekStart) {
+    std::map<LocalDate, std::size_t, std::greater<>> index;
+    std::vector<Week> result;
+    for (const Entry& entry : listed) {
+        const LocalDate start = DatePreset::weekStart(entry->date, weekStart);
+        const auto [at, added] = index.emplace(start, result.size());
+        if (added) result.push_back({start, {}});
+        result[at->second].entries.push_back(entry);
+    }
+    std::sort(result.begin(), result.end(), [](const Week& a, const Week& b) { return a.start > b.start; });
+    return result;
+}
+
+std::string periodName(const PeriodChoice& period) {
+    if (const std::optional<DatePreset> preset = period.preset()) return lookedUp(preset->rawValue()).toStdString();
+    if (const std::optional<LocalDate> month = period.monthDate())
+        return Format::formatted(month->startOfMonth(), "yMMMM", true, Format::state().language);
+    const DateRange range = *period.customRange();
+    return PeriodText::range(range.from, range.to);
+}
+
+bool wholePeriodClosed(const Workspace& books, const PeriodChoice& period, const ListPeriod::BooksDates& dates) {
+    if (!books.closedThrough) return false;
+    if (books.profile.openingDate && *books.profile.openingDate == *books.closedThrough) return false;
+    return *books.closedThrough >= ListPeriod::range(period, dates).to;
+}
+
+std::optional<PeriodChoice> periodFor(const JournalEntry& entry, const Filters& filters,
+                                      const ListPeriod::BooksDates& dates) {
+    if (searching(filters.query)) return std::nullopt;
+    const std::optional<DateRange> range = periodDates(filters.period, dates);
+    if (!range || (entry.date >= range->from && entry.date <= range->to)) return std::nullopt;
+    return PeriodChoice::ofMonth(entry.date.startOfMonth());
+}
+
+PageRoom room(bool entrySelected) noexcept { return {560, entrySelected ? 960.0 : 560.0}; }
+
+int weekStart(const Preferences& preferences, bool snapshotRun) {
+    if (snapshotRun) return 2;
+    const std::optional<std::int64_t> stored = preferences.value("weekStart").integer();
+    return stored && *stored >= 1 && *stored <= 7 ? static_cast<int>(*stored) : 2;
+}
+
+bool showsVoided(const Preferences& preferences) {
+    return preferences.value(showVoidedKey).flag().value_or(false);
+}
+
+bool originShows(const Origin& origin, const Filters& filters) noexcept {
+    if (origin.accountID != filters.accountID) return false;
+    if (origin.month) return filters.period == PeriodChoice::ofMonth(*origin.month);
+    return filters.period.kind() != PeriodChoice::Kind::month;
+}
+
+} // namespace kelvo::TransactionsList

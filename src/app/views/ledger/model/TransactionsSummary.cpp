@@ -1,0 +1,114 @@
+#include "app/views/ledger/model/TransactionsSummary.h"
+
+#include "app/l10n/Tr.h"
+#include "app/store/AccountIndex.h"
+#include "core/base/TextKey.h"
+#include "core/money/Format.h"
+
+namespace kelvo::TransactionsSummary {
+
+std::vector<SummaryFigure> figures(const std::vector<TransactionsList::Entry>& shown, bool journals,
+                                   const AccountIndex& accounts) {
+    std::vector<SummaryFigure> result;
+    if (journals) {
+        Decimal debits;
+        Decimal credits;
+        for (const TransactionsList::Entry& entry : shown) {
+            if (entry->status != EntryStatus::posted) continue;
+            debits += entry->totalDebits(2);
+            credits += entry->totalCredits(2);
+        }
+        SummaryFigure count;
+        count.label = textKey("Journals");
+        count.text = std::to_string(shown.size());
+        result.push_back(count);
+        SummaryFigure debit;
+        debit.label = textKey("Total debits");
+        debit.amount = debits;
+        result.push_back(debit);
+        SummaryFigure credit;
+        credit.label = textKey("Total credits");
+        credit.amount = credits;
+        result.push_back(credit);
+        return result;
+    }
+    Decimal in;
+    Decimal out;
+    for (const TransactionsList::Entry& entry : shown) {
+        if (entry->status != EntryStatus::posted) continue;
+        const std::optional<Decimal> effect = accounts.cashEffect(*entry);
+        if (!effect) continue;
+        if (effect->signum() > 0) in += *effect;
+        if (effect->signum() < 0) out -= *effect;
+    }
+    SummaryFigure moneyIn;
+    moneyIn.label = textKey("Money in");
+    moneyIn.shortLabel = textKey("In");
+    moneyIn.amount = in;
+    moneyIn.tone = ListTone::moneyIn;
+    result.push_back(moneyIn);
+    SummaryFigure moneyOut;
+    moneyOut.label = textKey("Money out");
+    moneyOut.shortLabel = textKey("Out");
+    moneyOut.amount = out;
+    moneyOut.tone = ListTone::moneyOut;
+    result.push_back(moneyOut);
+    SummaryFigure net;
+    net.label = textKey("Net");
+    net.amount = in - out;
+    net.tone = ListTone::net;
+    result.push_back(net);
+    return result;
+}
+
+QString countLine(std::size_t shown, std::size_t base, bool allVoidListed, bool compact) {
+    const int n = static_cast<int>(shown);
+    if (n > 0 && allVoidListed) return n == 1 ? tr("1 voided entry") : tr("%ld voided entries", n);
+    if (compact) return QString::number(n);
+    if (base == shown) return n == 1 ? tr("1 entry") : tr("%ld entries", n);
+    return tr("%ld of %ld entries", n, static_cast<int>(base));
+}
+
+bool allVoid(const std::vector<TransactionsList::Entry>& entries) noexcept {
+    if (entries.empty()) return false;
+    for (const TransactionsList::Entry& entry : entries)
+        if (entry->status != EntryStatus::void_) return false;
+    return true;
+}
+
+WeekHeader weekHeader(const TransactionsList::Week& week, bool journals, const AccountIndex& accounts,
+                      const CurrencyCode& reporting) {
+    WeekHeader header;
+    const std::string& language = Format::state().language;
+    header.title = QString::fromStdString(Format::formatted(week.start, "MMMd", false, language) + " \u2013 " +
+                                          Format::formatted(week.start.addingDays(6), "MMMd", false, language));
+    int posted = 0;
+    for (const TransactionsList::Entry& entry : week.entries)
+        if (entry->status == EntryStatus::posted) ++posted;
+    const int count = static_cast<int>(week.entries.size());
+    if (posted == 0 && allVoid(week.entries)) {
+        header.count = 0;
+        header.note = count == 1 ? tr("1 voided") : tr("%ld voided", count);
+        return header;
+    }
+    header.count = count;
+    if (journals) {
+        Decimal debits;
+        for (const TransactionsList::Entry& entry : week.entries)
+            if (entry->status == EntryStatus::posted) debits += entry->totalDebits(2);
+        header.total = tr("Dr %@", QString::fromStdString(Format::money(debits, reporting)));
+        return header;
+    }
+    Decimal net;
+    for (const TransactionsList::Entry& entry : week.entries) {
+        if (entry->status != EntryStatus::posted) continue;
+        if (const std::optional<Decimal> effect = accounts.cashEffect(*entry)) net += *effect;
+    }
+    header.total = QString::fromStdString(Format::money(net, reporting, true));
+    header.totalColor = net.signum() > 0   ? ColorRole::positive
+                        : net.signum() < 0 ? ColorRole::negative
+                                           : ColorRole::textTertiary;
+    return header;
+}
+
+} // namespace kelvo::TransactionsSummary

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "app/views/kit/model/Colors.h"
+#include "app/views/kit/model/SummaryBar.h"
+#include "app/views/ledger/model/TransactionsList.h"
+#include "core/money/CurrencyCode.h"
+
+namespace kelvo {
+
+class AccountIndex;
+
+/// The summary bar over the transactions list and the heading of each week. Only posted
+/// entries count in an amount; drafts and void entries are counted, never summed.
+namespace TransactionsSummary {
+
+/// Money in, out and net of the listed entries (cash tabs), or the number of journals with
+/// their total debits and credits (the Journals tab).
+[[nodiscard]] std::vector<SummaryFigure> figures(const std::vector<TransactionsList::Entry>& shown, bool journals,
+                                                 const AccountIndex& accounts);
+
+/// The count at the end of the bar: voided entries when only those are listed, the bare number
+/// on a narrow page, else "n entries" or "n of b entries".
+[[nodiscard]] QString countLine(std::size_t shown, std::size_t base, bool allVoid, bool compact);
+
+/// What a week's heading shows.
+struct WeekHeader {
+    QString title;
+    int count = 0;
+    std::optional<QString> total;
+    std::optional<QString> note;
+    ColorRole totalColor = ColorRole::textTertiary;
+    friend bool operator==(const WeekHeader&, const WeekHeader&) = default;
+};
+[[nodiscard]] WeekHeader weekHeader(const TransactionsList::Week& week, bool journals, const AccountIndex& accounts,
+                                    const CurrencyCode& reporting);
+
+/// Whether every one of `entries` is void (false for none).
+[[nodiscard]] bool allVoid(const std::vector<TransactionsList::Entry>& entries) noexcept;
+
+} // namespace TransactionsSummary
+
+} // namespace kelvo

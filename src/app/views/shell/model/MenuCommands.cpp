@@ -1,0 +1,138 @@
+#include "app/views/shell/model/MenuCommands.h"
+
+#include <QUndoGroup>
+
+#include <filesystem>
+
+#include "app/l10n/Tr.h"
+#include "app/services/AppLock.h"
+#include "app/store/AppStore.h"
+#include "core/platform/RecentPaths.h"
+
+namespace kelvo {
+
+namespace {
+
+// How many remembered books files have a key of their own (Ctrl+1 to Ctrl+9).
+constexpr int recentKeys = 9;
+
+MenuCommand command(std::string id, QString title, QKeySequence shortcut, std::function<void()> run,
+                    bool enabled = true) {
+    return MenuCommand{std::move(id), std::move(title), std::move(shortcut), enabled, std::move(run)};
+}
+
+MenuCommand line() { return MenuCommand{}; }
+
+QKeySequence keys(QKeySequence::StandardKey key) { return QKeySequence(key); }
+QKeySequence keys(QKeyCombination key) { return QKeySequence(key); }
+
+std::vector<MenuCommand> fileMenu(AppStore& store, const MenuHooks& hooks) {
+    const bool hasFile = store.file().has_value();
+    AppStore* s = &store;
+    return {
+        command("newWorkspace", tr("New Workspace…"), keys(QKeySequence::New), [s] { s->newWorkspace(); }),
+        command("open", tr("Open…"), keys(QKeySequence::Open),
+                [s] {
+                    if (const auto chosen = s->openPanel(tr("Open Workspace"))) s->open(*chosen);
+                }),
+        command("openFreshSample", tr("Open Fresh Sample Books"), {}, [s] { s->openFreshSample(); }),
+        line(),
+        command("newTransaction", tr("New Transaction…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+                [s] { s->setSheet(sheets::Entry{}); }),
+        command("save", tr("Save"), keys(QKeySequence::Save), [s] { (void)s->saveNow(); }, hasFile),
+        line(),
+        command("importAndMerge", tr("Import & Merge…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+                [s] { s->importAndMerge(); }),
+        command("importStatement", tr("Import Bank Statement…"), {}, [s] { s->importStatement(); }),
+        command("exportCopy", tr("Export a Copy…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [s] { s->exportCopy(); }),
+        line(),
+        command("showInFileManager", tr("Show in File Manager"), {}, [s] { s->revealInFinder(); }, hasFile),
+        line(),
+        command("quit", tr("Quit"), keys(Qt::CTRL | Qt::Key_Q), hooks.quit),
+    };
+}
+
+std::vector<MenuCommand> editMenu(AppStore& store, const MenuHooks& hooks) {
+    QUndoGroup* undo = store.undoGroup();
+    const QString undoText = undo->undoText();
+    const QString redoText = undo->redoText();
+    AppStore* s = &store;
+    std::vector<MenuCommand> commands{
+        command("undo", tr("Undo"), keys(QKeySequence::Undo), [undo] { undo->undo(); }, undo->canUndo()),
+        command("redo", tr("Redo"), keys(QKeySequence::Redo), [undo] { undo->redo(); }, undo->canRedo()),
+        line(),
+        command("find", tr("Find"), keys(QKeySequence::Find), hooks.find),
+        line(),
+        command("settings", tr("Settings…"), keys(Qt::CTRL | Qt::Key_Comma), [s] { s->setScreen(Screen::settings); }),
+    };
+    // The step to undo is named as the activity log names the change.
+    if (!undoText.isEmpty()) commands[0].title = tr("Undo %@", undoText);
+    if (!redoText.isEmpty()) commands[1].title = tr("Redo %@", redoText);
+    return commands;
+}
+
+std::vector<MenuCommand> viewMenu(AppStore& store) {
+    AppStore* s = &store;
+    return {
+        command("back", tr("Back"), keys(QKeySequence::Back), [s] { s->goBack(); }, !store.backStack().empty()),
+        command("forward", tr("Forward"), keys(QKeySequence::Forward), [s] { s->goForward(); },
+                !store.forwardStack().empty()),
+        line(),
+        command("commandPalette", tr("Search and Commands…"), keys(Qt::CTRL | Qt::Key_K),
+                [s] { s->setCommandMenuOpen(!s->isCommandMenuOpen()); }),
+        command("sidebar", store.isSidebarCollapsed() ? tr("Show Sidebar") : tr("Hide Sidebar"),
+                keys(Qt::CTRL | Qt::ALT | Qt::Key_S), [s] { s->toggleSidebar(false); }),
+    };
+}
+
+std::vector<MenuCommand> workspaceMenu(AppStore& store) {
+    AppStore* s = &store;
+    std::vector<MenuCommand> commands{
+        command("switchWorkspace", tr("Switch Workspace…"), {}, [s] { s->setSwitcherOpen(!s->isSwitcherOpen()); }),
+        line(),
+    };
+    // Only files still on disk, each once; a deleted one leaves no gap in the digits.
+    const std::vector<std::string> shown = RecentPaths::existing(store.recentPaths());
+    for (int i = 0; i < static_cast<int>(shown.size()) && i < recentKeys; ++i) {
+        MenuCommand item;
+        item.id = "recent" + std::to_string(i);
+        item.title = QString::fromStdString(std::filesystem::path(shown[static_cast<std::size_t>(i)]).stem().string());
+        item.shortcut = QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i));
+        item.run = [s, i] { s->switchToRecent(i); };
+        commands.push_back(std::move(item));
+    }
+    if (commands.back().isSeparator()) commands.pop_back();
+    return commands;
+}
+
+} // namespace
+
+std::vector<Menu> menuBar(AppStore& store, const MenuHooks& hooks) {
+    AppStore* s = &store;
+    std::vector<Menu> menus{
+        {"file", tr("File"), fileMenu(store, hooks)},
+        {"edit", tr("Edit"), editMenu(store, hooks)},
+        {"view", tr("View"), viewMenu(store)},
+        {"workspace", tr("Workspace"), workspaceMenu(store)},
+        {"agent", tr("Agent"),
+         {command("askAgent", tr("Ask agent"), keys(Qt::CTRL | Qt::Key_J), [s] { s->setChatOpen(!s->isChatOpen()); })}},
+        {"help", tr("Help"),
+         {command("help", tr("Kelvo Help"), keys(QKeySequence::HelpContents), [s] { s->openHelp(std::nullopt); }),
+          command("helpForScreen", tr("Help for This Screen"), {}, [s] { s->openHelpForScreen(); })}},
+    };
+    // Nothing but Quit acts while the lock screen covers the books.
+    if (store.lock().isLocked()) {
+        for (Menu& menu : menus)
+            for (MenuCommand& item : menu.commands) item.enabled = item.enabled && item.id == "quit";
+    }
+    return menus;
+}
+
+const MenuCommand* findCommand(const std::vector<Menu>& menus, std::string_view id) {
+    for (const Menu& menu : menus)
+        for (const MenuCommand& item : menu.commands)
+            if (!item.isSeparator() && item.id == id) return &item;
+    return nullptr;
+}
+
+} // namespace kelvo

@@ -1,0 +1,355 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/store/AppStore.h"
+#include "app/store/state/ChartState.h"
+#include "app/views/chart/AccountEditor.h"
+#include "app/views/chart/AccountPanel.h"
+#include "app/views/chart/ChartOfAccountsView.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/controls/FilterChip.h"
+#include "app/views/kit/controls/SearchField.h"
+#include "app/views/kit/controls/Select.h"
+#include "core/books/AccountRole.h"
+#include "app/views/chart/ChartList.h"
+#include "app/views/kit/ViewContext.h"
+#include "core/chart/ChartOfAccounts.h"
+#include "core/preferences/Preferences.h"
+#include "support/SampleBooks.h"
+#include "support/TempFolder.h"
+#include "support/WorkspaceBooks.h"
+
+namespace kelvo::chart_widgets_test {
+namespace {
+
+using namespace test;
+
+void settle() {
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+// A store over `books` for a widget test, with preferences of its own in a temporary folder.
+class ChartWidgets : public ::testing::Test {
+protected:
+    void SetUp() override { Theme::setSnapshot(true); }
+
+    AppStore& storeOver(Workspace books) {
+        preferences_ = std::make_unique<Preferences>(folder_.path() / "preferences.json");
+        AppStoreOptions options;
+        options.preferences = preferences_.get();
+        options.snapshotRun = true;
+        store_ = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
+        store_->setScreen(Screen::chartOfAccounts);
+        return *store_;
+    }
+
+    TempFolder folder_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<AppStore> store_;
+};
+
+// The chart page over `store` on screen at `width`.
+struct ShownPage {
+    ViewContext context;
+    std::unique_ptr<ChartOfAccountsView> page;
+    ShownPage(AppStore& store, int width) {
+        context.setContentWidth(width);
+        page = std::make_unique<ChartOfAccountsView>(store, context);
+        page->resize(width, 800);
+        page->show();
+        settle();
+    }
+};
+
+// The widest minimum any widget inside `root` asks for.
+int widestMinimum(QWidget* root, QString* which) {
+    int widest = 0;
+    for (QWidget* child : root->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(root)) continue;
+        const int wants = std::max(child->minimumSizeHint().width(), child->minimumWidth());
+        if (wants > widest) {
+            widest = wants;
+            if (which) *which = QString::fromUtf8(child->metaObject()->className()) + " " + child->objectName();
+        }
+    }
+    return widest;
+}
+
+TEST_F(ChartWidgets, PanelsOfLongNamesAndLongAmountsKeepToTheirWidth) {
+    AppStore& store = storeOver(stressSample());
+    const Workspace& books = store.workspace();
+    const LocalDate asOf(2026, 12, 31);
+    const ChartBasis basis = chartBasis(books, asOf);
+    const ChartRows::Labels labels = ChartRows::labels(books, asOf);
+    // A bank in a long-named group, a card whose rupiah balance "in credit" is long, a wallet
+    // in three currencies and a long-named expense.
+    for (const char* code : {"1010", "2200", "1020", "6100"}) {
+        SCOPED_TRACE(code);
+        const Account* account = nullptr;
+        for (const Account& each : books.accounts)
+            if (each.code == code) account = &each;
+        ASSERT_TRUE(account);
+        ViewContext context;
+        AccountPanel panel(store, context);
+        panel.resize(400, 900);
+        panel.setProps({*account, asOf, basis.balances.at(account->id), {}, false, false, &labels, 1});
+        panel.show();
+        settle();
+        QString which;
+        // The body stands in 400 points less 20 on either side.
+        EXPECT_LE(widestMinimum(&panel, &which), 360) << which.toStdString();
+    }
+}
+
+// Books with a bank account, a receivable with a second asset to take its job, an expense
+// group "Office" and the same name on an asset group, and a few posted entries.
+struct SmallBooks {
+    WorkspaceBooks b;
+    Account bank, receivable, spare, rent, office, officeLower, shelf, sales;
+    SmallBooks() {
+        bank = b.account("1010", "Main bank", AccountType::asset, true, std::string("Cash and bank"));
+        receivable = b.account("1200", "Accounts Receivable", AccountType::asset);
+        spare = b.account("1250", "Trade Receivables", AccountType::asset);
+        shelf = b.account("1500", "Shelving", AccountType::asset, false, std::string("Office"));
+        sales = b.account("4000", "Sales", AccountType::income);
+        rent = b.account("6200", "Rent", AccountType::expense, false, std::string("Office"));
+        office = b.account("6300", "Printer", AccountType::expense, false, std::string("Office"), true);
+        officeLower = b.account("6400", "Paper", AccountType::expense, false, std::string("office"));
+        b.post("2026-03-01", {{bank, "100", "0"}, {sales, "0", "100"}});
+        b.post("2026-03-02", {{rent, "40", "0"}, {bank, "0", "40"}});
+    }
+};
+
+TEST_F(ChartWidgets, PageWidthsFoldTheSearchShowTheTitleCompactTheChipsAndPlaceThePanel) {
+    SmallBooks books;
+    struct Case {
+        int width;
+        bool folds, title, compact, panelAlone;
+    };
+    for (const Case& c : std::vector<Case>{{759, true, false, true, true},
+                                           {760, false, false, true, true},
+                                           {820, false, true, true, true},
+                                           {900, false, true, false, true},
+                                           {959, false, true, false, true},
+                                           {960, false, true, false, false}}) {
+        SCOPED_TRACE(c.width);
+        AppStore& store = storeOver(books.b.books);
+        ChartState state;
+        state.selectedID = books.bank.id;
+        store.setState(state);
+        ShownPage shown(store, c.width);
+        ChartOfAccountsView& page = *shown.page;
+        EXPECT_EQ(page.searchField()->isIcon(), c.folds);
+        bool titleShown = false;
+        for (QLabel* label : page.findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Chart of accounts") && label->isVisible()) titleShown = true;
+        EXPECT_EQ(titleShown, c.title);
+        auto* chip = page.findChild<FilterChip*>(QStringLiteral("hideUnused"));
+        ASSERT_TRUE(chip);
+        EXPECT_EQ(chip->props().compact, c.compact);
+        auto* panel = page.findChild<AccountPanel*>();
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->isVisible());
+        // Alone, the panel takes the page's whole width; beside the list, its 400 points.
+        EXPECT_EQ(panel->width() > 400, c.panelAlone) << panel->width();
+        EXPECT_EQ(page.list()->isVisible(), !c.panelAlone);
+    }
+}
+
+TEST_F(ChartWidgets, TypingASearchKeepsThePanelAndMovesOnlyItsStepping) {
+    SmallBooks books;
+    AppStore& store = storeOver(books.b.books);
+    ChartState state;
+    state.selectedID = books.receivable.id;
+    store.setState(state);
+    ShownPage shown(store, 1200);
+    ChartOfAccountsView& page = *shown.page;
+    QWidget* status = page.findChild<QWidget*>(QStringLiteral("panelStatus"));
+    ASSERT_TRUE(status);
+    auto* next = page.findChild<QWidget*>(QStringLiteral("panelNext"));
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->isEnabled());
+    // "1200" leaves the receivables account alone in the list: no next one to step to.
+    store.editState<ChartState>([](ChartState& chart) { chart.query = "1200"; });
+    settle();
+    EXPECT_EQ(page.findChild<QWidget*>(QStringLiteral("panelStatus")), status) << "the panel was built again";
+    EXPECT_FALSE(next->isEnabled());
+}
+
+TEST_F(ChartWidgets, RemovingAGroupFromTheMenuUngroupsOnlyTheExactNameOfItsType) {
+    SmallBooks books;
+    AppStore& store = storeOver(books.b.books);
+    ShownPage shown(store, 1200);
+    ChartOfAccountsView& page = *shown.page;
+    const QRect button = page.list()->groupMenuRect(AccountType::expense, "Office");
+    ASSERT_FALSE(button.isEmpty());
+    QTest::mouseClick(page.list(), Qt::LeftButton, Qt::NoModifier, button.center());
+    settle();
+    QWidget* remove = nullptr;
+    for (QWidget* row : page.window()->findChildren<QWidget*>(QStringLiteral("groupRemove")))
+        if (row->isVisible()) remove = row;
+    ASSERT_TRUE(remove);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(store.confirmation());
+    // Two expense accounts carry exactly "Office", one of them archived and hidden.
+    EXPECT_EQ(store.confirmation()->message,
+              QStringLiteral("Its 2 accounts stay and move out of the group. Nothing in the books changes."));
+    store.confirmation()->action();
+    const auto groupOf = [&](const Account& account) {
+        for (const Account& each : store.workspace().accounts)
+            if (each.id == account.id) return each.group;
+        return std::optional<std::string>("missing");
+    };
+    EXPECT_EQ(groupOf(books.rent), std::nullopt);
+    EXPECT_EQ(groupOf(books.office), std::nullopt);
+    EXPECT_EQ(groupOf(books.officeLower), std::optional<std::string>("office"));
+    EXPECT_EQ(groupOf(books.shelf), std::optional<std::string>("Office"));
+}
+
+// The editor in a window of its own (so its sheets and popovers have an overlay layer).
+struct EditorWindow {
+    std::unique_ptr<AccountEditor> editor;
+    int closed = 0;
+    EditorWindow(AppStore& store, ViewContext& context, const std::optional<Account>& account) {
+        editor = std::make_unique<AccountEditor>(store, context, account, AccountType::expense, std::nullopt, false,
+                                                 [this] { ++closed; });
+        editor->resize(560, 700);
+        editor->show();
+        settle();
+    }
+    template <typename T>
+    T* find(const char* name) const {
+        T* found = nullptr;
+        for (T* widget : editor->window()->findChildren<T*>(QString::fromLatin1(name)))
+            if (widget->isVisible()) found = widget;
+        return found;
+    }
+};
+
+TEST_F(ChartWidgets, TypingInTheEditorKeepsTheFieldAndTheCaretAndReturnSaves) {
+    SmallBooks books;
+    AppStore& store = storeOver(books.b.books);
+    ViewContext context;
+    EditorWindow window(store, context, std::nullopt);
+    auto* code = window.find<QWidget>("accountCode");
+    ASSERT_TRUE(code);
+    auto* codeEditor = code->findChild<QLineEdit*>();
+    codeEditor->setFocus();
+    codeEditor->selectAll();
+    QTest::keyClicks(codeEditor, QStringLiteral("6510"));
+    settle();
+    // The focus stays in the code field as it is typed into.
+    EXPECT_EQ(window.editor->focusWidget(), codeEditor);
+    EXPECT_EQ(window.editor->form().account.code, "6510");
+    auto* name = window.find<QWidget>("accountName");
+    ASSERT_TRUE(name);
+    auto* text = name->findChild<QPlainTextEdit*>();
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("Stationery"));
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(4);
+    text->setTextCursor(cursor);
+    QTest::keyClicks(text, QStringLiteral("XY"));
+    settle();
+    EXPECT_EQ(window.editor->form().account.name, "StatXYionery");
+    EXPECT_EQ(text->textCursor().position(), 6) << "the caret jumped";
+    QTest::keyClick(text, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(window.closed, 1);
+    bool saved = false;
+    for (const Account& account : store.workspace().accounts) saved |= account.code == "6510";
+    EXPECT_TRUE(saved);
+}
+
+TEST_F(ChartWidgets, DeletingAnAccountOnlyVoidEntriesUseIsRefusedWithTheInUseSentence) {
+    SmallBooks books;
+    const Account used = books.b.account("6500", "Postage", AccountType::expense);
+    books.b.post("2026-04-01", {{used, "5", "0"}, {books.bank, "0", "5"}}, EntryStatus::void_);
+    AppStore& store = storeOver(books.b.books);
+    ViewContext context;
+    EditorWindow window(store, context, used);
+    auto* remove = window.find<QWidget>("editorDelete");
+    ASSERT_TRUE(remove);
+    EXPECT_TRUE(remove->isEnabled());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(store.confirmation());
+    store.confirmation()->action();
+    settle();
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->message, QStringLiteral("Postage has entries, so it can be archived but not deleted."));
+    EXPECT_EQ(window.closed, 0);
+}
+
+TEST_F(ChartWidgets, HandingTheReceivablesJobOverMovesTheRoleAndKeepsTheEditorOpen) {
+    SmallBooks books;
+    AppStore& store = storeOver(books.b.books);
+    ASSERT_EQ(accountRole(store.workspace(), books.receivable.id), AccountRole::receivable);
+    ViewContext context;
+    EditorWindow window(store, context, books.receivable);
+    auto* select = window.find<ASelect>("roleReplacement");
+    ASSERT_TRUE(select);
+    select->onPick(QVariant(QString::fromStdString(books.spare.id.toString())));
+    settle();
+    auto* switchButton = window.find<QWidget>("roleSwitch");
+    ASSERT_TRUE(switchButton);
+    ASSERT_TRUE(switchButton->isEnabled());
+    QTest::mouseClick(switchButton, Qt::LeftButton);
+    settle();
+    auto* confirm = window.find<QWidget>("roleSwitchConfirm");
+    ASSERT_TRUE(confirm) << "no role switch sheet";
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(accountRole(store.workspace(), books.spare.id), AccountRole::receivable);
+    EXPECT_FALSE(accountRole(store.workspace(), books.receivable.id));
+    EXPECT_EQ(window.closed, 0);
+    EXPECT_FALSE(window.find<QWidget>("roleReplacement")) << "the role card stayed";
+    EXPECT_FALSE(window.find<QWidget>("roleSwitchSheet"));
+}
+
+TEST_F(ChartWidgets, ControlCheckListsFiveOfSevenUnlinkedEntries) {
+    SmallBooks books;
+    for (int i = 0; i < 7; ++i) books.b.post("2026-05-01", {{books.receivable, "10", "0"}, {books.sales, "0", "10"}});
+    AppStore& store = storeOver(books.b.books);
+    const LocalDate asOf(2026, 12, 31);
+    const ChartBasis basis = chartBasis(store.workspace(), asOf);
+    const ChartRows::Labels labels = ChartRows::labels(store.workspace(), asOf);
+    ViewContext context;
+    AccountPanel panel(store, context);
+    panel.resize(400, 1400);
+    panel.setProps({books.receivable, asOf, basis.balances.at(books.receivable.id), {}, false, false, &labels, 1});
+    panel.show();
+    settle();
+    ASSERT_TRUE(panel.findChild<QWidget*>(QStringLiteral("panelControlCheck")));
+    int rows = 0;
+    for (QWidget* row : panel.findChildren<QWidget*>(QStringLiteral("unlinkedEntry"))) rows += row->isVisible();
+    EXPECT_EQ(rows, 5);
+}
+
+TEST_F(ChartWidgets, TheEditorAsksForTheHeightOfItsWholeForm) {
+    SmallBooks books;
+    AppStore& store = storeOver(books.b.books);
+    ViewContext context;
+    AccountEditor editor(store, context, books.bank, AccountType::expense, std::nullopt, false, {});
+    const auto height = [&](const char* name) {
+        return editor.findChild<QWidget*>(QString::fromLatin1(name))->sizeHint().height();
+    };
+    // Title, form and footer, as a sheet host or a snapshot sizes it (the window is tall enough).
+    EXPECT_GE(editor.sizeHint().height(), height("sheetTitle") + height("sheetMiddle") + height("sheetFooter"));
+}
+
+} // namespace
+} // namespace kelvo::chart_widgets_test

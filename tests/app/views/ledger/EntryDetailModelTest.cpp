@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "app/store/AccountIndex.h"
+#include "app/views/ledger/model/EntryDetailModel.h"
+#include "app/views/ledger/model/LedgerModel.h"
+#include "support/WorkspaceBooks.h"
+
+namespace kelvo::entry_detail_test {
+namespace {
+
+using namespace test;
+namespace Lines = EntryDetailModel::Lines;
+
+TEST(EntryDetailModelTest, SteppingNeverWraps) {
+    const Uuid a = Uuid::random();
+    const Uuid b = Uuid::random();
+    const Uuid c = Uuid::random();
+    const std::vector<Uuid> list{a, b, c};
+    EXPECT_EQ(EntryDetailModel::position(a, list), (EntryDetailModel::Position{0, std::nullopt, b}));
+    EXPECT_EQ(EntryDetailModel::position(b, list), (EntryDetailModel::Position{1, a, c}));
+    EXPECT_EQ(EntryDetailModel::position(c, list), (EntryDetailModel::Position{2, b, std::nullopt}));
+    EXPECT_EQ(EntryDetailModel::position(Uuid::random(), list), EntryDetailModel::Position{});
+    EXPECT_EQ(EntryDetailModel::position(a, {a}), (EntryDetailModel::Position{0, std::nullopt, std::nullopt}));
+}
+
+TEST(EntryDetailModelTest, TitleAndSubLine) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account savings = b.account("1010", "Savings", AccountType::asset, true);
+    const Account rent = b.account("6100", "Rent", AccountType::expense);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    const AccountIndex index(b.books.accounts);
+    const auto title = [&](const JournalEntry& entry) {
+        return EntryDetailModel::title(entry, index.cashEffect(entry), CurrencyCode::usd());
+    };
+    const EntryDetailModel::Title journal = title(b.post("2025-03-01", {{rent, "7", "0"}, {sales, "0", "7"}}));
+    EXPECT_EQ(journal.amount, "$7.00");
+    EXPECT_EQ(journal.amountRole, ColorRole::textPrimary);
+    EXPECT_EQ(journal.subLine, QString("Journal entry · moves money between accounts, no cash"));
+    const EntryDetailModel::Title transfer = title(b.post("2025-03-01", {{savings, "7", "0"}, {bank, "0", "7"}}));
+    EXPECT_EQ(transfer.amount, "$0.00");
+    EXPECT_EQ(transfer.amountRole, ColorRole::negative);
+    EXPECT_FALSE(transfer.subLine);
+    const EntryDetailModel::Title foreign =
+        title(b.post("2025-03-01", {{rent, "100", "0", CurrencyCode::eur(), "0.8"}, {sales, "0", "125"}}));
+    ASSERT_TRUE(foreign.subLine);
+    EXPECT_TRUE(foreign.subLine->startsWith("Includes €100.00 at "));
+    const EntryDetailModel::Title voided =
+        title(b.post("2025-03-01", {{bank, "5", "0"}, {sales, "0", "5"}}, EntryStatus::void_));
+    EXPECT_TRUE(voided.voided);
+    EXPECT_EQ(voided.amountRole, ColorRole::textTertiary);
+    EXPECT_EQ(EntryDetailModel::lineCount(1), "1 line");
+    EXPECT_EQ(EntryDetailModel::lineCount(0), "0 lines");
+}
+
+std::vector<std::string> labels(const std::vector<EntryDetailModel::Fact>& facts) {
+    std::vector<std::string> result;
+    for (const auto& fact : facts) result.emplace_back(fact.label);
+    return result;
+}
+
+TEST(EntryDetailModelTest, FactsByKindStatusAndSource) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account card = b.account("2200", "Card", AccountType::liability, true);
+    const Account rent = b.account("6100", "Rent", AccountType::expense);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    const AccountIndex index(b.books.accounts);
+    const LedgerNames names(b.books);
+    const auto facts = [&](const JournalEntry& entry) {
+        return EntryDetailModel::facts(entry, b.books, index, names, index.cashEffect(entry));
+    };
+    const JournalEntry deposit = b.post("2025-03-01", {{bank, "5", "0"}, {sales, "0", "5"}});
+    std::vector<EntryDetailModel::Fact> shown = facts(deposit);
+    EXPECT_EQ(labels(shown), (std::vector<std::string>{"Date", "Type", "Contact", "Bank account", "Reconciled", "Source"}));
+    EXPECT_EQ(shown[1].value, "Bank deposit");
+    EXPECT_EQ(shown[2].value, "—");
+    EXPECT_EQ(shown[4].value, "Not yet");
+    EXPECT_EQ(shown[4].symbol, QString("circle.dashed"));
+    EXPECT_EQ(shown[5].value, "Entered by hand");
+
+    // A card payment: no cash effect, yet a bank account and its reconciliation.
+    shown = facts(b.post("2025-03-01", {{rent, "5", "0"}, {card, "0", "5"}}));
+    EXPECT_EQ(shown[1].value, "Journal entry");
+    EXPECT_EQ(shown[3].value, "2200 · Card");
+    EXPECT_EQ(labels(shown).size(), 6U);
+
+    // A draft has a status and no reconciliation; a void entry neither.
+    shown = facts(b.post("2025-03-01", {{bank, "5", "0"}, {sales, "0", "5"}}, EntryStatus::draft, std::nullopt,
+                         EntrySource::agent("Claude Code")));
+    EXPECT_EQ(labels(shown), (std::vector<std::string>{"Date", "Type", "Status", "Contact", "Bank account", "Source"}));
+    EXPECT_EQ(shown[5].value, "Drafted by Claude Code");
+    shown = facts(b.post("2025-03-01", {{bank, "5", "0"}, {sales, "0", "5"}}, EntryStatus::void_, std::nullopt,
+                         EntrySource::recurring(Uuid::random())));
+    EXPECT_EQ(labels(shown), (std::vector<std::string>{"Date", "Type", "Contact", "Bank account", "Source"}));
+    EXPECT_EQ(shown[4].value, "Recurring · —");
+}
+
+JournalEntry longEntry(const Account& bank, const Account& rent, std::vector<const char*> amounts,
+                       std::vector<bool> onBank) {
+    std::vector<JournalLine> lines;
+    for (std::size_t i = 0; i < amounts.size(); ++i) lines.push_back(line(onBank[i] ? bank : rent, amounts[i], "0"));
+    return makeEntry("2025-03-01", std::move(lines), "1", "long");
+}
+
+TEST(EntryDetailModelTest, LongEntriesFoldToTellingLines) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account rent = b.account("6100", "Rent", AccountType::expense);
+    const AccountIndex index(b.books.accounts);
+    const std::vector<bool> none(8, false);
+    struct Case {
+        const char* name;
+        std::vector<const char*> amounts;
+        std::vector<bool> onBank;
+        std::vector<std::size_t> shown;
+    };
+    for (const Case& c : {
+             Case{"six lines", {"1", "1", "1", "1", "1", "1"}, std::vector<bool>(6, false), {0, 1, 2, 3, 4, 5}},
+             Case{"largest seventh", {"1", "1", "1", "1", "1", "1", "9", "1"}, none, {0, 1, 2, 3, 6}},
+             Case{"largest in head", {"9", "1", "1", "1", "1", "1", "1", "1"}, none, {0, 1, 2, 3}},
+             Case{"bank fifth and sixth", {"1", "1", "1", "1", "1", "1", "1"},
+                  {false, false, false, false, true, true, false}, {0, 1, 2, 3, 4, 5}},
+             Case{"equal largest", {"1", "1", "1", "1", "5", "5", "1"}, std::vector<bool>(7, false), {0, 1, 2, 3, 4}},
+         }) {
+        SCOPED_TRACE(c.name);
+        const JournalEntry entry = longEntry(bank, rent, c.amounts, c.onBank);
+        EXPECT_EQ(Lines::shown(entry, index, true, false), c.shown);
+        EXPECT_EQ(Lines::shown(entry, index, true, true).size(), c.amounts.size());
+        EXPECT_EQ(Lines::shown(entry, index, false, false).size(), c.amounts.size());
+    }
+    EXPECT_EQ(Lines::foldLabel(false, 3), "Show 3 more lines");
+    EXPECT_EQ(Lines::foldLabel(false, 1), "Show 1 more line");
+    EXPECT_EQ(Lines::foldLabel(false, 0), "Show 0 more lines");
+    EXPECT_EQ(Lines::foldLabel(true, 3), "Show fewer lines");
+}
+
+TEST(EntryDetailModelTest, ColumnWidthAndCells) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account rent = b.account("6100", "Rent", AccountType::expense);
+    const AccountIndex index(b.books.accounts);
+    // "1,234,567.89" is 12 characters: 7.4 * 12 + 8 = 96.8; 11 characters stay at 96.
+    EXPECT_DOUBLE_EQ(Lines::columnWidth(makeEntry("2025-03-01", {line(rent, "1234567.89", "0"), line(bank, "0", "1234567.89")}, "1", ""), 2),
+                     96.8);
+    EXPECT_DOUBLE_EQ(Lines::columnWidth(makeEntry("2025-03-01", {line(rent, "123456.78", "0"), line(bank, "0", "123456.78")}, "1", ""), 2),
+                     96);
+    const EntryDetailModel::Lines::Row tiny = Lines::row(line(rent, "0.004", "0"), index, CurrencyCode::usd(), 2);
+    EXPECT_EQ(tiny.debit, "");
+    EXPECT_EQ(tiny.credit, "");
+    const EntryDetailModel::Lines::Row credit = Lines::row(line(bank, "0", "12.5"), index, CurrencyCode::usd(), 2);
+    EXPECT_EQ(credit.credit, "12.50");
+    EXPECT_EQ(credit.account, "1000 · Bank");
+    EXPECT_EQ(Lines::row(line(makeAccount("9", "Gone", AccountType::asset), "1", "0"), index, CurrencyCode::usd(), 2).account,
+              "Unknown");
+    EXPECT_EQ(Lines::row(line(rent, "12.5", "0"), index, CurrencyCode::idr(), 0).debit, "13");
+    EXPECT_TRUE(Lines::row(line(rent, "100", "0", CurrencyCode::eur(), "0.8"), index, CurrencyCode::usd(), 2)
+                    .sub->startsWith("€100.00 at 0.8"));
+}
+
+} // namespace
+} // namespace kelvo::entry_detail_test

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "app/views/ledger/model/LedgerFigures.h"
+#include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/ledger/model/LedgerRows.h"
+#include "support/WorkspaceBooks.h"
+
+namespace kelvo::ledger_rows_test {
+namespace {
+
+using namespace test;
+
+struct Built {
+    LedgerNames names;
+    LedgerModel model;
+};
+
+std::unique_ptr<Built> build(const Workspace& books, std::optional<Account> account, const char* start, const char* end,
+                             std::string_view query = "", const char* today = "2025-12-31") {
+    LedgerNames names(books);
+    LedgerModel model(books, names, {std::move(account), day(start), day(end), query, day(today)});
+    return std::make_unique<Built>(Built{std::move(names), std::move(model)});
+}
+
+const LedgerItem& firstLine(const LedgerModel& model) {
+    for (const LedgerItem& item : model.items())
+        if (item.kind == LedgerItem::Kind::line) return item;
+    throw std::runtime_error("no line");
+}
+
+TEST(LedgerRowsTest, SubtitleNamesContactOtherSideAndForeignAmountInOrder) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account rent = b.account("6100", "Rent", AccountType::expense);
+    const Account fees = b.account("6200", "Fees", AccountType::expense);
+    const Account tools = b.account("6300", "Tools", AccountType::expense);
+    Contact landlord;
+    landlord.id = Uuid::random();
+    landlord.name = "Landlord";
+    b.books.contacts.append(landlord);
+    Contact other;
+    other.id = Uuid::random();
+    other.name = "Other";
+    b.books.contacts.append(other);
+
+    // Bank against rent: the rent account is the other side; the entry's contact shows.
+    b.post("2025-03-02", {{bank, "0", "100"}, {rent, "100", "0"}}, EntryStatus::posted, landlord.id);
+    auto built = build(b.books, bank, "2025-03-01", "2025-03-31");
+    LedgerRows::LineView view = LedgerRows::lineView(firstLine(built->model), bank, built->names, CurrencyCode::usd(), false);
+    EXPECT_EQ(LedgerRows::joined(view.subtitle), "Landlord  ·  6100 · Rent");
+    EXPECT_EQ(view.date, "Mar 2");
+    EXPECT_EQ(view.title, "Entry 1");
+    EXPECT_FALSE(view.debit);
+
+    // Four expense lines on three accounts: the largest names the split; of two equal lines
+    // the first wins. A line's own contact wins over the entry's.
+    JournalEntry split = b.post("2025-03-05", {{bank, "0", "300"}, {fees, "100", "0"}, {tools, "100", "0"},
+                                               {rent, "50", "0"}, {fees, "50", "0"}},
+                                EntryStatus::posted, landlord.id);
+    split.lines[0].contactID = other.id;
+    b.books.entries.replace(1, split);
+    built = build(b.books, bank, "2025-03-04", "2025-03-31");
+    view = LedgerRows::lineView(firstLine(built->model), bank, built->names, CurrencyCode::usd(), true);
+    EXPECT_EQ(LedgerRows::joined(view.subtitle), "Other  ·  Split · 6200 · Fees +2");
+    EXPECT_EQ(view.date, "Mar 5, 2025");
+
+    // A line in another currency adds its own amount at its rate, in the amount font.
+    b.post("2025-03-08", {{bank, "100", "0", CurrencyCode::eur(), "0.8"}, {bank, "0", "125"}});
+    built = build(b.books, bank, "2025-03-08", "2025-03-31");
+    view = LedgerRows::lineView(firstLine(built->model), bank, built->names, CurrencyCode::usd(), false);
+    ASSERT_EQ(view.subtitle.size(), 1U); // the entry touches only its own account
+    EXPECT_TRUE(view.subtitle[0].amountFont);
+    EXPECT_TRUE(view.subtitle[0].text.startsWith("€100.00 at "));
+    EXPECT_TRUE(view.debit);
+}
+
+TEST(LedgerRowsTest, HeightsComeFromKindAndTier) {
+    LedgerItem line;
+    line.kind = LedgerItem::Kind::line;
+    EXPECT_EQ(LedgerRows::height(line, LedgerTier::wide), 48);
+    EXPECT_GT(LedgerRows::height(line, LedgerTier::stacked), 48);
+    LedgerItem opening;
+    opening.kind = LedgerItem::Kind::opening;
+    EXPECT_EQ(LedgerRows::height(opening, LedgerTier::wide), 40);
+    opening.sub = QStringLiteral("Since fiscal year start · Apr 1, 2024");
+    EXPECT_GT(LedgerRows::height(opening, LedgerTier::wide), 40);
+    LedgerItem closing;
+    closing.kind = LedgerItem::Kind::closing;
+    EXPECT_EQ(LedgerRows::height(closing, LedgerTier::stacked), 40);
+}
+
+std::vector<QString> labels(const std::vector<LedgerFigures::StatFigure>& figures) {
+    std::vector<QString> result;
+    for (const auto& figure : figures) result.push_back(figure.label);
+    return result;
+}
+
+TEST(LedgerFiguresTest, StripFiguresAndKindNoteFollowTheAccount) {
+    WorkspaceBooks b;
+    b.books.tax.fiscalYearStartMonth = 1;
+    Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account rent = b.account("6100", "Rent", AccountType::expense);
+    b.post("2025-03-02", {{bank, "0", "100"}, {rent, "100", "0"}});
+
+    EXPECT_EQ(LedgerFigures::kindNote(bank, CurrencyCode::usd(), "en"), "Asset account · normal balance is debit");
+    EXPECT_EQ(LedgerFigures::kindNote(rent, CurrencyCode::usd(), "en"),
+              "Expense account · normal balance is debit · starts at zero each fiscal year");
+    bank.currencies = {CurrencyCode::usd(), CurrencyCode::eur(), CurrencyCode("JPY")};
+    EXPECT_EQ(LedgerFigures::kindNote(bank, CurrencyCode::usd(), "en"),
+              "Asset account · normal balance is debit · holds Euro, shown in US Dollar at each entry’s rate");
+
+    auto built = build(b.books, bank, "2025-03-01", "2025-03-31");
+    LedgerFigures::StripInputs in{day("2025-03-01"), day("2025-03-31"), false, CurrencyCode::usd(), 1, false, false};
+    std::vector<LedgerFigures::StatFigure> figures = LedgerFigures::figures(built->model.sections()[0], in);
+    EXPECT_EQ(labels(figures), (std::vector<QString>{"Opening · Mar 1, 2025", "Debits", "Credits", "Net change",
+                                                     "Closing · Mar 31, 2025", "Lines"}));
+    EXPECT_EQ(figures[3].value, "−$100.00");
+    EXPECT_EQ(figures[3].color, ColorRole::negative);
+    EXPECT_EQ(figures[5].value, "1");
+
+    built = build(b.books, rent, "2025-03-01", "2025-03-31");
+    figures = LedgerFigures::figures(built->model.sections()[0], in);
+    EXPECT_EQ(figures.size(), 6U);
+    EXPECT_EQ(figures[3].value, "+$100.00");
+    ASSERT_TRUE(figures[4].note);
+    EXPECT_TRUE(figures[4].note->startsWith("Matches Profit & loss for Jan 1"));
+    // Across a fiscal-year start a restarting account has no net change.
+    in.yearStartInside = true;
+    EXPECT_EQ(LedgerFigures::figures(built->model.sections()[0], in).size(), 5U);
+
+    // While searching: four figures with their notes.
+    in.filtering = true;
+    figures = LedgerFigures::figures(built->model.sections()[0], in);
+    EXPECT_EQ(labels(figures), (std::vector<QString>{"Opening · Mar 1, 2025", "Debits · matching", "Credits · matching",
+                                                     "Closing · Mar 31, 2025"}));
+    EXPECT_EQ(figures[0].note, QString("all lines"));
+    EXPECT_EQ(figures[1].note, QString("of $100.00"));
+}
+
+TEST(LedgerFiguresTest, SummaryCountsAccountsLinesAndTheVerdict) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account rent = b.account("6100", "Rent", AccountType::expense);
+    b.post("2025-03-02", {{bank, "0", "100"}, {rent, "100", "0"}});
+
+    auto built = build(b.books, std::nullopt, "2025-03-01", "2025-03-31");
+    LedgerFigures::Summary summary = LedgerFigures::summary(built->model, false, CurrencyCode::usd());
+    ASSERT_EQ(summary.figures.size(), 3U);
+    EXPECT_EQ(summary.figures[2].text, std::optional<std::string>("\u2713 Debits = credits"));
+    EXPECT_EQ(summary.trailing, "2 accounts · 2 lines");
+
+    built = build(b.books, std::nullopt, "2025-04-01", "2025-04-30");
+    summary = LedgerFigures::summary(built->model, false, CurrencyCode::usd());
+    EXPECT_EQ(summary.trailing, "0 accounts · 0 lines");
+    EXPECT_EQ(summary.figures[0].amount, Decimal());
+
+    // Searching "rent" keeps the bank's line (its other side is rent) only: debits and
+    // credits differ, so no verdict; the trailing text counts the hidden account.
+    built = build(b.books, std::nullopt, "2025-01-01", "2025-12-31", "Rent");
+    summary = LedgerFigures::summary(built->model, true, CurrencyCode::usd());
+    EXPECT_EQ(summary.figures.size(), 2U);
+    EXPECT_EQ(summary.figures[0].label, "Debits · matching");
+    EXPECT_EQ(summary.trailing, "1 of 2 accounts match · 1 hidden");
+}
+
+TEST(LedgerFiguresTest, NoticesComeInTheirOrder) {
+    WorkspaceBooks b;
+    b.books.tax.fiscalYearStartMonth = 4;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    b.post("2024-02-10", {{bank, "30", "0"}, {sales, "0", "30"}});
+    b.post("2025-02-10", {{bank, "10", "0"}, {sales, "0", "10"}});
+    const JournalEntry voided = b.post("2025-03-05", {{bank, "5", "0"}, {sales, "0", "5"}}, EntryStatus::void_);
+    const std::vector<const JournalEntry*> voids{&b.books.entries[2]};
+
+    // A period holding only a voided entry: that notice first.
+    auto built = build(b.books, bank, "2025-03-01", "2025-03-31");
+    LedgerFigures::NoticeInputs in;
+    in.account = &bank;
+    in.section = &built->model.sections()[0];
+    in.start = day("2025-03-01");
+    in.end = day("2025-03-31");
+    in.periodTitle = "March 2025";
+    std::optional<LedgerFigures::Notice> notice = LedgerFigures::notice(b.books, built->model, voids, in);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->symbol, "nosign");
+    EXPECT_TRUE(notice->text.startsWith("March 2025 only holds 1 voided entry."));
+
+    // An income account: the restart notice, with the start of the fiscal year of the end
+    // (fiscal start April, period ending in February: 1 April of the year before).
+    built = build(b.books, sales, "2025-02-01", "2025-02-28");
+    in.account = &sales;
+    in.section = &built->model.sections()[0];
+    in.start = day("2025-02-01");
+    in.end = day("2025-02-28");
+    in.yearStart = LedgerFigures::fiscalYearStart(in.end, 4);
+    EXPECT_EQ(in.yearStart, day("2024-04-01"));
+    in.earlierNetDebit = dec("-30");
+    notice = LedgerFigures::notice(b.books, built->model, voids, in);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->symbol, "arrow.counterclockwise");
+    EXPECT_TRUE(notice->text.contains("(Apr 1, 2024). Earlier years’ $30.00 is part of equity"));
+
+    // Books closed through the end with a line shown: the lock notice; not when closed only
+    // through the opening date.
+    b.books.closedThrough = day("2025-02-28");
+    built = build(b.books, bank, "2025-02-01", "2025-02-28");
+    in.account = &bank;
+    in.section = &built->model.sections()[0];
+    notice = LedgerFigures::notice(b.books, built->model, voids, in);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->symbol, "lock");
+    b.books.profile.openingDate = day("2025-02-28");
+    EXPECT_FALSE(LedgerFigures::notice(b.books, built->model, voids, in));
+}
+
+TEST(LedgerFiguresTest, EmptyStateByCase) {
+    EXPECT_EQ(LedgerFigures::empty(true, day("2025-06-30"), day("2025-03-01"), day("2025-03-31"), "March 2025").kind,
+              LedgerFigures::Empty::Kind::noResults);
+    const LedgerFigures::Empty future =
+        LedgerFigures::empty(false, day("2025-06-30"), day("2025-07-01"), day("2025-07-31"), "July 2025");
+    EXPECT_EQ(future.symbol, "calendar.badge.clock");
+    EXPECT_EQ(future.title, "July 2025 hasn’t started");
+    const LedgerFigures::Empty nothing =
+        LedgerFigures::empty(false, day("2025-06-30"), day("2025-03-01"), day("2025-03-31"), "March 2025");
+    EXPECT_EQ(nothing.title, "No entries");
+    EXPECT_EQ(nothing.message, "Nothing was posted between Mar 1, 2025 and Mar 31, 2025.");
+    EXPECT_EQ(LedgerFigures::headerNote(makeAccount("1000", "Bank", AccountType::asset, true)), "Asset · Bank account");
+}
+
+} // namespace
+} // namespace kelvo::ledger_rows_test

@@ -1,0 +1,301 @@
+#include <QApplication>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/store/AppStore.h"
+#include "app/store/EditorSheet.h"
+#include "app/store/state/EntryState.h"
+#include "app/store/state/LedgerState.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/ledger/EntryDetail.h"
+#include "app/views/ledger/GeneralLedgerView.h"
+#include "app/views/ledger/JournalLinesTable.h"
+#include "app/views/ledger/LedgerTable.h"
+#include "app/views/ledger/NewTransactionButton.h"
+#include "app/views/ledger/TransactionListView.h"
+#include "app/views/ledger/TransactionsView.h"
+#include "app/views/ledger/model/LedgerModel.h"
+#include "core/preferences/Preferences.h"
+#include "support/TempFolder.h"
+#include "support/WorkspaceBooks.h"
+
+namespace kelvo::ledger_screens_test {
+namespace {
+
+using namespace test;
+
+// A store over small books: a bank, rent and sales, entries in March 2025, today 31 March.
+struct Screens {
+    TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    WorkspaceBooks b;
+    Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    Account rent = b.account("6100", "Rent", AccountType::expense);
+    Account sales = b.account("4000", "Sales", AccountType::income);
+    JournalEntry sale = b.post("2025-03-03", {{bank, "50", "0"}, {sales, "0", "50"}});
+    JournalEntry paid = b.post("2025-03-04", {{rent, "40", "0"}, {bank, "0", "40"}});
+    std::unique_ptr<AppStore> store;
+    ViewContext context;
+    EntryPanelParts parts;
+
+    void open() {
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        store = std::make_unique<AppStore>(b.books, std::nullopt, std::move(options));
+        store->setToday(day("2025-03-31"));
+    }
+    static void settle() {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+    template <typename Page>
+    static void place(Page& page, double width) {
+        page.resize(static_cast<int>(width), 800);
+        page.show();
+        settle();
+    }
+};
+
+TEST(GeneralLedgerViewTest, DetailStandsBesideTheTableFrom960AndInItsPlaceBelow) {
+    struct Case {
+        double width;
+        bool replaces;
+    };
+    for (const Case& c : {Case{959, true}, Case{960, false}, Case{1200, false}}) {
+        SCOPED_TRACE(c.width);
+        Screens s;
+        s.open();
+        s.store->setScreen(Screen::generalLedger);
+        s.context.setContentWidth(c.width);
+        s.store->editState<LedgerState>([&](LedgerState& state) {
+            state.ledgerAccountID = s.bank.id;
+            state.ledgerMonth = day("2025-03-01");
+            state.ledgerFocusEntryID = s.sale.id;
+        });
+        GeneralLedgerView page(*s.store, s.context, s.parts);
+        Screens::place(page, c.width);
+        auto* detail = page.findChild<EntryDetail*>(QStringLiteral("entryDetail"));
+        ASSERT_NE(detail, nullptr);
+        EXPECT_TRUE(detail->isVisible());
+        EXPECT_EQ(page.table()->isVisible(), !c.replaces);
+        auto* list = detail->findChild<QWidget*>(QStringLiteral("entryDetailList"));
+        EXPECT_EQ(list != nullptr && list->isVisible(), c.replaces);
+        // The hand-overs were taken: the month became the period, the focus the selection.
+        EXPECT_FALSE(s.store->state<LedgerState>().ledgerMonth);
+        EXPECT_FALSE(s.store->state<LedgerState>().ledgerFocusEntryID);
+        EXPECT_EQ(s.store->state<LedgerState>().ledgerEntryID, s.sale.id);
+        EXPECT_EQ(s.store->pageRoom(), (PageRoom{560, 960}));
+    }
+}
+
+TEST(GeneralLedgerViewTest, TypedSearchCommitsOnceAfterThePauseAndBlankAtOnce) {
+    Screens s;
+    s.open();
+    s.store->setScreen(Screen::generalLedger);
+    GeneralLedgerView page(*s.store, s.context, s.parts);
+    Screens::place(page, 1200);
+    int commits = 0;
+    s.store->onStateChanged<LedgerState>(&page, [&] { ++commits; });
+    for (const char* text : {"r", "re", "ren", "rent"}) page.setFilter(QString::fromLatin1(text));
+    EXPECT_EQ(s.store->state<LedgerState>().ledgerQuery, "");
+    QTest::qWait(350);
+    EXPECT_EQ(s.store->state<LedgerState>().ledgerQuery, "rent");
+    EXPECT_EQ(commits, 1);
+    Screens::settle();
+    ASSERT_NE(page.model(), nullptr);
+    EXPECT_EQ(page.model()->sections().size(), 1U); // the bank's line names rent; rent's own lines do not
+
+    // Clearing commits at once and a pending commit never lands after it.
+    page.setFilter(QStringLiteral("sal"));
+    page.setFilter(QString());
+    EXPECT_EQ(s.store->state<LedgerState>().ledgerQuery, "");
+    QTest::qWait(350);
+    EXPECT_EQ(s.store->state<LedgerState>().ledgerQuery, "");
+}
+
+TEST(GeneralLedgerViewTest, LeavingRemembersTheTopRowAndWithdrawsTheRoom) {
+    Screens s;
+    s.open();
+    s.store->setScreen(Screen::generalLedger);
+    s.store->editState<LedgerState>([&](LedgerState& state) {
+        state.ledgerAccountID = s.bank.id;
+        state.ledgerPeriod = PeriodChoice::ofMonth(day("2025-03-01"));
+    });
+    {
+        GeneralLedgerView page(*s.store, s.context, s.parts);
+        Screens::place(page, 1200);
+        EXPECT_EQ(s.store->pageRoom(), (PageRoom{560, 560}));
+        s.store->setScreen(Screen::overview);
+    }
+    EXPECT_FALSE(s.store->pageRoom());
+    EXPECT_EQ(s.store->state<LedgerState>().ledgerTopRowID, s.bank.id.toString() + "-o");
+    // A new account or period starts at the top again.
+    s.store->setScreen(Screen::generalLedger);
+    GeneralLedgerView page(*s.store, s.context, s.parts);
+    Screens::place(page, 1200);
+    s.store->editState<LedgerState>([&](LedgerState& state) { state.ledgerAccountID = s.rent.id; });
+    Screens::settle();
+    EXPECT_FALSE(s.store->state<LedgerState>().ledgerTopRowID);
+}
+
+TEST(GeneralLedgerViewTest, TheRowsOnScreenStayAcrossAnEditOfTheBooks) {
+    Screens s;
+    for (int i = 0; i < 200; ++i) s.b.post("2025-03-10", {{s.bank, "1", "0"}, {s.sales, "0", "1"}});
+    s.open();
+    s.store->setScreen(Screen::generalLedger);
+    s.store->editState<LedgerState>([&](LedgerState& state) {
+        state.ledgerAccountID = s.bank.id;
+        state.ledgerPeriod = PeriodChoice::ofMonth(day("2025-03-01"));
+    });
+    GeneralLedgerView page(*s.store, s.context, s.parts);
+    Screens::place(page, 1200);
+    LedgerListView* rows = page.table()->list();
+    rows->verticalScrollBar()->setValue(rows->verticalScrollBar()->maximum() / 2);
+    Screens::settle();
+    const std::optional<std::string> before = rows->topRowID();
+    ASSERT_TRUE(before);
+    // Three lines dated before the rows on screen come in above them.
+    const JournalEntry added = makeEntry("2025-03-01", {line(s.bank, "1", "0"), line(s.sales, "0", "1")}, "900", "New");
+    s.store->update([&](Workspace& books) {
+        for (int i = 0; i < 3; ++i) {
+            JournalEntry entry = added;
+            entry.id = Uuid::random();
+            for (JournalLine& line : entry.lines) line.id = Uuid::random();
+            books.entries.append(entry);
+        }
+    });
+    Screens::settle();
+    EXPECT_EQ(page.model()->sections().front().lines, 205);
+    EXPECT_EQ(rows->topRowID(), before);
+}
+
+TEST(TransactionsViewTest, PanelWidthsFollowTheContentWidth) {
+    struct Case {
+        double width;
+        bool replaces;
+        int panel;
+    };
+    for (const Case& c : {Case{959, true, 0}, Case{960, false, 400}, Case{1200, false, 480}}) {
+        SCOPED_TRACE(c.width);
+        Screens s;
+        s.open();
+        s.store->setToday(day("2025-04-20"));
+        s.store->setScreen(Screen::transactions);
+        s.store->setSelectedEntryID(s.paid.id);
+        s.context.setContentWidth(c.width);
+        TransactionsView page(*s.store, s.context, s.parts, "All", "");
+        Screens::place(page, c.width);
+        // The selected entry's month is shown although the default period is today's month.
+        EXPECT_EQ(page.filters().period, PeriodChoice::ofMonth(day("2025-03-01")));
+        auto* detail = page.findChild<EntryDetail*>(QStringLiteral("entryDetail"));
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(page.list()->isVisible(), !c.replaces);
+        if (!c.replaces) {
+            EXPECT_EQ(detail->width(), c.panel);
+        }
+        EXPECT_EQ(s.store->pageRoom(), (PageRoom{560, 960}));
+    }
+}
+
+TEST(TransactionsViewTest, ATabThatDropsTheSelectedEntryEndsTheSelection) {
+    Screens s;
+    s.open();
+    s.store->setScreen(Screen::transactions);
+    s.store->setSelectedEntryID(s.sale.id);
+    TransactionsView page(*s.store, s.context, s.parts, "Manual journals", "");
+    EXPECT_EQ(page.filters().tab, "Journals");
+    Screens::place(page, 1200);
+    TransactionsList::Filters filters = page.filters();
+    filters.tab = "Money out";
+    page.setFilters(filters);
+    Screens::settle();
+    EXPECT_FALSE(s.store->selectedEntryID());
+    EXPECT_EQ(s.store->pageRoom(), (PageRoom{560, 560}));
+}
+
+TEST(TransactionsViewTest, TheListScrollsToASelectedEntryAmongAHundredThousand) {
+    Screens s;
+    std::vector<RecordList<JournalEntry>::Element> entries;
+    entries.reserve(100000);
+    for (int i = 0; i < 100000; ++i) {
+        const LocalDate date = day("2020-01-01").addingDays(i / 40);
+        JournalEntry entry = makeEntry("2020-01-01", {line(s.bank, "1", "0"), line(s.sales, "0", "1")},
+                                       std::to_string(100000 + i), "Sale " + std::to_string(i));
+        entry.date = date;
+        entries.push_back(std::make_shared<const JournalEntry>(std::move(entry)));
+    }
+    s.b.books.entries = RecordList<JournalEntry>::fromElements(std::move(entries));
+    const Uuid target = s.b.books.entries[31337].id;
+    s.open();
+    s.store->setScreen(Screen::transactions);
+    s.store->setSelectedEntryID(target);
+    TransactionsView page(*s.store, s.context, s.parts, "All", "");
+    TransactionsList::Filters filters = page.filters();
+    filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
+    page.setFilters(filters);
+    Screens::place(page, 1200);
+    Screens::settle();
+    EXPECT_EQ(page.listed().size(), 100000U);
+    page.list()->reveal(target);
+    Screens::settle();
+    const std::optional<int> row = page.list()->rowOf(target);
+    ASSERT_TRUE(row);
+    const QRect shown = page.list()->visualRect(page.list()->model()->index(*row, 0));
+    EXPECT_TRUE(page.list()->viewport()->rect().intersects(shown));
+}
+
+TEST(NewTransactionButtonTest, ChoosingAKindRemembersItAndOpensTheEditor) {
+    Screens s;
+    s.open();
+    s.store->setScreen(Screen::transactions);
+    TransactionsView page(*s.store, s.context, s.parts, "All", "");
+    auto* button = page.findChild<NewTransactionButton*>(QStringLiteral("newTransaction"));
+    ASSERT_NE(button, nullptr);
+    button->setProps({true, TransactionKind::journal});
+    EXPECT_EQ(button->toolTip(), "New transaction");
+    button->setProps({false, std::nullopt});
+    EXPECT_TRUE(button->toolTip().isEmpty());
+    button->choose(TransactionKind::transfer);
+    EXPECT_FALSE(button->isOpen());
+    EXPECT_EQ(s.store->state<EntryState>().lastTransactionKind, TransactionKind::transfer);
+    ASSERT_TRUE(s.store->sheet());
+    const auto* sheet = std::get_if<sheets::NewEntry>(&*s.store->sheet());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->kind, TransactionKind::transfer);
+    EXPECT_FALSE(sheet->bankID);
+}
+
+TEST(EntryDetailTest, StepsThroughTheListAndOpensTheLedgerFromALine) {
+    Screens s;
+    s.open();
+    s.store->setScreen(Screen::transactions);
+    EntryDetail detail(*s.store, s.context, s.parts);
+    std::vector<std::optional<Uuid>> picks;
+    detail.select = [&](const std::optional<Uuid>& id) { picks.push_back(id); };
+    detail.setProps({s.paid, {s.sale.id, s.paid.id}, false, std::nullopt, false});
+    detail.resize(400, 800);
+    detail.show();
+    Screens::settle();
+    EXPECT_TRUE(detail.previousButton()->isEnabled());
+    EXPECT_FALSE(detail.nextButton()->isEnabled());
+    detail.previousButton()->onClick();
+    ASSERT_EQ(picks.size(), 1U);
+    EXPECT_EQ(picks[0], s.sale.id);
+
+    auto* lines = detail.findChild<JournalLinesTable*>(QStringLiteral("journalLines"));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->shownRows().size(), 4U); // header, two lines, total
+    QTest::mouseClick(lines, Qt::LeftButton, {}, QPoint(40, 30 + 10));
+    EXPECT_EQ(s.store->screen(), Screen::generalLedger);
+    const LedgerState& state = s.store->state<LedgerState>();
+    EXPECT_EQ(state.ledgerAccountID, s.rent.id);
+    EXPECT_EQ(state.ledgerMonth, day("2025-03-01"));
+    EXPECT_EQ(state.ledgerFocusEntryID, s.paid.id);
+}
+
+} // namespace
+} // namespace kelvo::ledger_screens_test

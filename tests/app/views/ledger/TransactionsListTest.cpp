@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "app/store/AccountIndex.h"
+#include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/ledger/model/TransactionsList.h"
+#include "app/views/ledger/model/TransactionsSummary.h"
+#include "core/preferences/Preferences.h"
+#include "support/TempFolder.h"
+#include "support/WorkspaceBooks.h"
+
+namespace kelvo::transactions_list_test {
+namespace {
+
+using namespace test;
+using TransactionsList::Entry;
+using TransactionsList::Filters;
+
+// Books with a bank, a card, rent and sales: a sale into the bank, rent paid from it, a
+// transfer between two banks, a card purchase and a plain journal.
+struct Shop {
+    WorkspaceBooks b;
+    Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    Account savings = b.account("1010", "Savings", AccountType::asset, true);
+    Account card = b.account("2200", "Card", AccountType::liability, true);
+    Account rent = b.account("6100", "Rent", AccountType::expense);
+    Account sales = b.account("4000", "Sales", AccountType::income);
+    JournalEntry sale = b.post("2025-03-03", {{bank, "50", "0"}, {sales, "0", "50"}});
+    JournalEntry paid = b.post("2025-03-04", {{rent, "40", "0"}, {bank, "0", "40"}});
+    JournalEntry transfer = b.post("2025-03-05", {{savings, "10", "0"}, {bank, "0", "10"}});
+    JournalEntry cardBuy = b.post("2025-03-06", {{rent, "5", "0"}, {card, "0", "5"}});
+    JournalEntry journal = b.post("2025-03-07", {{rent, "7", "0"}, {sales, "0", "7"}});
+};
+
+const ListPeriod::BooksDates march{day("2025-03-20"), 1, 2, day("2025-01-01")};
+
+std::vector<std::string> numbers(const std::vector<Entry>& entries) {
+    std::vector<std::string> result;
+    for (const Entry& entry : entries) result.push_back(entry->number);
+    return result;
+}
+
+std::vector<std::string> listed(const Shop& shop, const Filters& filters) {
+    const AccountIndex index(shop.b.books.accounts);
+    const LedgerNames names(shop.b.books);
+    return numbers(TransactionsList::shown(
+        TransactionsList::sorted(TransactionsList::inPeriod(shop.b.books, filters, march)), filters, index, names));
+}
+
+TEST(TransactionsListTest, TabsSortCashByItsEffect) {
+    Shop shop;
+    Filters filters;
+    struct Case {
+        const char* tab;
+        std::vector<std::string> numbers;
+    };
+    for (const Case& c : {Case{"All", {"5", "4", "3", "2", "1"}}, Case{"Money in", {"1"}}, Case{"Money out", {"2"}},
+                          Case{"Journals", {"5", "4"}}, Case{"Other", {"5", "4", "3", "2", "1"}}}) {
+        SCOPED_TRACE(c.tab);
+        filters.tab = c.tab;
+        EXPECT_EQ(listed(shop, filters), c.numbers);
+    }
+    EXPECT_EQ(TransactionsList::initialTab("Manual journals"), "Journals");
+}
+
+TEST(TransactionsListTest, BaseListKeepsTheOpeningDateVoidsPeriodAndAccount) {
+    Shop shop;
+    shop.b.books.profile.openingDate = day("2025-03-03");
+    JournalEntry voided = shop.b.post("2025-03-10", {{shop.bank, "1", "0"}, {shop.sales, "0", "1"}}, EntryStatus::void_);
+    shop.b.post("2025-02-10", {{shop.bank, "1", "0"}, {shop.sales, "0", "1"}});
+    Filters filters;
+    // The entry on the opening date and the void one are left out; February is outside.
+    EXPECT_EQ(listed(shop, filters), (std::vector<std::string>{"5", "4", "3", "2"}));
+    filters.showVoided = true;
+    EXPECT_EQ(listed(shop, filters).front(), voided.number);
+    filters.accountID = shop.card.id;
+    EXPECT_EQ(listed(shop, filters), (std::vector<std::string>{"4"}));
+    // A search looks through every date, in memo, number and contact, trimmed, any case.
+    filters = {};
+    filters.query = "  ENTRY 5 ";
+    EXPECT_EQ(listed(shop, filters), (std::vector<std::string>{"5"}));
+    filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
+    filters.query = "";
+    EXPECT_EQ(listed(shop, filters).size(), 4U);
+}
+
+TEST(TransactionsListTest, NumbersSortAsTextWithinADay) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    const auto entry = [&](const char* number) {
+        JournalEntry made = makeEntry("2025-03-03", {line(bank, "1", "0"), line(sales, "0", "1")}, number, "x");
+        return std::make_shared<const JournalEntry>(made);
+    };
+    EXPECT_EQ(numbers(TransactionsList::sorted({entry("0009"), entry("0010")})), (std::vector<std::string>{"0010", "0009"}));
+    EXPECT_EQ(numbers(TransactionsList::sorted({entry("10"), entry("9")})), (std::vector<std::string>{"9", "10"}));
+}
+
+TEST(TransactionsListTest, WeeksStartOnTheChosenWeekday) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    b.post("2025-03-09", {{bank, "1", "0"}, {sales, "0", "1"}}); // a Sunday
+    b.post("2025-03-04", {{bank, "1", "0"}, {sales, "0", "1"}});
+    const std::vector<Entry> all = TransactionsList::sorted({b.books.entries.element(0), b.books.entries.element(1)});
+    const std::vector<TransactionsList::Week> monday = TransactionsList::weeks(all, 2);
+    ASSERT_EQ(monday.size(), 1U);
+    EXPECT_EQ(monday[0].start, day("2025-03-03"));
+    const std::vector<TransactionsList::Week> sunday = TransactionsList::weeks(all, 1);
+    ASSERT_EQ(sunday.size(), 2U);
+    EXPECT_EQ(sunday[0].start, day("2025-03-09"));
+    EXPECT_EQ(sunday[1].start, day("2025-03-02"));
+}
+
+TEST(TransactionsListTest, PeriodFollowsTheSelectedEntryUnlessSearching) {
+    Shop shop;
+    Filters filters;
+    JournalEntry old = shop.b.post("2024-11-20", {{shop.bank, "1", "0"}, {shop.sales, "0", "1"}});
+    EXPECT_EQ(TransactionsList::periodFor(old, filters, march), PeriodChoice::ofMonth(day("2024-11-01")));
+    EXPECT_FALSE(TransactionsList::periodFor(shop.sale, filters, march));
+    filters.query = "x";
+    EXPECT_FALSE(TransactionsList::periodFor(old, filters, march));
+    filters.query = "";
+    filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
+    EXPECT_FALSE(TransactionsList::periodFor(old, filters, march));
+}
+
+TEST(TransactionsListTest, ClosedPeriodAndOrigin) {
+    Shop shop;
+    shop.b.books.closedThrough = day("2025-03-31");
+    EXPECT_TRUE(TransactionsList::wholePeriodClosed(shop.b.books, PeriodChoice::ofMonth(day("2025-03-01")), march));
+    EXPECT_FALSE(TransactionsList::wholePeriodClosed(shop.b.books, PeriodChoice::ofMonth(day("2025-04-01")), march));
+    // All time ends today (20 March): closed through the 31st covers it.
+    EXPECT_TRUE(TransactionsList::wholePeriodClosed(shop.b.books, PeriodChoice::ofPreset(DatePreset::allTime), march));
+    shop.b.books.profile.openingDate = day("2025-03-31");
+    EXPECT_FALSE(TransactionsList::wholePeriodClosed(shop.b.books, PeriodChoice::ofMonth(day("2025-03-01")), march));
+
+    const TransactionsList::Origin origin{"from Analytics · What moved", shop.bank.id, day("2025-03-01")};
+    Filters filters;
+    filters.accountID = shop.bank.id;
+    filters.period = PeriodChoice::ofMonth(day("2025-03-01"));
+    EXPECT_TRUE(TransactionsList::originShows(origin, filters));
+    filters.accountID.reset();
+    EXPECT_FALSE(TransactionsList::originShows(origin, filters));
+    filters.accountID = shop.bank.id;
+    filters.period = PeriodChoice::ofMonth(day("2025-04-01"));
+    EXPECT_FALSE(TransactionsList::originShows(origin, filters));
+    const TransactionsList::Origin range{"Closing", std::nullopt, std::nullopt};
+    filters = {};
+    filters.period = PeriodChoice::custom(day("2025-01-01"), day("2025-03-31"));
+    EXPECT_TRUE(TransactionsList::originShows(range, filters));
+}
+
+TEST(TransactionsListTest, PreferencesGiveWeekStartAndVoidedSetting) {
+    TempFolder folder;
+    Preferences preferences(folder.path() / "preferences.json");
+    EXPECT_EQ(TransactionsList::weekStart(preferences, false), 2);
+    EXPECT_FALSE(TransactionsList::showsVoided(preferences));
+    preferences.set("weekStart", JSONValue(1));
+    preferences.set(TransactionsList::showVoidedKey, JSONValue(true));
+    EXPECT_EQ(TransactionsList::weekStart(preferences, false), 1);
+    EXPECT_EQ(TransactionsList::weekStart(preferences, true), 2);
+    EXPECT_TRUE(TransactionsList::showsVoided(preferences));
+    preferences.set("weekStart", JSONValue(9));
+    EXPECT_EQ(TransactionsList::weekStart(preferences, false), 2);
+}
+
+TEST(TransactionsSummaryTest, FiguresCountOnlyPostedEntries) {
+    Shop shop;
+    shop.b.post("2025-03-08", {{shop.bank, "99", "0"}, {shop.sales, "0", "99"}}, EntryStatus::draft);
+    const AccountIndex index(shop.b.books.accounts);
+    std::vector<Entry> all;
+    for (std::size_t i = 0; i < shop.b.books.entries.size(); ++i) all.push_back(shop.b.books.entries.element(i));
+    std::vector<SummaryFigure> figures = TransactionsSummary::figures(all, false, index);
+    ASSERT_EQ(figures.size(), 3U);
+    EXPECT_EQ(figures[0].amount, dec("50"));
+    EXPECT_EQ(figures[1].amount, dec("40")); // the transfer's zero adds to neither
+    EXPECT_EQ(figures[2].amount, dec("10"));
+    figures = TransactionsSummary::figures(all, true, index);
+    EXPECT_EQ(figures[0].text, std::optional<std::string>("6"));
+    EXPECT_EQ(figures[1].amount, dec("112"));
+}
+
+TEST(TransactionsSummaryTest, CountLinesAndWeekHeaders) {
+    EXPECT_EQ(TransactionsSummary::countLine(0, 0, false, false), "0 entries");
+    EXPECT_EQ(TransactionsSummary::countLine(0, 12, false, false), "0 of 12 entries");
+    EXPECT_EQ(TransactionsSummary::countLine(0, 12, false, true), "0");
+    EXPECT_EQ(TransactionsSummary::countLine(1, 1, false, false), "1 entry");
+    EXPECT_EQ(TransactionsSummary::countLine(3, 3, true, true), "3 voided entries");
+    EXPECT_EQ(TransactionsSummary::countLine(1, 4, true, false), "1 voided entry");
+
+    Shop shop;
+    const AccountIndex index(shop.b.books.accounts);
+    const auto& entries = shop.b.books.entries;
+    TransactionsList::Week week{day("2025-03-03"), {entries.element(1), entries.element(0)}};
+    TransactionsSummary::WeekHeader header = TransactionsSummary::weekHeader(week, false, index, CurrencyCode::usd());
+    EXPECT_EQ(header.title, "Mar 3 – Mar 9");
+    EXPECT_EQ(header.count, 2);
+    EXPECT_EQ(header.total, QString("+$10.00"));
+    EXPECT_EQ(header.totalColor, ColorRole::positive);
+    header = TransactionsSummary::weekHeader(week, true, index, CurrencyCode::usd());
+    EXPECT_EQ(header.total, QString("Dr $90.00"));
+
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    b.post("2025-12-30", {{bank, "1", "0"}, {sales, "0", "1"}}, EntryStatus::draft);
+    b.post("2025-12-31", {{bank, "1", "0"}, {sales, "0", "1"}}, EntryStatus::void_);
+    const AccountIndex other(b.books.accounts);
+    TransactionsList::Week mixed{day("2025-12-29"), {b.books.entries.element(0), b.books.entries.element(1)}};
+    header = TransactionsSummary::weekHeader(mixed, false, other, CurrencyCode::usd());
+    EXPECT_EQ(header.title, "Dec 29 – Jan 4");
+    EXPECT_EQ(header.count, 2);
+    EXPECT_EQ(header.total, QString("$0.00"));
+    EXPECT_EQ(header.totalColor, ColorRole::textTertiary);
+    TransactionsList::Week voids{day("2025-12-29"), {b.books.entries.element(1)}};
+    header = TransactionsSummary::weekHeader(voids, false, other, CurrencyCode::usd());
+    EXPECT_EQ(header.count, 0);
+    EXPECT_FALSE(header.total);
+    EXPECT_EQ(header.note, QString("1 voided"));
+}
+
+} // namespace
+} // namespace kelvo::transactions_list_test

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QUndoGroup>
+
+#include "app/l10n/L10n.h"
+#include "app/store/AppStore.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/paper/DocumentPreview.h"
+#include "core/preferences/Preferences.h"
+#include "support/DocumentShop.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+// A store over a shop with one issued plan invoice, one bill and a brand, and preview windows
+// over it.
+struct PreviewBooks {
+    TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    std::unique_ptr<AppStore> store;
+    BusinessDocument invoice;
+    BusinessDocument bill;
+    Brand brand;
+
+    PreviewBooks() {
+        L10n::use(AppLanguage::en);
+        Shop shop;
+        invoice = shop.draft({{"Design sprint", "2", "1250", std::nullopt, shop.vat.id}});
+        invoice.number = "INV-0042";
+        invoice.status = DocumentStatus::issued;
+        PaymentPlan plan;
+        for (int month = 4; month <= 6; ++month) {
+            plan.terms.push_back(PaymentTerm{Uuid::random(), LocalDate(2026, month, 1), Decimal(1000)});
+        }
+        invoice.plan = plan;
+        shop.books.documents.append(invoice);
+        bill = shop.draft({{"Paper", "1", "40"}}, "2026-03-01", DocumentKind::bill);
+        bill.number = "BILL-0007";
+        bill.status = DocumentStatus::issued;
+        shop.books.documents.append(bill);
+        brand.id = Uuid::random();
+        brand.name = "Fitline";
+        brand.prefix = "FIT-";
+        shop.books.brands.append(brand);
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        options.snapshotRun = true;
+        store = std::make_unique<AppStore>(std::move(shop.books), std::nullopt, std::move(options));
+        store->setToday(day("2026-03-10"));
+    }
+
+    [[nodiscard]] const BusinessDocument& current(const Uuid& id) const {
+        for (const BusinessDocument& document : store->workspace().documents) {
+            if (document.id == id) return document;
+        }
+        throw std::runtime_error("gone");
+    }
+};
+
+bool shown(const QWidget& window, const char* name) {
+    const QWidget* child = window.findChild<QWidget*>(QString::fromLatin1(name));
+    return child != nullptr && !child->isHidden();
+}
+
+TEST(DocumentPreviewTest, AnInvoiceOffersTermsBrandsLanguageAndItsPaperChip) {
+    PreviewBooks f;
+    DocumentPreviewWindow window(*f.store, DocumentPreviewRequest{f.invoice.id, std::nullopt});
+    EXPECT_FALSE(window.pdf().isEmpty());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("INV-0042"));
+    for (const char* name : {"previewTerm", "previewBrand", "previewLanguage", "previewPaperChip"}) {
+        EXPECT_TRUE(shown(window, name)) << name;
+    }
+    // The page writes amounts as the screens do: no bar.
+    EXPECT_FALSE(shown(window, "previewPaperBar"));
+
+    // A term prints its payment request and titles the window; zooming keeps the same bytes.
+    window.setTerm(2);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("INV-0042-2"));
+    const QByteArray request = window.pdf();
+    window.setScale(1.25);
+    EXPECT_EQ(window.pdf(), request);
+
+    // Choosing a brand and a language changes the books, as one step each, and the pages.
+    window.findChild<ASelect*>(QStringLiteral("previewBrand"))->onPick(QString::fromStdString(f.brand.id.toString()));
+    EXPECT_EQ(f.current(f.invoice.id).brandID, f.brand.id);
+    window.findChild<ASelect*>(QStringLiteral("previewLanguage"))->onPick(QStringLiteral("de"));
+    EXPECT_EQ(f.current(f.invoice.id).language, "de");
+    EXPECT_NE(window.pdf(), request);
+    EXPECT_TRUE(shown(window, "previewPaperBar")) << "a German page in an English app says so";
+    window.findChild<ASelect*>(QStringLiteral("previewLanguage"))->onPick(QVariant());
+    EXPECT_FALSE(f.current(f.invoice.id).language);
+}
+
+TEST(DocumentPreviewTest, ABillShowsOnlyItsPagesZoomPrintAndExport) {
+    PreviewBooks f;
+    DocumentPreviewWindow window(*f.store, DocumentPreviewRequest{f.bill.id, std::nullopt});
+    EXPECT_FALSE(window.pdf().isEmpty());
+    for (const char* name : {"previewTerm", "previewBrand", "previewLanguage", "previewPaperChip", "previewPaperBar"}) {
+        EXPECT_FALSE(shown(window, name)) << name;
+    }
+    for (const char* name : {"previewZoom", "previewPrint", "previewExport"}) EXPECT_TRUE(shown(window, name)) << name;
+}
+
+TEST(DocumentPreviewTest, ADeletedDocumentLeavesTheWindowSayingSo) {
+    PreviewBooks f;
+    DocumentPreviewWindow window(*f.store, DocumentPreviewRequest{f.invoice.id, std::nullopt});
+    const Uuid id = f.invoice.id;
+    ASSERT_TRUE(f.store->perform(QStringLiteral("Delete"), [id](Workspace& books) {
+        for (std::size_t at = 0; at < books.documents.size(); ++at) {
+            if (books.documents[at].id == id) books.documents.erase(at);
+        }
+    }));
+    EXPECT_TRUE(window.pdf().isEmpty());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Preview"));
+    // Undone, the pages come back.
+    f.store->undoGroup()->undo();
+    EXPECT_FALSE(window.pdf().isEmpty());
+}
+
+TEST(DocumentPreviewTest, OneWindowPerRequest) {
+    PreviewBooks f;
+    DocumentPreviewWindow* whole = DocumentPreviewWindow::open(*f.store, {f.invoice.id, std::nullopt});
+    EXPECT_EQ(DocumentPreviewWindow::open(*f.store, {f.invoice.id, std::nullopt}), whole);
+    DocumentPreviewWindow* term = DocumentPreviewWindow::open(*f.store, {f.invoice.id, 2});
+    EXPECT_NE(term, whole);
+    // The window of a term shows that term from its first appearance.
+    EXPECT_EQ(term->term(), 2);
+    EXPECT_EQ(term->windowTitle(), QStringLiteral("INV-0042-2"));
+    delete whole;
+    delete term;
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,471 @@
+// The window app around the main window: the menu bar's commands and their enable rules, the
+// document preview windows, and widening a window that opened too narrow.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QUndoGroup>
+#include <gtest/gtest.h>
+
+#include "ShellTestSupport.h"
+
+#include <fstream>
+
+#include "app/services/AppLock.h"
+#include "app/store/AppStore.h"
+#include "app/store/FilePanels.h"
+#include "app/store/state/HelpState.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/SearchField.h"
+#include "app/views/shell/AppMenus.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/PreviewWindows.h"
+#include "app/views/shell/ShellServices.h"
+#include "app/views/shell/model/MenuCommands.h"
+#include "app/views/shell/model/WindowFit.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/preferences/Preferences.h"
+#include "support/SampleBooks.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+void settle() { test::settleShell(); }
+
+// Open panels that give the answer a test put in.
+struct AnsweringPanels final : FilePanels {
+    std::optional<std::filesystem::path> answer;
+    int asked = 0;
+    std::optional<std::filesystem::path> saveBooks(const QString&, const QString&) override { return answer; }
+    std::optional<std::filesystem::path> openBooks(const QString&) override {
+        ++asked;
+        return answer;
+    }
+};
+
+struct WindowAppTest : ::testing::Test {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    std::shared_ptr<AnsweringPanels> panels = std::make_shared<AnsweringPanels>();
+    int finds = 0;
+    int quits = 0;
+
+    WindowAppTest() { Theme::setSnapshot(true); }
+    ~WindowAppTest() override {
+        settle();
+        Theme::setSnapshot(false);
+    }
+
+    std::unique_ptr<AppStore> storeOn(std::optional<std::filesystem::path> file) {
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        options.snapshotRun = true;
+        options.panels = panels;
+        std::optional<WorkspaceFile> books;
+        if (file) {
+            books = WorkspaceFile(*file);
+            books->save(test::demoSample());
+        }
+        return std::make_unique<AppStore>(test::demoSample(), std::move(books), std::move(options));
+    }
+
+    std::filesystem::path booksFile(const std::string& name) {
+        const std::filesystem::path path = folder / (name + ".kelvo");
+        WorkspaceFile(path).save(test::demoSample());
+        return path;
+    }
+
+    [[nodiscard]] MenuHooks hooks() {
+        return MenuHooks{[this] { ++finds; }, [this] { ++quits; }};
+    }
+
+    static void lock(AppStore& store) {
+        store.preferences().set("lockEnabled", JSONValue(true));
+        store.lock().setPasswordCheck([](TypedPassword typed, std::function<void(PasswordAnswer)> done) {
+            PasswordAnswer answer;
+            answer.outcome = std::string_view(typed.text()) == "right" ? PasswordAnswer::Outcome::accepted
+                                                                       : PasswordAnswer::Outcome::wrong;
+            done(answer);
+        });
+        store.lock().lockForSleep();
+        ASSERT_TRUE(store.lock().isLocked());
+    }
+};
+
+const MenuCommand& command(const std::vector<Menu>& menus, std::string_view id) {
+    const MenuCommand* found = findCommand(menus, id);
+    if (found == nullptr) throw std::runtime_error("no command " + std::string(id));
+    return *found;
+}
+
+std::vector<QString> recentTitles(const std::vector<Menu>& menus) {
+    std::vector<QString> titles;
+    for (const MenuCommand& item : menus[3].commands)
+        if (item.id.starts_with("recent")) titles.push_back(item.title + QStringLiteral(" ") + item.shortcut.toString());
+    return titles;
+}
+
+TEST_F(WindowAppTest, TheMenusHoldTheCommandsInTheirPlacesWithDesktopKeys) {
+    const auto store = storeOn(std::nullopt);
+    const std::vector<Menu> menus = menuBar(*store, hooks());
+    std::vector<std::string> ids;
+    for (const Menu& menu : menus) ids.push_back(menu.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"file", "edit", "view", "workspace", "agent", "help"}));
+    // Files first, Quit last; Settings under Edit.
+    EXPECT_EQ(menus[0].commands.front().id, "newWorkspace");
+    EXPECT_EQ(menus[0].commands.back().id, "quit");
+    EXPECT_EQ(menus[1].commands.back().id, "settings");
+    struct Row {
+        const char* id;
+        QKeySequence keys;
+    };
+    const Row rows[] = {
+        {"newWorkspace", QKeySequence(QKeySequence::New)},
+        {"open", QKeySequence(QKeySequence::Open)},
+        {"newTransaction", QKeySequence(QStringLiteral("Ctrl+Shift+N"))},
+        {"save", QKeySequence(QKeySequence::Save)},
+        {"importAndMerge", QKeySequence(QStringLiteral("Ctrl+Shift+I"))},
+        {"exportCopy", QKeySequence(QStringLiteral("Ctrl+Shift+E"))},
+        {"quit", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"find", QKeySequence(QKeySequence::Find)},
+        {"settings", QKeySequence(QStringLiteral("Ctrl+,"))},
+        {"back", QKeySequence(QKeySequence::Back)},
+        {"forward", QKeySequence(QKeySequence::Forward)},
+        {"commandPalette", QKeySequence(QStringLiteral("Ctrl+K"))},
+        {"sidebar", QKeySequence(QStringLiteral("Ctrl+Alt+S"))},
+        {"askAgent", QKeySequence(QStringLiteral("Ctrl+J"))},
+        {"help", QKeySequence(QKeySequence::HelpContents)},
+        {"openFreshSample", QKeySequence()},
+        {"showInFileManager", QKeySequence()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(command(menus, row.id).shortcut, row.keys);
+    }
+    EXPECT_EQ(command(menus, "back").shortcut, QKeySequence(QStringLiteral("Alt+Left")));
+    EXPECT_EQ(command(menus, "help").shortcut, QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(command(menus, "showInFileManager").title, QStringLiteral("Show in File Manager"));
+}
+
+TEST_F(WindowAppTest, SaveAndShowInFileManagerNeedABooksFile) {
+    const auto inMemory = storeOn(std::nullopt);
+    const auto onFile = storeOn(folder / "Studio.kelvo");
+    for (const char* id : {"save", "showInFileManager"}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(command(menuBar(*inMemory, hooks()), id).enabled);
+        EXPECT_TRUE(command(menuBar(*onFile, hooks()), id).enabled);
+    }
+}
+
+TEST_F(WindowAppTest, BackAndForwardFollowTheNavigationAndTheSidebarCommandItsState) {
+    const auto store = storeOn(std::nullopt);
+    std::vector<Menu> menus = menuBar(*store, hooks());
+    EXPECT_FALSE(command(menus, "back").enabled);
+    EXPECT_FALSE(command(menus, "forward").enabled);
+    EXPECT_EQ(command(menus, "sidebar").title, QStringLiteral("Hide Sidebar"));
+
+    const Screen first = store->screen();
+    store->setScreen(first == Screen::invoices ? Screen::bills : Screen::invoices);
+    menus = menuBar(*store, hooks());
+    EXPECT_TRUE(command(menus, "back").enabled);
+    command(menus, "back").run();
+    EXPECT_EQ(store->screen(), first);
+    menus = menuBar(*store, hooks());
+    EXPECT_FALSE(command(menus, "back").enabled);
+    EXPECT_TRUE(command(menus, "forward").enabled);
+
+    command(menus, "sidebar").run();
+    EXPECT_TRUE(store->isSidebarCollapsed());
+    EXPECT_EQ(command(menuBar(*store, hooks()), "sidebar").title, QStringLiteral("Show Sidebar"));
+}
+
+TEST_F(WindowAppTest, ARecentFileThatIsGoneLeavesNoGapInTheDigits) {
+    const std::filesystem::path a = booksFile("Atelier");
+    const std::filesystem::path b = booksFile("Bakery");
+    const std::filesystem::path c = booksFile("Cafe & Bar");
+    const auto store = storeOn(std::nullopt);
+    store->setRecentPaths({a.string(), b.string(), c.string()});
+    EXPECT_EQ(recentTitles(menuBar(*store, hooks())),
+              (std::vector<QString>{"Atelier Ctrl+1", "Bakery Ctrl+2", "Cafe & Bar Ctrl+3"}));
+
+    std::filesystem::remove(b);
+    const std::vector<Menu> menus = menuBar(*store, hooks());
+    EXPECT_EQ(recentTitles(menus), (std::vector<QString>{"Atelier Ctrl+1", "Cafe & Bar Ctrl+2"}));
+    command(menus, "recent1").run();
+    ASSERT_TRUE(store->file().has_value());
+    EXPECT_EQ(store->file()->path().filename(), "Cafe & Bar.kelvo");
+}
+
+TEST_F(WindowAppTest, ACancelledOpenChangesNothing) {
+    const auto store = storeOn(folder / "Studio.kelvo");
+    const Workspace before = store->workspace();
+    command(menuBar(*store, hooks()), "open").run();
+    EXPECT_EQ(panels->asked, 1);
+    EXPECT_EQ(store->file()->path().filename(), "Studio.kelvo");
+    EXPECT_EQ(store->workspace(), before);
+    EXPECT_FALSE(store->alert().has_value());
+
+    // A chosen file is opened.
+    panels->answer = booksFile("Bakery");
+    command(menuBar(*store, hooks()), "open").run();
+    EXPECT_EQ(store->file()->path().filename(), "Bakery.kelvo");
+}
+
+TEST_F(WindowAppTest, CommandsAreThinCallsIntoTheStore) {
+    const auto store = storeOn(std::nullopt);
+    const std::vector<Menu> menus = menuBar(*store, hooks());
+    command(menus, "commandPalette").run();
+    EXPECT_TRUE(store->isCommandMenuOpen());
+    command(menus, "commandPalette").run();
+    EXPECT_FALSE(store->isCommandMenuOpen());
+    command(menus, "askAgent").run();
+    EXPECT_TRUE(store->isChatOpen());
+    command(menus, "switchWorkspace").run();
+    EXPECT_TRUE(store->isSwitcherOpen());
+    command(menus, "newWorkspace").run();
+    EXPECT_TRUE(store->isCreatingWorkspace());
+    command(menus, "newTransaction").run();
+    ASSERT_TRUE(store->sheet().has_value());
+    EXPECT_TRUE(std::holds_alternative<sheets::Entry>(*store->sheet()));
+    command(menus, "settings").run();
+    EXPECT_EQ(store->screen(), Screen::settings);
+    command(menus, "find").run();
+    command(menus, "quit").run();
+    EXPECT_EQ(finds, 1);
+    EXPECT_EQ(quits, 1);
+
+    // Help for this screen: a settings section's own page; the help section itself, the list.
+    store->openSettings(SettingsSection::fiscal);
+    command(menus, "helpForScreen").run();
+    EXPECT_EQ(store->screen(), Screen::settings);
+    EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::help);
+    EXPECT_EQ(store->state<HelpState>().helpTopicID, std::optional<std::string>("closing"));
+    command(menus, "helpForScreen").run();
+    EXPECT_EQ(store->state<HelpState>().helpTopicID, std::nullopt);
+    command(menus, "help").run();
+    EXPECT_EQ(store->state<HelpState>().helpTopicID, std::nullopt);
+}
+
+TEST_F(WindowAppTest, WhileLockedEveryCommandButQuitIsDisabled) {
+    const auto store = storeOn(folder / "Studio.kelvo");
+    store->setScreen(Screen::invoices);
+    store->setRecentPaths({store->file()->path().string()});
+    lock(*store);
+    int commands = 0;
+    for (const Menu& menu : menuBar(*store, hooks())) {
+        for (const MenuCommand& item : menu.commands) {
+            if (item.isSeparator()) continue;
+            ++commands;
+            SCOPED_TRACE(item.id);
+            EXPECT_EQ(item.enabled, item.id == "quit");
+        }
+    }
+    EXPECT_GE(commands, 23);
+}
+
+// The window's menu bar shows the model and follows the store at once.
+TEST_F(WindowAppTest, TheWindowsMenusFollowTheStoreAtOnce) {
+    const auto store = storeOn(folder / "Studio.kelvo");
+    const ShellServices services;
+    MainWindow window(*store, services);
+    window.show();
+    settle();
+    AppMenus& menus = window.menus();
+    ASSERT_NE(menus.action("back"), nullptr);
+    EXPECT_FALSE(menus.action("back")->isEnabled());
+    EXPECT_EQ(menus.action("save")->shortcut(), QKeySequence(QKeySequence::Save));
+
+    store->setScreen(Screen::banking);
+    EXPECT_TRUE(menus.action("back")->isEnabled());
+    store->toggleSidebar(false);
+    EXPECT_EQ(menus.action("sidebar")->text(), QStringLiteral("Show Sidebar"));
+    // A title's ampersand is shown, not taken for a mnemonic.
+    EXPECT_EQ(menus.action("importAndMerge")->text(), QStringLiteral("Import && Merge…"));
+
+    menus.action("commandPalette")->trigger();
+    EXPECT_TRUE(store->isCommandMenuOpen());
+
+    lock(*store);
+    EXPECT_FALSE(store->isCommandMenuOpen()) << "the palette closes behind the lock";
+    for (const QAction* bar : window.menuBar()->actions()) {
+        ASSERT_NE(bar->menu(), nullptr);
+        for (const QAction* action : bar->menu()->actions()) {
+            if (action->isSeparator()) continue;
+            SCOPED_TRACE(action->objectName().toStdString());
+            EXPECT_EQ(action->isEnabled(), action->objectName() == QStringLiteral("quit"));
+        }
+    }
+    menus.action("commandPalette")->trigger();
+    EXPECT_FALSE(store->isCommandMenuOpen());
+
+    store->lock().unlock(QStringLiteral("right"), {});
+    EXPECT_TRUE(menus.action("back")->isEnabled());
+}
+
+// The keys reach the commands through the window; behind the lock, Ctrl+K opens nothing.
+TEST_F(WindowAppTest, KeysRunTheirCommandsAndNoneButQuitWhileLocked) {
+    const auto store = storeOn(folder / "Studio.kelvo");
+    const ShellServices services;
+    MainWindow window(*store, services);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(store->isCommandMenuOpen());
+    store->setCommandMenuOpen(false);
+    settle();
+    QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_TRUE(store->isChatOpen());
+    // Find is posted once, by the menu's command, for the search fields to hear.
+    int finds = 0;
+    const QMetaObject::Connection heard =
+        QObject::connect(&FindCommand::instance(), &FindCommand::find, [&finds] { ++finds; });
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(finds, 1);
+    QObject::disconnect(heard);
+
+    lock(*store);
+    settle();
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_J, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(store->isCommandMenuOpen());
+    EXPECT_TRUE(store->isChatOpen());
+    EXPECT_FALSE(store->isCreatingWorkspace());
+    EXPECT_TRUE(window.menus().action("quit")->isEnabled());
+}
+
+// A preview window that shows which document it was made for.
+QWidget* makePreview(AppStore&, const PreviewRequest& request) {
+    auto* window = new QWidget;
+    window->setObjectName(QString::fromStdString(request.documentID.toString() +
+                                                 (request.term ? "-" + std::to_string(*request.term) : "")));
+    return window;
+}
+
+TEST_F(WindowAppTest, OnePreviewWindowPerRequestHiddenWhileLockedAndClosedWithTheMainWindow) {
+    const auto store = storeOn(std::nullopt);
+    ShellServices services;
+    int made = 0;
+    services.previewWindow = [&made](AppStore& books, const PreviewRequest& request) {
+        ++made;
+        return makePreview(books, request);
+    };
+    auto window = std::make_unique<MainWindow>(*store, services);
+    window->show();
+    settle();
+    PreviewWindows& previews = window->previews();
+
+    const Uuid invoice = Uuid::random();
+    store->openPreview(PreviewRequest{invoice, std::nullopt});
+    store->openPreview(PreviewRequest{invoice, 2});
+    store->openPreview(PreviewRequest{invoice, std::nullopt});
+    settle();
+    EXPECT_EQ(made, 2) << "the same request brings its open window to the front";
+    ASSERT_EQ(previews.windows().size(), 2U);
+    QWidget* first = previews.windows()[0];
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Preview"));
+    EXPECT_EQ(first->size(), QSize(1100, 1000));
+    EXPECT_TRUE(first->isWindow());
+    EXPECT_TRUE(first->isVisible());
+
+    // A closed preview is made anew when asked for again.
+    previews.windows()[1]->close();
+    settle();
+    EXPECT_EQ(previews.windows().size(), 1U);
+
+    lock(*store);
+    EXPECT_FALSE(first->isVisible()) << "the books stay behind the lock";
+    store->openPreview(PreviewRequest{invoice, 3});
+    settle();
+    ASSERT_EQ(previews.windows().size(), 2U);
+    EXPECT_FALSE(previews.windows()[1]->isVisible()) << "asked for while locked, it waits for the unlock";
+    store->lock().unlock(QStringLiteral("right"), {});
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(previews.windows()[1]->isVisible());
+
+    // Closing the main window closes its previews: nothing reopens it.
+    const QPointer<QWidget> watched(first);
+    window->close();
+    settle();
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(previews.windows().empty());
+    window.reset();
+}
+
+TEST(WindowFitTest, ANarrowWindowIsWidenedAndKeptOnItsScreen) {
+    const QRect screen(0, 0, 1600, 1000);
+    struct Case {
+        const char* name;
+        QRect frame;
+        std::optional<QRect> area;
+        bool canMove;
+        QRect fitted;
+    };
+    const Case cases[] = {
+        // Right edge 100 to the left of the screen's: 150 wider, so 50 back to the left.
+        {"moved back onto the screen", QRect(600, 80, 900, 700), screen, true, QRect(550, 80, 1050, 700)},
+        {"room enough", QRect(100, 80, 900, 700), screen, true, QRect(100, 80, 1050, 700)},
+        {"Wayland only widens", QRect(600, 80, 900, 700), screen, false, QRect(600, 80, 1050, 700)},
+        {"on no screen", QRect(600, 80, 900, 700), std::nullopt, true, QRect(600, 80, 1050, 700)},
+        {"never past the left edge", QRect(40, 0, 900, 700), QRect(0, 0, 1000, 800), true, QRect(0, 0, 1050, 700)},
+        {"wide enough stays", QRect(700, 80, 1200, 700), screen, true, QRect(700, 80, 1200, 700)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(widenedFrame(c.frame, c.area, c.canMove), c.fitted);
+    }
+}
+
+TEST_F(WindowAppTest, FittingWidensAShownWindowAndRaisesItsLeastWidth) {
+    QWidget narrow;
+    narrow.setMinimumWidth(300);
+    narrow.setGeometry(100, 100, 900, 600);
+    narrow.show();
+    settle();
+    MainWindow::fitWindowsToMinimum();
+    EXPECT_EQ(narrow.minimumWidth(), 1050);
+    EXPECT_EQ(narrow.width(), 1050);
+    EXPECT_EQ(narrow.height(), 600);
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The desktop entry hands books files to the program and names the type the file-type package
+// declares, whose globs are the books extensions the program opens.
+TEST(DesktopEntryTest, BooksFilesOpenWithTheProgram) {
+    const std::filesystem::path folder = std::filesystem::path(KELVO_SOURCE_DIR) / "resources" / "desktop";
+    const std::string entry = fileText(folder / "kelvo.desktop");
+    const std::string types = fileText(folder / "kelvo-books.xml");
+    ASSERT_FALSE(entry.empty());
+    ASSERT_FALSE(types.empty());
+    EXPECT_TRUE(entry.starts_with("[Desktop Entry]\n"));
+    EXPECT_NE(entry.find("\nExec=kelvo %F\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nMimeType=application/x-kelvo-books;\n"), std::string::npos);
+    EXPECT_NE(types.find("<mime-type type=\"application/x-kelvo-books\">"), std::string::npos);
+    for (const std::string& extension : WorkspaceFile::openableExtensions()) {
+        SCOPED_TRACE(extension);
+        EXPECT_NE(types.find("<glob pattern=\"*." + extension + "\"/>"), std::string::npos);
+    }
+    // Globs match in any case unless marked otherwise; the program opens "Shop.KELVO" too.
+    EXPECT_EQ(types.find("case-sensitive"), std::string::npos);
+}
+
+} // namespace
+} // namespace kelvo
