@@ -5,11 +5,11 @@
 #include <QRectF>
 #include <QString>
 
+#include "app/views/kit/RowPaint.h"
 #include "app/views/kit/model/Colors.h"
 
-/// The painting steps the Banking widgets share: boxes placed from the leading edge (mirrored
-/// right to left), one-line texts cut with an ellipsis, a currency swatch and an initial tile.
-/// Main thread only (fonts).
+/// The painting steps the Banking widgets share: the kit's row steps, a currency swatch and an
+/// initial tile. Main thread only (fonts).
 namespace kelvo::BankingPaint {
 
 /// The page's side gutter, where its lists start their texts.
@@ -17,28 +17,14 @@ inline constexpr double pageInset = 24;
 /// The height of an account or activity row.
 inline constexpr int listRowHeight = 48;
 
-/// Places boxes from the leading edge of `row`: `x` from the leading side, mirrored when the
-/// layout runs right to left.
-struct Mirror {
-    QRectF row;
-    bool rtl = false;
-    [[nodiscard]] QRectF at(double x, double y, double width, double height) const {
-        return rtl ? QRectF(row.right() - x - width, y, width, height) : QRectF(row.left() + x, y, width, height);
-    }
-};
+using RowPaint::Mirror;
+using RowPaint::line;
+using RowPaint::width;
+using RowPaint::symbol;
 
-/// Draws `text` on one line in `box`, cut with an ellipsis where it does not fit, aligned by
-/// `alignment` (leading, trailing or centred) and vertically centred.
-void line(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, ColorRole role,
-          Qt::Alignment alignment = Qt::AlignLeading);
-/// The width `text` takes in `font`.
-[[nodiscard]] double width(const QFont& font, const QString& text);
 /// A rounded square of `side` filled with the colour.
 void swatch(QPainter& painter, const QRectF& box, ColorRole role, double radius = 2);
 /// The tile with a name's first letter, as the initial avatar draws it.
 void initial(QPainter& painter, const QRectF& box, const QString& name, ColorRole role);
-/// The symbol `name` of `points`, centred in `box`.
-void symbol(QPainter& painter, const QRectF& box, const QString& name, double points, ColorRole role,
-            Qt::LayoutDirection direction, double devicePixelRatio);
 
 } // namespace kelvo::BankingPaint

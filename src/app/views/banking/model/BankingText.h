@@ -18,10 +18,6 @@ namespace kelvo::BankingText {
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency, bool plus = false);
 /// The app-wide rate text (`RateText::rateText`), isolated in a right-to-left interface.
 [[nodiscard]] QString rate(const Decimal& rate, const CurrencyCode& currency, const CurrencyCode& reporting);
-/// In a right-to-left interface, the text between a left-to-right isolate and its end, so that
-/// a left-to-right figure ("16,350 Rp = $1", "$2,643.27") keeps its order inside an Arabic
-/// sentence; unchanged otherwise.
-[[nodiscard]] QString isolated(const QString& text);
 /// The date by a date template ("MMMd", "yMMMd", "LLLL") in the interface language.
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone = false);
 /// "Bank", "Cash" or "Card" in the interface language, translated for the place of a kind word.
