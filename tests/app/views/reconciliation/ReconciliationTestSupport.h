@@ -4,7 +4,10 @@
 // accounts, entries typed as (date, memo, amount on the money account), and a store over the
 // books with preferences in a temporary folder and today pinned.
 
+#include <QString>
+
 #include <memory>
+#include <ostream>
 
 #include "app/store/AppStore.h"
 #include "core/preferences/Preferences.h"
@@ -12,6 +15,9 @@
 #include "support/TempFolder.h"
 #include "support/Values.h"
 #include "support/WorkspaceBooks.h"
+
+// Test messages show texts as they read.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace kelvo::test {
 
