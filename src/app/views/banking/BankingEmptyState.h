@@ -6,11 +6,10 @@
 
 #include "app/views/banking/model/BankingEmpty.h"
 
-class QVBoxLayout;
-
 namespace kelvo {
 
 class AppStore;
+class FirstRunCard;
 
 /// The Banking page's first-run card, shown in place of the list while the books have no
 /// money account: what the page is, "Add account" and "Import statement", and the asset
@@ -20,14 +19,12 @@ class BankingEmptyState : public QWidget {
 public:
     explicit BankingEmptyState(AppStore& store, QWidget* parent = nullptr);
     /// Shows the accounts offered for marking (none: no card).
-    void setCandidates(std::vector<BankingEmpty::Candidate> candidates);
+    void setCandidates(const std::vector<BankingEmpty::Candidate>& candidates);
 
 private:
     void mark(const Uuid& id);
     AppStore& store_;
-    std::vector<BankingEmpty::Candidate> candidates_;
-    QWidget* card_;
-    QVBoxLayout* rows_;
+    FirstRunCard* card_;
 };
 
 } // namespace kelvo

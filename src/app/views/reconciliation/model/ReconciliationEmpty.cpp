@@ -1,20 +1,15 @@
 #include "app/views/reconciliation/model/ReconciliationEmpty.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/l10n/Tr.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
+#include "core/banking/BankAccounts.h"
 #include "core/ledger/AccountLines.h"
 
 namespace kelvo::ReconciliationEmpty {
 
 namespace {
-
-bool looksLikeMoney(const std::string& text) {
-    const QString lower = QString::fromStdString(text).toLower();
-    return lower.contains(QStringLiteral("cash")) || lower.contains(QStringLiteral("bank"));
-}
 
 std::size_t liveEntries(const Workspace& books, const Uuid& accountID) {
     std::size_t count = 0;
@@ -31,14 +26,8 @@ std::size_t liveEntries(const Workspace& books, const Uuid& accountID) {
 } // namespace
 
 std::vector<Candidate> candidates(const Workspace& books) {
-    std::vector<const Account*> kept;
-    for (const Account& account : books.accounts) {
-        if (account.isBank || account.isArchived || account.type != AccountType::asset) continue;
-        if (looksLikeMoney(account.group.value_or(std::string())) || looksLikeMoney(account.name)) kept.push_back(&account);
-    }
-    std::stable_sort(kept.begin(), kept.end(), [](const Account* a, const Account* b) { return a->code < b->code; });
     std::vector<Candidate> made;
-    for (const Account* account : kept) {
+    for (const Account* account : markableMoneyAccounts(books)) {
         const std::size_t count = liveEntries(books, account->id);
         const QString entries = count == 0   ? kelvo::tr("no entries")
                                 : count == 1 ? kelvo::tr("1 entry")
