@@ -27,6 +27,7 @@
 #include "app/views/banking/BankingScreens.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/reconciliation/ReconciliationScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -100,6 +101,7 @@ int main(int argc, char* argv[]) {
                          services.editors[EditorKind::renameGroup]);
     registerBankingScreens(services.pages[Screen::banking], services.editors[EditorKind::bankAccount],
                            services.editors[EditorKind::importStatement]);
+    registerReconciliationScreens(services.pages[Screen::reconciliation]);
     // The parts of an entry's detail panel that the entry editor's area builds; kept for the
     // whole run, as the pages that show entries read them.
     EntryPanelParts entryParts;

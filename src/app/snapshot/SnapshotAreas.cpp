@@ -9,6 +9,7 @@
 #include "app/snapshot/chart/ChartStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
+#include "app/snapshot/reconciliation/ReconciliationStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -31,7 +32,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"contacts"},
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
-    {"reconciliation"},
+    {"reconciliation", &renderReconciliationStates, &renderReconciliationStress},
     {"reports"},
     {"taxes"},
     {"settings-books"},
@@ -50,7 +51,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"forms-fit"},
     {"chart-of-accounts-live", &renderChartLive, &renderChartLive},
     {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
-    {"reconciliation-live"},
+    {"reconciliation-live", &renderReconciliationLive, &renderReconciliationLive},
     {"taxes-live"},
     {"reports-live"},
     {"shared-dates"},

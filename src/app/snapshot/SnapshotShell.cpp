@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/shell/RootView.h"
@@ -27,6 +28,7 @@ const ShellServices& services() {
                               filled.pages[Screen::journal], entryParts);
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],
                                filled.editors[EditorKind::importStatement]);
+        registerReconciliationScreens(filled.pages[Screen::reconciliation]);
         return filled;
     }();
     return services;

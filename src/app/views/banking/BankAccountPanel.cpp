@@ -13,6 +13,7 @@
 #include "app/views/banking/BankPanelParts.h"
 #include "app/views/banking/model/BankPanelModel.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"

@@ -17,29 +17,6 @@ class TextLabel;
 [[nodiscard]] TextLabel* bankingLabel(const QFont& font, ColorRole role, const QString& text, QWidget* parent,
                                       bool wraps = false);
 
-/// A plain text button with a symbol before or after its title, in one font and colour: the
-/// panel's "List", "Rates" and "Import…", and the import sheet's plain text buttons.
-class IconLink : public KitButton {
-    Q_OBJECT
-public:
-    struct Props {
-        QString title; ///< shown as it is
-        std::optional<QString> symbol;
-        bool symbolAfter = false;
-        QFont font;
-        ColorRole color = ColorRole::accentText;
-    };
-    explicit IconLink(QWidget* parent = nullptr);
-    void setProps(Props props);
-    [[nodiscard]] QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Props props_;
-};
-
 /// A bar split into coloured segments in proportion to positive values, 6 high, 2 apart.
 class ShareBarView : public QWidget {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/banking/model/ImportColumns.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
