@@ -40,16 +40,7 @@
 
 namespace kelvo {
 
-namespace {
-
-const Reconciliation* stored(const Workspace& books, const Uuid& id) {
-    for (const Reconciliation& r : books.reconciliations) {
-        if (r.id == id) return &r;
-    }
-    return nullptr;
-}
-
-} // namespace
+using ReconciliationPage::storedOf;
 
 ReconciliationView::ReconciliationView(AppStore& store, ViewContext& context, QWidget* parent)
     : ScreenBase(context, parent), store_(store) {
@@ -157,7 +148,7 @@ void ReconciliationView::buildBody() {
     start_->onContinue = [this](const Reconciliation& rec) {
         store_.editState<ReconciliationState>([&](ReconciliationState& state) { state.paused.erase(rec.id); });
     };
-    start_->onDiscard = [this](const Reconciliation& rec) { discard(rec); };
+    start_->onDiscard = [this](const Reconciliation& rec) { discard(rec.id); };
     start_->onCloseBooks = [this](LocalDate date) {
         if (const std::optional<LocalDate> through = HistoryModel::closeOffer(store_.workspace(), date, store_.today()))
             store_.setCloseOffer(*through);
@@ -256,7 +247,7 @@ void ReconciliationView::toggle(const std::vector<Uuid>& ids, const Uuid& id, st
     // The ticks change on the reconciliation as the books hold it now, so a tick an agent made
     // since the page last drew stays.
     store_.perform(QStringLiteral("Couldn’t update"), [&](Workspace& books) {
-        const Reconciliation* current = stored(books, id);
+        const Reconciliation* current = storedOf(books, id);
         if (!current) return;
         Reconciliation changed = *current;
         changed.clearedLineIDs = ReconciliationPage::toggled(std::move(changed.clearedLineIDs), ids, on);
@@ -264,13 +255,13 @@ void ReconciliationView::toggle(const std::vector<Uuid>& ids, const Uuid& id, st
     });
 }
 
-void ReconciliationView::finish(const Reconciliation& reconciliation) {
+void ReconciliationView::finish(const Uuid& id) {
     // A closing balance typed and not yet saved is saved first: finishing then follows the
     // figures of the balance the user typed, not of the one stored before.
     if (summary_ && session_->isVisible()) {
         if (const std::optional<Decimal> typed = summary_->pendingBalance()) {
             store_.perform(QStringLiteral("Couldn’t update"), [&](Workspace& books) {
-                const Reconciliation* current = stored(books, reconciliation.id);
+                const Reconciliation* current = storedOf(books, id);
                 if (!current) return;
                 Reconciliation changed = *current;
                 changed.statementBalance = *typed;
@@ -279,8 +270,7 @@ void ReconciliationView::finish(const Reconciliation& reconciliation) {
             return;
         }
     }
-    const bool confirmed = store_.state<ReconciliationState>().confirmedEmpty.contains(reconciliation.id);
-    const Uuid id = reconciliation.id;
+    const bool confirmed = store_.state<ReconciliationState>().confirmedEmpty.contains(id);
     if (!store_.perform(QStringLiteral("Can’t finish yet"),
                         [&](Workspace& books) { finishReconciliation(books, id, store_.today(), confirmed); }))
         return;
@@ -293,14 +283,13 @@ void ReconciliationView::finish(const Reconciliation& reconciliation) {
     });
 }
 
-void ReconciliationView::discard(const Reconciliation& reconciliation) {
+void ReconciliationView::discard(const Uuid& id) {
     Confirmation ask;
     ask.title = kelvo::tr("Discard this reconciliation?");
     ask.message = kelvo::tr("Its ticks are cleared. Your entries don’t change.");
     ask.button = kelvo::tr("Discard");
     ask.destructive = true;
     QPointer<AppStore> store(&store_);
-    const Uuid id = reconciliation.id;
     ask.action = [store, id] {
         if (!store) return;
         store->perform(QStringLiteral("Couldn’t discard"), [id](Workspace& books) { discardReconciliation(books, id); });
@@ -343,12 +332,16 @@ void ReconciliationView::start() {
     });
 }
 
-void ReconciliationView::addMissing(const Reconciliation& reconciliation, const Account& account,
-                                    const std::optional<StatementLineNote>& line, const std::optional<std::string>& agent) {
+void ReconciliationView::addMissing(const Uuid& id, const std::optional<StatementLineNote>& line,
+                                    const std::optional<std::string>& agent) {
     // The entry editor books the transaction: dated on the statement, ticked into the session
     // when it is saved. Nothing is recorded until the user saves it there.
+    const Reconciliation* found = storedOf(store_.workspace(), id);
+    const Account* account = found ? store_.account(found->accountID) : nullptr;
+    if (!found || !account || !status_) return;
+    const Reconciliation& reconciliation = *found;
     const Suggestions::MissingRequest request =
-        Suggestions::missing(store_.workspace(), reconciliation, account, *status_, line, agent);
+        Suggestions::missing(store_.workspace(), reconciliation, *account, *status_, line, agent);
     pendingAdd_ = PendingAdd{reconciliation.id, store_.workspace().entries.size()};
     store_.setReconciling(ReconcilingContext{reconciliation.id, reconciliation.statementDate});
     store_.setSheet(EditorSheet{sheets::NewEntry{request.kind, reconciliation.accountID}});
@@ -359,7 +352,7 @@ void ReconciliationView::noteAdded() {
     const PendingAdd pending = *pendingAdd_;
     pendingAdd_.reset();
     const Workspace& books = store_.workspace();
-    const Reconciliation* session = stored(books, pending.reconciliationID);
+    const Reconciliation* session = storedOf(books, pending.reconciliationID);
     if (!session || books.entries.size() <= pending.entries) return;
     std::set<Uuid> added;
     for (std::size_t i = pending.entries; i < books.entries.size(); ++i) {
@@ -379,9 +372,8 @@ void ReconciliationView::refresh() {
     const Account* account =
         ReconciliationPage::chosen(banks, state.accountID, store_.state<LedgerState>().ledgerAccountID);
     const CurrencyCode currency = state.currency.value_or(CurrencyCode::usd());
-    const std::optional<Reconciliation> open =
-        account ? openReconciliation(books, account->id, currency) : std::nullopt;
-    const std::optional<Reconciliation> session = open && !state.paused.contains(open->id) ? open : std::nullopt;
+    const Reconciliation* open = account ? ReconciliationPage::openOf(books, account->id, currency) : nullptr;
+    const Reconciliation* session = open && !state.paused.contains(open->id) ? open : nullptr;
 
     // The session's figures, once per render; handed to every part of the page.
     status_.reset();
@@ -395,8 +387,8 @@ void ReconciliationView::refresh() {
             store_.editState<ReconciliationState>([](ReconciliationState& edited) { edited.showsSummary = false; });
     }
     shownOnce_ = true;
-    store_.setPageRoom(ReconciliationPage::room(session.has_value()));
-    refreshHeader(session ? &*session : nullptr, account);
+    store_.setPageRoom(ReconciliationPage::room(session != nullptr));
+    refreshHeader(session, account);
 
     emptyScroll_->setVisible(!account);
     content_->setVisible(account != nullptr);
@@ -423,7 +415,7 @@ void ReconciliationView::refresh() {
     filter_->setProps(std::move(bar));
 
     startScroll_->setVisible(!session);
-    session_->setVisible(session.has_value());
+    session_->setVisible(session != nullptr);
     if (session) {
         refreshSession(*session, *account);
         return;
@@ -435,7 +427,7 @@ void ReconciliationView::refresh() {
     column.today = store_.today();
     column.statementDate = state.statementDate.value_or(store_.today());
     column.typedBalance = state.statementBalance;
-    column.open = open;
+    if (open) column.open = *open;
     column.last = lastFinishedReconciliation(books, account->id, currency);
     column.finished = ReconciliationPage::finished(books, account->id, currency);
     if (state.justFinished) {
@@ -460,7 +452,7 @@ void ReconciliationView::refreshHeader(const Reconciliation* session, const Acco
     more_->setVisible(withSession);
     finish_->setVisible(withSession && shown.finishTitle.has_value());
     if (!withSession) return;
-    const Reconciliation rec = *session;
+    const Reconciliation& rec = *session;
     const ReconciliationState& state = store_.state<ReconciliationState>();
     const bool card = ReconciliationText::isCard(*account);
     if (!status_->items.empty())
@@ -472,7 +464,7 @@ void ReconciliationView::refreshHeader(const Reconciliation* session, const Acco
     save_->onClick = pause;
     std::vector<DropdownItem> items;
     if (!shown.saveButton) items.push_back({kelvo::tr("Save for later"), QStringLiteral("pause"), false, std::nullopt, false, pause});
-    items.push_back({kelvo::tr("Discard…"), QStringLiteral("trash"), true, std::nullopt, false, [this, rec] { discard(rec); }});
+    items.push_back({kelvo::tr("Discard…"), QStringLiteral("trash"), true, std::nullopt, false, [this, id] { discard(id); }});
     more_->setProps({std::move(items)});
     if (shown.finishTitle) {
         const bool confirmed = state.confirmedEmpty.contains(rec.id);
@@ -481,7 +473,7 @@ void ReconciliationView::refreshHeader(const Reconciliation* session, const Acco
                            !block.has_value()});
         finish_->setHeaderCompact(false);
         finish_->setToolTip(SummaryModel::reason(*status_, block, rec.currency));
-        finish_->onClick = [this, rec] { finish(rec); };
+        finish_->onClick = [this, id] { finish(id); };
     }
 }
 
@@ -546,15 +538,12 @@ void ReconciliationView::refreshSession(const Reconciliation& session, const Acc
             list_->setProps(std::move(props));
             break;
         }
-        case StatementRows::Empty::noEntries: {
-            const Reconciliation rec = session;
-            const Account held = account;
+        case StatementRows::Empty::noEntries:
             listEmpty_->setProps({QStringLiteral("tray"), QString::fromUtf8(textKey("Nothing to tick on this statement")),
                                   StatementRows::noEntriesMessage(account, session),
                                   ActionEmptyState::Action{textKey("Add missing…"), QStringLiteral("plus"), false,
-                                                           [this, rec, held] { addMissing(rec, held, std::nullopt, std::nullopt); }}});
+                                                           [this, id] { addMissing(id, std::nullopt, std::nullopt); }}});
             break;
-        }
         case StatementRows::Empty::noResults:
             listEmpty_->setProps(ActionEmptyState::noResults(
                 query, QString::fromUtf8(textKey("Search looks at the memo, the number and the amount.")), [this] {
@@ -583,12 +572,11 @@ void ReconciliationView::refreshSession(const Reconciliation& session, const Acc
         props.confirmedEmpty = state.confirmedEmpty.contains(session.id);
         props.compact = compact;
         summary_->setProps(std::move(props));
-        const Reconciliation rec = session;
-        const Account held = account;
-        summary_->onTick = [this, id = session.id](const std::vector<Uuid>& ids) { toggle(ids, id, true); };
-        summary_->onAdd = [this, rec, held](const std::optional<StatementLineNote>& line,
-                                            const std::optional<std::string>& agent) { addMissing(rec, held, line, agent); };
-        summary_->onFinish = [this, rec] { finish(rec); };
+        const Uuid id = session.id;
+        summary_->onTick = [this, id](const std::vector<Uuid>& ids) { toggle(ids, id, true); };
+        summary_->onAdd = [this, id](const std::optional<StatementLineNote>& line,
+                                     const std::optional<std::string>& agent) { addMissing(id, line, agent); };
+        summary_->onFinish = [this, id] { finish(id); };
         summary_->onConfirm = [this, id = session.id](bool confirmed) {
             store_.editState<ReconciliationState>([&](ReconciliationState& edited) {
                 if (confirmed) {
@@ -600,7 +588,7 @@ void ReconciliationView::refreshSession(const Reconciliation& session, const Acc
         };
         summary_->onBalance = [this, id = session.id](const Decimal& value) {
             store_.perform(QStringLiteral("Couldn’t update"), [&](Workspace& edited) {
-                const Reconciliation* current = stored(edited, id);
+                const Reconciliation* current = storedOf(edited, id);
                 if (!current) return;
                 Reconciliation changed = *current;
                 changed.statementBalance = value;

@@ -50,11 +50,11 @@ public:
     /// Ticks (`on` true), unticks (false) or flips (none) the lines in the stored reconciliation
     /// `id`, as one step titled "Couldn’t update".
     void toggle(const std::vector<Uuid>& ids, const Uuid& id, std::optional<bool> on);
-    /// Finishes `reconciliation` today; first saves a balance typed in the summary and not saved
-    /// yet, and then finishes only when that left the figures as they were.
-    void finish(const Reconciliation& reconciliation);
-    /// Asks, then discards the reconciliation in progress.
-    void discard(const Reconciliation& reconciliation);
+    /// Finishes the reconciliation `id` today; first saves a balance typed in the summary and not
+    /// saved yet, and then finishes only when that left the figures as they were.
+    void finish(const Uuid& id);
+    /// Asks, then discards the reconciliation in progress `id`.
+    void discard(const Uuid& id);
 
 protected:
     void refresh() override;
@@ -66,8 +66,8 @@ private:
     void start();
     void ensureShown();
     void pickAccount(const Uuid& id);
-    void addMissing(const Reconciliation& reconciliation, const Account& account,
-                    const std::optional<StatementLineNote>& line, const std::optional<std::string>& agent);
+    void addMissing(const Uuid& id, const std::optional<StatementLineNote>& line,
+                    const std::optional<std::string>& agent);
     void reopen(const Account& account);
     void refreshHeader(const Reconciliation* session, const Account* account);
     void refreshSession(const Reconciliation& session, const Account& account);

@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <map>
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Icons.h"
@@ -17,6 +18,7 @@
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/lists/ListGroupHeader.h"
+#include "app/views/kit/model/RateText.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 
 namespace kelvo {
@@ -43,9 +45,9 @@ struct Placed {
     double amountWidth = 0;
 };
 
-Placed place(double width, double dateWidth, const QString& amount) {
+Placed place(double width, double dateWidth, double amountWidth) {
     Placed p;
-    p.amountWidth = RowPaint::width(amountFont(), amount) + 1;
+    p.amountWidth = amountWidth;
     p.amountX = width - inset - p.amountWidth;
     p.textX = inset + boxWidth + spacing + dateWidth + spacing;
     p.textWidth = std::max(0.0, p.amountX - spacing - p.textX);
@@ -56,12 +58,26 @@ double tagWidth(const StatementRows::Tag& tag) {
     return 6 + Icons::pixelsForPoints(10.5) + 3 + RowPaint::width(tagFont(), tag.text) + 6;
 }
 
-int memoLines(const QString& memo, double width) {
-    return RowPaint::width(memoFont(), memo) <= width ? 1 : 2;
+// The width an amount takes in the amount font without writing it out: the font's digits are
+// all as wide, so it is the count of its characters (sign, money sign, digits, group marks,
+// decimal mark and decimals) times a digit's width.
+double amountWidth(const Decimal& amount, const CurrencyCode& currency) {
+    static std::map<std::string, double> signs;
+    auto found = signs.find(currency.rawValue());
+    if (found == signs.end())
+        found = signs.emplace(currency.rawValue(), RowPaint::width(amountFont(), RateText::moneySign(currency))).first;
+    static const double digit = RowPaint::width(amountFont(), QStringLiteral("0000000000")) / 10;
+    const std::string whole = amount.magnitude().toString();
+    const std::size_t point = whole.find('.');
+    const std::size_t digits = point == std::string::npos ? whole.size() : point;
+    const int decimals = currency.minorUnits();
+    const double chars = 1 + static_cast<double>(digits) + static_cast<double>((digits - 1) / 3) + (decimals > 0 ? decimals + 1 : 0);
+    return std::ceil(found->second + chars * digit) + 1;
 }
 
-int lineHeight(const QString& memo, double width) {
-    const double text = TextBlock::height(memoFont(), memoLines(memo, width)) + 2 + tagHeight;
+int lineHeight(double memoWidth, double width) {
+    const int lines = memoWidth <= width ? 1 : 2;
+    const double text = TextBlock::height(memoFont(), lines) + 2 + tagHeight;
     return std::max(minRowHeight, static_cast<int>(std::ceil(2 * padY + text)));
 }
 
@@ -89,9 +105,8 @@ public:
         if (entry.kind != StatementListModel::Entry::Kind::line) return {width, headerHeight};
         const StatementListProps& props = list_->rows().props();
         const ReconciliationStatus::Item& item = props.status->items[entry.item];
-        const QString amount = ReconciliationText::listMoney(item.amount, props.currency, props.context.card);
-        const Placed p = place(width, props.context.dateWidth, amount);
-        return {width, lineHeight(QString::fromStdString(item.entry.memo), p.textWidth)};
+        const double textWidth = place(width, props.context.dateWidth, amountWidth(item.amount, props.currency)).textWidth;
+        return {width, lineHeight(list_->rows().memoWidth(entry.item), textWidth)};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -112,13 +127,18 @@ public:
         painter->save();
         if (!row.ticked) painter->fillRect(rect, Painting::tinted(ColorRole::bgHover, 0.45));
         Painting::hairline(*painter, rect, Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
-        const Placed p = place(rect.width(), props.context.dateWidth, row.amount);
+        // The text takes the width the row's height was worked out for; the amount is drawn whole
+        // at the trailing edge.
+        const Placed p = place(rect.width(), props.context.dateWidth, amountWidth(item.amount, props.currency));
+        const double shownAmount = RowPaint::width(amountFont(), row.amount) + 1;
         const double h = rect.height();
         RowPaint::symbol(*painter, at(inset, 0, boxWidth, h), row.ticked ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"),
                          14, row.ticked ? ColorRole::accentMark : ColorRole::textTertiary, direction, dpr);
         RowPaint::line(*painter, at(inset + boxWidth + spacing, 0, props.context.dateWidth, h), row.date, Theme::uiSmall(),
                        ColorRole::textSecondary);
-        const QStringList memo = TextBlock::lines(memoFont(), row.memo, static_cast<int>(p.textWidth), 2);
+        const QStringList memo = list_->rows().memoWidth(entry.item) <= p.textWidth
+                                     ? QStringList{row.memo}
+                                     : TextBlock::lines(memoFont(), row.memo, static_cast<int>(p.textWidth), 2);
         const double memoStep = TextBlock::height(memoFont(), 1);
         const double block = memoStep * static_cast<double>(memo.size()) + 2 + tagHeight;
         const double top = (h - block) / 2;
@@ -138,8 +158,8 @@ public:
             paintTag(*painter, at(x, detailsTop, w, tagHeight), tag, direction, dpr);
             x += w + 4;
         }
-        RowPaint::line(*painter, at(p.amountX, 0, p.amountWidth, h), row.amount, amountFont(), row.amountColor,
-                       Qt::AlignTrailing);
+        RowPaint::line(*painter, at(rect.width() - inset - shownAmount, 0, shownAmount, h), row.amount, amountFont(),
+                       row.amountColor, Qt::AlignTrailing);
         painter->restore();
     }
 
@@ -149,7 +169,7 @@ private:
 
 } // namespace
 
-void StatementListModel::setProps(StatementListProps props) {
+bool StatementListModel::setProps(StatementListProps props) {
     // The status shown before may be gone: only its item count, kept here, is compared.
     const std::size_t items = props.status ? props.status->items.size() : 0;
     const bool sameEntries = props.books && props.books->entries.sharesStorageWith(entriesShown_);
@@ -159,11 +179,9 @@ void StatementListModel::setProps(StatementListProps props) {
     props_ = std::move(props);
     itemCount_ = items;
     if (props_.books) entriesShown_ = props_.books->entries;
-    if (sameRows) {
-        if (!entries_.empty()) Q_EMIT dataChanged(index(0), index(static_cast<int>(entries_.size()) - 1));
-        return;
-    }
+    if (sameRows) return false;
     beginResetModel();
+    memoWidths_.clear();
     entries_.clear();
     entries_.reserve(props_.rows.shown.size() + 2);
     if (!props_.rows.carried.empty()) {
@@ -173,6 +191,14 @@ void StatementListModel::setProps(StatementListProps props) {
     entries_.push_back({Entry::Kind::periodHeader, 0, false});
     for (std::size_t item : props_.rows.current) entries_.push_back({Entry::Kind::line, item, false});
     endResetModel();
+    return true;
+}
+
+double StatementListModel::memoWidth(std::size_t item) const {
+    if (memoWidths_.size() != itemCount_) memoWidths_.assign(itemCount_, -1);
+    float& width = memoWidths_[item];
+    if (width < 0) width = static_cast<float>(RowPaint::width(memoFont(), QString::fromStdString(props_.status->items[item].entry.memo)));
+    return width;
 }
 
 int StatementListModel::rowCount(const QModelIndex& parent) const {
@@ -208,7 +234,10 @@ StatementListView::StatementListView(QWidget* parent)
 
 StatementListView::~StatementListView() { delete header_; }
 
-void StatementListView::setProps(StatementListProps props) { model_->setProps(std::move(props)); }
+void StatementListView::setProps(StatementListProps props) {
+    // Rows that stay keep their places and heights: a tick only repaints what is in sight.
+    if (!model_->setProps(std::move(props))) viewport()->update();
+}
 
 std::optional<Uuid> StatementListView::lineAt(int row) const {
     if (row < 0 || row >= model_->rowCount()) return std::nullopt;

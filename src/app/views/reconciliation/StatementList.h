@@ -43,15 +43,20 @@ public:
         bool carried = false;
     };
     using QAbstractListModel::QAbstractListModel;
-    /// Takes new props: the rows are laid out anew when they changed, else only repainted.
-    void setProps(StatementListProps props);
+    /// Takes new props; gives whether the rows changed (and were laid out anew). Rows that stay
+    /// are only to be repainted.
+    bool setProps(StatementListProps props);
     [[nodiscard]] const StatementListProps& props() const { return props_; }
     [[nodiscard]] const Entry& entry(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    /// The width the memo of a status item takes on one line, measured once per state of the
+    /// rows and kept: a row's height then follows any width without measuring again.
+    [[nodiscard]] double memoWidth(std::size_t item) const;
 
 private:
     StatementListProps props_;
+    mutable std::vector<float> memoWidths_;
     std::size_t itemCount_ = 0;
     /// The journal the rows were laid out for: another one may change their heights.
     RecordList<JournalEntry> entriesShown_;

@@ -346,8 +346,11 @@ void SummaryPanel::setProps(SummaryPanelProps props) {
         shownID_ = rec.id;
         shownBalance_ = rec.statementBalance;
     }
-    clearLayout(lines_);
-    for (const SummaryModel::BalanceRow& line : balance.rows) lines_->addWidget(new BalanceLine(line, this));
+    if (balance.rows != shownLines_ || lines_->count() == 0) {
+        clearLayout(lines_);
+        for (const SummaryModel::BalanceRow& line : balance.rows) lines_->addWidget(new BalanceLine(line, this));
+        shownLines_ = balance.rows;
+    }
     worth_->setVisible(balance.worth.has_value());
     if (balance.worth) worth_->setText(*balance.worth);
     refreshSuggestion();
@@ -368,9 +371,12 @@ void SummaryPanel::setProps(SummaryPanelProps props) {
 }
 
 void SummaryPanel::refreshSuggestion() {
-    clearLayout(suggestion_);
     const std::optional<Suggestions::Card> shown =
         Suggestions::card(*props_.books, props_.reconciliation, props_.account, *props_.status);
+    if (cardShown_ && shown == shownCard_) return;
+    cardShown_ = true;
+    shownCard_ = shown;
+    clearLayout(suggestion_);
     if (!shown) return;
     auto* card = new CardFrame(CardFrame::Look{}, this);
     card->setObjectName(QStringLiteral("suggestionCard"));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/views/reconciliation/model/Suggestions.h"
+#include "app/views/reconciliation/model/SummaryModel.h"
 #include "core/banking/ReconciliationStatus.h"
 #include "core/books/Workspace.h"
 #include "core/records/Account.h"
@@ -64,6 +66,10 @@ private:
     void commit();
     void refreshSuggestion();
     SummaryPanelProps props_;
+    /// What the rebuilt parts show now, so an unchanged render rebuilds nothing.
+    std::vector<SummaryModel::BalanceRow> shownLines_;
+    std::optional<Suggestions::Card> shownCard_;
+    bool cardShown_ = false;
     std::optional<Uuid> shownID_;
     std::optional<Decimal> shownBalance_;
     QWidget* top_;

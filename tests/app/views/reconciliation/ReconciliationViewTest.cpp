@@ -109,7 +109,7 @@ TEST(ReconciliationViewTest, FinishIsRefusedWhileADifferenceRemains) {
     ASSERT_NE(finish, nullptr);
     EXPECT_FALSE(finish->isEnabled());
     // Even asked directly, the core's finish rule keeps it open and says why.
-    p.page->finish(*p.stored());
+    p.page->finish(p.rec.id);
     settle();
     EXPECT_FALSE(p.stored()->completedOn);
     ASSERT_TRUE(p.books().alert());
@@ -123,7 +123,7 @@ TEST(ReconciliationViewTest, ABalanceTypedButNotSavedIsSavedBeforeFinishing) {
     ASSERT_NE(field, nullptr);
     // The real statement says 3,100: typed, not yet saved with Return.
     field->editor()->setText(QStringLiteral("3,100.00"));
-    p.page->finish(*p.stored());
+    p.page->finish(p.rec.id);
     settle();
     EXPECT_FALSE(p.stored()->completedOn);
     EXPECT_EQ(p.stored()->statementBalance, dec("3100"));

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/l10n/Tr.h"
+#include "app/views/reconciliation/model/ReconciliationPage.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "app/views/reconciliation/model/SessionFigures.h"
 #include "core/banking/BankAccounts.h"
@@ -19,13 +20,13 @@ CurrencyCode currencyOf(const Workspace& books, const Account& account, const Ac
 }
 
 Status status(const Workspace& books, const Account& account, const CurrencyCode& currency, LocalDate today) {
-    if (const std::optional<Reconciliation> open = openReconciliation(books, account.id, currency)) {
+    if (const Reconciliation* open = ReconciliationPage::openOf(books, account.id, currency)) {
         const SessionFigures::Counts figures = SessionFigures::counts(books, *open);
         return {kelvo::tr("In progress · %ld of %ld ticked", static_cast<long>(figures.ticked),
                           static_cast<long>(figures.items)),
                 ColorRole::textSecondary, QStringLiteral("circle.dotted")};
     }
-    const std::optional<Reconciliation> last = lastFinishedReconciliation(books, account.id, currency);
+    const Reconciliation* last = ReconciliationPage::lastFinishedOf(books, account.id, currency);
     if (!last) return {kelvo::tr("Never reconciled"), ColorRole::textTertiary, QStringLiteral("circle.dashed")};
     const LocalDate monthEnd = today.startOfMonth().addingDays(-1);
     const QString through = ReconciliationText::date(last->statementDate, "yMMMd");

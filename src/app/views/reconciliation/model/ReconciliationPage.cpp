@@ -49,6 +49,29 @@ LocalDate movedStatementDate(LocalDate date, const std::optional<Reconciliation>
     return last->statementDate.addingDays(1).endOfMonth();
 }
 
+const Reconciliation* openOf(const Workspace& books, const Uuid& accountID, const CurrencyCode& currency) {
+    for (const Reconciliation& r : books.reconciliations) {
+        if (!r.completedOn && r.accountID == accountID && r.currency == currency) return &r;
+    }
+    return nullptr;
+}
+
+const Reconciliation* lastFinishedOf(const Workspace& books, const Uuid& accountID, const CurrencyCode& currency) {
+    const Reconciliation* latest = nullptr;
+    for (const Reconciliation& r : books.reconciliations) {
+        if (!r.completedOn || r.accountID != accountID || r.currency != currency) continue;
+        if (!latest || latest->statementDate < r.statementDate) latest = &r;
+    }
+    return latest;
+}
+
+const Reconciliation* storedOf(const Workspace& books, const Uuid& id) {
+    for (const Reconciliation& r : books.reconciliations) {
+        if (r.id == id) return &r;
+    }
+    return nullptr;
+}
+
 PageRoom room(bool session) { return PageRoom{minListWidth, session ? 960.0 : 560.0}; }
 
 bool isCompact(double width) { return width - summaryWidth < minListWidth; }

@@ -48,6 +48,16 @@ inline constexpr double minListWidth = 560;
 /// the month of the day after that statement.
 [[nodiscard]] LocalDate movedStatementDate(LocalDate date, const std::optional<Reconciliation>& last);
 
+/// The reconciliation in progress of the account in the currency, as the books hold it (the
+/// core's `openReconciliation` without a copy); null without one.
+[[nodiscard]] const Reconciliation* openOf(const Workspace& books, const Uuid& accountID, const CurrencyCode& currency);
+/// The latest finished reconciliation of the account in the currency, as the books hold it (the
+/// core's `lastFinishedReconciliation` without a copy); null without one.
+[[nodiscard]] const Reconciliation* lastFinishedOf(const Workspace& books, const Uuid& accountID,
+                                                   const CurrencyCode& currency);
+/// The first reconciliation with the id as the books hold it; null without one.
+[[nodiscard]] const Reconciliation* storedOf(const Workspace& books, const Uuid& id);
+
 /// The room asked of the window: 560 by 960 while a session is ticked, else 560 by 560.
 [[nodiscard]] PageRoom room(bool session);
 

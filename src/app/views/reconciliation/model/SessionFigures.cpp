@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "core/banking/ReconciliationStatement.h"
@@ -26,6 +28,10 @@ struct StatementKey {
 struct Slot {
     StatementKey key;
     std::shared_ptr<ReconciliationStatus> status;
+    /// The ticks and balance the status was last read for.
+    std::set<Uuid> ticks;
+    /// The position of every line in the status.
+    std::unordered_map<Uuid, std::size_t> lines;
 };
 
 // The statements worked out on one state of the journal, the most recent first.
@@ -54,10 +60,28 @@ StatementKey keyOf(const Workspace& books, const Reconciliation& reconciliation)
     return key;
 }
 
-void readTicks(ReconciliationStatus& status, const Reconciliation& reconciliation) {
+// Brings the slot's status to the reconciliation's ticks and balance: only the lines whose tick
+// changed since the last reading are visited, found by walking both sorted sets of ticks once.
+void readTicks(Slot& slot, const Reconciliation& reconciliation) {
+    ReconciliationStatus& status = *slot.status;
     status.statementBalance = reconciliation.statementBalance;
-    for (ReconciliationStatus::Item& item : status.items)
-        item.isCleared = reconciliation.clearedLineIDs.contains(item.line.id);
+    const std::set<Uuid>& now = reconciliation.clearedLineIDs;
+    const auto mark = [&](const Uuid& id, bool cleared) {
+        if (const auto found = slot.lines.find(id); found != slot.lines.end()) status.items[found->second].isCleared = cleared;
+    };
+    auto before = slot.ticks.begin();
+    auto after = now.begin();
+    while (before != slot.ticks.end() || after != now.end()) {
+        if (after == now.end() || (before != slot.ticks.end() && *before < *after)) {
+            mark(*before++, false);
+        } else if (before == slot.ticks.end() || *after < *before) {
+            mark(*after++, true);
+        } else {
+            ++before;
+            ++after;
+        }
+    }
+    slot.ticks = now;
 }
 
 // The slot of the statement, made and put first when there is none; the caller holds the lock.
@@ -68,9 +92,10 @@ Slot& slotOf(Statements& statements, const Workspace& books, const Reconciliatio
     if (found == statements.slots.end()) {
         Reconciliation unticked = reconciliation;
         unticked.clearedLineIDs.clear();
-        statements.slots.insert(statements.slots.begin(),
-                                Slot{std::move(key), std::make_shared<ReconciliationStatus>(
-                                                         reconciliationStatus(books, unticked))});
+        Slot made{std::move(key), std::make_shared<ReconciliationStatus>(reconciliationStatus(books, unticked)), {}, {}};
+        made.lines.reserve(made.status->items.size());
+        for (std::size_t i = 0; i < made.status->items.size(); ++i) made.lines.emplace(made.status->items[i].line.id, i);
+        statements.slots.insert(statements.slots.begin(), std::move(made));
         if (statements.slots.size() > Statements::kept) statements.slots.pop_back();
     } else if (found != statements.slots.begin()) {
         std::rotate(statements.slots.begin(), found, found + 1);
@@ -91,7 +116,7 @@ std::shared_ptr<const ReconciliationStatus> status(const Workspace& books, const
     Slot& slot = slotOf(*statements, books, reconciliation);
     // A status still held elsewhere is never changed under its holder.
     if (slot.status.use_count() > 1) slot.status = std::make_shared<ReconciliationStatus>(*slot.status);
-    readTicks(*slot.status, reconciliation);
+    readTicks(slot, reconciliation);
     return slot.status;
 }
 
@@ -100,6 +125,11 @@ Counts counts(const Workspace& books, const Reconciliation& reconciliation) {
     const std::lock_guard lock(statements->mutex);
     const Slot& slot = slotOf(*statements, books, reconciliation);
     Counts made{0, slot.status->items.size()};
+    if (slot.ticks == reconciliation.clearedLineIDs) {
+        // The status was read for these ticks: its marks count.
+        for (const ReconciliationStatus::Item& item : slot.status->items) made.ticked += item.isCleared ? 1 : 0;
+        return made;
+    }
     for (const ReconciliationStatus::Item& item : slot.status->items)
         made.ticked += reconciliation.clearedLineIDs.contains(item.line.id) ? 1 : 0;
     return made;

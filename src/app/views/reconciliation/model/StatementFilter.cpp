@@ -1,16 +1,37 @@
 #include "app/views/reconciliation/model/StatementFilter.h"
 
+#include <cstdint>
+
 #include "app/l10n/Tr.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 
 namespace kelvo::StatementFilter {
 
-bool admits(const QString& tab, const ReconciliationStatus::Item& item) {
-    if (tab == QStringLiteral("In")) return item.amount.signum() > 0;
-    if (tab == QStringLiteral("Out")) return item.amount.signum() < 0;
-    if (tab == QStringLiteral("Not ticked")) return !item.isCleared;
+namespace {
+
+// A tab value read once, so a pass over many lines compares no texts.
+enum class Tab : std::uint8_t { all, in, out, notTicked };
+
+Tab tabOf(const QString& tab) {
+    if (tab == tabs[1]) return Tab::in;
+    if (tab == tabs[2]) return Tab::out;
+    if (tab == tabs[3]) return Tab::notTicked;
+    return Tab::all;
+}
+
+bool admitted(Tab tab, const ReconciliationStatus::Item& item) {
+    switch (tab) {
+    case Tab::in: return item.amount.signum() > 0;
+    case Tab::out: return item.amount.signum() < 0;
+    case Tab::notTicked: return !item.isCleared;
+    case Tab::all: return true;
+    }
     return true;
 }
+
+} // namespace
+
+bool admits(const QString& tab, const ReconciliationStatus::Item& item) { return admitted(tabOf(tab), item); }
 
 QString trimmed(const QString& query) {
     const auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
@@ -33,9 +54,10 @@ bool matches(const ReconciliationStatus::Item& item, const QString& query, const
 Rows rows(const ReconciliationStatus& status, const QString& tab, const QString& query, const CurrencyCode& currency,
           std::optional<LocalDate> start) {
     Rows made;
+    const Tab kept = tabOf(tab);
     for (std::size_t i = 0; i < status.items.size(); ++i) {
         const ReconciliationStatus::Item& item = status.items[i];
-        if (!admits(tab, item) || !matches(item, query, currency)) continue;
+        if (!admitted(kept, item) || !matches(item, query, currency)) continue;
         made.shown.push_back(i);
         if (start && item.entry.date < *start) {
             made.carried.push_back(i);
@@ -47,13 +69,16 @@ Rows rows(const ReconciliationStatus& status, const QString& tab, const QString&
 }
 
 std::map<QString, int> counts(const ReconciliationStatus& status) {
-    std::map<QString, int> made{{tabs[0], 0}, {tabs[1], 0}, {tabs[2], 0}, {tabs[3], 0}};
+    int in = 0;
+    int out = 0;
+    int unticked = 0;
     for (const ReconciliationStatus::Item& item : status.items) {
-        for (const QString& tab : tabs) {
-            if (admits(tab, item)) ++made[tab];
-        }
+        const int sign = item.amount.signum();
+        in += sign > 0 ? 1 : 0;
+        out += sign < 0 ? 1 : 0;
+        unticked += item.isCleared ? 0 : 1;
     }
-    return made;
+    return {{tabs[0], static_cast<int>(status.items.size())}, {tabs[1], in}, {tabs[2], out}, {tabs[3], unticked}};
 }
 
 std::map<QString, QString> labels(bool card) {

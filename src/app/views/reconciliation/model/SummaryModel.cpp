@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
+#include "app/views/reconciliation/model/ReconciliationPage.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "core/banking/Reconciling.h"
 #include "core/base/TextKey.h"
@@ -26,7 +27,7 @@ std::optional<QString> preparedBadge(const Reconciliation& reconciliation) {
 
 QString statementLine(const Workspace& books, const Reconciliation& reconciliation) {
     const QString period = ReconciliationText::periodText(books, reconciliation);
-    const bool first = !lastFinishedReconciliation(books, reconciliation.accountID, reconciliation.currency);
+    const bool first = !ReconciliationPage::lastFinishedOf(books, reconciliation.accountID, reconciliation.currency);
     const QString head = first ? kelvo::tr("First statement · %@", period) : kelvo::tr("Statement %@", period);
     if (!reconciliation.statementFile) return head;
     return head + QStringLiteral(" · ") + QString::fromStdString(*reconciliation.statementFile);
@@ -85,7 +86,7 @@ Balance balance(const Workspace& books, const Reconciliation& reconciliation, co
     if (card)
         made.cardHint =
             QString::fromUtf8(textKey("What the card says you owe. If it shows you in credit, type a minus sign."));
-    const std::optional<Reconciliation> last = lastFinishedReconciliation(books, reconciliation.accountID, currency);
+    const Reconciliation* last = ReconciliationPage::lastFinishedOf(books, reconciliation.accountID, currency);
     QString startLabel;
     if (!card) {
         startLabel = last ? kelvo::tr("Start · %@", date(last->statementDate, "yMMMd")) : kelvo::tr("Start · opening balance");
