@@ -4315,5 +4315,609 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>السنة المالية للدفاتر مضبوطة لتبدأ في الشهر %ld، وهو شهر غير موجود، لذا تُحسب التواريخ المقترحة من %@.</translation>
     </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ رصيد دائن</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ قيد التقدم · تم تحديد %ld من %ld · الفرق %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ تمت مطابقته · تم تحديد %ld · الرصيد الختامي %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ تمت مطابقته · لا معاملات · الرصيد الختامي %@</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ مستحق</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>حدّد %@ عدد %ld قيود وفق كشف الحساب</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>حدّد %@ عدد %ld قيود تطابق %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld قيود في الدفاتر</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>متبقٍّ %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld من %ld قيود موجودة في كشف الحساب هذا.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>تم تحديد %ld من %ld</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld أسطر من كشف الحساب بلا قيد</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld أسطر من كشف الحساب بلا قيد (%@). إنها في الملخص، جاهزة للإضافة.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld كشوف حساب</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>تم تحديد %ld</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>قيد واحد في الدفاتر</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>متبقٍّ 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>كشف حساب واحد</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>سطر واحد من كشف الحساب (%@ · %@ · %@) يشبه %@ بتاريخ %@. يعرض الملخص تحديده.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>سطر واحد من كشف الحساب بلا قيد</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>سطر واحد من كشف الحساب بلا قيد. إنه في الملخص، جاهز للإضافة.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>سطر واحد من كشف الحساب يشبه %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>الفرق صفر دون تحديد أي شيء قد يعني أن التحديد لم يبدأ بعد. حدّد ما يظهر في كشف الحساب، أو أكّد أنه فارغ.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>حسابات يمكن مطابقتها</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>أضفه وسيعود بتاريخ %@ محدّدًا.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>إضافة معاملة ناقصة…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>إضافة الناقص…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>إضافة هذا السطر…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>أضفتَه أنت</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>المبلغ المستحق</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>كما يظهر في كشف الحساب؛ بإشارة سالب إن كان مكشوفًا.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>لا يمكن الإنهاء بعد</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>رسم</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>رسوم</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>رسوم محدّدة · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>إقفال الدفاتر حتى %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>الرصيد الختامي في كشف الحساب</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>انسخ قيمتين من كشف حساب %@، ثم حدّد كل قيد يظهر فيه.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>تعذّر التجاهل</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>تعذّرت إعادة الفتح</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>تعذّر البدء</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>تعذّر التحديث</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>يغطي %@ – %@</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>الفرق</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>تجاهل هذه المطابقة؟</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>تجاهل…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>تم تحديد كل شيء</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>كل شيء يطابق كشف الحساب.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>إنهاء المطابقة</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>يصبح الإنهاء ممكنًا عندما يكون الفرق %@. المتبقي %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>انتهت في %@. هذه التحديدات مقفلة؛ لتغيير أحدها، أعد فتح %@ أدناه.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>أول كشف حساب · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>من %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>من كشوف حساب سابقة</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>السجل · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>إن كانا كلاهما في كشف حسابك، فحدّدهما.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>إن كان في كشف حسابك، فحدّده.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>إن أظهر كشف الحساب فوائد أو رسمًا أو خصمًا لم تسجّله، فأضفه. وتحقق أيضًا من رصيد كشف الحساب بحثًا عن خطأ في الكتابة.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>قيد التقدم · تم تحديد %ld من %ld</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>تُمسح تحديداتها. لا تتغير قيودك.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>يمكن تغيير تحديداتها مجددًا. أنهها مرة أخرى عندما تصبح صحيحة.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>يطابق الفرق</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>الوارد المحدّد · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>الصادر المحدّد · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>لا يُظهر كشف حسابي أي معاملات لهذه الفترة وينتهي عند %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>لا توجد حسابات للمطابقة بعد</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>غير محدّد</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>لا شيء هنا</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>لا شيء في القائمة يبلغ مجموعه %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>لم يُحدَّد شيء، لذا فالفرق الصفري لا يثبت شيئًا بعد.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>لا شيء في كشف الحساب هذا يسير في هذا الاتجاه.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>لم يُحدَّد شيء: %ld قيود مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>لا شيء لتحديده في كشف الحساب هذا</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>رسم واحد يطابق الفرق</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>قيد واحد يطابق الفرق</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>فتح البنوك</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>أو أرسل كشف الحساب إلى تطبيق الذكاء الاصطناعي: سيحدّده لك لتراجعه.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>المستحق في البداية</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>المستحق في البداية · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>المستحق حسب كشف الحساب</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>دفعة</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>دفعات</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>دفعات محدّدة · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>أعدّه %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>أعدّه %@ من %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>أعدّه %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>جاهز. الإنهاء يقفل هذه التحديدات الـ %ld.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>جاهز. الإنهاء يقفل هذا التحديد.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>جاهز. الإنهاء يسجّل كشف حساب فارغًا؛ لم يُحدَّد شيء.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>مطابقة %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>مطابق حتى %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>مطابق حتى %@ · %@ مستحق</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>تقارن المطابقة حساب بنك أو نقد أو بطاقة بكشف حسابه. عيّن حسابًا على أنه من هذا النوع، أو أضف حسابًا جديدًا.</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>إعادة فتح</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>إعادة فتح هذه المطابقة؟</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>المبلغ نفسه، وتاريخ مختلف. إن كان هو نفسه، فحدّده.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>حفظ لوقت لاحق</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>محفوظة في دفاترك؛ تابع من حيث توقفت.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>يبحث في البيان والرقم والمبلغ.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>عرض الكل</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>عرض الملخص</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>مقسّم · %ld حسابات</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>بدء التحديد</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>البداية · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>البداية · الرصيد الافتتاحي</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>يبدأ من %@، الرصيد في %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>يبدأ من %@، الرصيد الختامي لكشف حسابك بتاريخ %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>يبدأ من %@.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>كشف الحساب</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>كشف الحساب %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>كشف الحساب %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>رصيد كشف الحساب</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>ينتهي كشف الحساب</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>كشف الحساب · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>الدفاتر مقفلة حتى %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>الدفاتر غير مقفلة بعد.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>الفرق صفر. راجع التحديدات ثم أنهِ: الإنهاء قرارك.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>لا يُظهر كشف الحساب ولا الدفاتر أي نشاط.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>كشف الحساب أعلى بـ %@ مما حدّدته.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>كشف الحساب أقل بـ %@ مما حدّدته.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>يُظهر كشف الحساب مستحقًا أقل بـ %@ مما حدّدته.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>يُظهر كشف الحساب مستحقًا أكثر بـ %@ مما حدّدته.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>لا توجد قيود على %@ في %@ أو قبله. إن أظهر كشف الحساب فوائد أو رسمًا، فأضفه.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>كشف الحساب هذا</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>تحديد %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>تحديد كليهما</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>تحديده</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>حدّد أو أضف ما لا يزال ناقصًا؛ الإنهاء قرارك.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>محدّد</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>الرصيد المحدّد</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>المحدّد، مستحق</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>تحويل من %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>تحويل إلى %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>قيدان مجموعهما يساوي الفرق</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>اكتب الرصيد الختامي للبدء</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>التراجع عن هذه المطابقة لتصحيح تحديداتها</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>ما تقول البطاقة إنك مدين به. إن أظهرت رصيدًا دائنًا لك، فاكتب إشارة سالب.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>ما تقول البطاقة إنك مدين به؛ بإشارة سالب إن كان لك رصيد دائن.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>مع عدم وجود ما يُحدَّد، يحتاج الإنهاء إلى تأكيدك أن كشف الحساب فارغ أيضًا.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>قيمته %@ بسعر اليوم (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>أكّدت أن كشف الحساب لا يُظهر أي معاملات؛ تبقى القيود في الفترة غير محدّدة.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>الرصيد الختامي</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>ينتهي %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>انتهت %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>لا معاملات</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>أعدّه %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>ابحث في البيان أو الرقم أو المبلغ</translation>
+    </message>
 </context>
 </TS>

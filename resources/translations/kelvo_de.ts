@@ -4315,5 +4315,609 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>Das Geschäftsjahr der Bücher soll im Monat %ld beginnen, den es nicht gibt; die Datumsvorschläge zählen das Jahr daher ab %@.</translation>
     </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ Guthaben</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ in Bearbeitung · %ld von %ld abgehakt · Differenz %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ ist abgestimmt · %ld abgehakt · Schlusssaldo %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ ist abgestimmt · keine Umsätze · Schlusssaldo %@</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ offen</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ hat %ld Buchungen gegen den Kontoauszug abgehakt</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ hat %ld Buchungen abgehakt, die zu %@ passen</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld Buchungen in den Büchern</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>noch %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld von %ld Buchungen stehen auf diesem Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld von %ld abgehakt</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld Kontoauszugszeilen haben keine Buchung</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld Kontoauszugszeilen haben keine Buchung (%@). Sie stehen in der Übersicht, bereit zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld Kontoauszüge</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld abgehakt</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 Buchung in den Büchern</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>noch 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 Kontoauszug</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 Kontoauszugszeile (%@ · %@ · %@) sieht aus wie %@ vom %@. Die Übersicht bietet an, sie abzuhaken.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 Kontoauszugszeile hat keine Buchung</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 Kontoauszugszeile hat keine Buchung. Sie steht in der Übersicht, bereit zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 Kontoauszugszeile sieht aus wie %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Eine Differenz von null, ohne dass etwas abgehakt ist, kann heißen, dass das Abhaken noch nicht begonnen hat. Haken Sie ab, was auf dem Kontoauszug steht, oder bestätigen Sie, dass er leer ist.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Konten, die abgestimmt werden könnten</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Fügen Sie sie hinzu, dann kommt sie mit Datum %@ abgehakt zurück.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Fehlende Transaktion hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Fehlendes hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Diese Zeile hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Von Ihnen hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Offener Betrag</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Wie auf dem Kontoauszug angegeben; ein Minuszeichen, wenn er überzogen ist.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Noch nicht abschließbar</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Belastungen</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Belastungen abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Bücher bis %@ abschließen…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Schlusssaldo auf dem Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Übernehmen Sie zwei Angaben vom Kontoauszug für %@ und haken Sie dann jede Buchung darauf ab.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>Verwerfen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Wiedereröffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>Start fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Aktualisieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Umfasst %@ – %@</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>Diesen Abgleich verwerfen?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Verwerfen…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Alles ist abgehakt</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Alles stimmt mit dem Kontoauszug überein.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Abgleich abschließen</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Abschließen ist möglich, wenn die Differenz %@ beträgt. Noch %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Abgeschlossen am %@. Diese Haken sind gesperrt; um einen zu ändern, öffnen Sie %@ unten wieder.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Erster Kontoauszug · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>Aus %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>Aus früheren Kontoauszügen</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Verlauf · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>Wenn beide auf Ihrem Kontoauszug stehen, haken Sie sie ab.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Wenn sie auf Ihrem Kontoauszug steht, haken Sie sie ab.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Wenn der Kontoauszug Zinsen, eine Gebühr oder eine nicht erfasste Belastung zeigt, fügen Sie sie hinzu. Prüfen Sie auch den Saldo des Kontoauszugs auf Tippfehler.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>In Bearbeitung · %ld von %ld abgehakt</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>Die Haken werden entfernt. Ihre Buchungen ändern sich nicht.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>Die Haken lassen sich wieder ändern. Schließen Sie sie erneut ab, wenn sie stimmen.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Passt zur Differenz</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Eingänge abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Ausgänge abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>Mein Kontoauszug zeigt für diesen Zeitraum keine Umsätze und endet bei %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Noch keine Konten zum Abstimmen</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Nicht abgehakt</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>Hier ist nichts</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Nichts in der Liste ergibt %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>Nichts ist abgehakt, daher beweist eine Differenz von null noch nichts.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Nichts auf diesem Kontoauszug geht in diese Richtung.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Nichts abgehakt: %ld Buchungen liegen im Zeitraum, aber keine ist als auf dem Kontoauszug markiert.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>Auf diesem Kontoauszug ist nichts abzuhaken</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Eine Belastung passt zur Differenz</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Eine Buchung passt zur Differenz</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Bank öffnen</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>Oder senden Sie den Kontoauszug an Ihre KI-App: Sie hakt ihn zur Prüfung für Sie ab.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Offen zu Beginn</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Offen zu Beginn · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Offen laut Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Zahlungen</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Zahlungen abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Vorbereitet von %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Vorbereitet von %@ aus %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Vorbereitet von %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Bereit. Abschließen sperrt diese %ld Haken.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Bereit. Abschließen sperrt diesen Haken.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Bereit. Abschließen erfasst einen leeren Kontoauszug; nichts ist abgehakt.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Abgleich %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Abgestimmt bis %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Abgestimmt bis %@ · %@ ist fällig</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>Beim Abgleich wird ein Bank-, Kassen- oder Kartenkonto mit seinem Kontoauszug verglichen. Kennzeichnen Sie ein Konto als solches oder fügen Sie ein neues hinzu.</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Wiedereröffnen</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>Diesen Abgleich wiedereröffnen?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Gleicher Betrag, anderes Datum. Wenn es dieselbe ist, haken Sie sie ab.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Für später sichern</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>In Ihren Büchern gesichert; machen Sie dort weiter, wo Sie aufgehört haben.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>Die Suche berücksichtigt Buchungstext, Nummer und Betrag.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Übersicht anzeigen</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Aufgeteilt · %ld Konten</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Abhaken beginnen</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Beginn · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Beginn · Eröffnungssaldo</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Beginnt bei %@, dem Saldo am %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Beginnt bei %@, dem Schlusssaldo Ihres Kontoauszugs vom %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Beginnt bei %@.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Kontoauszug %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Kontoauszug %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo laut Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Kontoauszug endet</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Kontoauszug · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Die Bücher sind noch nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>Die Differenz ist null. Prüfen Sie die Haken und schließen Sie dann ab: Abschließen ist Ihre Sache.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>Kontoauszug und Bücher zeigen beide keine Umsätze.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>Der Kontoauszug liegt %@ über dem, was Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>Der Kontoauszug liegt %@ unter dem, was Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>Der Kontoauszug zeigt %@ weniger offen, als Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>Der Kontoauszug zeigt %@ mehr offen, als Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>Es gibt keine Buchungen auf %@ am oder vor dem %@. Wenn der Kontoauszug Zinsen oder eine Gebühr zeigt, fügen Sie sie hinzu.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Dieser Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>%@ abhaken</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Alle abhaken</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Beide abhaken</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Abhaken</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Haken Sie ab oder fügen Sie hinzu, was noch fehlt; Abschließen ist Ihre Sache.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Abgehakt</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Abgehakter Saldo</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Abgehakt, offen</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Übertrag von %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Übertrag auf %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Zwei Buchungen ergeben zusammen die Differenz</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Geben Sie den Schlusssaldo ein, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Diesen Abgleich rückgängig machen, um ihre Haken zu korrigieren</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Alle Haken entfernen</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>Was die Karte als offen ausweist. Wenn sie ein Guthaben zeigt, geben Sie ein Minuszeichen ein.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>Was die Karte als offen ausweist; ein Minuszeichen, wenn Sie im Guthaben sind.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Ohne etwas zum Abhaken braucht das Abschließen Ihre Bestätigung, dass auch der Kontoauszug leer ist.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>%@ wert zum heutigen Kurs (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Sie haben bestätigt, dass der Kontoauszug keine Umsätze zeigt; die Buchungen im Zeitraum bleiben nicht abgehakt.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>Schlusssaldo</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>endet %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>abgeschlossen am %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>keine Umsätze</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>vorbereitet von %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Buchungstext, Nummer oder Betrag suchen</translation>
+    </message>
 </context>
 </TS>

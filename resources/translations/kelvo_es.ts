@@ -4315,5 +4315,609 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>El ejercicio fiscal de los libros está configurado para empezar en el mes %ld, que no existe, así que las fechas para elegir cuentan el año desde %@.</translation>
     </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ a favor</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ en curso · %ld de %ld marcados · diferencia %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ está conciliado · %ld marcados · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ está conciliado · sin movimientos · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ adeudado</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ marcó %ld asientos según el extracto</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ marcó %ld asientos que coinciden con %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld asientos en los libros</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>quedan %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld de %ld asientos están en este extracto.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld líneas del extracto no tienen asiento</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld líneas del extracto no tienen asiento (%@). Están en el resumen, listas para añadir.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld extractos</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld marcados</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 asiento en los libros</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>queda 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 extracto</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 línea del extracto (%@ · %@ · %@) se parece a %@ del %@. El resumen ofrece marcarla.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 línea del extracto no tiene asiento</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 línea del extracto no tiene asiento. Está en el resumen, lista para añadir.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 línea del extracto se parece a %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Una diferencia cero sin nada marcado puede significar que aún no ha empezado a marcar. Marque lo que aparece en el extracto o confirme que está vacío.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Cuentas que se podrían conciliar</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Añádala y volverá con fecha %@, marcada.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Añadir transacción que falta…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Añadir lo que falta…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Añadir esta línea…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Añadido por usted</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Importe adeudado</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Tal como figura en el extracto; un signo menos si está en descubierto.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Aún no se puede terminar</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Cargos</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Cargos marcados · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Cerrar los libros hasta el %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Saldo final del extracto</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Copie dos datos del extracto de %@ y luego marque cada asiento que aparezca en él.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>No se pudo descartar</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>No se pudo reabrir</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>No se pudo empezar</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>No se pudo actualizar</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Cubre %@ – %@</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>¿Descartar esta conciliación?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Descartar…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Todo está marcado</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Todo coincide con el extracto.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Terminar conciliación</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Podrá terminar cuando la diferencia sea %@. Faltan %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Terminada el %@. Estas marcas están bloqueadas; para cambiar una, reabra %@ más abajo.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Primer extracto · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>De %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>De extractos anteriores</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Historial · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>Si ambos están en su extracto, márquelos.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Si está en su extracto, márquelo.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Si el extracto muestra intereses, una comisión o un cargo que no ha registrado, añádalo. Compruebe también que el saldo del extracto no tenga errores.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>En curso · %ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>Sus marcas se borran. Sus asientos no cambian.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>Sus marcas se pueden volver a cambiar. Termínela de nuevo cuando estén bien.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Coincide con la diferencia</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Entradas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Salidas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>Mi extracto no muestra movimientos en este periodo y termina en %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Aún no hay cuentas que conciliar</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Sin marcar</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>Aquí no hay nada</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Nada en la lista suma %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>No hay nada marcado, así que una diferencia cero aún no demuestra nada.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Nada de este extracto va en esa dirección.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Nada marcado: %ld asientos tienen fecha en el periodo, pero ninguno está marcado como en el extracto.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>No hay nada que marcar en este extracto</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Un cargo coincide con la diferencia</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Un asiento coincide con la diferencia</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Abrir Bancos</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>O envíe el extracto a su aplicación de IA: lo marca por usted para que lo revise.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Adeudado al inicio</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Adeudado al inicio · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Adeudado según el extracto</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Pagos marcados · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Preparado por %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Preparado por %@ a partir de %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Preparado por %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Listo. Al terminar se bloquean estas %ld marcas.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Listo. Al terminar se bloquea esta marca.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Listo. Al terminar se registra un extracto vacío; no hay nada marcado.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Conciliar %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Conciliado hasta el %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Conciliado hasta el %@ · %@ está pendiente</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>La conciliación compara una cuenta bancaria, de caja o de tarjeta con su extracto. Marque una cuenta como tal o añada una nueva.</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>¿Reabrir esta conciliación?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Mismo importe, otra fecha. Si es el mismo, márquelo.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Guardar para más tarde</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>Guardada en sus libros; continúe donde lo dejó.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>La búsqueda mira el concepto, el número y el importe.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Mostrar resumen</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Dividido · %ld cuentas</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Empezar a marcar</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Inicio · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Inicio · saldo de apertura</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Parte de %@, el saldo al %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Parte de %@, el saldo final de su extracto del %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Parte de %@.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Extracto</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Extracto %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Extracto %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo del extracto</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Fin del extracto</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Extracto · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Los libros están cerrados hasta el %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Los libros aún no están cerrados.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>La diferencia es cero. Revise las marcas y luego termine: terminar le corresponde a usted.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>El extracto y los libros no muestran actividad.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>El extracto está %@ por encima de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>El extracto está %@ por debajo de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>El extracto muestra %@ menos adeudado de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>El extracto muestra %@ más adeudado de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>No hay asientos en %@ hasta el %@. Si el extracto muestra intereses o una comisión, añádalos.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Este extracto</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>Marcar %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Marcar todo</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Marcar ambos</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Marcarlo</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Marque o añada lo que aún falta; terminar le corresponde a usted.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Marcado</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Saldo marcado</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Marcado, adeudado</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Transferencia desde %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Transferencia a %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Dos asientos suman la diferencia</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Escriba el saldo final para empezar</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Deshacer esta conciliación para corregir sus marcas</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>Lo que la tarjeta dice que debe. Si muestra saldo a su favor, escriba un signo menos.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>Lo que la tarjeta dice que debe; un signo menos si tiene saldo a favor.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Sin nada que marcar, Terminar necesita su confirmación de que el extracto también está vacío.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>Vale %@ al tipo de hoy (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Ha confirmado que el extracto no muestra movimientos; los asientos del periodo siguen sin marcar.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>saldo final</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>termina el %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>terminada el %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>sin movimientos</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>preparada por %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Buscar concepto, número o importe</translation>
+    </message>
 </context>
 </TS>

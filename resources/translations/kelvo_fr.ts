@@ -4315,5 +4315,609 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>L’exercice des livres est réglé pour commencer au mois %ld, qui n’existe pas : les dates proposées comptent donc l’année à partir de %@.</translation>
     </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ en crédit</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ en cours · %ld sur %ld cochées · écart %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ est rapproché · %ld cochées · solde de clôture %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ est rapproché · aucune opération · solde de clôture %@</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ dû</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ a coché %ld écritures d’après le relevé</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ a coché %ld écritures correspondant à %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld écritures dans les comptes</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>encore %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld écritures sur %ld figurent sur ce relevé.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld sur %ld cochées</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld lignes du relevé n’ont pas d’écriture</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld lignes du relevé n’ont pas d’écriture (%@). Elles sont dans le récapitulatif, prêtes à être ajoutées.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld relevés</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld cochées</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 écriture dans les comptes</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>encore 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 relevé</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 ligne du relevé (%@ · %@ · %@) ressemble à %@ du %@. Le récapitulatif propose de la cocher.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 ligne du relevé n’a pas d’écriture</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 ligne du relevé n’a pas d’écriture. Elle est dans le récapitulatif, prête à être ajoutée.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 ligne du relevé ressemble à %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Un écart nul sans rien de coché peut signifier que le pointage n’a pas commencé. Cochez ce qui figure sur le relevé, ou confirmez qu’il est vide.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Comptes qui pourraient être rapprochés</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Ajoutez-la et elle revient datée du %@, cochée.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Ajouter la transaction manquante…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Ajouter ce qui manque…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Ajouter cette ligne…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Ajoutée par vous</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Montant dû</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Tel qu’indiqué sur le relevé ; un signe moins s’il est à découvert.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Impossible de terminer pour l’instant</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Débits</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Débits cochés · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Clôturer les comptes au %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Solde de clôture du relevé</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Reprenez deux informations du relevé de %@, puis cochez chaque écriture qui y figure.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>Impossible d’abandonner</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Impossible de rouvrir</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>Impossible de commencer</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Impossible de mettre à jour</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Couvre %@ – %@</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>Abandonner ce rapprochement ?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Abandonner…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Tout est coché</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Tout correspond au relevé.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Terminer le rapprochement</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Terminer sera possible quand l’écart sera de %@. Encore %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Terminé le %@. Ces coches sont verrouillées ; pour en modifier une, rouvrez %@ ci-dessous.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Premier relevé · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>De %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>Des relevés précédents</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Historique · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>S’ils figurent tous deux sur votre relevé, cochez-les.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Si elle figure sur votre relevé, cochez-la.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Si le relevé montre des intérêts, des frais ou un débit non enregistré, ajoutez-le. Vérifiez aussi le solde du relevé pour une faute de frappe.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>En cours · %ld sur %ld cochées</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>Ses coches sont effacées. Vos écritures ne changent pas.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>Ses coches peuvent de nouveau être modifiées. Terminez-le à nouveau quand elles sont justes.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Correspond à l’écart</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Entrées cochées · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Sorties cochées · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>Mon relevé ne montre aucune opération pour cette période et se termine à %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Aucun compte à rapprocher pour l’instant</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Non cochées</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>Rien ici</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Rien dans la liste ne fait %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>Rien n’est coché, donc un écart nul ne prouve encore rien.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Rien sur ce relevé ne va dans ce sens.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Rien de coché : %ld écritures sont datées dans la période, mais aucune n’est marquée comme figurant sur le relevé.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>Rien à cocher sur ce relevé</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Un débit correspond à l’écart</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Une écriture correspond à l’écart</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Ouvrir Banque</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>Ou envoyez le relevé à votre application d’IA : elle le coche pour vous, à vérifier.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Dû au début</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Dû au début · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Dû selon le relevé</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Paiements</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Paiements cochés · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Préparé par %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Préparé par %@ à partir de %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Préparé par %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Prêt. Terminer verrouille ces %ld coches.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Prêt. Terminer verrouille cette coche.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Prêt. Terminer enregistre un relevé vide ; rien n’est coché.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Rapprocher %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Rapproché jusqu’au %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Rapproché jusqu’au %@ · %@ est à faire</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>Le rapprochement compare un compte bancaire, de caisse ou de carte à son relevé. Marquez un compte comme tel, ou ajoutez-en un nouveau.</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Rouvrir</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>Rouvrir ce rapprochement ?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Même montant, autre date. Si c’est la même, cochez-la.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Garder pour plus tard</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>Enregistré dans vos comptes ; reprenez là où vous vous êtes arrêté.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>La recherche porte sur le libellé, le numéro et le montant.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Afficher le récapitulatif</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Ventilé · %ld comptes</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Commencer le pointage</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Début · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Début · solde d’ouverture</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Part de %@, le solde au %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Part de %@, le solde de clôture de votre relevé du %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Part de %@.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Relevé</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Relevé %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Relevé %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Solde du relevé</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Fin du relevé</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Relevé · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Les comptes sont clôturés au %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Les comptes ne sont pas encore clôturés.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>L’écart est nul. Vérifiez les coches, puis terminez : terminer vous revient.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>Le relevé et les comptes ne montrent aucune activité.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>Le relevé est %@ au-dessus de ce que vous avez coché.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>Le relevé est %@ en dessous de ce que vous avez coché.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>Le relevé indique %@ de moins dû que ce que vous avez coché.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>Le relevé indique %@ de plus dû que ce que vous avez coché.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>Il n’y a aucune écriture sur %@ au %@ ou avant. Si le relevé montre des intérêts ou des frais, ajoutez-les.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Ce relevé</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>Cocher %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Cocher les deux</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>La cocher</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Cochez ou ajoutez ce qui manque encore ; terminer vous revient.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Cochées</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Solde coché</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Coché, dû</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Virement depuis %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Virement vers %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Deux écritures font ensemble l’écart</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Saisissez le solde de clôture pour commencer</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Annuler ce rapprochement pour corriger ses coches</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>Ce que la carte indique que vous devez. Si elle vous montre en crédit, saisissez un signe moins.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>Ce que la carte indique que vous devez ; un signe moins si vous êtes en crédit.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Sans rien à cocher, Terminer demande votre confirmation que le relevé est vide lui aussi.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>Vaut %@ au cours du jour (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Vous avez confirmé que le relevé ne montre aucune opération ; les écritures de la période restent non cochées.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>solde de clôture</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>se termine le %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>terminé le %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>aucune opération</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>préparé par %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Rechercher libellé, numéro ou montant</translation>
+    </message>
 </context>
 </TS>

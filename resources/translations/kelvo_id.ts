@@ -4315,5 +4315,609 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>Tahun fiskal pembukuan diatur mulai pada bulan %ld, yang tidak ada, jadi tanggal yang bisa dipilih menghitung tahun dari %@.</translation>
     </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ saldo kredit</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ sedang berjalan · %ld dari %ld dicentang · selisih %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ sudah direkonsiliasi · %ld dicentang · saldo akhir %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ sudah direkonsiliasi · tanpa transaksi · saldo akhir %@</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ terutang</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ mencentang %ld entri sesuai rekening koran</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ mencentang %ld entri yang cocok dengan %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld entri di pembukuan</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>sisa %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld dari %ld entri ada di rekening koran ini.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld dari %ld dicentang</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld baris rekening koran tidak punya entri</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld baris rekening koran tidak punya entri (%@). Semuanya ada di ringkasan, siap ditambahkan.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld rekening koran</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld dicentang</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 entri di pembukuan</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>sisa 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 rekening koran</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 baris rekening koran (%@ · %@ · %@) mirip %@ pada %@. Ringkasan menawarkan untuk mencentangnya.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 baris rekening koran tidak punya entri</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 baris rekening koran tidak punya entri. Baris itu ada di ringkasan, siap ditambahkan.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 baris rekening koran mirip %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Selisih nol tanpa ada yang dicentang bisa berarti pencentangan belum dimulai. Centang yang ada di rekening koran, atau konfirmasi bahwa rekening koran kosong.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Akun yang bisa direkonsiliasi</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Tambahkan dan baris itu kembali bertanggal %@, sudah dicentang.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Tambahkan transaksi yang hilang…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Tambahkan yang hilang…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Tambahkan baris ini…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Ditambahkan oleh Anda</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Jumlah terutang</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Seperti tertulis di rekening koran; tanda minus jika cerukan.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Belum bisa diselesaikan</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Tagihan</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Tagihan</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Tagihan dicentang · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Tutup pembukuan sampai %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Saldo akhir di rekening koran</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Salin dua hal dari rekening koran %@, lalu centang setiap entri yang ada di sana.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>Tidak dapat membuang</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Tidak dapat membuka kembali</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>Tidak dapat memulai</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Tidak dapat memperbarui</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Mencakup %@ – %@</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Selisih</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Buang</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>Buang rekonsiliasi ini?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Buang…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Semua sudah dicentang</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Semuanya cocok dengan rekening koran.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Selesaikan</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Selesaikan rekonsiliasi</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Bisa diselesaikan saat selisihnya %@. Kurang %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Selesai %@. Centang ini terkunci; untuk mengubahnya, buka kembali %@ di bawah.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Rekening koran pertama · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>Dari %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>Dari rekening koran sebelumnya</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Riwayat · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>Jika keduanya ada di rekening koran Anda, centang keduanya.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Jika ada di rekening koran Anda, centang.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Jika rekening koran menunjukkan bunga, biaya, atau tagihan yang belum Anda catat, tambahkan. Periksa juga saldo rekening koran dari salah ketik.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>Sedang berjalan · %ld dari %ld dicentang</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>Centangnya dihapus. Entri Anda tidak berubah.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>Centangnya bisa diubah lagi. Selesaikan lagi jika sudah benar.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Cocok dengan selisih</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Uang masuk dicentang · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Uang keluar dicentang · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>Rekening koran saya tidak menunjukkan transaksi untuk periode ini dan berakhir di %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Belum ada akun untuk direkonsiliasi</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Belum dicentang</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>Tidak ada apa-apa</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Tidak ada di daftar yang berjumlah %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>Belum ada yang dicentang, jadi selisih nol belum membuktikan apa pun.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Tidak ada di rekening koran ini yang mengarah ke sana.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Belum ada yang dicentang: %ld entri bertanggal dalam periode, tetapi tidak satu pun ditandai ada di rekening koran.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>Tidak ada yang perlu dicentang di rekening koran ini</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Satu tagihan cocok dengan selisih</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Satu entri cocok dengan selisih</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Buka Perbankan</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>Atau kirim rekening koran ke aplikasi AI Anda: aplikasi itu mencentangnya untuk Anda periksa.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Terutang di awal</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Terutang di awal · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Terutang menurut rekening koran</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pembayaran</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pembayaran</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Pembayaran dicentang · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Disiapkan oleh %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Disiapkan oleh %@ dari %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Disiapkan oleh %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Siap. Menyelesaikan akan mengunci %ld centang ini.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Siap. Menyelesaikan akan mengunci centang ini.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Siap. Menyelesaikan mencatat rekening koran kosong; tidak ada yang dicentang.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Rekonsiliasi %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Direkonsiliasi sampai %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Direkonsiliasi sampai %@ · %@ jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>Rekonsiliasi mencocokkan akun bank, kas, atau kartu dengan rekening korannya. Tandai akun sebagai salah satunya, atau tambahkan akun baru.</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Buka kembali</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>Buka kembali rekonsiliasi ini?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Jumlah sama, tanggal berbeda. Jika sama, centang.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Simpan untuk nanti</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>Tersimpan di pembukuan Anda; lanjutkan dari tempat terakhir.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>Pencarian melihat memo, nomor, dan jumlah.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tampilkan semua</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Tampilkan ringkasan</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Terbagi · %ld akun</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Mulai mencentang</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Awal · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Awal · saldo pembukaan</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Dimulai dari %@, saldo pada %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Dimulai dari %@, saldo akhir rekening koran %@ Anda.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Dimulai dari %@.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Rekening koran</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Rekening koran %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Rekening koran %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo rekening koran</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Rekening koran berakhir</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Rekening koran · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Pembukuan ditutup sampai %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Pembukuan belum ditutup.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>Selisihnya nol. Periksa centangnya, lalu selesaikan: menyelesaikan adalah keputusan Anda.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>Rekening koran dan pembukuan sama-sama tidak menunjukkan aktivitas.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>Rekening koran %@ di atas yang Anda centang.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>Rekening koran %@ di bawah yang Anda centang.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>Rekening koran menunjukkan terutang %@ lebih sedikit dari yang Anda centang.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>Rekening koran menunjukkan terutang %@ lebih banyak dari yang Anda centang.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>Tidak ada entri pada %@ pada atau sebelum %@. Jika rekening koran menunjukkan bunga atau biaya, tambahkan.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Rekening koran ini</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>Centang %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Centang semua</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Centang keduanya</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Centang</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Centang atau tambahkan yang masih kurang; menyelesaikan adalah keputusan Anda.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Dicentang</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Saldo dicentang</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Dicentang, terutang</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Transfer dari %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Transfer ke %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Dua entri berjumlah sama dengan selisih</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Ketik saldo akhir untuk memulai</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Urungkan rekonsiliasi ini untuk memperbaiki centangnya</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Hapus semua centang</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>Yang menurut kartu Anda utang. Jika kartu menunjukkan saldo kredit, ketik tanda minus.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>Yang menurut kartu Anda utang; tanda minus jika saldo Anda kredit.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Tanpa ada yang perlu dicentang, Selesaikan memerlukan konfirmasi Anda bahwa rekening koran juga kosong.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>Bernilai %@ dengan kurs hari ini (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Anda sudah mengonfirmasi bahwa rekening koran tidak menunjukkan transaksi; entri dalam periode tetap belum dicentang.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>saldo akhir</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>berakhir %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>selesai %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>tanpa transaksi</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>disiapkan oleh %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Cari memo, nomor, atau jumlah</translation>
+    </message>
 </context>
 </TS>

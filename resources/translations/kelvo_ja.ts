@@ -4315,5 +4315,609 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>帳簿の会計年度は存在しない %ld 月に始まるよう設定されているため、選べる日付は %@ から年を数えます。</translation>
     </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ の貸方残高</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%1$@ 照合中 · %3$ld 件中 %2$ld 件チェック済み · 差額 %4$@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ は照合済み · %ld 件チェック済み · 締め残高 %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ は照合済み · 取引なし · 締め残高 %@</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ の未払い</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%1$@ が明細書と照らして %2$ld 件の仕訳をチェックしました</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%1$@ が %3$@ に一致する %2$ld 件の仕訳をチェックしました</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>帳簿に %ld 件の仕訳</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>残り %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%2$ld 件中 %1$ld 件の仕訳がこの明細書にあります。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%2$ld 件中 %1$ld 件チェック済み</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>明細書の %ld 行に仕訳がありません</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>明細書の %ld 行に仕訳がありません（%@）。サマリーから追加できます。</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld 件の明細書</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld 件チェック済み</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>帳簿に 1 件の仕訳</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>残り 1 件</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 件の明細書</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>明細書の 1 行（%1$@ · %2$@ · %3$@）は %5$@ の %4$@ に似ています。サマリーからチェックできます。</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>明細書の 1 行に仕訳がありません</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>明細書の 1 行に仕訳がありません。サマリーから追加できます。</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>明細書の 1 行が %@ に似ています</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>何もチェックせずに差額がゼロの場合、チェックがまだ始まっていない可能性があります。明細書にあるものをチェックするか、明細書が空であることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>照合できる勘定</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>追加すると %@ の日付でチェック済みになって戻ります。</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>不足している取引を追加…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>不足分を追加…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>この行を追加…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>あなたが追加</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>未払い額</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>明細書のとおりに。当座貸越の場合はマイナス記号を付けます。</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>まだ完了できません</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>請求</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>請求</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>請求のチェック · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>%@ まで帳簿を締める…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>明細書の締め残高</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>%@ の明細書から 2 つの値を写し、明細書にある仕訳を 1 件ずつチェックしてください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>破棄できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>再開できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>対象 %@ – %@</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差額</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>この照合を破棄しますか？</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>破棄…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>すべてチェック済み</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>すべて明細書と一致しています。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>照合を完了</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>差額が %@ になると完了できます。あと %@ です。</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>%@ に完了しました。これらのチェックはロックされています。変更するには、下で %@ を再開してください。</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>最初の明細書 · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>%@ から</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>以前の明細書から</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>履歴 · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>両方が明細書にあれば、チェックしてください。</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>明細書にあれば、チェックしてください。</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>明細書に利息、手数料、未記録の請求があれば追加してください。明細書の残高の入力ミスも確認してください。</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>照合中 · %2$ld 件中 %1$ld 件チェック済み</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>チェックが消去されます。仕訳は変わりません。</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>チェックを再び変更できるようになります。正しくなったら、もう一度完了してください。</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>差額と一致</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>入金のチェック · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>出金のチェック · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>この期間の明細書に取引はなく、残高は %@ で終わっています。</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>照合する勘定はまだありません</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>未チェック</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>ここには何もありません</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>一覧に合計が %@ になるものはありません</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>何もチェックされていないため、差額ゼロはまだ何も証明しません。</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>この明細書にはその方向の取引はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>チェックなし: 期間内に %ld 件の仕訳がありますが、明細書にあるとして印が付いたものはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>この明細書にチェックするものはありません</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>1 件の請求が差額と一致します</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>1 件の仕訳が差額と一致します</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>銀行を開く</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>または明細書を AI アプリに送ってください。確認用にチェックしてくれます。</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>開始時の未払い</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>開始時の未払い · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>明細書上の未払い</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>支払い</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>支払い</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>支払いのチェック · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>%@ が準備</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>%1$@ が %2$@ から準備しました。</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>%@ が準備しました。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>準備完了。完了するとこれらの %ld 件のチェックがロックされます。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>準備完了。完了するとこのチェックがロックされます。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>準備完了。完了すると空の明細書として記録されます。チェックはありません。</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>%@ を照合 · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>%@ まで照合済み</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>%@ まで照合済み · %@ が未照合</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>照合では、銀行、現金、カードの勘定を明細書と照らし合わせます。勘定をそのように設定するか、新しく追加してください。</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>この照合を再開しますか？</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>金額が同じで日付が違います。同じものならチェックしてください。</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>後で続ける</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>帳簿に保存されています。中断したところから続けられます。</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>検索は内容、番号、金額を対象にします。</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>サマリーを表示</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>分割 · %ld 勘定</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>チェックを開始</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>開始 · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>開始 · 期首残高</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>%2$@ 時点の残高 %1$@ から始まります。</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>%2$@ の明細書の締め残高 %1$@ から始まります。</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>%@ から始まります。</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>明細書</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>明細書 %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>明細書 %@。</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>明細書の残高</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>明細書の終了日</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>明細書 · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>帳簿は %@ まで締められています。</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>帳簿はまだ締められていません。</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>差額はゼロです。チェックを確認してから完了してください。完了するかどうかはあなたが決めます。</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>明細書にも帳簿にも取引はありません。</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>明細書はチェック済みより %@ 多くなっています。</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>明細書はチェック済みより %@ 少なくなっています。</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>明細書の未払いはチェック済みより %@ 少なくなっています。</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>明細書の未払いはチェック済みより %@ 多くなっています。</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>%2$@ 以前に %1$@ の仕訳はありません。明細書に利息や手数料があれば追加してください。</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>この明細書</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>%@ をチェック</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>すべてチェック</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>両方をチェック</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>まだ足りないものをチェックまたは追加してください。完了するかどうかはあなたが決めます。</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>チェック済み</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>チェック済み残高</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>チェック済み、未払い</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>%@ からの振替</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>%@ への振替</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>2 件の仕訳の合計が差額と一致します</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>開始するには締め残高を入力してください</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>チェックを修正するためにこの照合を元に戻す</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>すべてのチェックを外す</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>カードに記載された未払い額です。貸方残高の場合はマイナス記号を入力してください。</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>カードに記載された未払い額です。貸方残高の場合はマイナス記号を付けます。</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>チェックするものがない場合、完了するには明細書も空であることの確認が必要です。</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>本日のレート（%2$@）で %1$@ 相当</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>明細書に取引がないことを確認しました。期間内の仕訳は未チェックのままです。</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>締め残高</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>%@ 終了</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>%@ 完了</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>取引なし</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>%@ が準備</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>内容、番号、金額で検索</translation>
+    </message>
 </context>
 </TS>

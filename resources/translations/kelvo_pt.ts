@@ -4315,5 +4315,609 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>O exercício fiscal dos livros está definido para começar no mês %ld, que não existe, por isso as datas para escolher contam o ano a partir de %@.</translation>
     </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ a crédito</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ em andamento · %ld de %ld marcados · diferença %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ está reconciliado · %ld marcados · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ está reconciliado · sem movimentos · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ devido</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ marcou %ld lançamentos de acordo com o extrato</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ marcou %ld lançamentos que correspondem a %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld lançamentos nos livros</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>faltam %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld de %ld lançamentos estão neste extrato.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld linhas do extrato não têm lançamento</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld linhas do extrato não têm lançamento (%@). Estão no resumo, prontas para adicionar.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld extratos</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld marcados</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 lançamento nos livros</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>falta 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 extrato</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 linha do extrato (%@ · %@ · %@) parece %@ de %@. O resumo oferece marcá-la.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 linha do extrato não tem lançamento</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 linha do extrato não tem lançamento. Está no resumo, pronta para adicionar.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 linha do extrato parece %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Uma diferença zero sem nada marcado pode significar que a marcação ainda não começou. Marque o que está no extrato ou confirme que ele está vazio.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Contas que poderiam ser reconciliadas</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Adicione-a e ela volta com data de %@, marcada.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Adicionar transação em falta…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Adicionar o que falta…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Adicionar esta linha…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Adicionado por você</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Valor devido</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Como está no extrato; um sinal de menos se estiver a descoberto.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Ainda não é possível concluir</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Cobrança</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Cobranças</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Cobranças marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Fechar os livros até %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Saldo final do extrato</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Copie duas informações do extrato de %@ e depois marque cada lançamento que aparece nele.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>Não foi possível descartar</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Não foi possível reabrir</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>Não foi possível começar</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Não foi possível atualizar</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Abrange %@ – %@</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>Descartar esta reconciliação?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Descartar…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Tudo está marcado</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Tudo corresponde ao extrato.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Concluir reconciliação</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Será possível concluir quando a diferença for %@. Faltam %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Concluída em %@. Estas marcações estão bloqueadas; para alterar uma, reabra %@ abaixo.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Primeiro extrato · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>De %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>De extratos anteriores</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Histórico · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>Se ambos estiverem no seu extrato, marque-os.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Se estiver no seu extrato, marque-o.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Se o extrato mostrar juros, uma tarifa ou uma cobrança que você não registrou, adicione-a. Confira também o saldo do extrato para ver se há erros de digitação.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>Em andamento · %ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>As marcações são apagadas. Os seus lançamentos não mudam.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>As marcações podem ser alteradas de novo. Conclua-a outra vez quando estiverem certas.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Corresponde à diferença</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Entradas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Saídas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>O meu extrato não mostra movimentos neste período e termina em %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Ainda não há contas para reconciliar</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Não marcados</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>Nada aqui</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Nada na lista soma %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>Nada está marcado, então uma diferença zero ainda não prova nada.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Nada neste extrato vai nesse sentido.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Nada marcado: %ld lançamentos têm data no período, mas nenhum está marcado como no extrato.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>Nada para marcar neste extrato</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Uma cobrança corresponde à diferença</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Um lançamento corresponde à diferença</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Abrir Bancos</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>Ou envie o extrato para o seu app de IA: ele marca para você conferir.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Devido no início</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Devido no início · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Devido segundo o extrato</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagamentos</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Pagamentos marcados · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Preparado por %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Preparado por %@ a partir de %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Preparado por %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Pronto. Concluir bloqueia estas %ld marcações.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Pronto. Concluir bloqueia esta marcação.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Pronto. Concluir registra um extrato vazio; nada está marcado.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Reconciliar %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Reconciliado até %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Reconciliado até %@ · %@ está pendente</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>A reconciliação compara uma conta bancária, de caixa ou de cartão com o seu extrato. Marque uma conta como tal ou adicione uma nova.</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>Reabrir esta reconciliação?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Mesmo valor, outra data. Se for o mesmo, marque-o.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Guardar para depois</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>Guardada nos seus livros; continue de onde parou.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>A pesquisa procura na descrição, no número e no valor.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Mostrar resumo</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Dividido · %ld contas</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Começar a marcar</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Início · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Início · saldo de abertura</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Parte de %@, o saldo em %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Parte de %@, o saldo final do seu extrato de %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Parte de %@.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Extrato</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Extrato %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Extrato %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo do extrato</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Fim do extrato</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Extrato · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Os livros estão fechados até %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Os livros ainda não estão fechados.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>A diferença é zero. Confira as marcações e depois conclua: concluir é com você.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>O extrato e os livros não mostram movimentos.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>O extrato está %@ acima do que você marcou.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>O extrato está %@ abaixo do que você marcou.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>O extrato mostra %@ a menos devido do que você marcou.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>O extrato mostra %@ a mais devido do que você marcou.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>Não há lançamentos em %@ até %@. Se o extrato mostrar juros ou uma tarifa, adicione-os.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Este extrato</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>Marcar %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Marcar tudo</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Marcar ambos</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Marcá-lo</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Marque ou adicione o que ainda falta; concluir é com você.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Marcados</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Saldo marcado</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Marcado, devido</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Transferência de %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Transferência para %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Dois lançamentos somam a diferença</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Digite o saldo final para começar</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Desfazer esta reconciliação para corrigir as marcações</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>O que o cartão diz que você deve. Se mostrar saldo a crédito, digite um sinal de menos.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>O que o cartão diz que você deve; um sinal de menos se estiver a crédito.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Sem nada para marcar, Concluir precisa da sua confirmação de que o extrato também está vazio.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>Vale %@ à taxa de hoje (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Você confirmou que o extrato não mostra movimentos; os lançamentos do período ficam sem marcar.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>saldo final</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>termina em %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>concluída em %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>sem movimentos</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>preparada por %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Pesquisar descrição, número ou valor</translation>
+    </message>
 </context>
 </TS>

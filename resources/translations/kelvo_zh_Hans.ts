@@ -4315,5 +4315,609 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>账簿的财政年度被设为从第 %ld 个月开始，而该月份不存在，因此可选日期从%@起计算年度。</translation>
     </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>贷方余额 %@</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%1$@ 对账中 · 已勾选 %2$ld/%3$ld · 差额 %4$@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ 已对账 · 已勾选 %ld 笔 · 期末余额 %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ 已对账 · 无交易 · 期末余额 %@</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>欠款 %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ 根据对账单勾选了 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%1$@ 勾选了 %2$ld 笔与 %3$@ 相符的分录</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>账簿中有 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>还剩 %ld 笔</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>此对账单上有 %ld/%ld 笔分录。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>已勾选 %ld/%ld</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld 行对账单没有对应分录</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld 行对账单没有对应分录（%@）。它们在摘要中，可随时添加。</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld 份对账单</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>已勾选 %ld 笔</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>账簿中有 1 笔分录</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>还剩 1 笔</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 份对账单</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 行对账单（%1$@ · %2$@ · %3$@）看起来像 %5$@ 的 %4$@。摘要中可以勾选它。</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 行对账单没有对应分录</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 行对账单没有对应分录。它在摘要中，可随时添加。</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 行对账单看起来像 %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>差额为零但什么都没勾选，可能表示还没开始勾选。请勾选对账单上的项目，或确认对账单为空。</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>可以对账的账户</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>添加后它会以 %@ 的日期返回，并已勾选。</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>添加缺少的交易…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>添加缺少的…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>添加此行…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>由您添加</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>欠款金额</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>按对账单填写；如果透支，请加负号。</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>暂时无法完成</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>扣款</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>扣款</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>已勾选扣款 · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>结账至 %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>对账单期末余额</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>从 %@ 对账单中抄录两项数据，然后勾选上面的每笔分录。</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>无法放弃</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>无法重新打开</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>无法开始</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>无法更新</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>涵盖 %@ – %@</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差额</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>放弃此次对账？</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>放弃…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>已全部勾选</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>全部与对账单相符。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>完成对账</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>差额为 %@ 时才能完成。还差 %@。</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>已于 %@ 完成。这些勾选已锁定；如需更改，请在下方重新打开 %@。</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>第一份对账单 · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>来自 %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>来自之前的对账单</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>历史 · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>如果两者都在您的对账单上，请勾选它们。</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>如果它在您的对账单上，请勾选。</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>如果对账单显示利息、手续费或您未记录的扣款，请添加。同时检查对账单余额是否有输入错误。</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>对账中 · 已勾选 %ld/%ld</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>勾选将被清除。您的分录不会改变。</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>勾选可以再次更改。正确后请再次完成。</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>与差额相符</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>已勾选收入 · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>已勾选支出 · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>我的对账单在此期间没有交易，期末余额为 %@。</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>还没有可对账的账户</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>未勾选</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>这里什么都没有</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>列表中没有合计为 %@ 的项目</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>什么都没勾选，所以差额为零还不能说明什么。</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>此对账单上没有这个方向的项目。</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>未勾选：期间内有 %ld 笔分录，但没有一笔标记为在对账单上。</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>此对账单上没有可勾选的项目</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>有一笔扣款与差额相符</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>有一笔分录与差额相符</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>打开银行</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>或者把对账单发送给您的 AI 应用：它会替您勾选，供您核对。</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>期初欠款</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>期初欠款 · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>对账单上的欠款</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>还款</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>还款</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>已勾选还款 · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>由 %@ 准备</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>由 %1$@ 根据 %2$@ 准备。</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>由 %@ 准备。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>已就绪。完成后将锁定这 %ld 个勾选。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>已就绪。完成后将锁定此勾选。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>已就绪。完成后将记录一份空对账单；没有勾选任何项目。</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>对账 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>已对账至 %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>已对账至 %@ · %@ 待对账</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>对账会将银行、现金或信用卡账户与其对账单核对。将某个账户标记为此类账户，或添加一个新账户。</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>重新打开</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>重新打开此次对账？</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>金额相同，日期不同。如果是同一笔，请勾选。</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>稍后继续</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>已保存在您的账簿中；可从中断处继续。</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>搜索范围包括摘要、编号和金额。</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>显示全部</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>显示摘要</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>拆分 · %ld 个账户</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>开始勾选</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>期初 · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>期初 · 期初余额</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>从 %2$@ 的余额 %1$@ 开始。</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>从您 %2$@ 对账单的期末余额 %1$@ 开始。</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>从 %@ 开始。</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>对账单</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>对账单 %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>对账单 %@。</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>对账单余额</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>对账单截止日</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>对账单 · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>账簿已结账至 %@。</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>账簿尚未结账。</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>差额为零。请检查勾选，然后完成：是否完成由您决定。</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>对账单和账簿都没有活动。</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>对账单比您勾选的多 %@。</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>对账单比您勾选的少 %@。</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>对账单显示的欠款比您勾选的少 %@。</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>对账单显示的欠款比您勾选的多 %@。</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>%2$@ 及之前 %1$@ 上没有分录。如果对账单显示利息或手续费，请添加。</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>此对账单</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>勾选 %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>全部勾选</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>勾选两者</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>勾选</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>勾选或添加仍缺少的项目；是否完成由您决定。</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>已勾选</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>已勾选余额</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>已勾选欠款</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>从 %@ 转入</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>转至 %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>两笔分录合计等于差额</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>输入期末余额即可开始</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>撤销此次对账以修正勾选</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>取消全部勾选</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>卡片显示您欠的金额。如果显示为贷方余额，请输入负号。</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>卡片显示您欠的金额；如有贷方余额请加负号。</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>没有可勾选的项目时，完成需要您确认对账单也为空。</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>按今日汇率（%2$@）价值 %1$@</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>您已确认对账单没有交易；期间内的分录保持未勾选。</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>期末余额</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>截至 %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>完成于 %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>无交易</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>由 %@ 准备</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>搜索摘要、编号或金额</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
@@ -164,7 +165,7 @@ void ReconciliationFilterBar::setProps(FilterBarProps props) {
     if (session) {
         static_cast<SymbolText*>(chip_)->show(QStringLiteral("calendar"), kelvo::tr("Statement · %@", *props_.statement),
                                             ColorRole::textSecondary);
-        search_->setProps({props_.query, QStringLiteral("Search memo, number or amount"), props_.compact, true});
+        search_->setProps({props_.query, QString::fromUtf8(textKey("Search memo, number or amount")), props_.compact, true});
         static_cast<SummaryToggle*>(summary_)->show(props_.showsSummary);
         iconHelp(summary_, props_.showsSummary ? kelvo::tr("List") : kelvo::tr("Show summary"));
     }
