@@ -24,6 +24,20 @@ inline const Account& named(const Workspace& books, std::string_view name) {
     return books.accounts.front();
 }
 
+/// `count` accounts "Account 1000", "Account 1010", ... with those codes, assets and income in turn.
+inline RecordList<Account> makeAccounts(int count) {
+    RecordList<Account> accounts;
+    for (int i = 0; i < count; ++i) {
+        Account account;
+        account.id = Uuid::random();
+        account.code = std::to_string(1000 + i * 10);
+        account.name = "Account " + account.code;
+        account.type = i % 2 == 0 ? AccountType::asset : AccountType::income;
+        accounts.append(account);
+    }
+    return accounts;
+}
+
 /// A US-dollar journal line on `account` with a fresh id.
 inline JournalLine makeLine(const Account& account, Decimal debit, Decimal credit) {
     JournalLine line;

@@ -28,15 +28,7 @@ constexpr double kNow = kLastSetDate + 60;
 Workspace buildLargeBooks() {
     std::mt19937 random(42);
     Workspace books = emptyBooks("Large books", CurrencyCode::usd());
-    RecordList<Account> accounts;
-    for (int i = 0; i < kAccounts; ++i) {
-        Account account;
-        account.id = Uuid::random();
-        account.code = std::to_string(1000 + i * 10);
-        account.name = "Account " + account.code;
-        account.type = i % 2 == 0 ? AccountType::asset : AccountType::income;
-        accounts.append(account);
-    }
+    const RecordList<Account> accounts = bench::makeAccounts(kAccounts);
     books.accounts = accounts;
     books.entries = bench::makeSales(kEntries, accounts, random);
 

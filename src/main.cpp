@@ -11,23 +11,33 @@
 
 #include "app/l10n/Tr.h"
 #include "app/services/AgentNoticeBus.h"
+#include "app/services/AppNotifications.h"
 #include "app/services/AppInstance.h"
 #include "app/services/BooksLanguage.h"
+#include "app/services/LauncherBadge.h"
 #include "app/services/ProcessEntry.h"
 #include "app/services/SaveOnQuit.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/store/AppLaunch.h"
 #include "app/store/ProgramSetting.h"
+#include "app/views/agents/AgentSheets.h"
+#include "app/views/attention/AttentionBell.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/paper/DocumentPreview.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
+#include "app/chat/AgentChat.h"
 #include "app/views/banking/BankingScreens.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/snapshot/PaperParts.h"
+#include "app/views/documents/DocumentScreens.h"
+#include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/reconciliation/ReconciliationScreens.h"
+#include "app/views/recurring/RecurringScreens.h"
+#include "app/views/providers/ProviderScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -89,6 +99,13 @@ int main(int argc, char* argv[]) {
     if (const std::optional<AppLanguage> language = Snapshot::language())
         setting.store.snapshotLanguage = std::string(enumName(*language));
     setting.store.rendersSnapshots = Snapshot::arguments().rendersSnapshots();
+    // Reminders of the open books and notices of agents' work, delivered while Kelvo runs.
+    AppNotifications notifications(Preferences::standard(), QDBusConnection::sessionBus());
+    setting.store.hooks.reschedule = [&notifications](const AppStore& books) {
+        notifications.reschedule(books.workspace(), books.today(), books.isSampleBooks());
+    };
+    setting.store.hooks.notifyAgents = [&notifications](const std::string& key, const QString& title,
+                                                        const QString& body) { notifications.now(key, title, body); };
     const std::unique_ptr<AppStore> store = AppLaunch::launch(std::move(setting));
     // Books with nothing left to write are not written again at each step of a quit.
     SaveOnQuit saveOnQuit([&store] { return store->saveStatus() == SaveStatus::saved() || store->saveNow(); },
@@ -102,13 +119,36 @@ int main(int argc, char* argv[]) {
     registerBankingScreens(services.pages[Screen::banking], services.editors[EditorKind::bankAccount],
                            services.editors[EditorKind::importStatement]);
     registerReconciliationScreens(services.pages[Screen::reconciliation]);
+    registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
+    registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
     // The parts of an entry's detail panel that the entry editor's area builds; kept for the
-    // whole run, as the pages that show entries read them.
-    EntryPanelParts entryParts;
+    // whole run, as the pages that show entries read them. Invoices and bills take its
+    // attachments section too.
+    const EntryPanelParts entryParts = entryPanelParts();
+    DocumentPaperParts paperParts = documentPaperParts();
+    paperParts.attachments = entryParts.attachments;
+    registerDocumentScreens(services.pages[Screen::invoices], services.pages[Screen::bills],
+                            services.editors[EditorKind::document], services.editors[EditorKind::payment],
+                            paperParts);
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
+    registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
+    };
+    // The bell in every screen's corner, which also puts its count on the launcher icon.
+    LauncherBadge launcher(QDBusConnection::sessionBus());
+    services.attentionBell = [&launcher](AppStore& books, ViewContext& context) -> QWidget* {
+        return new AttentionBell(books, context, [&launcher](int count) { launcher.update(count); });
+    };
+    // The one chat session of the app, beside the store; it ends any agent program it runs
+    // before the program quits.
+    AgentChat chat;
+    registerProviderScreens(services.pages[Screen::settings], services.editors[EditorKind::aiProvider], chat,
+                            AIProviderStore::shared());
+    services.askAgent = [&chat, &store](const QString& question) {
+        store->setChatOpen(true);
+        chat.send(question, *store);
     };
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);

@@ -4919,5 +4919,4465 @@
         <source>Search memo, number or amount</source>
         <translation>ابحث في البيان أو الرقم أو المبلغ</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>أنشأ %@ «%@»</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ لكل 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>يقترح %@ إعدادًا لـ %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>سعر %@ في %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>مشكلة واحدة يجب إصلاحها</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>الحسابات</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>الحسابات والإعدادات</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>الحسابات والقيود والتقارير والنشاط وجهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>إضافة العلامات التجارية وتغييرها؛ لا يُحذف إلا ما ليس له فواتير</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>إضافة العملاء والموردين وتعديلهم</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>وكلاء ينتظرونك</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>وكيل</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>تطبيق الإعداد</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>موافقة</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>الموافقة على الكل (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>متوازن · سيسجّل التطبيق قيدًا افتتاحيًا واحدًا بتاريخ %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>الأرصدة في %@ · تبدأ الدفاتر في %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>العلامات التجارية</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>تغيّر</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>دليل الحسابات والأرصدة الافتتاحية ورموز الضرائب وبيانات النشاط</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>إنشاؤها وتعديلها وإصدارها وإشعارات دائنة لها وإلغاؤها؛ المدفوعات والمبالغ المستردة</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>رفض</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>رفض %ld تغييرات؟</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>رفض الكل</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>تجاهل الإعداد المقترح من %@؟</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>الحيازات والصفقات والأسعار وإعادة التقييم في نهاية الشهر</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>نسبة ضريبة الدخل</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>لغة الفواتير</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>دون تغيير</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>الاسم القانوني</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>يحتاج الحساب الجديد %@ إلى اسم ونوع (أصل أو التزام أو حقوق ملكية أو إيراد أو مصروف).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>القيمة الجديدة</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>لا يوجد سعر لـ %@ في %@. أضف سعرًا إلى الأسعار أو أعطِ السطر سعرًا.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>لا يوجد حساب بالرمز %@، والاقتراح لا يضيفه.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>لن يُطبَّق أي شيء منه. سيُبلَّغ %@ بأنه تم تجاهله. تبقى ملفاتك؛ ويمكنك تسليمها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>لن يُنفَّذ أي شيء منها. سيُبلَّغ الوكلاء بأنها رُفضت.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>لا شيء ينتظر.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>تاريخ الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>تحتاج الأرصدة الافتتاحية إلى تاريخ: اليوم السابق لبدء الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>تقع الأرصدة الافتتاحية في %@ ضمن فترة مقفلة (مقفلة حتى %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخة في ذلك اليوم أو قبله.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخ في ذلك اليوم أو قبله.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>تبقى الحسابات الأخرى الموجودة في الدفاتر كما هي: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>التخطيط</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>معاينة · لا يُسجَّل شيء حتى تطبّقه. التطبيق تغيير واحد منسوب إلى %@، ويمكنك التراجع عنه من النشاط.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>الملف التعريفي</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>النسبة</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>قراءة الدفاتر والتقارير</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>تسجيل المعاملات واستيرادها والفئات والأسعار والقواعد</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>تسجيل القيود وتعديلها وترحيلها وإلغاؤها</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>البنود المتكررة والميزانيات والأهداف والسيناريوهات</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>رقم السجل</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>أُعيدت تسميته</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>الإعداد</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>الضرائب والإعدادات</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>الرقم الضريبي</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>يحتاج رمز الضريبة %@ إلى حساب التزام للضريبة (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>نقصت الأرصدة %@ في الجانب الدائن، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>نقصت الأرصدة %@ في الجانب المدين، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>لا يمكن أن تبدأ السنة المالية في الشهر %ld؛ استخدم 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>تعذّر فحص الاقتراح: اطلب من %@ إرساله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>لا يمكن تطبيقه كما هو: %@ اطلب من %@ إصلاحه، أو تجاهله.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>مطابقة سطور الكشف مع الدفاتر؛ الإنهاء يحتاج إلى «السماح»</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>الإجمالي · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>المعاملات والفئات</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>كان %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>طلبت أن توافق بنفسك على هذه الأنواع من التغييرات. فُحص كل منها مقابل الدفاتر؛ والموافقة تنفّذه تمامًا كما يظهر.</translation>
+    </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>يعود %@ + %@ فوائد · أو جدّده</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / شهر</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ فوق %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>يعود %@ · أو جدّده</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>يعود %@ مع الفوائد</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>فاتورة %@ مستحقة في %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ يومًا</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ حتى %@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>صاغ %@ المسودة %@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>لا يوجد سعر لـ %@ بعد</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ في الاستثمارات</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ مسودة</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ مستحقة في %@</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ متأخرة</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>يستحق %@ في %@</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ إيرادات شهرية متكررة</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ أشهر</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ صافي دخل شهريًا</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ من %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ تجاوز الميزانية</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>%@ مستحقة حتى الآن</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>يدفع %@ فوائد في %@</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>سعر %@ عمره %ld يومًا</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>سعر %@ عمره شهر</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ إيرادات شهريًا</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ أقل من %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld تغييرات من تطبيقات الذكاء الاصطناعي للمراجعة</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld تغييرات للموافقة أو الرفض</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>لم يُعَد تقييم %ld استثمارات بسعر السوق لنهاية الشهر</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld فواتير متأخرة</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>لم يُعَد تقييم استثمار واحد بسعر السوق لنهاية الشهر</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>فاتورة واحدة متأخرة</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>كل شيء على ما يرام. لا شيء يحتاج إليك الآن.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>موجودة بالفعل في دفاترك · يمكن التراجع عن كل منها</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>النقد فوق %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>النقد يغطي تكاليف %@ أشهر</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>يبقى النقد فوق %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>إغلاق %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>الرمز %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>تعذّرت إعادة تقييم الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>يدفع العملاء خلال %@ يومًا</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>من تطبيقات الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>الهدف متأخر</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>تم تجاوز الحد</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>قيمته في الاستثمارات وفي تقاريرك قديمة</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>إبقاء %@ أقل من %@ شهريًا</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>المال</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>لا توجد تغييرات بعد</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>الإشعارات</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>افتح Kelvo لتأكيده. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>افتح Kelvo لإنشائها. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>فتح كل النشاط</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>الفواتير المتأخرة أقل من %@ من الذمم المدينة</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>دفع</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>ينتهي عرض السعر %@ في %@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>طابق حساباتك البنكية وأقفل الشهر. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>القيد المتكرر جاهز: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>تذكير: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>جدّده أو انقل الأموال.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>فاتورة مورّد متكررة مستحقة: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>فاتورة متكررة مستحقة: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>إعادة التقييم</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>إعادة تقييم %ld استثمارات بأسعار السوق في %@؟</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>إعادة تقييم استثمار واحد بأسعار السوق في %@؟</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>إعادة تقييم الاستثمارات لشهر %@</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>أرسل تذكيرًا إذا لزم الأمر.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>موعد الضريبة %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>للمراجعة</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>حدّث الأسعار لتبقى القيم ونهاية الشهر صحيحة.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>الإنفاق</translation>
+    </message>
+    <message>
+        <source>Needs you</source>
+        <translation>يحتاج إليك</translation>
+    </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ مستحق ردّه</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ مفوترة</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>تغيّر %@ أثناء تحريرك</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ مستحق ردّه إليك</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>على %@ دفعات أو إشعارات دائنة. لا يزال بإمكانك تغيير الأوصاف والملاحظات والتواريخ القادمة. لتغيير مبلغ، أزل الدفعة أولًا أو أدخل إشعارًا دائنًا من المورّد.</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>على %@ دفعات أو إشعارات دائنة. لا يزال بإمكانك تغيير الأوصاف والملاحظات والتواريخ القادمة. لتغيير مبلغ، أزل الدفعة أولًا أو أصدر إشعارًا دائنًا.</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ مستخدم بالفعل</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>لـ %@ مبلغ %@</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>متبقٍ %@</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>متبقٍ %@ من %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>متبقٍ للدفع %@</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>%@ أكثر من المستحق</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>%@ أكثر من الإجمالي %@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>%@ مستحقة الردّ</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>يدين لك %@ بمبلغ %@: وصلت إشعارات دائنة بعد أن دفعت كامل المبلغ. سجّل الاسترداد عندما يصل إلى بنكك.</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>دُفع %@ من %@</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>استُلم %@ من %@</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>%@ أقل من الإجمالي %@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>دُفعت %@ بالفعل، لذا أصبح الاسترداد مستحقًا الآن.</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>دُفعت %@ بالفعل، لذا يدينون لك باسترداد.</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld فواتير موردين</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld ي</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld يومًا</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>قبل %ld يومًا</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>متأخرة %ld يومًا</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>متبقٍ %ld يومًا</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>%ld يومًا للدفع بعد الإصدار</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld مسودات</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld فواتير</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld مفتوحة</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld صفحات · لم تُحفظ بعد</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld مدفوعة</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld عروض أسعار</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld دفعات</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>فاتورة مورّد واحدة</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>متأخرة يومًا واحدًا</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>متبقٍ يوم واحد</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>مسودة واحدة</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>فاتورة واحدة</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>صفحة واحدة · لم تُحفظ بعد</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>واحدة مدفوعة</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>عرض سعر واحد</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>دفعة واحدة</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 ٪ أو 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>أسبوعان</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>تذكير ودّي بأن الفاتورة %@ بمبلغ %@ مستحقة في %@.</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>تذكير ودّي بأن الفاتورة %@ بمبلغ %@ كانت مستحقة في %@.</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>عرض السعر هو السعر الذي ترسله قبل بدء العمل. عندما يوافق العميل، حوّله إلى فاتورة بنقرة واحدة.</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>عرض السعر ليس في دفاترك. عندما يوافق العميل، حوّله إلى فاتورة.</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>مقبول</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>المقبولة هذا العام</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>مقبول · أصبح %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>أضف سطرًا بسعر أولًا. تقسّم الدفعات إجمالي الفاتورة، لذا لا يوجد ما يُقسَّم بعد.</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>إضافة خصم</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>إضافة سطر</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>إضافة دفعة</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>المجموع %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>كل العلامات</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>كل العملاء</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>كل الموردين</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>المبالغ مقفلة</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>بانتظار الرد</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>بانتظار الرد · صالح حتى %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>الرصيد %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>تاريخ الفاتورة</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>فوترة كل دفعة في تاريخها</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>فوترة المبلغ كاملًا الآن</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>مفوتر</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>فوترت في %@</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>جريء</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>مسجّل</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>مسجّل في %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>المسجّل عند الإصدار (%@)</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>غيّره في تصميم الفاتورة</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>كلاسيكي</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>مسح عوامل التصفية</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>تصحيح فاتورة مورّد صادرة</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>تصحيح فاتورة صادرة</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>تعذّر الحذف</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>تعذّر إصدار %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>تعذّر تسجيل الدفعة</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>تعذّر تسجيل الاسترداد</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>تعذّرت إزالة الدفعة</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>تعذّر حفظ %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>تعذّر إلغاء %@</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>أنشئ فاتورة، وأصدرها لترحيلها إلى دفاترك، ثم سجّل الدفعات عند وصولها.</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>إنشاء مسودة</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>تاريخ الإشعار</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>إشعار دائن %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>إشعار دائن لـ</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>إشعار دائن لـ %@</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>الإشعارات الدائنة</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>إشعار دائن…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>يخصم من %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>وصلت إشعارات دائنة بعد سداده بالكامل · عليك ردّ المبلغ</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>وصلت إشعارات دائنة بعد سداد الفاتورة بالكامل. سجّل الاسترداد عندما تعيد المال.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>العملة</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>يوميًا</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>مرفوض</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>حذف المسودة…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>حذف عرض السعر…</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>مسودة · %ld يومًا للدفع بعد الإصدار</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>مسودة · مستحقة في %@ بعد إدخالها</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>مسودة. ليست في دفاترك حتى تُدخلها، لذا لا يوجد مستحق بعد.</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>مسودة. ليست في دفاترك حتى تُصدرها، لذا لا يوجد مستحق بعد.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>صاغها %@. ليست في دفاترك حتى تُدخلها.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>صاغها %@. لا تُرسل ولا تدخل دفاترك حتى تُصدرها.</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>المسودات</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>المستحق ردّه بعد ذلك</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>تاريخ الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>مستحقة خلال</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>مستحقة خلال 7 أيام</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>مستحقة خلال 7 أو 15 أو 30 أو 45 يومًا</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>مستحقة اليوم</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>تكرار</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>تُفوتر كل دفعة في تاريخها: تصبح دخلًا وتستحق حينها.</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>تحرير %@</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>تحرير التفاصيل</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>تعديل السعر</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>تذكير بالبريد</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>أدخل فاتورة المورّد عند وصولها، ثم سجّل الدفعة عندما تدفعها.</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>إدخال الفاتورة</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>إدخال إشعار دائن من المورّد</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>كل</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>كل %ld أيام</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>كل %ld أشهر</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>كل %ld أسابيع</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>كل %ld سنوات</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>كل أسبوعين</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>ربح صرف</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>خسارة صرف</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>منتهي الصلاحية</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>انتهت صلاحيته %@</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>أول استحقاق</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>لفاتورة المورّد</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>للبضائع أو العمل المنجز. كل الدخل اليوم؛ الدفعات تحدّد موعد السداد فقط.</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>للعمل المنجز على مدى زمني. تصبح كل دفعة دخلًا وتستحق في تاريخها.</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>رسمي</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>استرداد كامل</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>مرحبًا،</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>إذا كنت قد دفعت بالفعل، فشكرًا لك، ويُرجى تجاهل هذه الرسالة.</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>خلال %ld أيام</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>إلى الحساب</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>إصدار</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>إصدار باسم %@</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>إصدار إشعار دائن</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>صدرت قبل بدء هذه الدفاتر، لذا فهي جزء من الأرصدة الافتتاحية.</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>صدرت ثم أُلغيت</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>يخفّض ما يدين به %@ على %@؛ ولا يُعد مالًا واردًا أو صادرًا.</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>يخفّض ما تدين به لـ %@ على %@؛ ولا يُعد مالًا واردًا أو صادرًا.</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>يُلغى قيدها البنكي %@ في %@، ويظهر المبلغ في %@ مستحقًا من جديد. تراجع عنه من النشاط إن كان خطأً.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>يُلغى قيده ويُزال الخصم من المستند الذي خفّضه. لا يمكن إصدار مستند ملغى مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>يُلغى قيده، فيخرج من الدفاتر. لا يمكن إصدار مستند ملغى مرة أخرى؛ أنشئ مستندًا جديدًا بدلًا منه.</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>قيد اليومية %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>التسمية</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>تأتي اللغة والعملة من جهة اتصال %@.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>المتبقي بعد هذه الدفعة</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>المتبقي للتحصيل</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>المتبقي للتحصيل الآن</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>المتبقي للتحصيل · مستحق %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>المتبقي للدفع الآن</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>المتبقي للدفع · مستحق %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>أُنشئت</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>أنشأه %@ · يمكنك التراجع عنه في النشاط</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>تعليم كمرفوض</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>يجعل %@ مدفوعة</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>بسيط</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>حديث</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>شهريًا</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>عرض سعر جديد</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>لا توجد فواتير موردين مطابقة</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>لا توجد فواتير موردين بعد</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>بلا عميل</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>لا توجد مسودات. يبقى المستند الجديد مسودة حتى تُصدره.</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>لا توجد فواتير مطابقة</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>لا توجد فواتير بعد</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>لا توجد دفعات بعد</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>لا توجد عروض أسعار بعد</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>لا يوجد سعر لهذا التاريخ بعد. اكتب كم %@ تساوي %@ واحدًا.</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>بلا مورّد</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>ملاحظة على الفاتورة</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>ملاحظة على الفاتورة</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>ترقيمه عند الإصدار</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>فاتورة واحدة تُدفع على أجزاء. لكل دفعة تاريخ استحقاق خاص، لذا تُعلَّم الدفعة المتأخرة وحدها.</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>فتح %@</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>اختياري، مثل تفاصيل الدفع</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>اختياري، مثل أمر الشراء من العميل</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>المستحق</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>متأخرة</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>دُفعت %@</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>مدفوعة</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>المدفوع بهذا السعر</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>دُفعت من</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>مدفوعة بالكامل</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>دُفعت بالكامل في %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>المدفوع آخر 30 يومًا</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>دُفعت في</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>مدفوعة · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>الورق</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>مدفوعة جزئيًا · متبقٍ %@</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>دفع الكل</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>الدفعات والإشعارات الدائنة</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>معاينة بالحجم الكامل</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>معاينة الإشعار الدائن</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>معاينة الفاتورة</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>معاينة عرض السعر</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>يُطبع بـ</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>ربع سنة</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>ربع سنوي</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>أُنشئ عرض السعر</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>عروض الأسعار</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>السعر · %@ لكل %@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>السبب على الإشعار الدائن</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>المستلم بهذا السعر</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>استُلم في</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>استُلم في</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>استُلم · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>سجّله</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>تسجيل استرداد لـ %@</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>المتكررة · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>مرجع %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>المرجع أو رقم أمر الشراء</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>الاسترداد المستحق الآن</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>استرداد مستحق لك</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>استرداد مستحق · عليك ردّ هذا المبلغ</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>استرداد · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>ذكّرني</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>تذكير: %@ مستحقة في %@</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>إزالة الدفعة</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>إزالة الاسترداد</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>إزالة الدفعة البالغة %@؟</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>إزالة الاسترداد البالغ %@؟</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>تكرار فاتورة المورّد هذه…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>تكرار هذه الفاتورة…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>متكررة</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>فواتير موردين متكررة · الأيام الثلاثون القادمة</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>الدفعات المتكررة التي ليست فواتير موردين، مثل الرواتب (%@ شهريًا)، موجودة في المتكررة.</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>طلب</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>حفظ وإدخال</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>حفظ وإصدار</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>حفظ وإصدار باسم %@</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>حفظ التغييرات</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>حفظ التصحيح</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>حفظ المسودة</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>حفظ نسختي</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>حفظ عرض السعر</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>يُحفظ كمسودة. أدخله لترحيله إلى دفاترك.</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>يُحفظ كمسودة. أصدره لترحيله إلى دفاترك.</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>يرحّل الحفظ قيدًا مصحّحًا ويلغي القديم. يحتفظ %@ برقمه، ويمكنك التراجع من النشاط. يتحدّث ملف PDF أيضًا.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>مجدولة</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>يسوّي %@</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>حفظ شخص آخر تغييرًا عليه بعد أن فتحت هذا المحرر. احفظ نسختك فوقه، أو ألغِ واطّلع على تغييره أولًا.</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>تقسيم إلى دفعات</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>توزيع بالتساوي</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>المتبقي بعد ذلك</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>يخصم من %@. يمكن خصم ما يصل إلى %@؛ وإن دُفع أكثر، يصبح الاسترداد مستحقًا.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>الضريبة</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>الدفعة %ld من %ld · مستحقة %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>فُوتر المبلغ كاملًا عند الإصدار؛ وتحدّد الدفعات موعد السداد.</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>هذه الدفعة</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>هذا الاسترداد</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>للتحصيل</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>للدفع</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>الإجمالي %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>جرّب اسمًا أو رقمًا أو عامل تصفية آخر.</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>تحويل إلى فاتورة</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>اكتب 10 ٪ للنسبة المئوية، أو مبلغًا يُخصم من السطر.</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>اكتب رقمًا</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>الوحدة</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>غير مدفوعة</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>إشعار دائن من مورّد %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>إشعار دائن من مورّد لـ %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>إشعار دائن من مورّد · يخصم %@ من %@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>إشعارات دائنة من الموردين</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>إشعار دائن من مورّد…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>إلغاء %@؟</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>ملغاة · غير مستحقة وليست في دفاترك</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>ملغاة · «%@». تبقى هنا مشطوبة ولا تُحتسب.</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>ملغاة. تبقى هنا مشطوبة ولا تُحتسب.</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>إلغاء…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>أسبوع</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>أسبوعيًا</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>الغرض منه</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>سيكون %@ عند الإصدار</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>الكتابة</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>سنويًا</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>سعر كتبته</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>مستحق لك</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>أيام</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>مثل: عربون</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>مثل: ساعات لم تُقدَّم في أكتوبر</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>انتهت صلاحيته منذ %ld أيام</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>من أسعارك بتاريخ %@</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>خلال %ld أيام</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>خلال يوم واحد</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>صدرت %@</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>اليوم الأخير</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>ناقص %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>أُنشئ %@</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>بلا رد</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>خارج الإجماليات</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>ليست في دفاترك</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>من %@ متبقية</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>مستحق ردّه لهم</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>مدفوعة بالكامل</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>اليوم نفسه</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>مُسوّاة</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>تحوّل إلى %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>وحدة</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>صالح %ld أيام أخرى</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>صالح يومًا آخر</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>صالح حتى اليوم</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@ بسعر %@ · سعر %@</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>ابحث عن عميل أو رقم أو مرجع</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>ابحث عن مورّد أو رقم أو وصف</translation>
+    </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ يتبع %@. غيّره هناك.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>تغيّر %@ أثناء تعديلك له</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>لدى %@ المستند %@ مفتوحًا بمبلغ %@، يستحق في %@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ موجود بالفعل في الدفاتر. عدّله أو أبطله من المعاملات.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ مطابق لكشف الحساب البنكي بتاريخ %@. لا يمكن تغيير مبلغه وتاريخه وحسابه البنكي ما لم تُفتح تلك التسوية من جديد.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ مطابق لكشف الحساب البنكي بتاريخ %@. أعد فتح تلك التسوية قبل إبطاله.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ هو دفعة إقرار ضريبي مقدَّم. غيّره من الضرائب.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ غير مسجّل في الدفاتر. عدّله أو رحّله كمسودة.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>خرج %@ من الدفاتر بعد فتح هذا المحرر. الحفظ يعيد ما كتبته هنا.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>أنشأت %@ صفقةٌ في الاستثمارات. غيّر الصفقة هناك.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>أُزيل %@ أثناء تعديلك له</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>أُبطل %@ مع فاتورته أو دفعته أو صفقته، لذا يعود من هناك.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld بايت</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld تغييرات</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld تغييرات سابقة في النشاط</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>تغيير واحد</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>مسودة. لا تدخل دفاترك حتى ترحّلها.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>إضافة فئة</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>موجود بالفعل في دفاترك. الحفظ يحدّث الأرصدة والتقارير ويحتفظ بالنسخة القديمة في السجل لتتمكن من التراجع.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>المبلغ يشمل الضريبة</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>وصل تغيير آخر إلى %@ بعد فتح هذا المحرر، من وكيل أو تراجع أو برنامج آخر. الحفظ يستبدله بما كتبته هنا.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>إرفاق ملف…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>المرفقات</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>متوازن · المدين %@ = الدائن %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>الفئات</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>تغيير السعر</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>غيّره %@</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>غيّرت رأيك؟ استعده من القيد، أو تراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>تحقق من المبالغ والأسعار.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>اختر حسابًا للرسوم.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>اختر فئة</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>اختر إيصالات أو ملفات PDF أو ملفات أخرى لحفظها مع هذا السجل</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>اختر الحساب الذي تخرج منه الأموال.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>اختر الحساب البنكي.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>اختر وجهة الأموال.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>تعذّر الإرفاق</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>تعذّر نسخ القيد</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>تعذّر ترحيل القيد</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>تعذّرت الإزالة</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>تعذّرت استعادة القيد</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>تعذّر حفظ التغييرات</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>تعذّر حفظ المسودة</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>تعذّر إبطال القيد</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>يجب أن يساوي المدين الدائن. تستخدم أسطر العملات الأجنبية السعر الذي تدخله.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>حذف المسودة</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>صاغها %@. لا تدخل دفاترك حتى ترحّلها.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>أفلت مزيدًا من الملفات هنا</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>أفلت الإيصالات أو ملفات PDF هنا</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>أفلت للإرفاق</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>أدخل مبلغًا لكل فئة.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>أدخل مبلغًا.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>أدخل المبلغ المستلم.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>أدخل سعر الصرف.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>الرسوم</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>حساب الرسوم</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>املأ المبلغ والحسابات لترى أسطر القيد.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>من أسعارك لهذا التاريخ. غيّره ليطابق مصرفك.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>يحتفظ بـ %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>يبقى في المعاملات مشطوبًا. ولا يُحتسب بعد ذلك في أرصدتك وتقاريرك.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>سُجّل كمصروف عند إدخال الفاتورة. تسجيله كمصروف مرة أخرى سيحتسبه مرتين.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>سُجّل كإيراد عند إصدار الفاتورة. تسجيله كإيراد مرة أخرى سيحتسب البيع مرتين.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>لم يعد محفوظًا مع هذا السجل. يبقى الملف في مجلد المرفقات، ويمكنك التراجع عن ذلك من النشاط.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>قيد يومية</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>الإبقاء كمصروف</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>الإبقاء كإيراد</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>آخر مرة: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>المتبقي للتوزيع: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>مطابق لكشف الحساب البنكي بتاريخ %@، لذا يبقى المبلغ والتاريخ والحساب البنكي كما هي. ولا يزال بالإمكان تغيير الفئة وجهة الاتصال والوصف.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>مطابق لكشف الحساب البنكي بتاريخ %@. لا يزال بالإمكان تغيير الفئة وجهة الاتصال والوصف؛ ولتغيير المبلغ أعد فتح تلك التسوية.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>ليس إيرادًا ولا مصروفًا: ينقل الأموال بين حساباتك</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>فتح الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>فتح الضرائب</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>أخرى</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>مودَع في</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>اختر حسابين مختلفين.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>ترحيل</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>ترحيل القيد</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>السعر %@ %@ لكل %@، من المبلغين</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>تسجيل تصحيح</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>تسجيل كدفعة لـ %@</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>سجّله %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>سجّلته صفقة في الاستثمارات. عدّل الصفقة أو احذفها هناك.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>سجّلته أنت</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>إزالة «%@»؟</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>أزاله %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>أزلته أنت</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>إزالة…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>إعادة فتح الفترة…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>أعد فتح التسوية التي طابقته قبل إبطاله.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>استعاده %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>استعدته أنت</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>الحفظ على أي حال</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>احفظ الدفاتر في ملف قبل إرفاق الملفات.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>إظهار في مدير الملفات</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>التقسيم على عدة فئات</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>التقسيم مكتمل: %@ · لا شيء متبقٍ للتوزيع</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>تُخصم من حساب المصدر</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>الدفاتر مقفلة حتى %@. أعد فتح الفترة لتغيير %@، أو سجّل تصحيحًا بعدها.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>الدفاتر مقفلة حتى %@. أعد فتح الفترة لتغيير هذا، أو سجّل تصحيحًا بتاريخ لاحق.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>مجموع الفئات يزيد على المبلغ بمقدار %@</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>يستلمون</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>هذه دفعة على %@. غيّرها أو أزلها من فاتورة المورد.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>هذه دفعة على %@. غيّرها أو أزلها من الفاتورة.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>يرحّل هذا %@. غيّره من فاتورة المورد.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>يرحّل هذا %@. غيّره من الفاتورة.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>هذا يسدد إقرارًا ضريبيًا مقدَّمًا. غيّره من الضرائب.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>الإجمالي بـ %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>تم التراجع</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>إبطال %@ · %@؟</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>إبطال القيد…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>أبطله %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>أبطلته أنت</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>أُبطل في %@ · «%@». يبقى مشطوبًا ولا يُحتسب في الأرصدة أو التقارير.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>أُبطل في %@. يبقى مشطوبًا ولا يُحتسب في الأرصدة أو التقارير.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>أُبطل مع فاتورته أو دفعته أو صفقته. لا يُحتسب في الأرصدة أو التقارير.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>أُبطل.%@ لا يُحتسب في الأرصدة أو التقارير. استعده لإعادته.</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>السبب (اختياري)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>سيُرحَّل</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>ترسل</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>مثلًا: خُصم مرتين، استُرد</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>مثلًا: تحويل USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>مثلًا: إيجار المكتب — نوفمبر</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>مثلًا: دفعة Stripe</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>إلى %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>من %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>سعر %@ من أسعارك</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>السعر الذي أدخلته</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>اليوم %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>«%@» غير موجود في مجلد المرفقات بجانب هذه الدفاتر.</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>رفض %@ هذا الطلب. جرّب صياغته بشكل آخر، أو استخدم نموذجًا آخر.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>لم يُرجع %@ تحليلًا. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>لم يعد %@ يقدّم %@. اختر نموذجًا آخر أسفل المحادثة.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>خرج %@ دون رد. تأكّد من تسجيل الدخول (شغّل `%@` مرة واحدة في الطرفية).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>بلغ %@ حدّه الشهري. ارفعه من الإعدادات ← وكلاء الذكاء الاصطناعي، أو اختر نموذجًا آخر.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اختر التطبيق الآخر.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اربط تطبيق ذكاء اصطناعي آخر من وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ حتى الآن، عبر كل النماذج التي تحادثها في Kelvo. تُضبط الحدود لكل مفتاح في نماذج المحادثة.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ هذا الشهر</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · النماذج</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% من الحد الأسبوعي</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld رسالة</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld نموذجًا</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>تم اختيار %ld من %ld</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld ردًا بلا سعر</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>رد واحد (%ld) بلا سعر</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>تم التراجع عن %ld</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(توقّف بعد %ld خطوة. اسأل مرة أخرى للمتابعة.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(قُطع الرد عند حدّ طوله.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>يصلح أيضًا مزوّد صغير أو خاص: اختر «مزوّد آخر» وانسخ العنوان والصيغة والمفتاح من وثائقه.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>وكلاء الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>الذكاء الاصطناعي للمحادثة</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>صيغة API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>مفتاح API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>مفتاح API · الحد %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>مفتاح API · بلا حد</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>مفاتيح API · الدفع حسب الاستخدام</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>إضافة مزوّد ذكاء اصطناعي</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>إضافة مزوّد ذكاء اصطناعي</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>إضافة ترويسة</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>إضافة مفتاح</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>إضافة أسعار</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>أضف الأسعار أعلاه ليمكن احتساب الحد.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>أضف عنوان URL الأساسي للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>متقدم</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>هل أسير بالوتيرة اللازمة لتحقيق أهدافي؟</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>نموذج آخر على هذا الكمبيوتر: Ollama أو LM Studio أو أي خادم محلي</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>مزوّد آخر: أي عنوان، أي مفتاح</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>صيغة Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>متوافق مع Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>أي عنوان، أي مفتاح</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>تطبيقات على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>تطبيقات على هذا الكمبيوتر · تستخدم خطتك</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>تستخدم التطبيقات خططها الخاصة</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>حسب المزوّد</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>عنوان URL الأساسي</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>رمز Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>غيّره لمحادثة واحدة من أسفل المحادثة</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>تغييرات على دفاترك</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>نماذج المحادثة</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>التحقق من الاتصال</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>راجع رموز الضرائب لدي</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>تحقّق من عنوان URL الأساسي. ينتهي عادةً بـ ‎/v1، ويضيف Kelvo الباقي.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>تحقّق من المفتاح. إن كان صحيحًا فقد يريد المزوّد إرساله بطريقة أخرى: تذكر وثائقه Bearer أو x-api-key أو اسم ترويسة.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>جارٍ التحقق…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>اختر نموذجًا أسفل المحادثة، أو أضف واحدًا من الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>اختر نموذجًا لتحليل التقارير من الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>اختر ما يظهر في المحادثة، وكم يكلّف كل منها</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>نماذج Claude، تُدفع حسب الاستخدام لـ Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · صيغة Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>قارن بالفترة السابقة</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>متصل</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>متصل · تم العثور على %ld نموذجًا</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>متصل، لكن دون قائمة نماذج</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>انسخ هذه من وثائق المزوّد</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>يحسب Kelvo التكاليف مما يبلّغ عنه كل مزوّد لكل رسالة. تبقى فاتورة مزوّدك هي المرجع النهائي.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>لا يمكن احتساب التكاليف</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>تعذّر الاتصال</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>تعذّر حفظ التحليل</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>تعذّر تشغيل %@: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>أنشئ واحدًا في aistudio.google.com ← Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>أنشئ واحدًا في console.anthropic.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>أنشئ واحدًا في console.groq.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>أنشئ واحدًا في console.mistral.ai ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>أنشئ واحدًا في openrouter.ai ← Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>أنشئ واحدًا في platform.deepseek.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>أنشئ واحدًا في platform.openai.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>أنشئ واحدًا في together.ai ← Settings ← API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>ترويسة مخصّصة</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>أنشئ مسودة فاتورة مورّد من إيصال</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>أنشئ مسودة تذكير بالدفع</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>أنشئ مسودة قيد لفاتورة دفعتها</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>اشرح ربح هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>اشرح هذا التقرير</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>اشرح ما تغيّر هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>يشرح التقارير ويجد ما تغيّر</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>ترويسات إضافية</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>إضافة في العنوان</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>نماذج مفتوحة سريعة</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>ابحث عن نموذج</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>ابحث عن دفعات بلا قيد</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>ابحث عن قيود غير مصنّفة أو غريبة</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>للمزوّدين الذين يريدون شيئًا بعد العنوان، مثل api-version في Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>تم العثور على %ld نموذجًا في %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>تم العثور على %ld نموذجًا في %@. الأسعار غير مدرجة هناك: أضفها ليعمل احتساب التكاليف والحد الشهري.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>مجاني</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>من إعدادات المزوّد أو لوحة تحكّمه.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>نماذج GPT، تُدفع حسب الاستخدام لـ OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>أعطه اسمًا للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>اسم الترويسة</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>ساعدني في تسوية هذا الحساب</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>كيف كان أداؤنا هذا الشهر؟</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>كم يدوم نقدي؟</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>كم ينبغي أن أدّخر للضرائب؟</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>كم من الضرائب ينبغي أن أدّخر؟</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>طريقة التثبيت</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>الإدخال / مليون</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>استورد كشف حساب بنكي</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>في بوابة Azure: موردك ← Keys and Endpoint. ضع اسم موردك في العنوان.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>يمكنه الإجابة عن الأسئلة، لكنه لا يستطيع قراءة دفاترك أو تغييرها. جرّب نموذجًا آخر في الخطوة التالية.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>يُحذف مفتاحه من سلسلة مفاتيح هذا الكمبيوتر. تبقى المحادثات التي أجريتها معه.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>يضيف Kelvo إليه ‎/chat/completions و‎/models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>يضيف Kelvo إليه ‎/messages و‎/models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>يُحفظ في سلسلة مفاتيح هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>المفتاح يعمل · الأدوات تعمل · تم العثور على %ld نموذجًا</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>المفتاح يعمل، لكن النموذج لا يستطيع استخدام الأدوات</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>المفتاح ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>نموذج محلي</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>الرسائل</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>النموذج</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>شركات عديدة، مفتاح واحد</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>الرسائل</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>نموذج المحادثات الجديدة</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>نموذج تحليل التقارير</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>اسم النموذج كما تكتبه الوثائق</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>تختلف النماذج في قدراتها. تلتزم النماذج الأكبر بقواعد المحاسبة بعناية أكبر؛ وقد تسيء النماذج الصغيرة أو الرخيصة فهم طلب أو تختار حسابًا خاطئًا. كل ما يغيّره نموذج يُعلَّم ويمكن التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>الحد الشهري</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>تنسخ معظم المزوّدات صيغة OpenAI: تقول وثائقها «متوافق مع OpenAI».</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>الأكثر استخدامًا</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>لا رد بعد 60 ثانية</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>لا مفتاح محفوظ</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>لا سعر بعد</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>غير موجود على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>غير متاح</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>لم يُجب شيء على %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>لا شيء يغادر هذا الكمبيوتر. النماذج المحلية عادةً أبطأ وأقل قدرة من النماذج الكبيرة على الإنترنت، لذا قد تختلف النتائج: راجع ما تغيّره.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>الإخراج / مليون</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama أو LM Studio، يعمل على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>على هذا الكمبيوتر · يُحتسب ضمن خطة ChatGPT</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>على هذا الكمبيوتر · مجاني</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>على هذا الكمبيوتر · مجاني، لا تغادر الدفاتر</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>مفتاح واحد لنماذج من شركات عديدة</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>نماذج مفتوحة</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>متوافق مع OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>مزوّد آخر</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>يُدفع حسب الاستخدام لـ %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>الصق المفتاح</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>الصق المفتاح للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>اختر مزوّدًا للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>الأسعار بالدولار الأمريكي لكل مليون رمز، من صفحة أسعار المزوّد. اتركها فارغة إن لم تكن تعرفها: تظل المحادثة تعمل، لكنها لا تستطيع احتساب التكلفة.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>خاص</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>موصى به</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>إعادة إلى قيم %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>يعمل على هذا الكمبيوتر. مجاني، ولا تغادر دفاترك أبدًا.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>محفوظ · ••••%@ (الصق للاستبدال)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>أرسل المفتاح بصيغة</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>إعداد</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>مسجّل الدخول على هذا الكمبيوتر · Opus وSonnet وHaiku · يُحتسب ضمن خطة Claude</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>المُنفق عبر مفاتيح API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>قسّم فاتورة إلى دفعات</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>ابدأ بمزوّد تعرفه أو بأي مزوّد آخر. تبقى كل الحقول قابلة للتعديل.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>اختبر سيناريوي تحت الضغط: ما الذي قد يُفشله؟</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>اقترح 3 أهداف لعملي</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>اقترح ميزانيات من إنفاقي</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>لخّص إنفاق هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>التبديل إلى %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>هذا الشهر</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>الأدوات</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>لم تعد هذه المسودة بانتظار القرار.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>لا يمكن احتساب حد %@</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>تتوقّف المحادثة وتسأل قبل أن يتجاوز هذا المفتاح الحد. الحقل الفارغ يعني بلا حد.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>مفتاح %@ مفقود. أضفه مرة أخرى من الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>يوضع المفتاح في هذه الترويسة كما هو.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>رُفض المفتاح (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>لم يكن الرد بالصيغة المختارة</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>الخدمة بطيئة أو متوقّفة. حاول لاحقًا؛ لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>لا ينشر هذا المزوّد نماذجه. أضفها بأسمائها في الخطوة التالية كما تكتبها وثائقه.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>لا ينشر هذا المزوّد نماذجه. أضفها بأسمائها كما تكتبها وثائقه.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>قد يستخدم هذا المزوّد الصيغة الأخرى.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>الأدوات: هل يستطيع النموذج استخدام أدوات Kelvo، وفق استدعاء اختبار صغير واحد. النموذج الذي لا يستخدم الأدوات يظل يجيب عن الأسئلة، لكنه لا يقرأ دفاترك ولا يغيّرها.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>جرّب %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>حاول مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>الاستخدام</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>الاستخدام هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>استخدم تطبيق ذكاء اصطناعي مسجّل الدخول على هذا الكمبيوتر، أو مفتاح API خاصًا بك. يمكنك التبديل في أي وقت من المحادثة.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>ما الذي عليّ دفعه هذا الأسبوع؟</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>ما الذي يحرّك الإيرادات المتكررة؟</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>ما الذي ينبغي أن أنظر إليه؟</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>ما المستحق التالي؟</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>ما المتأخر عن موعده؟</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>أي هدف هو الأكثر عرضة للخطر؟</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>أي الفواتير متأخرة؟</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>أي الموردين يكلّفون أكثر؟</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>من ينبغي أن أطالبه أولًا؟</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>لماذا تغيّرت التكاليف؟</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>مع مفتاح API، يذهب ما تقرؤه المحادثة من دفاترك إلى ذلك المزوّد، كما في أي تطبيق ذكاء اصطناعي. تبقى المفاتيح في سلسلة مفاتيح هذا الكمبيوتر: لا في ملف الدفاتر ولا في النسخ الاحتياطية، ولا تُعرض على الوكلاء أبدًا. وتبقى الحسابات المخفية مخفية.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>اكتب ملاحظة تقدّم عن أهدافي</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>خطة ChatGPT الخاصة بك</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>خطة Claude الخاصة بك</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>Azure الخاص بشركتك</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>خطتك</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>مثلًا اسم المزوّد</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>في %ld محادثة</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>غير موجود</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>فقط إن ذكرت الوثائق ذلك</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>لم تستجب سلسلة المفاتيح</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>لا يحفظ Kelvo مفاتيح API إلا في سلسلة مفاتيح هذا الكمبيوتر، ولم تتمكّن أي سلسلة مفاتيح من حفظ هذا المفتاح. شغّل خدمة Secret Service مثل GNOME Keyring أو KWallet، ثم احفظ المفتاح مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (نسخة)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ من %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · منذ %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld نشطة</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>تم إدخال %ld فواتير موردين</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>قبل %ld يوم</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld تواريخ</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld يومًا للدفع</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld مسودات فواتير موردين</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld مسودات قيود</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld مسودات قيود بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld مسودات قيود بانتظار التأكيد في المعاملات</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld مسودات فواتير</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld مسودات فواتير عملاء أو موردين</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld مسودات أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld مسودات بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld مستحقة</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld منتهية</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>تم تسجيل %ld قيود</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>تسجيل %ld قيود الآن</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld قيود، مسجلة</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>تم إصدار %ld فواتير</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld عناصر</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld من %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>أُنشئ %ld من %ld · متبقٍ %ld · %@ قادمة</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld متوقفة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld للإنشاء · حتى اليوم</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>تم إدخال فاتورة مورد واحدة</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>مسودة قيد واحدة بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>مسودة قيد واحدة بانتظار التأكيد في المعاملات</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>مسودة فاتورة واحدة</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>مسودة واحدة أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>مسودة واحدة بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>تم تسجيل قيد واحد</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>تسجيل قيد واحد الآن</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>قيد واحد، مسجل</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>تم إصدار فاتورة واحدة</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>عنصر واحد</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>التذكير لا ينشئ شيئًا.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>فاتورة مورد في كل تاريخ، مستحقة وفق شروطها، لتظهر فيما عليك.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>تحويل بين حساباتك الخاصة: لا يدخل مال ولا يخرج، لذا لا يدخل في أي إجمالي شهري. يظل المخطِّط ينقله بين الرصيدين.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>نشطة</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>أضف %@ للحفظ.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>أضف الإيجار والرواتب والاشتراكات والأتعاب الثابتة. تملأ تقويمك وتنشئ مسودات عند الاستحقاق.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>بعد</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>بعد %ld مرة</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>الكل في فواتير الموردين</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>الكل في الفواتير</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>الكل في المعاملات</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>كل الأنواع</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>ينتهي العنصر في تاريخ انتهائه، أو بعد آخر مرة، أو عندما تنهيه الآن. يبقى سجله هنا.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>وصل تغيير آخر إلى «%@» بعد فتح هذا المحرر، من وكيل أو تراجع أو برنامج آخر. الحفظ يستبدله بما كتبته هنا.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>يصل بقيمة</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>يفوتر عميلًا في كل تاريخ من هذه الأسطر. تبقى الفواتير المنشأة كما هي.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>تسري التغييرات من التشغيل التالي، %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>تسري التغييرات من التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>اختر حسابًا · مثل 1010 · البنك</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>اختر حسابًا · مثل 6200 · الإيجار</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>اختر عميلًا</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>اختر موردًا</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>مسح عامل التصفية</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>تعذّر الإنشاء</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>تعذّر الإنهاء</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>تعذّر التخطي</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>إنشاء %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>إنشاء %ld مستحقة من %ld عناصر</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>إنشاء %ld مستحقة…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>إنشاء مسودة</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>إنشاء الآن</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>حذف «%@»؟</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>مسودة للمراجعة</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>المسودات لا تمس الدفاتر حتى تؤكدها.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>المسودات في المعاملات</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>مستحق</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>مستحق الآن</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>الدفع عند الاستلام</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>كل فاتورة مورد (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>كل فاتورة (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>تُنشأ كل واحدة بسعر الصرف في دفاترك في تاريخها؛ وهذا هو البديل.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>كل تشغيل</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>كل تشغيل %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>كل تشغيل %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>ينتظر كل تشغيل كمسودة بآخر مبلغ؛ وتستخدم التوقعات متوسط آخر ثلاثة.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>تعديل «%@»</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>تعديل…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>إنهاء الآن</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>إنهاء الآن…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>إنهاء «%@» الآن؟</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>منتهٍ</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>انتهى في %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>منتهية</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>انتهى بعد آخر مرة. لم يعد ينشئ شيئًا ولا يدخل في أي إجمالي. مدّده ليبدأ من جديد من التاريخ التالي.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>انتهى في تاريخ انتهائه، %@. لم يعد ينشئ شيئًا ولا يدخل في أي إجمالي. مدّده ليبدأ من جديد من التاريخ التالي.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>ينتهي</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>إدخالها</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>القيود · المدفوعات</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>قيد</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>كل %ld أشهر في %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>كل %ld أسابيع يوم %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>كل %ld أسابيع، %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>كل %ld سنوات في %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>كل العناصر متوقفة مؤقتًا أو منتهية.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>كل ما استحق حتى اليوم، %@. ألغِ تحديد ما لا تريده الآن: يبقى مستحقًا.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>تمديد…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>لـ (مدين)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>الجمعة السابقة</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>من فواتير الموردين: تكاليف مسجلة كقيود بدلًا من فواتير، مثل الرواتب والتنظيف والبرمجيات المدفوعة بالبطاقة.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>إذا وقع في عطلة نهاية الأسبوع</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>عند الاستئناف</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>الوارد / شهر</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>إصدارها</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>يتوقف اليوم. ما أنشأه يبقى في الدفاتر. يمكنك تمديده لاحقًا من علامة التبويب «منتهية».</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>تخرج تواريخه القادمة من التقويم والتوقعات.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>تخرج تواريخه القادمة من التقويم والتوقعات. ما أنشأه يبقى في الدفاتر، لكنه يفقد ارتباطه بهذا العنصر. «إنهاء الآن» يُبقي العنصر وسجله.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>الإبقاء على التاريخ</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>أنشأ %ld، آخرها %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>أنشأ %ld: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>ينشئ قيدًا أو فاتورة عميل أو فاتورة مورد في كل تاريخ. لا يُنشأ شيء قبل التاريخ الأول.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>الاثنين التالي</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>الوارد / شهر</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>الصادر / شهر</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>الصادر · الأيام السبعة القادمة</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>شهريًا في %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>نقله ينقل التشغيلات التي تليه.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>مطلوب للحفظ</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>الصافي / شهر</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>الصافي / شهر</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>عنصر متكرر جديد</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>التالي %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>التالي %@ لن يُنشأ</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>التالي في</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>التشغيلات القادمة</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>لا توجد عناصر متكررة</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>لا شيء قادم.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>لا شيء نشط</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>لا شيء منتهٍ</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>لا يُنشأ شيء لتواريخ في فترات مقفلة.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>لم يُنشأ شيء بعد.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>لم يُنشأ شيء بعد. سيكون الأول في %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>لا شيء متوقف</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>لم يُنشأ شيء: كل التواريخ في فترة مقفلة.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>مرقمة ومرحَّلة في التاريخ.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>في %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>تذكير فقط: لا يُنشأ شيء. تسجله بنفسك عند الدفع.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>تذكير فقط؛ تسجله بنفسك.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختياري</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>الصادر / شهر</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>الصادر · 7 أيام</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>مدفوع من (دائن)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>أوقف عنصرًا مؤقتًا كي لا ينشئ شيئًا لفترة. يحتفظ بجدوله ويبقى هنا حتى تستأنفه.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>متوقفة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>متوقف مؤقتًا · لا يُنشأ شيء حتى تستأنفه</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>متوقف مؤقتًا: لا يُنشأ شيء أثناء الإيقاف، ولا يدخل في أي إجمالي. الاستئناف يبدأ من التاريخ التالي بعد اليوم؛ ولا تُنشأ التواريخ التي بينهما.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>شروط الدفع</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>الرواتب والرسوم والتحويلات بين حساباتك. لتكلفة مورد، تتابع فاتورة المورد ما عليك.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>مرحَّل</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>يُرحَّل إلى ما عليك في التاريخ.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>يُرحَّل في التاريخ دون سؤال.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>فترة التشغيل</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>المرجع أو أمر الشراء</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>تذكير</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>التذكيرات</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>التذكيرات (لا يُنشأ شيء)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>إزالة السطر</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>تكرار %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>تكرر</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>فاتورة مورد متكررة</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>قيد متكرر</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>فاتورة متكررة</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>تحويل متكرر</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>يتكرر</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>الجدول</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>ابحث عن اسم أو حساب أو جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>عرض العناصر النشطة</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>عرض ما أنشأه</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطٍّ</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>تخطّي التالي</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>بدأ في</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>يبدأ</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>يبدأ غدًا، لذا لا يستحق شيء فورًا.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>المورد</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>تبقى القيود الـ%ld التي أنشأها كما هي.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>تبقى الـ%ld التي أنشأها كما هي.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>يتغير المبلغ في كل مرة</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>المبلغ متغير، لذا ينتظر كل واحد كمسودة لتراجعه.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>يبقى القيد الذي أنشأه كما هو.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>يبقى الذي أنشأه كما هو.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>يجب أن يختلف الحسابان للحفظ.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>رقم حسابهم أو مرجعهم</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>ثم %@، بلا نهاية</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>التحويلات</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>جرّب اسمًا أو حسابًا أو نوعًا آخر.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>متغير</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>عرض التقويم</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>ينتظر في فواتير الموردين كمسودة.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>ينتظر في الفواتير كمسودة.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>ينتظر في المعاملات لتأكيده.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>أسبوعيًا يوم %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>أسبوعيًا، %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>ما ينشئه</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>عند الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>سنويًا في %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>عميلًا</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>سطرًا بحساب وسعر</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>اسمًا</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>موردًا</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>مبلغًا</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>و</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>فاتورة مورد %@، مسودة</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>فاتورة مورد %@، مُدخلة</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>فاتورة مورد %@، مُدخلة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>فاتورة مورد، مسودة</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>فاتورة مورد، مُدخلة</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>مسودة قيد</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>مستحقة %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>مثل إيجار المكتب</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>مثل أتعاب ثابتة · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>منتهٍ</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>من المتكررة · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>كم مرة</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>كم مرة (من 1 إلى 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>بعد %ld يوم</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>خارج أي إجمالي</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>فاتورة %@، مسودة</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>فاتورة %@، مُصدرة</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>فاتورة %@، مُصدرة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>فاتورة، مسودة</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>فاتورة، مُصدرة</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>الأخير</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>آخر مبلغ</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>الأخير، %@ من %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>أنشأ %ld</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>ينشئ فاتورة مورد ويدخلها</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>ينشئ لك مسودة فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>ينشئ لك مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>ينشئ فاتورة ويصدرها</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>أشهر</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>نُقل من %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>ليس في الوارد ولا الصادر</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>في</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>تذكير فقط</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>يسجل نفسه</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>تذكير فقط</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>الحساب المخصص له</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>الحساب المدفوع منه</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>سعر الصرف</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>مرات</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>يُستخدم لكل تشغيل</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>ينتظر كمسودة لك</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>كان %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>أسبوع</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>عطلة نهاية الأسبوع: الجمعة السابقة</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>عطلة نهاية الأسبوع: الاثنين التالي</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>أسابيع</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>سنة</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>سنوات</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>تغيّر «%@» أثناء تعديلك له</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>غادر «%@» الدفاتر بعد فتح هذا المحرر. الحفظ يعيد ما كتبته هنا.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>يُرحَّل «%@» الآن، لأن عنصره مضبوط على التسجيل.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>أُزيل «%@» أثناء تعديلك له</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… الأخير %@ · %ld تشغيلات</translation>
+    </message>
 </context>
 </TS>

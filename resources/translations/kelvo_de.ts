@@ -4919,5 +4919,4465 @@
         <source>Search memo, number or amount</source>
         <translation>Buchungstext, Nummer oder Betrag suchen</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ hat „%@“ angelegt</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ pro 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ schlägt eine Einrichtung für %@ vor</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@-Kurs am %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 Problem zu beheben</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Konten &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Konten, Buchungen, Berichte, Aktivität, Kontakte</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Marken hinzufügen und ändern; nur Marken ohne Rechnungen löschen</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Kunden und Lieferanten hinzufügen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Agenten warten auf Sie</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Ein Agent</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Einrichtung übernehmen</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Freigeben</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Alle freigeben (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Ausgeglichen · Beim Übernehmen wird eine Eröffnungsbuchung zum %@ gebucht</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Salden zum %@ · die Bücher beginnen am %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marken</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Kontenplan, Eröffnungssalden, Steuerschlüssel, Unternehmensdaten</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Erstellen, bearbeiten, ausstellen, gutschreiben und stornieren; Zahlungen und Erstattungen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>%ld Änderungen ablehnen?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Alle ablehnen</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Einrichtung von %@ verwerfen?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Bestände, Trades, Kurse und Neubewertung zum Monatsende</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Einkommensteuersatz</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Rechnungssprache</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Das neue Konto %@ braucht einen Namen und eine Art (Aktiva, Passiva, Eigenkapital, Ertrag oder Aufwand).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Neuer Wert</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Kein %@-Kurs für %@. Fügen Sie einen zu den Kursen hinzu oder geben Sie der Zeile einen Kurs.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Kein Konto mit der Nummer %@, und der Vorschlag fügt keines hinzu.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Nichts davon wird übernommen. %@ erfährt, dass es verworfen wurde. Ihre Dateien bleiben; Sie können sie erneut übergeben.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Nichts davon wird ausgeführt. Die Agenten erfahren, dass sie abgelehnt wurden.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Nichts wartet.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Eröffnungssalden datiert auf</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Eröffnungssalden brauchen ein Datum: den Tag vor Beginn der Bücher.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Eröffnungssalden zum %@ liegen in einem abgeschlossenen Zeitraum (abgeschlossen bis %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ sind an oder vor diesem Tag datiert.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ ist an oder vor diesem Tag datiert.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Andere Konten in den Büchern bleiben, wie sie sind: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planung</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Vorschau · nichts wird gebucht, bis Sie übernehmen. Das Übernehmen ist eine Änderung, als die von %@ markiert, die Sie unter Aktivität rückgängig machen können.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Bücher &amp; Berichte lesen</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Buchungen und Kategorien erfassen und importieren, Kurse, Regeln</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Buchungen erfassen, bearbeiten, buchen und stornieren</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Wiederkehrende Posten, Budgets, Ziele und Szenarien</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Registernummer</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Steuern &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Der Steuerschlüssel %@ braucht ein Verbindlichkeitskonto für die Steuer (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Den Salden fehlten %@ auf der Habenseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Den Salden fehlten %@ auf der Sollseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>Das Geschäftsjahr kann nicht im Monat %ld beginnen; verwenden Sie 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Der Vorschlag konnte nicht geprüft werden: Bitten Sie %@, ihn erneut zu senden.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>So kann er nicht übernommen werden: %@ Bitten Sie %@, ihn zu korrigieren, oder verwerfen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Kontoauszugszeilen mit den Büchern abgleichen; Abschließen braucht „Erlauben“</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Summe · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Buchungen &amp; Kategorien</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Vorher %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Sie wollten diese Arten von Änderungen selbst freigeben. Jede wurde mit den Büchern geprüft; beim Freigeben wird sie genau so ausgeführt, wie gezeigt.</translation>
+    </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%@ + %@ Zinsen zurück · oder verlängern</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / Monat</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ über %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ zurück · oder verlängern</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ zurück, mit Zinsen</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>Eingangsrechnung von %@ fällig am %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ Tage</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ auf %@ senken</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%@ hat %@ entworfen</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ hat noch keinen Kurs</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ in Geldanlagen</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ ist ein Entwurf</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ ist am %@ fällig</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ ist überfällig</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%@ wird am %@ fällig</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ wiederkehrender Monatsumsatz</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ Monate</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ Reingewinn im Monat</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ von %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ über Budget</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>Bisher %@ geschuldet</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%@ zahlt am %@ Zinsen</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>Kurs von %@ ist %ld Tage alt</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>Kurs von %@ ist einen Monat alt</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ Umsatz im Monat</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ unter %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld Änderungen von KI-Apps zum Durchsehen</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld Änderungen zum Annehmen oder Ablehnen</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld Positionen zum Marktwert sind zum Monatsende nicht neu bewertet</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld Rechnungen überfällig</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 Position zum Marktwert ist zum Monatsende nicht neu bewertet</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 Rechnung überfällig</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>Alles erledigt. Gerade braucht nichts Ihre Aufmerksamkeit.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>Bereits in Ihren Büchern · jede lässt sich rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>Liquidität über %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>Liquidität deckt %@ Monate Kosten</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>Liquidität bleibt über %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>%@ abschließen</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>Code %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>Geldanlagen konnten nicht neu bewertet werden</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>Kunden zahlen innerhalb von %@ Tagen</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>Von KI-Apps</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>Ziel im Rückstand</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>Grenze überschritten</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>Sein Wert in Geldanlagen und in Ihren Berichten ist veraltet</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>%@ unter %@ im Monat halten</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>Noch keine Änderungen</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Mitteilungen</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Öffnen Sie Kelvo, um ihn zu bestätigen. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Öffnen Sie Kelvo, um sie zu erstellen. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>Alle Aktivitäten öffnen</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>Überfällige Rechnungen unter %@ der Forderungen</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bezahlen</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>Angebot %@ läuft am %@ ab</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>Gleichen Sie Ihre Konten ab und schließen Sie den Monat. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>Wiederkehrende Buchung bereit: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>Erinnerung: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>Verlängern Sie sie oder legen Sie das Geld anders an.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>Wiederkehrende Eingangsrechnung fällig: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>Wiederkehrende Rechnung fällig: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>Neu bewerten</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>%ld Positionen zu den Marktkursen vom %@ neu bewerten?</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>1 Position zu den Marktkursen vom %@ neu bewerten?</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>Geldanlagen für %@ neu bewerten</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>Senden Sie bei Bedarf eine Erinnerung.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>Steuerfrist %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>Zu prüfen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>Aktualisieren Sie die Kurse, damit Werte und Monatsabschluss stimmen.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Needs you</source>
+        <translation>Braucht Sie</translation>
+    </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ zurück</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ abgerechnet</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>%@ wurde während Ihrer Bearbeitung geändert</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ werden Ihnen erstattet</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ hat Zahlungen oder Gutschriften. Beschreibungen, Notizen und künftige Termine können Sie noch ändern. Um einen Betrag zu ändern, entfernen Sie zuerst die Zahlung oder erfassen Sie eine Lieferantengutschrift.</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ hat Zahlungen oder Gutschriften. Beschreibungen, Notizen und künftige Termine können Sie noch ändern. Um einen Betrag zu ändern, entfernen Sie zuerst die Zahlung oder stellen Sie eine Gutschrift aus.</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ ist bereits vergeben</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>%@ stehen %@ zu</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>%@ offen</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>%@ von %@ offen</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>%@ zu zahlen</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>%@ mehr als geschuldet</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>%@ über der Summe %@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>%@ zu erstatten</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ schuldet Ihnen %@: Gutschriften kamen, nachdem Sie vollständig bezahlt hatten. Erfassen Sie die Erstattung, wenn sie auf Ihrem Konto eingeht.</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%@ von %@ bezahlt</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%@ von %@ erhalten</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>%@ unter der Summe %@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ war bereits bezahlt, daher ist jetzt eine Erstattung fällig.</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ war bereits bezahlt, daher schuldet man Ihnen eine Erstattung.</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld T</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld Tage</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld Tage davor</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>%ld Tage überfällig</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>noch %ld Tage</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>%ld Tage Zahlungsziel nach Ausstellung</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld Entwürfe</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld Rechnungen</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld offen</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld Seiten · noch nicht gesichert</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld bezahlt</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld Angebote</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld Raten</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>1 Tag überfällig</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>noch 1 Tag</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 Entwurf</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 Rechnung</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 Seite · noch nicht gesichert</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 bezahlt</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 Angebot</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 Rate</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % oder 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 Wochen</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>Eine freundliche Erinnerung: Rechnung %@ über %@ ist am %@ fällig.</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>Eine freundliche Erinnerung: Rechnung %@ über %@ war am %@ fällig.</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>Ein Angebot ist der Preis, den Sie vor Arbeitsbeginn senden. Sagt der Kunde zu, machen Sie mit einem Klick eine Rechnung daraus.</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>Ein Angebot steht nicht in Ihren Büchern. Sagt der Kunde zu, machen Sie eine Rechnung daraus.</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Angenommen</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>Dieses Jahr angenommen</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>Angenommen · wurde zu %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>Fügen Sie zuerst eine Position mit Preis hinzu. Die Raten teilen die Rechnungssumme auf, es gibt also noch nichts aufzuteilen.</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>Rabatt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Position hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>Rate hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>Ergibt %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>Alle Marken</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Alle Kunden</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>Alle Lieferanten</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>Beträge sind gesperrt</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>Wartet auf Antwort</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>Wartet auf Antwort · gültig bis %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>Saldo %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Rechnungsdatum</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>Jede Rate an ihrem Datum abrechnen</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>Den ganzen Betrag jetzt abrechnen</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>Abgerechnet</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>Abgerechnet am %@</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Kräftig</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>Gebucht auf %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>Bei Ausstellung gebucht (%@)</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>In der Rechnungsgestaltung ändern</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>Eine erfasste Eingangsrechnung korrigieren</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>Eine ausgestellte Rechnung korrigieren</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>Löschen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>%@ konnte nicht ausgestellt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>Die Zahlung konnte nicht erfasst werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>Die Erstattung konnte nicht erfasst werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>Die Zahlung konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>%@ konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>%@ konnte nicht storniert werden</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>Erstellen Sie eine Rechnung, stellen Sie sie aus, um sie zu buchen, und erfassen Sie dann die Zahlungen, sobald sie eingehen.</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>Entwurf anlegen</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>Gutschriftsdatum</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>Gutschrift %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>Gutschrift zu</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>Gutschrift zu %@</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Gutschriften</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>Gutschrift…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>Gutschrift zu %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>Gutschriften kamen nach vollständiger Zahlung · Sie schulden die Erstattung</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>Gutschriften kamen, nachdem die Rechnung vollständig bezahlt war. Erfassen Sie die Erstattung, wenn Sie das Geld zurücküberweisen.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>Entwurf löschen…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>Angebot löschen…</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>Entwurf · %ld Tage Zahlungsziel nach Ausstellung</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>Entwurf · fällig am %@, sobald erfasst</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>Entwurf. Er steht erst in Ihren Büchern, wenn Sie ihn erfassen, daher ist noch nichts geschuldet.</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>Entwurf. Er steht erst in Ihren Büchern, wenn Sie ihn ausstellen, daher ist noch nichts geschuldet.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>Entworfen von %@. Er steht erst in Ihren Büchern, wenn Sie ihn erfassen.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>Entworfen von %@. Er wird erst gesendet und gebucht, wenn Sie ihn ausstellen.</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Entwürfe</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>Danach noch zu erstatten</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>Fällig in</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>In 7 Tagen fällig</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>Fällig in 7, 15, 30 oder 45 Tagen</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Heute fällig</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>Jede Rate wird an ihrem Datum abgerechnet: Dann wird sie Ertrag und ist geschuldet.</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>%@ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>Angaben bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>Kurs ändern</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>Erinnerung per E-Mail</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>Erfassen Sie eine Eingangsrechnung, wenn sie eintrifft, und dann die Zahlung, wenn Sie sie bezahlen.</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>Rechnung erfassen</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>Lieferantengutschrift erfassen</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>Alle %ld Tage</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>Alle %ld Monate</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>Alle %ld Wochen</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>Alle %ld Jahre</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Alle 2 Wochen</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>Kursgewinn</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>Kursverlust</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Abgelaufen</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>Abgelaufen am %@</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>Erste Fälligkeit</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>Zur Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>Für Waren oder fertige Arbeit. Der ganze Ertrag heute; die Raten legen nur fest, wann gezahlt wird.</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>Für Arbeit über einen Zeitraum. Jede Rate wird an ihrem eigenen Datum Ertrag und geschuldet.</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formell</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>Volle Erstattung</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>Hallo,</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>Falls Sie bereits bezahlt haben, vielen Dank, und betrachten Sie diese Nachricht als gegenstandslos.</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>In %ld Tagen</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>Auf Konto</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Ausstellen</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>Als %@ ausstellen</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>Gutschrift ausstellen</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>Vor Beginn dieser Bücher ausgestellt, daher Teil der Eröffnungssalden.</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>Ausgestellt, dann storniert</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>Sie senkt, was %@ auf %@ schuldet; es fließt kein Geld.</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>Sie senkt, was Sie %@ auf %@ schulden; es fließt kein Geld.</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>Ihre Bankbuchung %@ auf %@ wird storniert, und %@ zeigt den Betrag wieder als fällig. Machen Sie es unter Aktivität rückgängig, falls es ein Versehen war.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>Die Buchung wird storniert und die Gutschrift vom gekürzten Beleg genommen. Ein stornierter Beleg kann nicht erneut ausgestellt werden.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>Die Buchung wird storniert, der Beleg fällt aus den Büchern. Ein stornierter Beleg kann nicht erneut ausgestellt werden; legen Sie stattdessen einen neuen an.</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>Buchung %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>Sprache und Währung kommen aus dem Kontakt von %@.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>Offen nach dieser Zahlung</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>Noch einzunehmen</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>Jetzt noch einzunehmen</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>Noch einzunehmen · fällig %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>Jetzt noch zu zahlen</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>Noch zu zahlen · fällig %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>Erstellt von %@ · unter Aktivität rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>Als abgelehnt markieren</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>Markiert %@ als bezahlt</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Minimal</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>Neues Angebot</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>Keine passenden Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>Noch keine Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>Kein Kunde</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>Keine Entwürfe. Ein neuer Beleg bleibt Entwurf, bis Sie ihn ausstellen.</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>Keine passenden Rechnungen</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>Noch keine Rechnungen</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>Noch keine Zahlungen</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>Noch keine Angebote</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>Noch kein Kurs für dieses Datum. Geben Sie ein, wie viele %@ einen %@ ergeben.</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>Kein Lieferant</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>Notiz zur Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>Hinweis auf der Rechnung</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>Bei Ausstellung nummerieren</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>Eine Rechnung, in Teilen bezahlt. Jede Rate hat ihre eigene Fälligkeit, eine verspätete Rate wird also für sich markiert.</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>%@ öffnen</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>Optional, z. B. Zahlungsangaben</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>Optional, z. B. die Bestellnummer des Kunden</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>Bezahlt %@</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>Zu diesem Kurs gezahlt</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>Bezahlt von</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>Vollständig bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>Am %@ vollständig bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>Bezahlt in den letzten 30 Tagen</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>Bezahlt am</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>Bezahlt · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>Teilweise bezahlt · %@ offen</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>Alles zahlen</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>Zahlungen und Gutschriften</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>In voller Größe ansehen</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>Gutschrift ansehen</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>Rechnung ansehen</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>Angebot ansehen</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>Druck in</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Quartal</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>Angebot erstellt</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>Kurs · %@ je %@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>Grund auf der Gutschrift</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>Zu diesem Kurs erhalten</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>Eingegangen auf</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>Erhalten am</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>Erhalten · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>Erstattung an %@ erfassen</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>Wiederkehrend · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>Ref. %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>Referenz oder Bestellnummer</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>Jetzt fällige Erstattung</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>Ihnen zustehende Erstattung</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>Erstattung fällig · Sie schulden diesen Betrag</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>Erstattung · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>Erinnerung: %@ fällig am %@</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Zahlung entfernen</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>Erstattung entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>Die Zahlung über %@ entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>Die Erstattung über %@ entfernen?</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>Diese Eingangsrechnung wiederholen…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>Diese Rechnung wiederholen…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>Wiederkehrende Eingangsrechnungen · nächste 30 Tage</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>Wiederkehrende Zahlungen ohne Eingangsrechnung, etwa Löhne (%@ im Monat), finden Sie unter Wiederkehrend.</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Anfordern</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>Sichern &amp; erfassen</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>Sichern &amp; ausstellen</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>Sichern &amp; als %@ ausstellen</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen sichern</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>Korrektur sichern</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Entwurf sichern</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Meine sichern</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Angebot sichern</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>Wird als Entwurf gesichert. Erfassen Sie ihn, um ihn zu buchen.</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>Wird als Entwurf gesichert. Stellen Sie ihn aus, um ihn zu buchen.</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>Beim Sichern wird eine korrigierte Buchung erstellt und die alte storniert. %@ behält seine Nummer, und Sie können es unter Aktivität rückgängig machen. Auch das PDF wird aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>Gleicht %@ aus</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>Jemand anderes hat nach dem Öffnen dieses Editors eine Änderung gesichert. Sichern Sie Ihre darüber, oder brechen Sie ab und sehen Sie sich zuerst deren Änderung an.</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>In Raten aufteilen</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>Gleichmäßig verteilen</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>Danach noch offen</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>Mindert %@. Bis zu %@ können gutgeschrieben werden; wurde mehr gezahlt, wird eine Erstattung fällig.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>Rate %ld von %ld · fällig %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>Der ganze Betrag wurde bei Ausstellung abgerechnet; die Raten legen fest, wann gezahlt wird.</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>Diese Zahlung</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>Diese Erstattung</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>Einzunehmen</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>Zu zahlen</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>Summe %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>Versuchen Sie einen anderen Namen, eine andere Nummer oder einen anderen Filter.</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>In Rechnung umwandeln</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>Geben Sie 10 % für einen Prozentsatz ein oder einen Betrag, der von der Position abgeht.</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>Unbezahlt</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>Lieferantengutschrift %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>Lieferantengutschrift zu %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>Lieferantengutschrift · mindert %2$@ um %1$@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>Lieferantengutschriften</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>Lieferantengutschrift…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Stornieren</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>%@ stornieren?</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>Storniert · nicht geschuldet, nicht in Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Storniert · „%@“. Er bleibt hier durchgestrichen und zählt nicht.</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Storniert. Er bleibt hier durchgestrichen und zählt nicht.</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>Stornieren…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>Wofür</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>Wird bei Ausstellung %@</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Schreibweise</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>ein eingegebener Kurs</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>an Sie zurück</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>z. B. Anzahlung</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>z. B. Im Oktober nicht geleistete Stunden</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>seit %ld Tagen abgelaufen</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>aus Ihren Kursen vom %@</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>in %ld Tagen</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>in 1 Tag</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>ausgestellt am %@</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>letzter Tag</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>abzüglich %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>erstellt am %@</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>nicht in den Summen</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>nicht in Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>von %@ offen</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>an sie zu erstatten</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>vollständig bezahlt</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>am selben Tag</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>ausgeglichen</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>wurde zu %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>noch %ld Tage gültig</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>noch 1 Tag gültig</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>heute noch gültig</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@ zu %@ · Kurs vom %@</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Kunde, Nummer oder Referenz suchen</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Lieferant, Nummer oder Beschreibung suchen</translation>
+    </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ gehört zu %@. Ändern Sie es dort.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>%@ wurde geändert, während Sie es bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ hat %2$@ über %3$@ offen, fällig am %4$@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ ist bereits in den Büchern. Bearbeiten oder stornieren Sie es unter Umsätze.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ ist dem Kontoauszug vom %@ zugeordnet. Betrag, Datum und Bankkonto können sich nur ändern, wenn dieser Abgleich wieder geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ ist dem Kontoauszug vom %@ zugeordnet. Öffnen Sie diesen Abgleich wieder, bevor Sie stornieren.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ ist die Zahlung einer eingereichten Steuererklärung. Ändern Sie sie unter Steuern.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ ist nicht in den Büchern erfasst. Bearbeiten oder buchen Sie es als Entwurf.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>%@ hat die Bücher verlassen, nachdem dieser Editor geöffnet wurde. Beim Sichern kommt Ihre Eingabe wieder hinein.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ stammt aus einem Handel unter Anlagen. Ändern Sie den Handel dort.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>%@ wurde entfernt, während Sie es bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ wurde mit seiner Rechnung, Zahlung oder seinem Handel storniert und kommt von dort zurück.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld Byte</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld Änderungen</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld frühere Änderungen unter Aktivität</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 Änderung</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>Ein Entwurf. Er steht erst in Ihren Büchern, wenn Sie ihn buchen.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>Bereits in Ihren Büchern. Sichern aktualisiert Salden und Berichte und behält die alte Fassung im Verlauf, damit Sie sie rückgängig machen können.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>Betrag enthält Steuer</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Eine andere Änderung hat %@ erreicht, nachdem dieser Editor geöffnet wurde – von einem Agenten, durch Rückgängig oder aus einem anderen Programm. Sichern ersetzt sie durch Ihre Eingabe hier.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>Datei anhängen…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Anhänge</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>Ausgeglichen · Soll %@ = Haben %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>Kurs ändern</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>Geändert von %@</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>Doch anders entschieden? Stellen Sie es an der Buchung wieder her oder machen Sie es unter Aktivität rückgängig.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>Prüfen Sie Beträge und Kurse.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>Wählen Sie ein Konto für die Gebühr.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>Kategorie wählen</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>Wählen Sie Belege, PDFs oder andere Dateien, die bei diesem Datensatz bleiben sollen</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>Wählen Sie das Konto, von dem das Geld abgeht.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>Wählen Sie das Bankkonto.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>Wählen Sie, wohin das Geld geht.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>Anhängen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>Buchung konnte nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>Buchung konnte nicht gebucht werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>Entfernen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>Buchung konnte nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>Änderungen konnten nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>Entwurf konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>Buchung konnte nicht storniert werden</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>Soll muss gleich Haben sein. Zeilen in Fremdwährung verwenden den eingegebenen Kurs.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>Entwurf löschen</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>Entworfen von %@. Er steht erst in Ihren Büchern, wenn Sie ihn buchen.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>Weitere Dateien hier ablegen</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>Belege oder PDFs hier ablegen</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>Zum Anhängen ablegen</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>Geben Sie für jede Kategorie einen Betrag ein.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>Geben Sie einen Betrag ein.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>Geben Sie den erhaltenen Betrag ein.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>Geben Sie den Wechselkurs ein.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>Gebührenkonto</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>Füllen Sie Betrag und Konten aus, um die Buchungszeilen zu sehen.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>Aus Ihren Kursen für dieses Datum. Passen Sie ihn an Ihre Bank an.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>Führt %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>Sie bleibt unter Umsätze, durchgestrichen. Sie zählt nicht mehr in Ihren Salden und Berichten.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>Sie wurde als Aufwand gebucht, als die Eingangsrechnung erfasst wurde. Sie erneut als Aufwand zu erfassen, würde sie doppelt zählen.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>Sie wurde als Ertrag gebucht, als die Rechnung gestellt wurde. Sie erneut als Ertrag zu erfassen, würde den Verkauf doppelt zählen.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>Sie gehört nicht mehr zu diesem Datensatz. Die Datei bleibt im Anhangsordner, und Sie können dies unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>Als Aufwand behalten</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>Als Ertrag behalten</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>Zuletzt: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>Noch zuzuordnen: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>Dem Kontoauszug vom %@ zugeordnet, daher bleiben Betrag, Datum und Bankkonto, wie sie sind. Kategorie, Kontakt und Beschreibung können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>Dem Kontoauszug vom %@ zugeordnet. Kategorie, Kontakt und Beschreibung können sich noch ändern; um den Betrag zu ändern, öffnen Sie diesen Abgleich wieder.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>Weder Ertrag noch Aufwand: Es bewegt Geld zwischen Ihren Konten</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>Anlagen öffnen</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>Steuern öffnen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>Eingegangen auf</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>Wählen Sie zwei verschiedene Konten.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Buchen</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>Buchung buchen</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>Kurs %@ %@ je %@, aus den beiden Beträgen</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>Korrektur erfassen</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>Als Zahlung für %@ erfassen</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>Erfasst von %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>Erfasst durch einen Handel unter Anlagen. Bearbeiten oder löschen Sie den Handel dort.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>Von Ihnen erfasst</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>„%@“ entfernen?</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>Entfernt von %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>Von Ihnen entfernt</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Entfernen…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>Zeitraum wieder öffnen…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>Öffnen Sie den Abgleich, der sie zugeordnet hat, wieder, bevor Sie stornieren.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>Wiederhergestellt von %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>Von Ihnen wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Trotzdem sichern</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>Sichern Sie die Buchhaltung in einer Datei, bevor Sie Dateien anhängen.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>Auf Kategorien aufteilen</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>Aufteilung geht auf: %@ · nichts mehr zuzuordnen</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>Vom Von-Konto abgebucht</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen. Öffnen Sie den Zeitraum wieder, um %@ zu ändern, oder erfassen Sie danach eine Korrektur.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen. Öffnen Sie den Zeitraum wieder, um dies zu ändern, oder erfassen Sie eine Korrektur mit späterem Datum.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>Die Kategorien ergeben %@ mehr als der Betrag</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>Sie erhalten</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>Dies ist eine Zahlung auf %@. Ändern oder entfernen Sie sie an der Eingangsrechnung.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>Dies ist eine Zahlung auf %@. Ändern oder entfernen Sie sie an der Rechnung.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>Dies wird von %@ gebucht. Ändern Sie es an der Eingangsrechnung.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>Dies wird von %@ gebucht. Ändern Sie es an der Rechnung.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>Dies bezahlt eine eingereichte Steuererklärung. Ändern Sie es unter Steuern.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>Summe in %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>%@ · %@ stornieren?</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>Buchung stornieren…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>Storniert von %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>Von Ihnen storniert</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Storniert am %@ · „%@“. Sie bleibt durchgestrichen und zählt nicht in Salden oder Berichten.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Storniert am %@. Sie bleibt durchgestrichen und zählt nicht in Salden oder Berichten.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>Mit ihrer Rechnung, Zahlung oder ihrem Handel storniert. Sie zählt nicht in Salden oder Berichten.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>Storniert.%@ Sie zählt nicht in Salden oder Berichten. Stellen Sie sie wieder her, um sie zurückzuholen.</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Warum (optional)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>Wird gebucht</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>Sie senden</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>z. B. doppelt belastet, erstattet</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>z. B. USD → IDR umtauschen</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>z. B. Büromiete – November</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>z. B. Stripe-Auszahlung</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>auf %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>von %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>Kurs vom %@ aus Ihren Kursen</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>von Ihnen eingegebener Kurs</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>heute %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>„%@“ ist nicht im Anhangsordner neben dieser Buchhaltung.</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ hat diese Anfrage abgelehnt. Formulieren Sie sie um oder verwenden Sie ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ hat keine Analyse geliefert. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ bietet %@ nicht mehr an. Wählen Sie unten im Chat ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ wurde ohne Antwort beendet. Prüfen Sie, ob Sie angemeldet sind (führen Sie `%@` einmal in einem Terminal aus).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ hat sein Monatslimit erreicht. Erhöhen Sie es unter Einstellungen → KI-Agenten oder wählen Sie ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder wählen Sie die andere App.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder verbinden Sie unter KI-Agenten eine andere KI-App.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ bis jetzt, über alle Modelle, mit denen Sie in Kelvo chatten. Limits pro Schlüssel legen Sie unter Chat-Modelle fest.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ diesen Monat</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · Modelle</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% des Wochenlimits</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld Nachrichten</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld Modelle</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld von %ld ausgewählt</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld Antworten ohne Preis</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld Antwort ohne Preis</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Nach %ld Schritten angehalten. Fragen Sie erneut, um fortzufahren.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(Die Antwort wurde an ihrer Längengrenze abgeschnitten.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>Auch ein kleiner oder privater Anbieter funktioniert: Wählen Sie „Anderer Anbieter“ und übernehmen Sie Adresse, Format und Schlüssel aus seiner Dokumentation.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>KI-Agenten</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>KI für den Chat</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>API-Format</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>API-Schlüssel · Limit %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>API-Schlüssel · kein Limit</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>API-Schlüssel · Bezahlung nach Nutzung</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>KI-Anbieter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Einen KI-Anbieter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Header hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Schlüssel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Preise hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Tragen Sie oben Preise ein, damit das Limit gezählt werden kann.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Geben Sie die Basis-URL ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>Liege ich bei meinen Zielen im Plan?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Ein weiteres Modell auf diesem Computer: Ollama, LM Studio oder ein anderer lokaler Server</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Ein anderer Anbieter: beliebige Adresse, beliebiger Schlüssel</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Anthropic-Format</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Anthropic-kompatibel</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>Beliebige Adresse, beliebiger Schlüssel</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Apps auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Apps auf diesem Computer · nutzen Ihren Tarif</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>Apps nutzen ihre eigenen Tarife</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>NACH ANBIETER</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>Basis-URL</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Bearer-Token</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Für einen einzelnen Chat unten im Chat ändern</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Änderungen an Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Chat-Modelle</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Verbindung prüfen</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Meine Steuerschlüssel prüfen</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Prüfen Sie die Basis-URL. Sie endet meist auf /v1, den Rest ergänzt Kelvo.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Prüfen Sie den Schlüssel. Stimmt er, möchte der Anbieter ihn vielleicht anders gesendet bekommen: In seiner Dokumentation steht Bearer, x-api-key oder ein Header-Name.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Wählen Sie unten im Chat ein Modell oder fügen Sie unter Einstellungen → KI-Agenten eines hinzu.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Wählen Sie unter Einstellungen → KI-Agenten ein Modell für die Berichtsanalyse.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Wählen Sie, was im Chat erscheint und was es jeweils kostet</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Claude-Modelle, nach Nutzung an Anthropic bezahlt</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · Anthropic-Format</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Mit dem Vorzeitraum vergleichen</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Verbunden · %ld Modelle gefunden</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Verbunden, aber keine Modellliste</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Übernehmen Sie diese aus der Dokumentation des Anbieters</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>Kelvo zählt die Kosten anhand dessen, was jeder Anbieter zu jeder Nachricht meldet. Maßgeblich ist die Rechnung Ihres Anbieters.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>Kosten können nicht gezählt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>Die Analyse konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>%@ konnte nicht gestartet werden: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Erstellen Sie einen unter aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Erstellen Sie einen unter console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Erstellen Sie einen unter console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Erstellen Sie einen unter console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Erstellen Sie einen unter openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Erstellen Sie einen unter platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Erstellen Sie einen unter platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Erstellen Sie einen unter together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>Eigener Header</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Eine Eingangsrechnung aus einem Beleg entwerfen</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Eine Zahlungserinnerung entwerfen</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Eine Buchung für eine bezahlte Rechnung entwerfen</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Den Gewinn dieses Monats erklären</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Diesen Bericht erklären</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Erklären, was sich diesen Monat geändert hat</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Erklärt Berichte und findet, was sich geändert hat</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>Zusätzliche Header</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Zusatz in der Adresse</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Schnelle offene Modelle</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Modell suchen</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Zahlungen ohne Buchung finden</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Unkategorisierte oder auffällige Buchungen finden</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Für Anbieter, die etwas hinter der Adresse erwarten, etwa api-version bei Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>%ld Modelle bei %@ gefunden.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>%ld Modelle bei %@ gefunden. Dort stehen keine Preise: Tragen Sie sie ein, damit Kosten und Monatslimit funktionieren.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Kostenlos</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>Aus den Einstellungen oder dem Dashboard des Anbieters.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>GPT-Modelle, nach Nutzung an OpenAI bezahlt</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Geben Sie einen Namen ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Header-Name</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Hilf mir, dieses Konto abzustimmen</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>Wie lief dieser Monat?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>Wie lange reicht mein Geld?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>Wie viel sollte ich für Steuern zurücklegen?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>Wie viel Steuern sollte ich zurücklegen?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>So installieren Sie es</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>EINGABE / 1 MIO.</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Einen Kontoauszug importieren</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>Im Azure-Portal: Ihre Ressource → Keys and Endpoint. Tragen Sie den Namen Ihrer Ressource in die Adresse ein.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Es kann Fragen beantworten, aber Ihre Bücher weder lesen noch ändern. Probieren Sie im nächsten Schritt ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>Sein Schlüssel wird aus dem Schlüsselbund dieses Computers gelöscht. Ihre Chats damit bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo hängt /chat/completions und /models an.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo hängt /messages und /models an.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Im Schlüsselbund dieses Computers gespeichert.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>Schlüssel funktioniert · Werkzeuge funktionieren · %ld Modelle gefunden</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>Schlüssel funktioniert, aber das Modell kann keine Werkzeuge nutzen</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Schlüssel ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Lokales Modell</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>NACHRICHTEN</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELL</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Viele Anbieter, ein Schlüssel</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Modell für neue Chats</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Modell für die Berichtsanalyse</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Modellname, wie in der Dokumentation geschrieben</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Modelle können Unterschiedliches. Größere halten sich sorgfältiger an Buchhaltungsregeln; kleine oder günstige verstehen eine Anfrage eher falsch oder wählen das falsche Konto. Was ein Modell ändert, wird markiert und lässt sich unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Monatslimit</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>Die meisten Anbieter übernehmen das Format von OpenAI: In ihrer Dokumentation steht „OpenAI-kompatibel“.</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Am meisten genutzt</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Keine Antwort nach 60 Sekunden</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>Kein Schlüssel gespeichert</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Noch kein Preis</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>Auf diesem Computer nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>Nicht angeboten</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Unter %@ hat nichts geantwortet (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Nichts verlässt diesen Computer. Lokale Modelle sind meist langsamer und weniger leistungsfähig als die großen Online-Modelle, daher können die Ergebnisse abweichen: Prüfen Sie, was sie ändern.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>AUSGABE / 1 MIO.</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama oder LM Studio, auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>Auf diesem Computer · zählt zu Ihrem ChatGPT-Tarif</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>Auf diesem Computer · kostenlos</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>Auf diesem Computer · kostenlos, die Bücher bleiben hier</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Ein Schlüssel für Modelle vieler Anbieter</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Offene Modelle</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>OpenAI-kompatibel</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Anderer Anbieter</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Nach Nutzung an %@ bezahlt</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Schlüssel einsetzen</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Setzen Sie den Schlüssel ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Wählen Sie einen Anbieter, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Preise in US-Dollar pro Million Tokens, von der Preisseite des Anbieters. Lassen Sie sie leer, wenn Sie sie nicht kennen: Der Chat funktioniert trotzdem, nur die Kosten werden nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Auf die von %@ zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Läuft auf diesem Computer. Kostenlos, und Ihre Bücher bleiben hier.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Gespeichert · ••••%@ (zum Ersetzen einsetzen)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Schlüssel senden als</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Auf diesem Computer angemeldet · Opus, Sonnet, Haiku · zählt zu Ihrem Claude-Tarif</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Mit API-Schlüsseln ausgegeben</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Eine Rechnung in Raten aufteilen</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Beginnen Sie mit einem bekannten Anbieter oder einem beliebigen anderen. Jedes Feld bleibt bearbeitbar.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Meinem Szenario einen Belastungstest unterziehen: Was könnte es kippen?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Schlage 3 Ziele für mein Unternehmen vor</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Budgets aus meinen Ausgaben vorschlagen</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Die Ausgaben dieses Monats zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Zu %@ wechseln</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>DIESER MONAT</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>WERKZEUGE</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Dieser Entwurf wartet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>Das Limit von %@ kann nicht gezählt werden</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>Der Chat hält an und fragt nach, bevor dieser Schlüssel darüber hinausgeht. Leer heißt kein Limit.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>Der Schlüssel für %@ fehlt. Fügen Sie ihn unter Einstellungen → KI-Agenten erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>Der Schlüssel steht unverändert in diesem Header.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>Der Schlüssel wurde abgelehnt (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>Die Antwort war nicht im gewählten Format</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>Der Dienst ist langsam oder nicht erreichbar. Versuchen Sie es später erneut; nichts wurde gesichert.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Dieser Anbieter veröffentlicht seine Modelle nicht. Fügen Sie sie im nächsten Schritt mit Namen hinzu, wie seine Dokumentation sie schreibt.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Dieser Anbieter veröffentlicht seine Modelle nicht. Fügen Sie sie mit Namen hinzu, wie seine Dokumentation sie schreibt.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Dieser Anbieter nutzt vielleicht das andere Format.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Werkzeuge: ob das Modell die Werkzeuge von Kelvo nutzen kann, ermittelt mit einem winzigen Testaufruf. Ein Modell ohne Werkzeuge beantwortet weiterhin Fragen, kann Ihre Bücher aber weder lesen noch ändern.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>%@ versuchen</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Nutzung</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Nutzung diesen Monat</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Nutzen Sie eine KI-App, die auf diesem Computer bereits angemeldet ist, oder Ihren eigenen API-Schlüssel. Im Chat können Sie jederzeit wechseln.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>Was muss ich diese Woche bezahlen?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>Was treibt die wiederkehrenden Umsätze?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>Worauf sollte ich achten?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>Was ist als Nächstes fällig?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>Was ist überfällig?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>Welches Ziel ist am meisten gefährdet?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>Welche Rechnungen sind überfällig?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>Welche Lieferanten kosten am meisten?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>Wen sollte ich zuerst mahnen?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>Warum haben sich die Kosten verändert?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Mit einem API-Schlüssel geht, was der Chat aus Ihren Büchern liest, an diesen Anbieter, wie bei jeder KI-App. Schlüssel bleiben im Schlüsselbund dieses Computers: nie in der Buchhaltungsdatei, nie in Sicherungen, nie für Agenten sichtbar. Ausgeblendete Konten bleiben ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Eine Fortschrittsnotiz zu meinen Zielen schreiben</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>Ihr ChatGPT-Tarif</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>Ihr Claude-Tarif</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>Das Azure Ihres Unternehmens</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>Ihr Tarif</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>z. B. der Name des Anbieters</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>in %ld Chats</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>nur wenn die Dokumentation es verlangt</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>der Schlüsselbund hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo speichert API-Schlüssel nur im Schlüsselbund dieses Computers, und kein Schlüsselbund konnte diesen aufnehmen. Starten Sie einen Secret Service wie GNOME Keyring oder KWallet und sichern Sie den Schlüssel dann erneut.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (Kopie)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ von %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · seit %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld aktiv</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld Eingangsrechnungen erfasst</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld Eingangsrechnungen, erfasst (gebucht)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>vor %ld T</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld Termine</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld Tage Zahlungsziel</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld Rechnungsentwürfe (Eingang)</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld Buchungsentwürfe</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld Buchungsentwürfe zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld Buchungsentwürfe in Umsätzen zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld Rechnungsentwürfe</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld Entwürfe von Rechnungen</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld Entwürfe warten auf Sie. Sie stehen erst in den Büchern, wenn Sie sie bestätigen.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld Entwürfe zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld fällig</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld beendet</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld Buchungen erfasst</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld Buchungen jetzt erfasst</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld Buchungen, erfasst</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld Rechnungen gestellt</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld Rechnungen, gestellt (gebucht)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld Posten</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld Posten buchen jetzt, da sie aufs Erfassen eingestellt sind.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld von %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld von %ld erstellt · %ld übrig · %@ ausstehend</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld pausiert</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld zu erstellen · bis heute</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 Eingangsrechnung erfasst</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 Buchungsentwurf zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 Buchungsentwurf in Umsätzen zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 Entwurf wartet auf Sie. Er steht erst in den Büchern, wenn Sie ihn bestätigen.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 Entwurf zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 Buchung erfasst</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 Buchung jetzt erfasst</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 Buchung, erfasst</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 Rechnung gestellt</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Posten</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Eine Erinnerung erstellt nichts.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Eine Lieferantenrechnung zu jedem Termin, fällig nach ihren Bedingungen, damit sie bei Ihren Verbindlichkeiten erscheint.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Eine Umbuchung zwischen Ihren eigenen Konten: Es kommt kein Geld herein oder geht hinaus, daher zählt sie in keiner Monatssumme. Der Planer verschiebt sie trotzdem zwischen den beiden Salden.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Ergänzen Sie %@, um zu sichern.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Erfassen Sie Miete, Gehälter, Abos oder Pauschalen. Sie füllen Ihren Kalender und erstellen bei Fälligkeit Entwürfe.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Nach %ld Mal</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Alle in Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Alle in Rechnungen</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Alle in Umsätzen</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Ein Posten endet an seinem Enddatum, nach seinem letzten Mal oder wenn Sie ihn jetzt beenden. Sein Verlauf bleibt hier.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Eine andere Änderung hat „%@“ erreicht, nachdem dieser Editor geöffnet wurde – von einem Agenten, einem Widerruf oder einem anderen Programm. Sichern ersetzt sie durch Ihre Eingaben.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Kommt an als</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Stellt einem Kunden zu jedem Termin eine Rechnung aus diesen Zeilen. Bereits erstellte Rechnungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Änderungen gelten ab dem nächsten Lauf, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Änderungen gelten ab dem nächsten Lauf.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Konto wählen · z. B. 1010 · Bank</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Konto wählen · z. B. 6200 · Miete</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Kunden wählen</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Lieferanten wählen</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Filter löschen</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Konnte nicht beendet werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Konnte nicht übersprungen werden</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>%ld erstellen</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>%ld fällige aus %ld Posten erstellen</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>%ld fällige erstellen…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Entwurf erstellen</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Jetzt erstellen</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>„%@“ löschen?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Entwurf zur Prüfung</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Entwürfe berühren die Bücher erst, wenn Sie sie bestätigen.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Entwürfe in Umsätzen</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Jetzt fällig</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Bei Erhalt fällig</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Jede Eingangsrechnung (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Jede Rechnung (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Jede wird zum Kurs Ihrer Bücher an ihrem Datum erstellt; dies ist der Ersatzkurs.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Jeder Lauf</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Jeder Lauf %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Jeder Lauf %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Jeder Lauf wartet als Entwurf mit dem letzten Betrag; die Prognose nutzt den Durchschnitt der letzten drei.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>„%@“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Jetzt beenden</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Jetzt beenden…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>„%@“ jetzt beenden?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Beendet %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Nach dem letzten Mal beendet. Er erstellt nichts mehr und zählt in keiner Summe. Verlängern Sie ihn, um ab dem nächsten Termin neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Am Enddatum beendet, %@. Er erstellt nichts mehr und zählt in keiner Summe. Verlängern Sie ihn, um ab dem nächsten Termin neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Endet</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Buchungen · Ausgaben</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Alle %ld Monate am %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Alle %ld Wochen am %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Alle %ld Wochen, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Alle %ld Jahre am %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Jeder Posten ist pausiert oder beendet.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Alles, was bis heute fällig ist, %@. Entfernen Sie das Häkchen bei dem, was Sie jetzt nicht wollen: Es bleibt fällig.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Verlängern…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Für (Soll)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Freitag davor</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Aus Eingangsrechnungen: Kosten, die als Buchungen statt als Rechnungen erfasst werden, etwa Gehälter, Reinigung und per Karte bezahlte Software.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Wenn es auf ein Wochenende fällt</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Wenn fortgesetzt</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Ein / Mon.</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Er endet heute. Was er bereits erstellt hat, bleibt in den Büchern. Sie können ihn später im Tab „Beendet“ verlängern.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Seine künftigen Termine verschwinden aus Kalender und Prognose.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Seine künftigen Termine verschwinden aus Kalender und Prognose. Was er erstellt hat, bleibt in den Büchern, verliert aber die Verbindung zu diesem Posten. „Jetzt beenden“ behält den Posten und seinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Datum beibehalten</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld erstellt, zuletzt %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld erstellt: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Erstellt zu jedem Termin eine Buchung, eine Rechnung oder eine Eingangsrechnung. Vor dem ersten Termin wird nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Montag danach</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Einnahmen / Monat</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Ausgaben / Monat</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Ausgaben · nächste 7 Tage</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Monatlich am %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Verschieben verschiebt die folgenden Läufe.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Zum Sichern nötig</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Netto / Mon.</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Netto / Monat</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Neu wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Nächster %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>Nächster %@ wird nicht erstellt</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Nächster am</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Nächste Läufe</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Keine wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Keine weiteren.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Nichts aktiv</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Nichts beendet</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Für Termine in abgeschlossenen Zeiträumen wird nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Noch nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Noch nichts erstellt. Der erste kommt am %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Nichts pausiert</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Nichts wurde erstellt: Jeder Termin liegt in einem abgeschlossenen Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Nummeriert und am Datum gebucht.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Am %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Nur eine Erinnerung: Es wird nichts erstellt. Sie erfassen es selbst, wenn es bezahlt ist.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Nur eine Erinnerung; Sie erfassen es selbst.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Aus / Mon.</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Aus · 7 T</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Bezahlt von (Haben)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Pausieren Sie einen Posten, damit er eine Weile nichts erstellt. Er behält seinen Zeitplan und steht hier, bis Sie ihn fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>Pausiert · nichts wird erstellt, bis Sie fortsetzen</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>Pausiert: Solange er pausiert, wird nichts erstellt, und er zählt in keiner Summe. Fortsetzen beginnt mit dem nächsten Termin nach heute; die Termine dazwischen werden nicht erstellt.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Zahlungsziel</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Gehälter, Gebühren, Umbuchungen zwischen Ihren Konten. Für Kosten eines Lieferanten behält eine Eingangsrechnung im Blick, was Sie schulden.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Am Datum bei Ihren Verbindlichkeiten gebucht.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Bucht am Datum ohne Rückfrage.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Lief</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referenz oder Bestellnr.</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Erinnerungen (es wird nichts erstellt)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Zeile entfernen</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>%@ wiederholen</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Wiederholte sich</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Wiederkehrende Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Wiederkehrende Buchung</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Wiederkehrende Rechnung</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Wiederkehrende Umbuchung</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederholt sich</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Name, Konto oder Kontakt suchen</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Aktive Posten zeigen</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Zeigen, was er erstellt hat</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Nächsten überspringen</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Beginnt</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Beginnt morgen, also ist nichts sofort fällig.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Die %ld bereits erstellten Buchungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Die %ld bereits erstellten bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>Der Betrag ändert sich jedes Mal</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>Der Betrag schwankt, daher wartet jeder als Entwurf auf Ihre Prüfung.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>Die bereits erstellte Buchung bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>Die bereits erstellte bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Die beiden Konten müssen verschieden sein, um zu sichern.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Deren Kundennummer oder Referenz</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Dann %@, ohne Ende</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Umbuchungen</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Versuchen Sie einen anderen Namen, ein anderes Konto oder eine andere Art.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Schwankt</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Kalender ansehen</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Wartet in Eingangsrechnungen als Entwurf.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Wartet in Rechnungen als Entwurf.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Wartet in Umsätzen auf Ihre Bestätigung.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Wöchentlich am %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Wöchentlich, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Was es erstellt</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Bei Fälligkeit</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Jährlich am %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>einen Kunden</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>eine Zeile mit Konto und Preis</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>einen Namen</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>einen Lieferanten</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>einen Betrag</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>Eingangsrechnung %@, Entwurf</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>Eingangsrechnung %@, erfasst</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>Eingangsrechnung %@, erfasst (gebucht)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>Eingangsrechnung, Entwurf</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>Eingangsrechnung, erfasst</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>Buchungsentwurf</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>fällig %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>z. B. Büromiete</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>z. B. Pauschale · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>aus Wiederkehrend · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>wie oft</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>wie oft (1 bis 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>in %ld T</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>in keiner Summe</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>Rechnung %@, Entwurf</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>Rechnung %@, gestellt</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>Rechnung %@, gestellt (gebucht)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>Rechnung, Entwurf</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>Rechnung, gestellt</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>letzter</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>letzter Betrag</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>letzter, %@ von %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld erstellt</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>erstellt eine Eingangsrechnung und erfasst sie</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>erstellt einen Rechnungsentwurf (Eingang) für Sie</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>erstellt einen Rechnungsentwurf für Sie</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>erstellt eine Rechnung und stellt sie</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>verschoben vom %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>nicht in Ein- oder Ausgaben</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>am</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>am</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>nur eine Erinnerung</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>erfasst sich selbst</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>nur Erinnerung</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>das Konto, für das es ist</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>das Konto, von dem bezahlt wird</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>den Wechselkurs</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>für jeden Lauf verwendet</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>wartet als Entwurf auf Sie</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>war %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>Wochenende: Freitag davor</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>Wochenende: Montag danach</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>„%@“ wurde geändert, während Sie ihn bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>„%@“ hat die Bücher verlassen, nachdem dieser Editor geöffnet wurde. Sichern fügt Ihre Eingaben wieder ein.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>„%@“ bucht jetzt, da sein Posten aufs Erfassen eingestellt ist.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>„%@“ wurde entfernt, während Sie ihn bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… zuletzt %@ · %ld Läufe</translation>
+    </message>
 </context>
 </TS>

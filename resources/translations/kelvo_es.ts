@@ -4919,5 +4919,4465 @@
         <source>Search memo, number or amount</source>
         <translation>Buscar concepto, número o importe</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ creó «%@»</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ por 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propone una configuración para %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Tipo de %@ el %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problema que corregir</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Cuentas y ajustes</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Cuentas, asientos, informes, actividad, contactos</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Añadir y cambiar marcas; eliminar solo marcas sin facturas</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Añadir y editar clientes y proveedores</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Hay agentes esperándote</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Un agente</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Aplicar configuración</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprobar</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Aprobar todo (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Cuadrado · Al aplicar se registrará un asiento de apertura con fecha %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldos al %@ · los libros empiezan el %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Cambiado</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plan de cuentas, saldos de apertura, códigos de impuesto, datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Crearlos, editarlos, emitirlos, abonarlos y anularlos; pagos y reembolsos</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>¿Rechazar %ld cambios?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Rechazar todo</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>¿Descartar la configuración de %@?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Posiciones, operaciones, precios y revaluación de fin de mes</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Tipo del impuesto sobre la renta</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Idioma de las facturas</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Se mantiene</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>La nueva cuenta %@ necesita un nombre y un tipo (activo, pasivo, patrimonio, ingreso o gasto).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nuevo valor</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>No hay tipo de %@ para el %@. Añade uno a los tipos o da un tipo a la línea.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>No hay ninguna cuenta con el código %@ y la propuesta no añade ninguna.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>No se aplica nada de ella. Se le indica a %@ que se descartó. Tus archivos se quedan; puedes entregarlos de nuevo.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>No se hace nada de ellos. Se indica a los agentes que se rechazaron.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>No hay nada esperando.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldos de apertura con fecha</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Los saldos de apertura necesitan una fecha: el día anterior al inicio de los libros.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Los saldos de apertura al %@ caen en un periodo cerrado (cerrado hasta el %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tienen fecha de ese día o anterior.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tiene fecha de ese día o anterior.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Las demás cuentas que ya están en los libros quedan como están: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Vista previa · no se registra nada hasta que apliques. Aplicar hace un solo cambio, marcado como de %@, que puedes deshacer desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Leer libros e informes</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Registrar e importar transacciones, categorías, tipos de cambio, reglas</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Registrar, editar, contabilizar y anular asientos</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Partidas recurrentes, presupuestos, objetivos y escenarios</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renombrada</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Impuestos y ajustes</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>El código de impuesto %@ necesita una cuenta de pasivo para el impuesto (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>A los saldos les faltaban %@ en el haber, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>A los saldos les faltaban %@ en el debe, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>El ejercicio no puede empezar en el mes %ld; usa 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>No se pudo comprobar la propuesta: pide a %@ que la envíe de nuevo.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>No se puede aplicar tal como está: %@ Pide a %@ que la corrija o descártala.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Puntear líneas del extracto con los libros; terminar requiere Permitir</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transacciones y categorías</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Antes: %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Pediste aprobar tú mismo estos tipos de cambios. Cada uno se comprobó con los libros; al aprobarlo se hace exactamente como se muestra.</translation>
+    </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%@ + %@ de intereses de vuelta · o renuévalo</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / mes</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ por encima de %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ de vuelta · o renuévalo</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ de vuelta, con intereses</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>Factura de %@ vence el %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ días</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ hasta %@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%@ redactó %@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ aún no tiene precio</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ en inversiones</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ es un borrador</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ vence el %@</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ está vencida</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%@ vence el %@</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ de ingresos recurrentes mensuales</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ meses</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ de beneficio neto al mes</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ de %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ por encima del presupuesto</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>%@ adeudado hasta ahora</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%@ paga intereses el %@</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>El precio de %@ tiene %ld días</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>El precio de %@ tiene un mes</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ de ingresos al mes</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ por debajo de %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld cambios de apps de IA por revisar</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld cambios por aprobar o rechazar</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld inversiones a valor de mercado no se han revalorizado al cierre de mes</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld facturas vencidas</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 inversión a valor de mercado no se ha revalorizado al cierre de mes</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 factura vencida</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>Todo en orden. Nada requiere tu atención ahora.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>Ya están en tus libros · cada uno se puede deshacer</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>Efectivo por encima de %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>El efectivo cubre %@ meses de costes</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>El efectivo se mantiene por encima de %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>Cerrar %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>Código %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>No se pudieron revalorizar las inversiones</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>Los clientes pagan en %@ días</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>De apps de IA</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>Objetivo atrasado</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>Límite superado</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>Su valor en Inversiones y en tus informes está desactualizado</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>Mantener %@ por debajo de %@ al mes</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>Aún no hay cambios</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Abre Kelvo para confirmarlo. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Abre Kelvo para crearla. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>Abrir toda la actividad</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>Facturas vencidas por debajo del %@ de las cuentas por cobrar</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pagar</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>El presupuesto %@ caduca el %@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>Concilia tus bancos y cierra el mes. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>Asiento recurrente listo: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>Recordatorio: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>Renuévalo o mueve el dinero.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>Factura de proveedor periódica pendiente: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>Factura periódica pendiente: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>Revalorizar</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>¿Revalorizar %ld inversiones a precios de mercado del %@?</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>¿Revalorizar 1 inversión a precios de mercado del %@?</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>Revalorizar inversiones de %@</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>Envía un recordatorio si hace falta.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>Plazo fiscal %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>Por revisar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>Actualiza los precios para que los valores y el cierre de mes sean correctos.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>gastos</translation>
+    </message>
+    <message>
+        <source>Needs you</source>
+        <translation>Te necesita</translation>
+    </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ a devolver</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ facturado</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>%@ cambió mientras lo editaba</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ a devolverle a usted</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ tiene pagos o notas de crédito. Aún puede cambiar descripciones, notas y fechas futuras. Para cambiar un importe, quite primero el pago o registre una nota de crédito del proveedor.</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ tiene pagos o notas de crédito. Aún puede cambiar descripciones, notas y fechas futuras. Para cambiar un importe, quite primero el pago o emita una nota de crédito.</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ ya está en uso</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>A %@ se le deben %@</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>quedan %@</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>quedan %@ de %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>quedan %@ por pagar</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>%@ más de lo adeudado</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>%@ por encima del total %@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>%@ a devolver</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ le debe %@: las notas de crédito llegaron después de que pagara el total. Registre el reembolso cuando llegue a su banco.</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%@ pagado de %@</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%@ recibido de %@</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>faltan %@ para el total %@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ ya estaba pagada, así que ahora corresponde un reembolso.</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ ya estaba pagada, así que le deben un reembolso.</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld facturas de proveedor</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld d</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld días</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld días antes</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>%ld días de retraso</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>quedan %ld días</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>%ld días para pagar una vez emitida</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld borradores</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld facturas</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld abiertas</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld páginas · aún sin guardar</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld pagadas</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld presupuestos</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld plazos</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 factura de proveedor</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>1 día de retraso</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>queda 1 día</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 borrador</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 factura</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 página · aún sin guardar</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 pagada</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 presupuesto</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 plazo</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % o 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semanas</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>Le recordamos amablemente que la factura %@ por %@ vence el %@.</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>Le recordamos amablemente que la factura %@ por %@ venció el %@.</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>Un presupuesto es el precio que envía antes de empezar el trabajo. Cuando el cliente acepte, conviértalo en factura con un clic.</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>Un presupuesto no está en sus libros. Cuando el cliente acepte, conviértalo en factura.</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Aceptado</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>Aceptados este año</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>Aceptado · se convirtió en %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>Añada primero una línea con precio. Los plazos dividen el total de la factura, así que aún no hay nada que dividir.</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>Añadir descuento</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Añadir línea</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>Añadir plazo</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>Suma %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>Todas las marcas</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Todos los clientes</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>Todos los proveedores</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>Los importes están bloqueados</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>Esperando respuesta</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>Esperando respuesta · válido hasta el %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>Saldo %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Fecha de la factura</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>Facturar cada plazo en su fecha</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>Facturar todo el importe ahora</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>Facturado</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>Facturado el %@</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Audaz</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>Contabilizado en %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>Contabilizado al emitir (%@)</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>Cambiar en el diseño de factura</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Borrar filtros</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>Corregir una factura de proveedor registrada</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>Corregir una factura emitida</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>No se pudo eliminar</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>No se pudo emitir %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>No se pudo registrar el pago</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>No se pudo registrar el reembolso</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>No se pudo quitar el pago</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>No se pudo guardar %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>No se pudo anular %@</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>Cree una factura, emítala para registrarla en sus libros y luego registre los pagos a medida que lleguen.</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>Crear borrador</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>Fecha de la nota</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>Nota de crédito %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>Nota de crédito de</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>Nota de crédito de %@</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Notas de crédito</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>Nota de crédito…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>Abona %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>Las notas de crédito llegaron tras el pago total · debe devolverlo</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>Las notas de crédito llegaron después de pagarse la factura por completo. Registre el reembolso cuando devuelva el dinero.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Rechazado</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>Eliminar borrador…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>Eliminar presupuesto…</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>Borrador · %ld días para pagar una vez emitida</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>Borrador · vence el %@ una vez registrada</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>Borrador. No está en sus libros hasta que lo registre, así que aún no se debe nada.</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>Borrador. No está en sus libros hasta que lo emita, así que aún no se debe nada.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>Redactado por %@. No está en sus libros hasta que lo registre.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>Redactado por %@. No se envía ni está en sus libros hasta que lo emita.</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Borradores</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>Pendiente de devolver después</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>Vence en</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>Vence en 7 días</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>Vence en 7, 15, 30 o 45 días</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Vence hoy</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>Cada plazo se factura en su fecha: entonces pasa a ser ingreso y se debe.</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>Editar %@</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>Editar detalles</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>Editar tipo</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>Recordatorio por correo</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>Registre una factura de proveedor cuando llegue y luego el pago cuando la pague.</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>Registrar factura</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>Registrar nota de crédito</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>Cada %ld días</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>Cada %ld meses</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>Cada %ld semanas</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>Cada %ld años</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Cada 2 semanas</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>Ganancia cambiaria</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>Pérdida cambiaria</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Vencido</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>Vencido el %@</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>Primer vencimiento</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>De la factura</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>Para bienes o trabajo terminado. Todo el ingreso hoy; los plazos solo fijan cuándo se paga.</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>Para trabajo realizado a lo largo del tiempo. Cada plazo pasa a ser ingreso, y se debe, en su fecha.</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>Reembolso total</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>Hola:</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>Si ya ha pagado, gracias, y por favor ignore este mensaje.</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>En %ld días</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>A la cuenta</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Emitir</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>Emitir como %@</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>Emitir nota de crédito</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>Emitida antes del inicio de estos libros, así que forma parte de los saldos iniciales.</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>Emitida y luego anulada</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>Reduce lo que %@ debe en %@; no es dinero que entra ni sale.</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>Reduce lo que usted debe a %@ en %@; no es dinero que entra ni sale.</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>Se anula su asiento bancario %@ en %@ y %@ vuelve a mostrar el importe como pendiente. Deshágalo desde Actividad si fue un error.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>Se anula su asiento y el abono sale del documento que reducía. Un documento anulado no puede volver a emitirse.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>Se anula su asiento, así que sale de los libros. Un documento anulado no puede volver a emitirse; cree uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>Asiento %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>El idioma y la moneda vienen del contacto de %@.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más adelante</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>Pendiente tras este pago</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>Pendiente de cobro</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>Pendiente de cobro ahora</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>Pendiente de cobro · vence el %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>Pendiente de pago ahora</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>Pendiente de pago · vence el %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>Hecho por %@ · puede deshacerlo en Actividad</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>Marcar como rechazado</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>Marca %@ como pagada</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Minimalista</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderno</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>Nuevo presupuesto</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>Ninguna factura de proveedor coincide</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>Aún no hay facturas de proveedor</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>Sin cliente</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>No hay borradores. Un documento nuevo sigue siendo borrador hasta que lo emita.</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>Ninguna factura coincide</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>Aún no hay facturas</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>Aún no hay pagos</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>Aún no hay presupuestos</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>Aún no hay tipo para esta fecha. Escriba cuántos %@ equivalen a un %@.</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>Sin proveedor</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>Nota de la factura</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>Nota en la factura</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>Numerar al emitir</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>Una factura pagada por partes. Cada plazo tiene su propio vencimiento, así que un plazo atrasado se marca por separado.</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>Abrir %@</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>Opcional, p. ej. datos de pago</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>Opcional, p. ej. la orden de compra del cliente</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Vencidas</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>Pagada el %@</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>Pagadas</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>Pagado a este tipo</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>Pagado desde</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>Pagada por completo</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>Pagada por completo el %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>Pagado en los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>Pagado el</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>Pagada · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>Pagada en parte · quedan %@</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>Pagar todo</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>Pagos y notas de crédito</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>Vista previa a tamaño completo</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>Vista previa de la nota de crédito</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>Vista previa de la factura</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>Vista previa del presupuesto</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>Se imprime en</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Trimestre</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestral</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>Presupuesto creado</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>Tipo · %@ por %@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>Motivo en la nota de crédito</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>Recibido a este tipo</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>Recibido en</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>Recibido el</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>Recibido · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>Registrarlo</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>Registrar reembolso a %@</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>Recurrentes · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>Ref. %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>Referencia o n.º de pedido</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>Reembolso pendiente ahora</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>Reembolso a su favor</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>Reembolso pendiente · debe devolverlo</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>Reembolso · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Recordármelo</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>Recordatorio: %@ vence el %@</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Quitar pago</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>Quitar reembolso</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>¿Quitar el pago de %@?</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>¿Quitar el reembolso de %@?</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>Repetir esta factura…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>Repetir esta factura…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Recurrente</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>Facturas recurrentes · próximos 30 días</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>Los pagos recurrentes que no son facturas, como las nóminas (%@ al mes), están en Recurrentes.</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Solicitar</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>Guardar y registrar</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>Guardar y emitir</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>Guardar y emitir como %@</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>Guardar corrección</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Guardar borrador</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Guardar la mía</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Guardar presupuesto</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>Se guarda como borrador. Regístrelo para llevarlo a sus libros.</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>Se guarda como borrador. Emítalo para llevarlo a sus libros.</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>Al guardar se registra un asiento corregido y se anula el anterior. %@ conserva su número y puede deshacerlo desde Actividad. El PDF también se actualiza.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>Liquida %@</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>Otra persona guardó un cambio después de que abriera este editor. Guarde el suyo encima, o cancele y revise primero su cambio.</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>Dividir en pagos</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>Repartir por igual</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>Pendiente después</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>Descuenta de %@. Se pueden abonar hasta %@; si se pagó más, corresponde un reembolso.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>Plazo %ld de %ld · vence el %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>Todo el importe se facturó al emitir; los plazos fijan cuándo se paga.</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>Este pago</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>Este reembolso</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>Por cobrar</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>Por pagar</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>Pruebe con otro nombre, número o filtro.</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>Convertir en factura</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>Escriba 10 % para un porcentaje, o un importe a descontar de la línea.</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>Escriba un número</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>Sin pagar</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>Nota de crédito del proveedor %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>Nota de crédito del proveedor de %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>Nota de crédito del proveedor · descuenta %@ de %@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>Notas de crédito de proveedores</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>Nota de crédito del proveedor…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>¿Anular %@?</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>Anulada · no se debe, no está en sus libros</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Anulada · «%@». Se queda aquí tachada y no cuenta.</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Anulada. Se queda aquí tachada y no cuenta.</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>Anular…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>Será %@ al emitir</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Se escribe</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>un tipo que escribió</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>a devolverle</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>p. ej. Anticipo</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>p. ej. Horas no prestadas en octubre</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>venció hace %ld días</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>de sus tipos del %@</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>en %ld días</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>en 1 día</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>emitida el %@</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>último día</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>menos %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>creado el %@</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>fuera de los totales</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>no están en sus libros</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>de %@ pendientes</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>a devolverles</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>pagada por completo</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>el mismo día</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>liquidado</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>convertido en %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unidad</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>válido %ld días más</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>válido 1 día más</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>válido hasta hoy</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@ a %@ · tipo del %@</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Buscar cliente, número o referencia</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Buscar proveedor, número o descripción</translation>
+    </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ pertenece a %@. Cámbialo allí.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ cambiado</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>%@ cambió mientras lo editabas</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ tiene %2$@ pendiente por %3$@, vence el %4$@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ ya está en los libros. Edítalo o anúlalo desde Transacciones.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ está conciliado con el extracto bancario del %@. Su importe, fecha y cuenta bancaria no pueden cambiar salvo que se reabra esa conciliación.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ está conciliado con el extracto bancario del %@. Reabre esa conciliación antes de anularlo.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ es el pago de una declaración de impuestos presentada. Cámbialo en Impuestos.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ no está registrado en los libros. Edítalo o contabilízalo como borrador.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>%@ salió de los libros después de abrir este editor. Al guardar vuelve a entrar lo que escribiste aquí.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ lo creó una operación en Inversiones. Cambia la operación allí.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>%@ se eliminó mientras lo editabas</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ se anuló junto con su factura, pago u operación, así que vuelve desde allí.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld bytes</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld cambios</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld cambios anteriores en Actividad</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 cambio</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>Un borrador. No está en tus libros hasta que lo contabilices.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Añadir categoría</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>Ya está en tus libros. Al guardar se actualizan los saldos y los informes y la versión anterior queda en el historial, para que puedas deshacerlo.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>El importe incluye impuestos</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Otro cambio llegó a %@ después de abrir este editor, de un agente, un deshacer u otro programa. Al guardar se reemplaza por lo que escribiste aquí.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>Adjuntar archivo…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Adjuntos</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>Cuadrado · débitos %@ = créditos %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>Cambiar tipo</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>Cambiado por %@</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>¿Cambiaste de opinión? Restáuralo desde el asiento o deshazlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>Revisa los importes y los tipos de cambio.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>Elige una cuenta para la comisión.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>Elige una categoría</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>Elige recibos, PDF u otros archivos para guardar con este registro</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>Elige la cuenta de la que sale el dinero.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>Elige la cuenta bancaria.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>Elige adónde va el dinero.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>No se pudo adjuntar</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>No se pudo copiar el asiento</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>No se pudo contabilizar el asiento</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>No se pudo quitar</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>No se pudo restaurar el asiento</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>No se pudieron guardar los cambios</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>No se pudo guardar el borrador</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>No se pudo anular el asiento</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>Los débitos deben igualar a los créditos. Las líneas en moneda extranjera usan el tipo que introduces.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>Eliminar borrador</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>Redactado por %@. No está en tus libros hasta que lo contabilices.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>Suelta más archivos aquí</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>Suelta recibos o PDF aquí</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>Suelta para adjuntar</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>Introduce un importe para cada categoría.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>Introduce un importe.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>Introduce el importe recibido.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>Introduce el tipo de cambio.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>Cuenta de comisión</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>Completa el importe y las cuentas para ver las líneas del asiento.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>De tus tipos para esta fecha. Cámbialo para que coincida con tu banco.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>Contiene %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>Queda en Transacciones, tachado. Deja de contar en tus saldos e informes.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>Se registró como gasto al introducir la factura del proveedor. Registrarlo otra vez como gasto lo contaría dos veces.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>Se registró como ingreso al emitir la factura. Registrarlo otra vez como ingreso contaría la venta dos veces.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>Ya no se guarda con este registro. El archivo queda en la carpeta de adjuntos y puedes deshacerlo desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>Mantener como gasto</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>Mantener como ingreso</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>La última vez: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>Queda por asignar: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>Conciliado con el extracto bancario del %@, así que el importe, la fecha y la cuenta bancaria se quedan como están. La categoría, el contacto y la descripción aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>Conciliado con el extracto bancario del %@. La categoría, el contacto y la descripción aún pueden cambiar; para cambiar el importe, reabre esa conciliación.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>Ni ingreso ni gasto: mueve dinero entre tus cuentas</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>Abrir Inversiones</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>Abrir Impuestos</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otras</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>Ingresado en</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>Elige dos cuentas distintas.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Contabilizar</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>Contabilizar asiento</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>Tipo %@ %@ por %@, según los dos importes</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>Registrar una corrección</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>Registrar como pago de %@</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>Registrado por %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>Registrado por una operación en Inversiones. Edita o elimina la operación allí.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>Registrado por ti</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>¿Quitar «%@»?</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>Eliminado por %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>Eliminado por ti</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Quitar…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>Reabrir periodo…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>Reabre la conciliación que lo concilió antes de anularlo.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>Restaurado por %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>Restaurado por ti</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Guardar de todos modos</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>Guarda los libros en un archivo antes de adjuntar archivos.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>Repartir entre categorías</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>El reparto cuadra: %@ · no queda nada por asignar</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>Se descuenta de la cuenta de origen</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>Los libros están cerrados hasta el %@. Reabre el periodo para cambiar %@ o registra una corrección posterior.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>Los libros están cerrados hasta el %@. Reabre el periodo para cambiar esto o registra una corrección con fecha posterior.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>Las categorías suman %@ más que el importe</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>Reciben</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>Es un pago de %@. Cámbialo o quítalo en la factura del proveedor.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>Es un pago de %@. Cámbialo o quítalo en la factura.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>Lo contabiliza %@. Cámbialo en la factura del proveedor.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>Lo contabiliza %@. Cámbialo en la factura.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>Paga una declaración de impuestos presentada. Cámbialo en Impuestos.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>Total en %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Deshecho</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>¿Anular %@ · %@?</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>Anular asiento…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>Anulado por %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>Anulado por ti</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Anulado el %@ · «%@». Queda tachado y no cuenta en saldos ni informes.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Anulado el %@. Queda tachado y no cuenta en saldos ni informes.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>Anulado con su factura, pago u operación. No cuenta en saldos ni informes.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>Anulado.%@ No cuenta en saldos ni informes. Restáuralo para recuperarlo.</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Por qué (opcional)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>Se contabilizará</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>Envías</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>p. ej. Cobrado dos veces, reembolsado</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>p. ej. Convertir USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>p. ej. Alquiler de oficina — noviembre</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>p. ej. Liquidación de Stripe</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>en %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>desde %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>tipo del %@ de tus tipos</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>tipo que introdujiste</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>hoy %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>«%@» no está en la carpeta de adjuntos junto a estos libros.</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ rechazó esta solicitud. Prueba a reformularla o usa otro modelo.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ no devolvió ningún análisis. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ ya no ofrece %@. Elige otro modelo en la parte inferior del chat.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ terminó sin responder. Comprueba que has iniciado sesión (ejecuta `%@` una vez en un terminal).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ ha alcanzado su límite mensual. Súbelo en Ajustes → Agentes de IA o elige otro modelo.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ no está instalado. Instálalo con «npm install -g %@» e inicia sesión, o elige la otra app.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ no está instalado. Instálalo con «npm install -g %@», inicia sesión o conecta otra app de IA desde Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ hasta ahora, entre todos los modelos con los que chateas en Kelvo. Los límites por clave se fijan en Modelos del chat.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ este mes</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · modelos</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% del límite semanal</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld mensajes</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld modelos</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld de %ld elegidos</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld respuestas no tienen precio</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld respuesta no tiene precio</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld deshechos</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Se detuvo tras %ld pasos. Vuelve a preguntar para continuar.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(La respuesta se cortó al llegar a su límite de longitud.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>También sirve un proveedor pequeño o privado: elige Otro proveedor y copia la dirección, el formato y la clave de su documentación.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>Agentes de IA</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>IA para el chat</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>Formato de la API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Clave de API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>Clave de API · límite %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>Clave de API · sin límite</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>Claves de API · pago por uso</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>Añadir proveedor de IA</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Añadir un proveedor de IA</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Añadir cabecera</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Añadir clave</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Añadir precios</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Añade los precios arriba para que se pueda contar el límite.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Añade la URL base para continuar.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>¿Voy al ritmo de mis objetivos?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Otro modelo en este ordenador: Ollama, LM Studio o cualquier servidor local</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Otro proveedor: cualquier dirección, cualquier clave</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Formato de Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Compatible con Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>Cualquier dirección, cualquier clave</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Apps en este ordenador</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Apps en este ordenador · usan tu plan</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>Las apps usan sus propios planes</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>POR PROVEEDOR</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>URL base</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Token Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Cámbialo para un chat en la parte inferior del chat</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Cambios en tus libros</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Modelos del chat</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Comprobar conexión</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Revisa mis códigos de impuesto</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Revisa la URL base. Suele terminar en /v1 y Kelvo añade el resto.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Revisa la clave. Si es correcta, puede que el proveedor la quiera de otra forma: su documentación dice Bearer, x-api-key o el nombre de una cabecera.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Elige un modelo en la parte inferior del chat o añade uno en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Elige un modelo para el análisis de informes en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Elige qué aparece en el chat y cuánto cuesta cada uno</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Modelos Claude, pago por uso a Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · formato de Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Compara con el periodo anterior</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Conectado · %ld modelos encontrados</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Conectado, pero sin lista de modelos</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Cópialos de la documentación del proveedor</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>Kelvo cuenta los costes a partir de lo que cada proveedor informa de cada mensaje. La factura de tu proveedor es la que manda.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>No se pueden contar los costes</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>No se pudo conectar</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>No se pudo guardar el análisis</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>No se pudo iniciar %@: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Crea una en aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Crea una en console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Crea una en console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Crea una en console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Crea una en openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Crea una en platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Crea una en platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Crea una en together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>Cabecera personalizada</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · formato de OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Prepara una factura de proveedor a partir de un recibo</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Redacta un recordatorio de pago</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Prepara un asiento para una factura que pagué</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Explica el beneficio de este mes</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Explica este informe</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Explica qué cambió este mes</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Explica los informes y encuentra qué cambió</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>Cabeceras adicionales</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Añadido a la dirección</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Modelos abiertos rápidos</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Buscar un modelo</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Busca pagos sin asiento</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Busca asientos sin categoría o extraños</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Para proveedores que piden algo tras la dirección, como el api-version de Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>Se encontraron %ld modelos en %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>Se encontraron %ld modelos en %@. Allí no figuran los precios: añádelos para que funcionen los costes y el límite mensual.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratis</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>En los ajustes o el panel del propio proveedor.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>Modelos GPT, pago por uso a OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · formato de OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · formato de OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Ponle un nombre para continuar.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Nombre de la cabecera</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Ayúdame a conciliar esta cuenta</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>¿Cómo nos ha ido este mes?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>¿Cuánto me dura el efectivo?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>¿Cuánto debería apartar para impuestos?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>¿Cuántos impuestos debería apartar?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>Cómo instalarlo</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>ENTRADA / 1 M</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Importa un extracto bancario</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>En el portal de Azure: tu recurso → Keys and Endpoint. Pon el nombre de tu recurso en la dirección.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Puede responder preguntas, pero no leer ni cambiar tus libros. Prueba otro modelo en el siguiente paso.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>Su clave se borra del llavero de este ordenador. Los chats que tuviste con él se conservan.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo le añade /chat/completions y /models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo le añade /messages y /models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Se guarda en el llavero de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>La clave funciona · las herramientas funcionan · %ld modelos encontrados</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>La clave funciona, pero el modelo no puede usar herramientas</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Clave ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>MENSAJES</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELO</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Muchas empresas, una clave</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · formato de OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Modelo para chats nuevos</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Modelo para el análisis de informes</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Nombre del modelo, tal como lo escribe la documentación</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Los modelos no pueden hacer lo mismo. Los más grandes siguen las reglas contables con más cuidado; los pequeños o baratos pueden malinterpretar una petición o elegir la cuenta equivocada. Todo lo que cambia un modelo queda marcado y se puede deshacer en Actividad.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Límite mensual</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>La mayoría de proveedores copian el formato de OpenAI: su documentación dice «compatible con OpenAI».</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Más usado</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Sin respuesta tras 60 segundos</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>No hay clave guardada</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Aún sin precio</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>No se encuentra en este ordenador</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Nada respondió en %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Nada sale de este ordenador. Los modelos locales suelen ser más lentos y menos capaces que los grandes modelos en línea, así que los resultados pueden variar: revisa lo que cambian.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>SALIDA / 1 M</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama o LM Studio, en este ordenador</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>En este ordenador</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>En este ordenador · cuenta para tu plan de ChatGPT</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>En este ordenador · gratis</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>En este ordenador · gratis, los libros no salen</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Una clave para modelos de muchas empresas</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Modelos abiertos</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>Formato de OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>Compatible con OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Otro proveedor</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Pago por uso a %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Pega la clave</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Pega la clave para continuar.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Elige un proveedor para continuar.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Los precios están en dólares estadounidenses por millón de tokens, según la página de precios del proveedor. Déjalos vacíos si no los sabes: el chat funciona igual, solo que no puede contar el coste.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recomendado</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Restablecer a los de %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Funciona en este ordenador. Gratis, y tus libros no salen nunca.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Guardada · ••••%@ (pega para sustituirla)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Enviar la clave como</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Sesión iniciada en este ordenador · Opus, Sonnet, Haiku · cuenta para tu plan de Claude</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Gastado con claves de API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Divide una factura en pagos</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Empieza por un proveedor que conozcas o por cualquier otro. Todos los campos se pueden editar.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Pon a prueba mi escenario: ¿qué podría romperlo?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Sugiere 3 objetivos para mi negocio</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Sugiere presupuestos a partir de mis gastos</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Resume los gastos de este mes</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Cambiar a %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>ESTE MES</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>HERRAMIENTAS</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Ese borrador ya no está pendiente.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>No se puede contar el límite de %@</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>El chat se detiene y pregunta antes de que esta clave se pase. Vacío significa sin límite.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>Falta la clave de %@. Vuelve a añadirla en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>La clave va en esta cabecera, tal cual.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>La clave fue rechazada (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>La respuesta no estaba en el formato elegido</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>El servicio va lento o no funciona. Inténtalo más tarde; no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Este proveedor no publica sus modelos. Añádelos por nombre en el siguiente paso, tal como los escribe su documentación.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Este proveedor no publica sus modelos. Añádelos por nombre, tal como los escribe su documentación.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Puede que este proveedor use el otro formato.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Herramientas: si el modelo puede usar las herramientas de Kelvo, según una pequeña llamada de prueba. Un modelo sin herramientas puede responder preguntas, pero no leer ni cambiar tus libros.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>Probar %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Intentar de nuevo</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Uso este mes</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Usa una app de IA con la sesión ya iniciada en este ordenador, o tu propia clave de API. Puedes cambiar cuando quieras desde el chat.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>¿Qué tengo que pagar esta semana?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>¿Qué impulsa los ingresos recurrentes?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>¿En qué debería fijarme?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>¿Qué vence a continuación?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>¿Qué está vencido?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>¿Qué objetivo corre más riesgo?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>¿Qué facturas están vencidas?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>¿Qué proveedores cuestan más?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>¿A quién debería reclamar primero?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>¿Por qué se movieron los costes?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Con una clave de API, lo que el chat lee de tus libros va a ese proveedor, como con cualquier app de IA. Las claves se quedan en el llavero de este ordenador: nunca en el archivo de los libros, nunca en las copias de seguridad, nunca a la vista de los agentes. Las cuentas ocultas siguen ocultas.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Escribe una nota de progreso sobre mis objetivos</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>Tu plan de ChatGPT</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>Tu plan de Claude</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>El Azure de tu empresa</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>Tu plan</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>p. ej., el nombre del proveedor</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>en %ld chats</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>solo si la documentación lo indica</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>el llavero no respondió</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo guarda las claves de API solo en el llavero de este ordenador, y ningún llavero pudo guardar esta. Inicia un Secret Service como GNOME Keyring o KWallet y vuelve a guardar la clave.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (copia)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ de %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · desde el %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld activos</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld facturas de proveedor registradas</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld facturas de proveedor, registradas (se contabilizan)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>hace %ld d</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld fechas</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld días para pagar</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld borradores de factura de proveedor</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld borradores de asiento</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld borradores de asiento por confirmar</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld borradores de asiento por confirmar en Transacciones</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld borradores de factura</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld borradores de factura</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld borradores creados te esperan. No están en los libros hasta que los confirmes.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld borradores por confirmar</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld vencidos</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld terminados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld asientos registrados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld asientos registrados ahora</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld asientos, registrados</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld facturas emitidas</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld facturas, emitidas (se contabilizan)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld elementos</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld elementos se contabilizan ahora, porque están configurados para registrarse.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld de %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld de %ld creados · %ld restantes · %@ por venir</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld en pausa</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld por crear · hasta hoy</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 factura de proveedor registrada</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 borrador de asiento por confirmar</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 borrador de asiento por confirmar en Transacciones</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 borrador de factura</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 borrador creado te espera. No está en los libros hasta que lo confirmes.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 borrador por confirmar</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 asiento registrado</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 asiento registrado ahora</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 asiento, registrado</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 factura emitida</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Un recordatorio no crea nada.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Una factura de proveedor en cada fecha, con vencimiento según sus condiciones, para que aparezca en lo que debes.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Una transferencia entre tus propias cuentas: no entra ni sale dinero, así que no cuenta en ningún total mensual. El planificador igual la mueve entre los dos saldos.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Añade %@ para guardar.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Añade alquiler, nóminas, suscripciones o igualas. Llenan tu calendario y crean borradores al vencer.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después de</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Después de %ld veces</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Todas en Facturas de proveedor</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Todas en Facturas</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Todos en Transacciones</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Un elemento termina en su fecha de fin, tras su última vez o cuando lo terminas ahora. Conserva aquí su historial.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Otro cambio llegó a «%@» después de abrir este editor, de un agente, un deshacer u otro programa. Guardar lo reemplaza con lo que escribiste aquí.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Llega como</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Factura a un cliente en cada fecha con estas líneas. Las facturas ya creadas se quedan como están.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Los cambios se aplican desde la próxima ejecución, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Los cambios se aplican desde la próxima ejecución.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Elegir cuenta · p. ej. 1010 · Banco</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Elegir cuenta · p. ej. 6200 · Alquiler</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Elegir cliente</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Elegir proveedor</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Quitar filtro</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>No se pudo crear</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>No se pudo terminar</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>No se pudo omitir</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Crear %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Crear %ld vencidos de %ld elementos</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Crear %ld vencidos…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Crear un borrador</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Crear ahora</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>¿Eliminar «%@»?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Borrador para revisar</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Los borradores no tocan los libros hasta que los confirmes.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Borradores en Transacciones</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Vence ahora</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Pago a la recepción</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Cada factura de proveedor (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Cada factura (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Cada una se crea al tipo de tus libros en su fecha; este es el de respaldo.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Cada ejecución</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Cada ejecución %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Cada ejecución %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Cada ejecución espera como borrador con el último importe; la previsión usa la media de los tres últimos.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Editar «%@»</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Terminar ahora</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Terminar ahora…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>¿Terminar «%@» ahora?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Terminó el %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Terminados</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminó tras su última vez. Ya no crea nada y no cuenta en ningún total. Amplíalo para volver a empezar desde la próxima fecha.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminó en su fecha de fin, %@. Ya no crea nada y no cuenta en ningún total. Amplíalo para volver a empezar desde la próxima fecha.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Registrarla</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Asientos · salidas</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Asiento</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Cada %ld meses el %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Cada %ld semanas el %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Cada %ld semanas, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Cada %ld años el %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Todos los elementos están en pausa o terminados.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Todo lo vencido hasta hoy, %@. Desmarca lo que no quieras ahora: seguirá vencido.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Ampliar…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Para (debe)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Viernes anterior</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Desde Facturas de proveedor: gastos registrados como asientos en lugar de facturas, como nóminas, limpieza y software pagado con tarjeta.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Si cae en fin de semana</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Si se reanuda</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Entra / mes</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Emitirla</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Se detiene hoy. Lo que ya creó se queda en los libros. Puedes ampliarlo más tarde desde la pestaña Terminados.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Sus fechas futuras salen del calendario y de la previsión.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Sus fechas futuras salen del calendario y de la previsión. Lo que creó se queda en los libros, pero pierde su vínculo con este elemento. Terminar ahora conserva el elemento y su historial.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Mantener la fecha</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld creados, el último el %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld creados: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Crea un asiento, una factura o una factura de proveedor en cada fecha. No se crea nada hasta la primera fecha.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Lunes siguiente</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Entradas / mes</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Salidas / mes</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Salidas · próximos 7 días</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Cada mes el %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Moverla mueve las ejecuciones siguientes.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Necesario para guardar</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Neto / mes</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Neto / mes</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Nuevo recurrente</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Próxima %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>La próxima, %@, no se creará</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Próxima el</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Próximas ejecuciones</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>No hay elementos recurrentes</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>No queda ninguna.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Nada activo</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Nada terminado</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>No se crea nada para fechas en periodos cerrados.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Aún no se ha creado nada.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Aún no se ha creado nada. El primero será el %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Nada en pausa</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>No se creó nada: cada fecha está en un periodo cerrado.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Numerada y contabilizada en la fecha.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>El %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Solo un recordatorio: no se crea nada. Lo registras tú cuando se pague.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Solo un recordatorio; lo registras tú.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Sale / mes</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Sale · 7 d</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Pagado desde (haber)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Pausa un elemento para que no cree nada por un tiempo. Conserva su calendario y se queda aquí hasta que lo reanudes.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>En pausa · no se crea nada hasta que lo reanudes</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>En pausa: no se crea nada mientras está en pausa y no cuenta en ningún total. Al reanudar, sigue en la próxima fecha después de hoy; las fechas intermedias no se crean.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Condiciones de pago</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Nóminas, comisiones, transferencias entre tus cuentas. Para el gasto de un proveedor, una factura de proveedor lleva la cuenta de lo que debes.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Se contabiliza en lo que debes en la fecha.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Se contabiliza en la fecha sin preguntar.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Se ejecutó</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referencia u orden de compra</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Recordatorios (no se crea nada)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Quitar línea</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Repetir %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Se repitió</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Factura de proveedor recurrente</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Asiento recurrente</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Factura recurrente</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Transferencia recurrente</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Se repite</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Buscar nombre, cuenta o contacto</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Mostrar elementos activos</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Mostrar lo que creó</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Omitir la próxima</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Empezó</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Empieza</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Empieza mañana, así que nada vence de inmediato.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Los %ld asientos que ya creó se quedan como están.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Las %ld que ya creó se quedan como están.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>El importe cambia cada vez</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>El importe varía, así que cada uno espera como borrador para que lo revises.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>El asiento que ya creó se queda como está.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>La que ya creó se queda como está.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Las dos cuentas deben ser distintas para guardar.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Su número de cuenta o referencia</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Luego %@, sin fin</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transferencias</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Prueba otro nombre, cuenta o tipo.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Ver calendario</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Espera en Facturas de proveedor como borrador.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Espera en Facturas como borrador.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Espera en Transacciones a que lo confirmes.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Cada semana el %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Cada semana, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Qué crea</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Cuando vence</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Cada año el %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>un cliente</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>una línea con una cuenta y un precio</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>un proveedor</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>un importe</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>factura de proveedor %@, borrador</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>factura de proveedor %@, registrada</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>factura de proveedor %@, registrada (se contabiliza)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>factura de proveedor, borrador</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>factura de proveedor, registrada</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>borrador de asiento</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>vence %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>p. ej. Alquiler de oficina</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>p. ej. Iguala · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminado</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>desde Recurrentes · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>cuántas veces</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>con qué frecuencia (1 a 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>en %ld d</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>en ningún total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>factura %@, borrador</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>factura %@, emitida</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>factura %@, emitida (se contabiliza)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>factura, borrador</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>factura, emitida</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>última</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>último importe</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>última, %@ de %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld creados</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>crea una factura de proveedor y la registra</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>crea un borrador de factura de proveedor para ti</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>crea un borrador de factura para ti</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>crea una factura y la emite</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>movida del %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>ni en entradas ni en salidas</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>solo un recordatorio</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>se registra solo</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>solo recordatorio</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>la cuenta a la que va</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>la cuenta desde la que se paga</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>el tipo de cambio</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>veces</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>se usa para cada ejecución</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>espera como borrador para ti</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>era %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>fin de semana: viernes anterior</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>fin de semana: lunes siguiente</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>año</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>«%@» cambió mientras lo editabas</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>«%@» salió de los libros después de abrir este editor. Guardar vuelve a poner lo que escribiste aquí.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>«%@» se contabiliza ahora, porque su elemento está configurado para registrarse.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>«%@» se eliminó mientras lo editabas</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… última %@ · %ld ejecuciones</translation>
+    </message>
 </context>
 </TS>

@@ -4919,5 +4919,4465 @@
         <source>Search memo, number or amount</source>
         <translation>Rechercher libellé, numéro ou montant</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ a créé « %@ »</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ pour 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propose une configuration pour %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Taux %@ au %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problème à corriger</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Comptes et réglages</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Comptes, écritures, rapports, activité, contacts</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Ajouter et modifier des marques ; supprimer uniquement les marques sans factures</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Ajouter et modifier des clients et des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Des agents vous attendent</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Un agent</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Appliquer la configuration</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approuver</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Tout approuver (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Équilibré · Appliquer passera une écriture d’ouverture datée du %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Soldes au %@ · les comptes commencent le %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plan comptable, soldes d’ouverture, codes de taxe, coordonnées de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Les créer, modifier, émettre, créditer et annuler ; paiements et remboursements</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Refuser %ld modifications ?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Tout refuser</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Écarter la configuration de %@ ?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Positions, opérations, cours et réévaluation de fin de mois</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Taux d’impôt sur le revenu</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Langue des factures</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservé</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Raison sociale</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Le nouveau compte %@ doit avoir un nom et un type (actif, passif, capitaux propres, produit ou charge).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nouvelle valeur</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Aucun taux %@ pour le %@. Ajoutez-en un aux taux ou donnez un taux à la ligne.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Aucun compte avec le numéro %@, et la proposition n’en ajoute pas.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Rien n’en est appliqué. %@ apprend qu’elle a été écartée. Vos fichiers restent ; vous pourrez les transmettre à nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Rien n’en est fait. Les agents apprennent qu’elles ont été refusées.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Rien n’attend.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Soldes d’ouverture datés du</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Les soldes d’ouverture ont besoin d’une date : la veille du début des comptes.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Les soldes d’ouverture au %@ tombent dans une période clôturée (clôturée au %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ sont datées de ce jour ou d’avant.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ est datée de ce jour ou d’avant.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Les autres comptes déjà présents restent tels quels : %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Aperçu · rien n’est enregistré tant que vous n’appliquez pas. Appliquer fait une seule modification, marquée comme celle de %@, que vous pouvez annuler depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Lire les comptes et les rapports</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Enregistrer et importer des transactions, catégories, taux, règles</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Enregistrer, modifier, passer et annuler des écritures</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Éléments récurrents, budgets, objectifs et scénarios</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Numéro d’immatriculation</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renommé</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Taxes et réglages</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>Numéro fiscal</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Le code de taxe %@ a besoin d’un compte de passif pour la taxe (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Il manquait %@ au crédit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Il manquait %@ au débit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>L’exercice ne peut pas commencer au mois %ld ; utilisez 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>La proposition n’a pas pu être vérifiée : demandez à %@ de l’envoyer à nouveau.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Elle ne peut pas être appliquée telle quelle : %@ Demandez à %@ de la corriger, ou écartez-la.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Pointer les lignes de relevé avec les comptes ; terminer demande Autoriser</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transactions et catégories</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Avant : %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Vous avez choisi d’approuver vous-même ces types de modifications. Chacune a été vérifiée sur les comptes ; l’approuver la fait exactement comme indiqué.</translation>
+    </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%@ + %@ d’intérêts récupérés · ou renouvelez-le</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / mois</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ au-dessus de %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ récupérés · ou renouvelez-le</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ récupérés, avec les intérêts</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>Facture de %@ due le %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ jours</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ ramené à %@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%@ a préparé %@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ n’a pas encore de cours</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ en investissements</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ est un brouillon</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ arrive à échéance le %@</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ est en retard</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%@ arrive à échéance le %@</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ de revenu récurrent mensuel</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ mois</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ de résultat net par mois</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ sur %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ au-delà du budget</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>%@ dû à ce jour</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%@ verse des intérêts le %@</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>Le cours de %@ date de %ld jours</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>Le cours de %@ date d’un mois</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ de chiffre d’affaires par mois</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ en dessous de %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld modifications d’apps d’IA à examiner</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld modifications à approuver ou refuser</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld placements au cours du marché n’ont pas été réévalués à la fin du mois</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld factures en retard</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 placement au cours du marché n’a pas été réévalué à la fin du mois</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 facture en retard</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>Tout est en ordre. Rien ne requiert votre attention pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>Déjà dans vos livres · chacune peut être annulée</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>Trésorerie au-dessus de %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>La trésorerie couvre %@ mois de charges</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>La trésorerie reste au-dessus de %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>Clôturer %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>Code %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>Impossible de réévaluer les investissements</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>Les clients paient sous %@ jours</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>Des apps d’IA</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>Objectif en retard</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>Seuil franchi</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>Sa valeur dans Investissements et dans vos rapports n’est plus à jour</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>Garder %@ sous %@ par mois</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>Aucune modification pour l’instant</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Ouvrez Kelvo pour la confirmer. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Ouvrez Kelvo pour la créer. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>Ouvrir toute l’activité</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>Factures en retard sous %@ des créances</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Payer</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>Le devis %@ expire le %@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>Rapprochez vos banques et verrouillez le mois. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>Écriture récurrente prête : %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>Rappel : %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>Renouvelez-le ou déplacez l’argent.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>Facture fournisseur périodique due : %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>Facture périodique due : %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>Réévaluer</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>Réévaluer %ld placements aux cours du %@ ?</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>Réévaluer 1 placement aux cours du %@ ?</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>Réévaluer les investissements de %@</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>Envoyez un rappel si nécessaire.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>Échéance fiscale %@ : %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>À examiner</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>Mettez les cours à jour pour que les valeurs et la clôture du mois restent justes.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>les dépenses</translation>
+    </message>
+    <message>
+        <source>Needs you</source>
+        <translation>Pour vous</translation>
+    </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ à rembourser</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ facturés</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>%@ a changé pendant que vous le modifiiez</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ à vous rembourser</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ a des paiements ou des avoirs. Vous pouvez encore modifier les descriptions, les notes et les dates à venir. Pour changer un montant, retirez d’abord le paiement ou saisissez un avoir fournisseur.</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ a des paiements ou des avoirs. Vous pouvez encore modifier les descriptions, les notes et les dates à venir. Pour changer un montant, retirez d’abord le paiement ou émettez un avoir.</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ est déjà utilisé</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>%@ doit recevoir %@</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>%@ restants</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>%@ restants sur %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>%@ à payer</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>%@ de plus que le dû</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>%@ au-dessus du total %@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>%@ à rembourser</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ vous doit %@ : des avoirs sont arrivés après votre paiement intégral. Enregistrez le remboursement quand il arrive sur votre compte.</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%@ payés sur %@</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%@ reçus sur %@</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>%@ en dessous du total %@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ était déjà payée, un remboursement est donc dû.</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ était déjà payée, on vous doit donc un remboursement.</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld factures fournisseurs</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld j</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld jours</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld jours avant</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>%ld jours de retard</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>%ld jours restants</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>%ld jours pour payer après émission</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld brouillons</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld factures</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld ouvertes</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld pages · pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld payées</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld devis</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld échéances</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 facture fournisseur</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>1 jour de retard</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>1 jour restant</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 brouillon</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 facture</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 page · pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 payée</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 devis</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 échéance</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % ou 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semaines</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>Petit rappel : la facture %@ de %@ arrive à échéance le %@.</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>Petit rappel : la facture %@ de %@ était à régler le %@.</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>Un devis est le prix que vous envoyez avant de commencer. Quand le client accepte, transformez-le en facture en un clic.</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>Un devis n’est pas dans vos comptes. Quand le client accepte, transformez-le en facture.</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Accepté</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>Acceptés cette année</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>Accepté · devenu %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>Ajoutez d’abord une ligne avec un prix. Les échéances répartissent le total de la facture : il n’y a encore rien à répartir.</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>Ajouter une remise</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>Ajouter une échéance</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>Total de %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>Toutes les marques</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Tous les clients</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>Tous les fournisseurs</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>Les montants sont verrouillés</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>En attente de réponse</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>En attente de réponse · valable jusqu’au %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>Solde %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Date de la facture</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>Facturer chaque échéance à sa date</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>Facturer tout le montant maintenant</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>Facturé</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>Facturé le %@</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Affirmé</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Comptabilisé</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>Comptabilisé sur %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>Comptabilisé à l’émission (%@)</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>Modifier dans la présentation des factures</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>Corriger une facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>Corriger une facture émise</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>Impossible d’émettre %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>Impossible d’enregistrer le paiement</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>Impossible d’enregistrer le remboursement</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>Impossible de retirer le paiement</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>Impossible d’enregistrer %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>Impossible d’annuler %@</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>Créez une facture, émettez-la pour la comptabiliser, puis enregistrez les paiements à leur arrivée.</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>Créer un brouillon</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>Date de l’avoir</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>Avoir %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>Avoir sur</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>Avoir sur %@</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Avoirs</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>Avoir…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>Crédite %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>Des avoirs sont arrivés après le paiement intégral · vous devez rembourser</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>Des avoirs sont arrivés après le paiement intégral de la facture. Enregistrez le remboursement quand vous renvoyez l’argent.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Quotidien</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Refusé</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>Supprimer le brouillon…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>Supprimer le devis…</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>Brouillon · %ld jours pour payer après émission</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>Brouillon · échéance le %@ une fois saisie</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>Brouillon. Il n’est dans vos comptes qu’une fois saisi : rien n’est encore dû.</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>Brouillon. Il n’est dans vos comptes qu’une fois émis : rien n’est encore dû.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>Rédigé par %@. Il n’est dans vos comptes qu’une fois saisi.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>Rédigé par %@. Il n’est ni envoyé ni dans vos comptes tant que vous ne l’émettez pas.</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Brouillons</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>Reste à rembourser ensuite</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Date d’échéance</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>Échéance dans</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>Échéance sous 7 jours</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>Échéance à 7, 15, 30 ou 45 jours</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Échéance aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>Chaque échéance est facturée à sa date : elle devient alors un produit et est due.</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>Modifier %@</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>Modifier les détails</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>Modifier le taux</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>Relance par e-mail</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>Saisissez une facture fournisseur à son arrivée, puis le paiement quand vous la réglez.</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>Saisir la facture</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>Saisir l’avoir fournisseur</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Tous les</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>Tous les %ld jours</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>Tous les %ld mois</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>Toutes les %ld semaines</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>Tous les %ld ans</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Toutes les 2 semaines</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>Gain de change</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>Perte de change</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expiré</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>Expiré le %@</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>Première échéance</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>Pour la facture</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>Pour des biens ou un travail terminé. Tout le produit aujourd’hui ; les échéances fixent seulement quand payer.</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>Pour un travail réalisé dans la durée. Chaque échéance devient un produit, et est due, à sa date.</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>Remboursement intégral</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>Bonjour,</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>Si vous avez déjà payé, merci, et ne tenez pas compte de ce message.</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>Dans %ld jours</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>Sur le compte</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Émettre</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>Émettre en %@</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>Émettre l’avoir</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>Émise avant le début de ces comptes : elle fait partie des soldes d’ouverture.</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>Émise, puis annulée</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>Il réduit ce que %@ doit sur %@ ; ce n’est ni une entrée ni une sortie d’argent.</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>Il réduit ce que vous devez à %@ sur %@ ; ce n’est ni une entrée ni une sortie d’argent.</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>Son écriture bancaire %@ sur %@ est annulée, et %@ affiche de nouveau le montant comme dû. Annulez depuis Activité si c’était une erreur.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>Son écriture est annulée et le crédit est retiré du document qu’il réduisait. Un document annulé ne peut pas être réémis.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>Son écriture est annulée : il sort des comptes. Un document annulé ne peut pas être réémis ; créez-en un nouveau.</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>Écriture %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>La langue et la devise viennent du contact de %@.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>Reste après ce paiement</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>Reste à encaisser</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>Reste à encaisser maintenant</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>Reste à encaisser · échéance %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>Reste à payer maintenant</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>Reste à payer · échéance %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Établi le</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>Fait par %@ · annulable dans Activité</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>Marquer comme refusé</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>Marque %@ comme payée</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Épuré</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>Nouveau devis</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>Aucune facture fournisseur ne correspond</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>Aucune facture fournisseur pour l’instant</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>Aucun client</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>Aucun brouillon. Un nouveau document reste brouillon jusqu’à son émission.</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>Aucune facture ne correspond</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>Aucune facture pour l’instant</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>Aucun paiement pour l’instant</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>Aucun devis pour l’instant</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>Pas encore de taux à cette date. Saisissez combien de %@ font un %@.</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>Aucun fournisseur</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>Note sur la facture</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>Note sur la facture</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>Numéroter à l’émission</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>Une facture payée en plusieurs fois. Chaque échéance a sa propre date, un retard est donc signalé échéance par échéance.</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>Ouvrir %@</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>Facultatif, p. ex. modalités de paiement</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>Facultatif, p. ex. le bon de commande du client</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>Payée le %@</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>Payées</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>Payé à ce taux</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>Payé depuis</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>Payée intégralement</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>Payée intégralement le %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>Payé ces 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>Payé le</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>Payée · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>Payée en partie · %@ restants</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>Tout payer</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>Paiements et avoirs</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>Aperçu en taille réelle</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>Aperçu de l’avoir</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>Aperçu de la facture</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>Aperçu du devis</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>Imprimé en</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Trimestre</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestriel</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>Devis établi</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Devis</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>Taux · %@ pour %@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>Motif sur l’avoir</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>Reçu à ce taux</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>Reçu sur</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>Reçu le</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>Reçu · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>L’enregistrer</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>Enregistrer le remboursement à %@</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>Récurrents · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>Réf. %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>Référence ou n° de commande</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>Remboursement dû maintenant</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>Remboursement qui vous est dû</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>Remboursement dû · vous devez rembourser ce montant</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>Remboursement · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Me le rappeler</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>Rappel : %@ à régler le %@</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Retirer le paiement</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>Retirer le remboursement</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>Retirer le paiement de %@ ?</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>Retirer le remboursement de %@ ?</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>Répéter cette facture…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>Répéter cette facture…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>Factures récurrentes · 30 prochains jours</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>Les paiements récurrents qui ne sont pas des factures, comme la paie (%@ par mois), se trouvent dans Récurrents.</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Demander</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>Enregistrer et saisir</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>Enregistrer et émettre</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>Enregistrer et émettre en %@</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>Enregistrer la correction</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Enregistrer le brouillon</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Enregistrer la mienne</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Enregistrer le devis</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>Enregistré comme brouillon. Saisissez-le pour le comptabiliser.</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>Enregistré comme brouillon. Émettez-le pour le comptabiliser.</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>L’enregistrement passe une écriture corrigée et annule l’ancienne. %@ garde son numéro, et vous pouvez annuler depuis Activité. Le PDF est aussi mis à jour.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Planifié</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>Solde %@</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>Quelqu’un d’autre a enregistré une modification après l’ouverture de cet éditeur. Enregistrez la vôtre par-dessus, ou annulez et regardez d’abord la sienne.</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>Répartir en paiements</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>Répartir également</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>Reste dû ensuite</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>Réduit %@. Jusqu’à %@ peuvent être crédités ; si davantage a été payé, un remboursement devient dû.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>Échéance %ld sur %ld · le %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>Tout le montant a été facturé à l’émission ; les échéances fixent quand payer.</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>Ce paiement</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>Ce remboursement</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>À encaisser</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>À payer</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>Essayez un autre nom, numéro ou filtre.</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>Transformer en facture</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>Saisissez 10 % pour un pourcentage, ou un montant déduit de la ligne.</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>Saisissez un nombre</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>Impayées</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>Avoir fournisseur %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>Avoir fournisseur sur %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>Avoir fournisseur · retire %@ de %@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>Avoirs fournisseurs</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>Avoir fournisseur…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>Annuler %@ ?</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>Annulée · non due, hors de vos comptes</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Annulée · « %@ ». Elle reste ici, barrée, et ne compte pas.</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Annulée. Elle reste ici, barrée, et ne compte pas.</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>Annuler…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>Deviendra %@ à l’émission</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>S’écrit</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Annuel</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>un taux saisi</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>à vous rembourser</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>p. ex. Acompte</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>p. ex. Heures non effectuées en octobre</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>expiré depuis %ld jours</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>d’après vos taux du %@</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>dans %ld jours</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>dans 1 jour</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>émise le %@</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>dernier jour</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>moins %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>établi le %@</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>sans réponse</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>hors totaux</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>hors de vos comptes</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>sur %@ restants</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>à leur rembourser</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>payée intégralement</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>le jour même</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>soldé</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>transformé en %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unité</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>valable encore %ld jours</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>valable encore 1 jour</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>valable jusqu’à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@ à %@ · taux du %@</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Rechercher un client, un numéro ou une référence</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Rechercher un fournisseur, un numéro ou une description</translation>
+    </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ appartient à %@. Modifiez-la là-bas.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ modifiée</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>%@ a été modifiée pendant que vous la modifiiez</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ a %2$@ ouverte pour %3$@, échéance le %4$@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ est déjà dans les comptes. Modifiez-la ou annulez-la depuis Opérations.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ est rapprochée du relevé bancaire du %@. Son montant, sa date et son compte bancaire ne peuvent changer que si ce rapprochement est rouvert.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ est rapprochée du relevé bancaire du %@. Rouvrez ce rapprochement avant de l’annuler.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ est le paiement d’une déclaration fiscale déposée. Modifiez-la dans Taxes.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ n’est pas enregistrée dans les comptes. Modifiez-la ou validez-la comme brouillon.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>%@ a quitté les comptes après l’ouverture de cet éditeur. Enregistrer y remet ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ vient d’une opération sur Placements. Modifiez l’opération là-bas.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>%@ a été supprimée pendant que vous la modifiiez</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ a été annulée avec sa facture, son paiement ou son opération, elle revient donc de là.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld octets</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld modifications</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld modifications antérieures dans Activité</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 modification</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>Un brouillon. Il n’est pas dans vos comptes tant que vous ne le validez pas.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Ajouter une catégorie</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>Déjà dans vos comptes. Enregistrer met à jour les soldes et les rapports et garde l’ancienne version dans l’historique, pour que vous puissiez l’annuler.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>Le montant inclut la taxe</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Une autre modification a atteint %@ après l’ouverture de cet éditeur, venant d’un agent, d’une annulation ou d’un autre programme. Enregistrer la remplace par ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>Joindre un fichier…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Pièces jointes</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>Équilibrée · débits %@ = crédits %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>Changer le taux</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>Modifiée par %@</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>Vous avez changé d’avis ? Restaurez-la depuis l’écriture, ou annulez-la dans Activité.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>Vérifiez les montants et les taux.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>Choisissez un compte pour les frais.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>Choisir une catégorie</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>Choisissez des reçus, des PDF ou d’autres fichiers à garder avec cet enregistrement</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>Choisissez le compte d’où part l’argent.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>Choisissez le compte bancaire.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>Choisissez où va l’argent.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>Impossible de joindre</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>Impossible de copier l’écriture</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>Impossible de valider l’écriture</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>Impossible de retirer</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>Impossible de restaurer l’écriture</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>Impossible d’enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>Impossible d’enregistrer le brouillon</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>Impossible d’annuler l’écriture</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>Les débits doivent égaler les crédits. Les lignes en devise utilisent le taux que vous saisissez.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>Supprimer le brouillon</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>Rédigé par %@. Il n’est pas dans vos comptes tant que vous ne le validez pas.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>Déposez d’autres fichiers ici</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>Déposez des reçus ou des PDF ici</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>Déposez pour joindre</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>Saisissez un montant pour chaque catégorie.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>Saisissez un montant.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>Saisissez le montant reçu.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>Saisissez le taux de change.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>Compte des frais</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>Remplissez le montant et les comptes pour voir les lignes d’écriture.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>D’après vos taux pour cette date. Modifiez-le pour qu’il corresponde à votre banque.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>Contient %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>Elle reste dans Opérations, barrée. Elle ne compte plus dans vos soldes et vos rapports.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>Elle a été comptabilisée en charge à la saisie de la facture fournisseur. L’enregistrer à nouveau en charge la compterait deux fois.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>Elle a été comptabilisée en produit à l’émission de la facture. L’enregistrer à nouveau en produit compterait la vente deux fois.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>Il n’est plus gardé avec cet enregistrement. Le fichier reste dans le dossier des pièces jointes, et vous pouvez annuler ceci depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>Garder comme charge</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>Garder comme produit</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>La dernière fois : %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>Reste à répartir : %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>Rapprochée du relevé bancaire du %@, donc le montant, la date et le compte bancaire restent tels quels. La catégorie, le contact et la description peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>Rapprochée du relevé bancaire du %@. La catégorie, le contact et la description peuvent encore changer ; pour changer le montant, rouvrez ce rapprochement.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Mémo</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>Ni produit ni charge : elle déplace de l’argent entre vos comptes</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>Ouvrir Placements</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>Ouvrir Taxes</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>Versé sur</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>Choisissez deux comptes différents.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>Valider l’écriture</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>Taux %@ %@ pour %@, d’après les deux montants</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>Enregistrer une correction</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>Enregistrer comme paiement de %@</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>Enregistrée par %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>Enregistrée par une opération sur Placements. Modifiez ou supprimez l’opération là-bas.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>Enregistrée par vous</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>Retirer « %@ » ?</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>Supprimée par %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>Supprimée par vous</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Retirer…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>Rouvrir la période…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>Rouvrez le rapprochement qui l’a rapprochée avant de l’annuler.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>Restaurée par %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>Restaurée par vous</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>Enregistrez les comptes dans un fichier avant de joindre des fichiers.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>Répartir entre catégories</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>La répartition tombe juste : %@ · plus rien à répartir</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>Prélevés sur le compte de départ</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>Les comptes sont clôturés jusqu’au %@. Rouvrez la période pour modifier %@, ou enregistrez une correction après.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>Les comptes sont clôturés jusqu’au %@. Rouvrez la période pour modifier ceci, ou enregistrez une correction datée après.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>Les catégories dépassent le montant de %@</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>Ils reçoivent</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>Ceci est un paiement de %@. Modifiez-le ou retirez-le sur la facture fournisseur.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>Ceci est un paiement de %@. Modifiez-le ou retirez-le sur la facture.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>Ceci est comptabilisé par %@. Modifiez-le sur la facture fournisseur.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>Ceci est comptabilisé par %@. Modifiez-le sur la facture.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>Ceci paie une déclaration fiscale déposée. Modifiez-le dans Taxes.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Vers</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>Total en %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Défaite</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>Annuler %@ · %@ ?</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>Annuler l’écriture…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>Annulée par %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>Annulée par vous</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Annulée le %@ · « %@ ». Elle reste barrée et ne compte pas dans les soldes ni les rapports.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Annulée le %@. Elle reste barrée et ne compte pas dans les soldes ni les rapports.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>Annulée avec sa facture, son paiement ou son opération. Elle ne compte pas dans les soldes ni les rapports.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>Annulée.%@ Elle ne compte pas dans les soldes ni les rapports. Restaurez-la pour la remettre.</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Pourquoi (facultatif)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>Sera comptabilisé</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>Vous envoyez</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>p. ex. Débité deux fois, remboursé</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>p. ex. Conversion USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>p. ex. Loyer du bureau — novembre</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>p. ex. Versement Stripe</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>sur %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>depuis %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>taux du %@ d’après vos taux</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>taux que vous avez saisi</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>aujourd’hui %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>« %@ » n’est pas dans le dossier des pièces jointes à côté de ces comptes.</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ a refusé cette demande. Reformulez-la ou utilisez un autre modèle.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ n’a renvoyé aucune analyse. Réessayez.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ ne propose plus %@. Choisissez un autre modèle en bas de la discussion.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ s’est arrêté sans répondre. Vérifiez que vous êtes connecté (lancez `%@` une fois dans un terminal).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ a atteint sa limite mensuelle. Augmentez-la dans Réglages → Agents IA, ou choisissez un autre modèle.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ » et connectez-vous, ou choisissez l’autre app.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ », connectez-vous, ou reliez une autre app d’IA depuis Agents IA.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ jusqu’ici, pour tous les modèles avec lesquels vous discutez dans Kelvo. Les limites par clé se règlent dans Modèles de discussion.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ ce mois-ci</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · modèles</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% de la limite hebdomadaire</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld messages</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld modèles</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld sur %ld choisis</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld réponses sans prix</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld réponse sans prix</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld annulés</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Arrêté après %ld étapes. Redemandez pour continuer.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(La réponse a été coupée à sa longueur maximale.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>Un fournisseur petit ou privé fonctionne aussi : choisissez Autre fournisseur et copiez l’adresse, le format et la clé depuis sa documentation.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>Agents IA</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>IA pour la discussion</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>Format de l’API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Clé d’API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>Clé d’API · limite %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>Clé d’API · sans limite</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>Clés d’API · paiement à l’usage</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>Ajouter un fournisseur d’IA</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Ajouter un fournisseur d’IA</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Ajouter un en-tête</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Ajouter une clé</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Ajouter les prix</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Ajoutez les prix ci-dessus pour que la limite puisse être comptée.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Ajoutez l’URL de base pour continuer.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>Suis-je dans les temps pour mes objectifs ?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Un autre modèle sur cet ordinateur : Ollama, LM Studio ou tout serveur local</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Un autre fournisseur : n’importe quelle adresse, n’importe quelle clé</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Format Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Compatible Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>N’importe quelle adresse, n’importe quelle clé</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Apps sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Apps sur cet ordinateur · utilisent votre forfait</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>Les apps utilisent leurs propres forfaits</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>PAR FOURNISSEUR</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>URL de base</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Jeton Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Modifiable pour une discussion en bas de celle-ci</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Modifications de vos livres</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Modèles de discussion</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Vérifier la connexion</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Vérifier mes codes de taxe</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Vérifiez l’URL de base. Elle se termine en général par /v1, et Kelvo ajoute le reste.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Vérifiez la clé. Si elle est juste, le fournisseur la veut peut-être envoyée autrement : sa documentation indique Bearer, x-api-key ou un nom d’en-tête.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Choisissez un modèle en bas de la discussion, ou ajoutez-en un dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Choisissez un modèle pour l’analyse des rapports dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Choisissez ce qui apparaît dans la discussion, et ce que coûte chacun</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Modèles Claude, payés à l’usage à Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · format Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Comparer à la période précédente</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Connecté · %ld modèles trouvés</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Connecté, mais sans liste de modèles</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Copiez-les depuis la documentation du fournisseur</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>Kelvo compte les coûts d’après ce que chaque fournisseur indique pour chaque message. La facture de votre fournisseur fait foi.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>Les coûts ne peuvent pas être comptés</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>Connexion impossible</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>Impossible d’enregistrer l’analyse</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>Impossible de lancer %@ : %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Créez-en une sur aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Créez-en une sur console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Créez-en une sur console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Créez-en une sur console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Créez-en une sur openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Créez-en une sur platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Créez-en une sur platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Créez-en une sur together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>En-tête personnalisé</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Préparer une facture fournisseur à partir d’un reçu</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Rédiger un rappel de paiement</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Préparer une écriture pour une facture que j’ai payée</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Expliquer le bénéfice de ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Expliquer ce rapport</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Expliquer ce qui a changé ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Explique les rapports et repère ce qui a changé</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>En-têtes supplémentaires</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Ajout à l’adresse</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Modèles ouverts rapides</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Rechercher un modèle</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Trouver les paiements sans écriture</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Trouver les écritures non classées ou inhabituelles</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Pour les fournisseurs qui veulent quelque chose après l’adresse, comme l’api-version d’Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>%ld modèles trouvés chez %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>%ld modèles trouvés chez %@. Les prix n’y figurent pas : ajoutez-les pour que les coûts et la limite mensuelle fonctionnent.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratuit</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>Dans les réglages ou le tableau de bord du fournisseur.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>Modèles GPT, payés à l’usage à OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Donnez-lui un nom pour continuer.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Nom de l’en-tête</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Aide-moi à rapprocher ce compte</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>Comment s’est passé ce mois-ci ?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>Combien de temps ma trésorerie tient-elle ?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>Combien devrais-je mettre de côté pour les impôts ?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>Combien d’impôts devrais-je mettre de côté ?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>Comment l’installer</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>ENTRÉE / 1 M</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Importer un relevé bancaire</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>Dans le portail Azure : votre ressource → Keys and Endpoint. Mettez le nom de votre ressource dans l’adresse.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Il peut répondre aux questions, mais ne peut ni lire ni modifier vos livres. Essayez un autre modèle à l’étape suivante.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>Sa clé est supprimée du trousseau de cet ordinateur. Vos discussions avec lui restent.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo y ajoute /chat/completions et /models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo y ajoute /messages et /models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Conservée dans le trousseau de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>La clé fonctionne · les outils fonctionnent · %ld modèles trouvés</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>La clé fonctionne, mais le modèle ne peut pas utiliser d’outils</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Clé ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modèle local</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>MESSAGES</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODÈLE</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Plusieurs entreprises, une clé</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Modèle des nouvelles discussions</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Modèle de l’analyse des rapports</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Nom du modèle, tel qu’écrit dans la documentation</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Les modèles n’ont pas tous les mêmes capacités. Les plus grands suivent les règles comptables avec plus de soin ; les petits ou bon marché peuvent mal comprendre une demande ou choisir le mauvais compte. Tout ce qu’un modèle modifie est signalé et peut être annulé dans Activité.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Limite mensuelle</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>La plupart des fournisseurs reprennent le format d’OpenAI : leur documentation indique « compatible OpenAI ».</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Le plus utilisé</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Pas de réponse après 60 secondes</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>Aucune clé enregistrée</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Pas encore de prix</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>Introuvable sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>Non proposé</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Rien n’a répondu à %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Rien ne quitte cet ordinateur. Les modèles locaux sont en général plus lents et moins capables que les grands modèles en ligne, les résultats peuvent donc varier : vérifiez ce qu’ils modifient.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>SORTIE / 1 M</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama ou LM Studio, sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>Sur cet ordinateur · compte dans votre forfait ChatGPT</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>Sur cet ordinateur · gratuit</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>Sur cet ordinateur · gratuit, les livres ne sortent jamais</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Une clé pour les modèles de nombreuses entreprises</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Modèles ouverts</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>Format OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>Compatible OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Autre fournisseur</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Payé à l’usage à %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Collez la clé</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Collez la clé pour continuer.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Choisissez un fournisseur pour continuer.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Les prix sont en dollars américains par million de jetons, d’après la page des tarifs du fournisseur. Laissez-les vides si vous ne les connaissez pas : la discussion fonctionne quand même, elle ne peut simplement pas compter le coût.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privé</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommandé</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Rétablir ceux de %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Fonctionne sur cet ordinateur. Gratuit, et vos livres ne sortent jamais.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Enregistrée · ••••%@ (collez pour remplacer)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Envoyer la clé en tant que</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Connecté sur cet ordinateur · Opus, Sonnet, Haiku · compte dans votre forfait Claude</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Dépensé avec les clés d’API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Échelonner une facture en paiements</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Partez d’un fournisseur connu, ou de n’importe quel autre. Tous les champs restent modifiables.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Mettre mon scénario à l’épreuve : qu’est-ce qui pourrait le faire échouer ?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Proposer 3 objectifs pour mon entreprise</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Proposer des budgets d’après mes dépenses</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Résumer les dépenses de ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Passer à %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>CE MOIS-CI</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>OUTILS</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Ce brouillon n’est plus en attente.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>La limite de %@ ne peut pas être comptée</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>La discussion s’arrête et demande avant que cette clé ne dépasse. Vide signifie sans limite.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>La clé de %@ est manquante. Ajoutez-la de nouveau dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>La clé va dans cet en-tête, telle quelle.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>La clé a été refusée (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>La réponse n’était pas au format choisi</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>Le service est lent ou indisponible. Réessayez plus tard ; rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Ce fournisseur ne publie pas ses modèles. Ajoutez-les par leur nom à l’étape suivante, tels que sa documentation les écrit.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Ce fournisseur ne publie pas ses modèles. Ajoutez-les par leur nom, tels que sa documentation les écrit.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Ce fournisseur utilise peut-être l’autre format.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Outils : si le modèle peut utiliser les outils de Kelvo, d’après un tout petit appel de test. Un modèle sans outils peut toujours répondre aux questions, mais ne peut ni lire ni modifier vos livres.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>Essayer %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Utilisation ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Utilisez une app d’IA déjà connectée sur cet ordinateur, ou votre propre clé d’API. Vous pouvez changer à tout moment depuis la discussion.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>Que dois-je payer cette semaine ?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>Qu’est-ce qui porte les revenus récurrents ?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>Sur quoi devrais-je me pencher ?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>Qu’est-ce qui arrive à échéance ensuite ?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>Qu’est-ce qui est en retard ?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>Quel objectif est le plus menacé ?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>Quelles factures sont en retard ?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>Quels fournisseurs coûtent le plus ?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>Qui devrais-je relancer en premier ?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>Pourquoi les coûts ont-ils bougé ?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Avec une clé d’API, ce que la discussion lit dans vos livres part chez ce fournisseur, comme avec toute app d’IA. Les clés restent dans le trousseau de cet ordinateur : jamais dans le fichier des livres, jamais dans les sauvegardes, jamais montrées aux agents. Les comptes masqués restent masqués.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Rédiger un point d’étape sur mes objectifs</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>Votre forfait ChatGPT</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>Votre forfait Claude</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>L’Azure de votre entreprise</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>Votre forfait</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>p. ex. le nom du fournisseur</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>dans %ld discussions</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>seulement si la documentation le demande</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>le trousseau n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo ne conserve les clés d’API que dans le trousseau de cet ordinateur, et aucun trousseau n’a pu garder celle-ci. Lancez un Secret Service comme GNOME Keyring ou KWallet, puis enregistrez la clé à nouveau.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (copie)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ sur %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · depuis le %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld actifs</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld factures fournisseur saisies</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld factures fournisseur, saisies (comptabilisées)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>il y a %ld j</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld dates</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld jours pour payer</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld brouillons de facture fournisseur</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld brouillons d’écriture</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld brouillons d’écriture à confirmer</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld brouillons d’écriture à confirmer dans Transactions</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld brouillons de facture</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld brouillons de facture</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld brouillons créés vous attendent. Ils ne sont pas dans les comptes tant que vous ne les confirmez pas.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld brouillons à confirmer</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld dus</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld terminés</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld écritures enregistrées</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld écritures enregistrées maintenant</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld écritures, enregistrées</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld factures émises</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld factures, émises (comptabilisées)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld éléments</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld éléments sont comptabilisés maintenant, car ils sont réglés pour s’enregistrer.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld sur %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld sur %ld créés · %ld restants · %@ à venir</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld en pause</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld à créer · jusqu’à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 brouillon d’écriture à confirmer</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 brouillon d’écriture à confirmer dans Transactions</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 brouillon de facture</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 brouillon créé vous attend. Il n’est pas dans les comptes tant que vous ne le confirmez pas.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 brouillon à confirmer</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 écriture enregistrée</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 écriture enregistrée maintenant</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 écriture, enregistrée</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 facture émise</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Un rappel ne crée rien.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Une facture fournisseur à chaque date, due selon ses conditions, pour qu’elle apparaisse dans ce que vous devez.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Un virement entre vos propres comptes : aucun argent n’entre ni ne sort, il ne compte donc dans aucun total mensuel. Le planificateur le déplace tout de même entre les deux soldes.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Actifs</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Ajoutez %@ pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Ajoutez loyer, salaires, abonnements ou forfaits. Ils remplissent votre calendrier et créent des brouillons à l’échéance.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Après %ld fois</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Toutes dans Factures fournisseur</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Toutes dans Factures</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Toutes dans Transactions</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Un élément se termine à sa date de fin, après sa dernière fois ou quand vous le terminez maintenant. Il garde son historique ici.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Une autre modification a atteint « %@ » après l’ouverture de cet éditeur, d’un agent, d’une annulation ou d’un autre programme. Enregistrer la remplace par ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Arrive comme</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Facture un client à chaque date à partir de ces lignes. Les factures déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Les changements s’appliquent à partir de la prochaine exécution, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Les changements s’appliquent à partir de la prochaine exécution.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Choisir un compte · ex. 1010 · Banque</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Choisir un compte · ex. 6200 · Loyer</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Choisir un client</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Choisir un fournisseur</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Effacer le filtre</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Impossible de le créer</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Impossible de le terminer</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Impossible de l’ignorer</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Créer %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Créer %ld dus pour %ld éléments</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Créer %ld dus…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Créer un brouillon</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Créer maintenant</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Supprimer « %@ » ?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Brouillon à vérifier</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Les brouillons ne touchent pas les comptes tant que vous ne les confirmez pas.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Brouillons dans Transactions</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Dû</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>À faire maintenant</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Payable à réception</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Chaque facture fournisseur (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Chaque facture (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Chacune est créée au taux de vos comptes à sa date ; celui-ci sert de secours.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Chaque exécution</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Chaque exécution %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Chaque exécution %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Chaque exécution attend en brouillon avec le dernier montant ; la prévision utilise la moyenne des trois derniers.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Modifier « %@ »</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Terminer maintenant</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Terminer maintenant…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>Terminer « %@ » maintenant ?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Terminé le %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Terminés</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminé après sa dernière fois. Il ne crée plus rien et ne compte dans aucun total. Prolongez-le pour recommencer à la prochaine date.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminé à sa date de fin, %@. Il ne crée plus rien et ne compte dans aucun total. Prolongez-le pour recommencer à la prochaine date.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>La saisir</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Écritures · sorties</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Tous les %ld mois le %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Toutes les %ld semaines le %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Toutes les %ld semaines, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Tous les %ld ans le %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Chaque élément est en pause ou terminé.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Tout ce qui est dû jusqu’à aujourd’hui, %@. Décochez ce que vous ne voulez pas maintenant : cela reste dû.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Prolonger…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Pour (débit)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Vendredi avant</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Depuis Factures fournisseur : dépenses enregistrées en écritures plutôt qu’en factures, comme les salaires, le ménage et les logiciels payés par carte.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>S’il tombe un week-end</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>En cas de reprise</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Entrées / mois</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>L’émettre</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Il s’arrête aujourd’hui. Ce qu’il a déjà créé reste dans les comptes. Vous pourrez le prolonger plus tard depuis l’onglet Terminés.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Ses dates futures quittent le calendrier et la prévision.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Ses dates futures quittent le calendrier et la prévision. Ce qu’il a créé reste dans les comptes, mais perd son lien avec cet élément. Terminer maintenant garde l’élément et son historique.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Garder la date</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld créés, dernier le %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld créés : %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Crée une écriture, une facture ou une facture fournisseur à chaque date. Rien n’est créé avant la première date.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Lundi après</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Entrées / mois</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Sorties / mois</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Sorties · 7 prochains jours</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Tous les mois le %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Le déplacer déplace les exécutions suivantes.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Requis pour enregistrer</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Net / mois</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Net / mois</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Nouvel élément récurrent</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Prochaine %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>La prochaine, %@, ne sera pas créée</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Prochaine le</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Prochaines exécutions</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Aucun élément récurrent</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Plus rien à venir.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Rien d’actif</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Rien de terminé</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Rien n’est créé pour les dates des périodes clôturées.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Rien de créé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Rien de créé pour l’instant. Le premier sera le %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Rien en pause</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Rien n’a été créé : chaque date est dans une période clôturée.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Numérotée et comptabilisée à la date.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Le %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Un simple rappel : rien n’est créé. Vous l’enregistrez vous-même une fois payé.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Un simple rappel ; vous l’enregistrez vous-même.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Sorties / mois</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Sorties · 7 j</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Payé depuis (crédit)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Mettez un élément en pause pour qu’il ne crée rien pendant un temps. Il garde son calendrier et reste ici jusqu’à sa reprise.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>En pause · rien n’est créé avant la reprise</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>En pause : rien n’est créé pendant la pause, et il ne compte dans aucun total. La reprise commence à la prochaine date après aujourd’hui ; les dates intermédiaires ne sont pas créées.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Conditions de paiement</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Salaires, frais, virements entre vos comptes. Pour une dépense fournisseur, une facture fournisseur suit ce que vous devez.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Comptabilisée</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Comptabilisée dans ce que vous devez à la date.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Comptabilise à la date sans demander.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>A couru</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Référence ou bon de commande</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Rappels (rien n’est créé)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Retirer la ligne</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Répéter %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>S’est répété</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Facture fournisseur récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Écriture récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Facture récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Virement récurrent</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Se répète</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Rechercher un nom, un compte ou un contact</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Afficher les éléments actifs</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Afficher ce qu’il a créé</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Ignorer la prochaine</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Commencé</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Commence</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Commence demain, donc rien n’est dû tout de suite.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Les %ld écritures déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Les %ld déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>Le montant change à chaque fois</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>Le montant varie, donc chacune attend en brouillon votre vérification.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>L’écriture déjà créée reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>Celle déjà créée reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Les deux comptes doivent être différents pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Leur numéro de compte ou référence</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Puis %@, sans fin</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Virements</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Essayez un autre nom, compte ou type.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Voir le calendrier</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Attend dans Factures fournisseur en brouillon.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Attend dans Factures en brouillon.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Attend votre confirmation dans Transactions.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Chaque semaine le %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Chaque semaine, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Ce qu’il crée</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>À l’échéance</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Chaque année le %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>un client</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>une ligne avec un compte et un prix</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>un nom</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>un fournisseur</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>un montant</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>facture fournisseur %@, brouillon</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>facture fournisseur %@, saisie</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>facture fournisseur %@, saisie (comptabilisée)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>facture fournisseur, brouillon</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>facture fournisseur, saisie</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>brouillon d’écriture</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>échéance %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>ex. Loyer du bureau</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>ex. Forfait · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>depuis Récurrent · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>combien de fois</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>à quelle fréquence (1 à 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>dans %ld j</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>dans aucun total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>facture %@, brouillon</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>facture %@, émise</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>facture %@, émise (comptabilisée)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>facture, brouillon</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>facture, émise</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>dernière</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>dernier montant</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>dernière, %@ sur %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld créés</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>crée une facture fournisseur et la saisit</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>crée un brouillon de facture fournisseur pour vous</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>crée un brouillon de facture pour vous</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>crée une facture et l’émet</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>décalée du %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>ni en entrées ni en sorties</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>simple rappel</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>s’enregistre seule</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>rappel seulement</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>le compte concerné</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>le compte de paiement</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>le taux de change</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>utilisé pour chaque exécution</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>attend en brouillon pour vous</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>était %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semaine</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>week-end : vendredi avant</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>week-end : lundi après</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>« %@ » a changé pendant que vous le modifiiez</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>« %@ » a quitté les comptes après l’ouverture de cet éditeur. Enregistrer remet ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>« %@ » est comptabilisé maintenant, car son élément est réglé pour s’enregistrer.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>« %@ » a été supprimé pendant que vous le modifiiez</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… dernière %@ · %ld exécutions</translation>
+    </message>
 </context>
 </TS>

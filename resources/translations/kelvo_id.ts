@@ -4919,5 +4919,4465 @@
         <source>Search memo, number or amount</source>
         <translation>Cari memo, nomor, atau jumlah</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ membuat “%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ per 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ mengusulkan penyiapan untuk %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Kurs %@ pada %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 masalah perlu diperbaiki</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Akun</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Akun &amp; pengaturan</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Akun, jurnal, laporan, aktivitas, kontak</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Tambah dan ubah merek; hapus hanya merek tanpa faktur</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Tambah dan ubah pelanggan dan pemasok</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Alamat</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Agen menunggu Anda</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Seorang agen</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Terapkan penyiapan</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Setujui</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Setujui semua (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Seimbang · Menerapkan akan mencatat satu jurnal pembukaan bertanggal %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldo per %@ · pembukuan dimulai %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Merek</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Diubah</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Bagan akun, saldo awal, kode pajak, detail usaha</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Buat, ubah, terbitkan, kreditkan, dan batalkan; pembayaran dan pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Tolak</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Tolak %ld perubahan?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Tolak semua</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Buang penyiapan dari %@?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Kepemilikan, transaksi, harga, dan penilaian ulang akhir bulan</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Tarif pajak penghasilan</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Bahasa faktur</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Tetap</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Nama resmi</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Akun baru %@ memerlukan nama dan jenis (aset, liabilitas, ekuitas, pendapatan, atau beban).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nilai baru</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Tidak ada kurs %@ untuk %@. Tambahkan satu ke kurs atau beri baris itu kurs.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Tidak ada akun dengan kode %@, dan usulan ini tidak menambahkannya.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Tidak ada yang diterapkan. %@ diberi tahu bahwa usulannya dibuang. File Anda tetap ada; Anda bisa menyerahkannya lagi.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Tidak ada yang dijalankan. Para agen diberi tahu bahwa perubahannya ditolak.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Tidak ada yang menunggu.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldo awal bertanggal</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Saldo awal memerlukan tanggal: sehari sebelum pembukuan dimulai.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Saldo awal per %@ berada di periode yang sudah ditutup (ditutup hingga %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Saldo awal per %@ harus mendahului semua jurnal lain, tetapi %@ bertanggal pada hari itu atau sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Saldo awal per %@ harus mendahului semua jurnal lain, tetapi %@ bertanggal pada hari itu atau sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Akun lain yang sudah ada di pembukuan tetap seperti semula: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telepon</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Perencanaan</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Pratinjau · tidak ada yang dicatat sampai Anda menerapkan. Menerapkan membuat satu perubahan, ditandai sebagai milik %@, yang bisa Anda urungkan dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarif</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Baca pembukuan &amp; laporan</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Catat dan impor transaksi, kategori, kurs, aturan</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Catat, ubah, posting, dan batalkan jurnal</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Item berulang, anggaran, target, dan skenario</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Nomor registrasi</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Diganti nama</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Pajak &amp; pengaturan</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>NPWP</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Kode pajak %@ memerlukan akun liabilitas untuk pajaknya (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Saldo kurang %@ di sisi kredit, jadi selisihnya masuk ke %@. Periksa dengan angka akuntan Anda; Anda bisa memindahkannya nanti dengan jurnal.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Saldo kurang %@ di sisi debit, jadi selisihnya masuk ke %@. Periksa dengan angka akuntan Anda; Anda bisa memindahkannya nanti dengan jurnal.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>Tahun buku tidak bisa dimulai pada bulan %ld; gunakan 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Usulan tidak dapat diperiksa: minta %@ mengirimnya lagi.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Usulan ini tidak bisa diterapkan apa adanya: %@ Minta %@ memperbaikinya, atau buang.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Cocokkan baris rekening koran dengan pembukuan; menyelesaikan memerlukan Izinkan</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transaksi &amp; kategori</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Sebelumnya %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Situs web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Anda memilih untuk menyetujui sendiri jenis perubahan ini. Masing-masing sudah diperiksa terhadap pembukuan; menyetujuinya menjalankannya persis seperti yang ditampilkan.</translation>
+    </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%@ + bunga %@ kembali · atau perpanjang</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / bln</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ di atas %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ kembali · atau perpanjang</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ kembali, dengan bunga</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>Tagihan %@ jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ hari</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ turun ke %@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%@ membuat draf %@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ belum punya harga</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ dalam investasi</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ masih draf</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ sudah lewat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%@ jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ pendapatan berulang bulanan</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ bulan</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ laba bersih per bulan</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ dari %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ melebihi anggaran</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>%@ terutang sejauh ini</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%@ membayar bunga %@</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>Harga %@ sudah berumur %ld hari</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>Harga %@ sudah sebulan</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ pendapatan per bulan</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ di bawah %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld perubahan dari aplikasi AI untuk ditinjau</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld perubahan untuk disetujui atau ditolak</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld aset investasi bernilai pasar belum dinilai ulang untuk akhir bulan</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld faktur lewat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 aset investasi bernilai pasar belum dinilai ulang untuk akhir bulan</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 faktur lewat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>Semua beres. Tidak ada yang perlu Anda tangani sekarang.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>Sudah ada di pembukuan Anda · masing-masing bisa dibatalkan</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>Kas di atas %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>Kas menutup biaya %@ bulan</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>Kas tetap di atas %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>Tutup %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>Kode %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>Investasi tidak dapat dinilai ulang</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>Pelanggan membayar dalam %@ hari</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>Dari aplikasi AI</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>Target tertinggal</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>Batas terlampaui</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>Nilainya di Investasi dan di laporan Anda sudah usang</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>Jaga %@ di bawah %@ per bulan</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Uang</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>Belum ada perubahan</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifikasi</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Buka Kelvo untuk mengonfirmasinya. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Buka Kelvo untuk membuatnya. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>Buka semua aktivitas</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>Faktur lewat jatuh tempo di bawah %@ piutang</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bayar</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>Penawaran %@ berakhir %@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>Rekonsiliasi bank Anda dan kunci bulannya. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>Entri berulang siap: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>Pengingat: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>Perpanjang atau pindahkan uangnya.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>Tagihan berulang jatuh tempo: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>Faktur berulang jatuh tempo: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>Nilai ulang</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>Nilai ulang %ld aset investasi dengan harga pasar %@?</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>Nilai ulang 1 aset investasi dengan harga pasar %@?</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>Nilai ulang investasi untuk %@</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>Kirim pengingat jika perlu.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>Tenggat pajak %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>Perlu ditinjau</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>Perbarui harga agar nilai dan akhir bulan tetap tepat.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>pengeluaran</translation>
+    </message>
+    <message>
+        <source>Needs you</source>
+        <translation>Perlu Anda</translation>
+    </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ kembali</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ ditagihkan</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>%@ berubah saat Anda menyunting</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ harus dikembalikan kepada Anda</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ memiliki pembayaran atau nota kredit. Anda masih bisa mengubah deskripsi, catatan, dan tanggal mendatang. Untuk mengubah jumlah, hapus pembayaran terlebih dahulu atau catat nota kredit pemasok.</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ memiliki pembayaran atau nota kredit. Anda masih bisa mengubah deskripsi, catatan, dan tanggal mendatang. Untuk mengubah jumlah, hapus pembayaran terlebih dahulu atau terbitkan nota kredit.</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ sudah dipakai</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>%@ berhak atas %@</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>sisa %@</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>sisa %@ dari %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>sisa %@ untuk dibayar</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>%@ lebih dari yang terutang</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>%@ melebihi total %@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>%@ harus dikembalikan</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ berutang %@ kepada Anda: nota kredit datang setelah Anda membayar lunas. Catat pengembalian dana saat masuk ke bank Anda.</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%@ dibayar dari %@</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%@ diterima dari %@</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>kurang %@ dari total %@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ sudah dibayar, jadi kini ada pengembalian dana yang terutang.</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ sudah dibayar, jadi mereka berutang pengembalian dana kepada Anda.</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld tagihan</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld h</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld hari</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld hari sebelumnya</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>terlambat %ld hari</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>sisa %ld hari</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>%ld hari untuk membayar setelah diterbitkan</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld draf</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld faktur</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld terbuka</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld halaman · belum disimpan</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld lunas</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld penawaran</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld termin</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 tagihan</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>terlambat 1 hari</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>sisa 1 hari</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 draf</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 faktur</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 halaman · belum disimpan</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 lunas</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 penawaran</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 termin</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % atau 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 minggu</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>Pengingat ramah bahwa faktur %@ sebesar %@ jatuh tempo pada %@.</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>Pengingat ramah bahwa faktur %@ sebesar %@ telah jatuh tempo pada %@.</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>Penawaran adalah harga yang Anda kirim sebelum pekerjaan dimulai. Saat pelanggan setuju, ubah menjadi faktur dengan satu klik.</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>Penawaran tidak masuk pembukuan Anda. Saat pelanggan setuju, ubah menjadi faktur.</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Diterima</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>Diterima tahun ini</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>Diterima · menjadi %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>Tambahkan baris dengan harga terlebih dahulu. Termin membagi total faktur, jadi belum ada yang bisa dibagi.</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>Tambah diskon</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Tambah baris</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>Tambah termin</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>Berjumlah %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>Semua merek</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Semua pelanggan</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>Semua pemasok</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>Jumlah terkunci</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>Menunggu balasan</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>Menunggu balasan · berlaku sampai %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>Saldo %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Tanggal tagihan</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>Tagih tiap termin pada tanggalnya</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>Tagih seluruh jumlah sekarang</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>Ditagihkan</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>Ditagihkan pada %@</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Tegas</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Dibukukan</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>Dibukukan ke %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>Dibukukan saat terbit (%@)</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>Ubah di desain faktur</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasik</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Hapus filter</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>Koreksi tagihan yang sudah dicatat</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>Koreksi faktur yang sudah terbit</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>Tidak dapat menghapus</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>Tidak dapat menerbitkan %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>Tidak dapat mencatat pembayaran</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>Tidak dapat mencatat pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>Tidak dapat menghapus pembayaran</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>Tidak dapat menyimpan %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>Tidak dapat membatalkan %@</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>Buat faktur, terbitkan untuk membukukannya, lalu catat pembayaran saat diterima.</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>Buat draf</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>Tanggal nota kredit</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>Nota kredit %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>Nota kredit untuk</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>Nota kredit untuk %@</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Nota kredit</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>Nota kredit…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>Mengkredit %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>Nota kredit datang setelah lunas · Anda harus mengembalikannya</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>Nota kredit datang setelah faktur dibayar lunas. Catat pengembalian dana saat Anda mengirim uangnya kembali.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Mata uang</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Harian</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Ditolak</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>Hapus draf…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>Hapus penawaran…</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>Draf · %ld hari untuk membayar setelah terbit</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>Draf · jatuh tempo %@ setelah dicatat</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>Draf. Belum masuk pembukuan sampai Anda mencatatnya, jadi belum ada yang terutang.</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>Draf. Belum masuk pembukuan sampai Anda menerbitkannya, jadi belum ada yang terutang.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>Disusun oleh %@. Belum masuk pembukuan sampai Anda mencatatnya.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>Disusun oleh %@. Belum dikirim atau masuk pembukuan sampai Anda menerbitkannya.</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Draf</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>Sisa yang harus dikembalikan</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Tanggal jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>Jatuh tempo dalam</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>Jatuh tempo dalam 7 hari</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>Jatuh tempo dalam 7, 15, 30, atau 45 hari</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Jatuh tempo hari ini</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplikat</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>Setiap termin ditagih pada tanggalnya: saat itu menjadi pendapatan dan terutang.</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>Sunting %@</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>Sunting detail</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>Ubah kurs</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>Pengingat email</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>Catat tagihan saat tiba, lalu catat pembayarannya saat Anda membayar.</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>Catat tagihan</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>Catat nota kredit pemasok</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Setiap</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>Setiap %ld hari</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>Setiap %ld bulan</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>Setiap %ld minggu</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>Setiap %ld tahun</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Setiap 2 minggu</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>Laba selisih kurs</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>Rugi selisih kurs</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Kedaluwarsa</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>Kedaluwarsa %@</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>Jatuh tempo pertama</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>Untuk tagihan</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>Untuk barang atau pekerjaan selesai. Semua pendapatan hari ini; termin hanya mengatur kapan dibayar.</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>Untuk pekerjaan yang berlangsung lama. Setiap termin menjadi pendapatan, dan terutang, pada tanggalnya.</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>Pengembalian penuh</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>Halo,</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>Jika Anda sudah membayar, terima kasih, dan abaikan pesan ini.</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>Dalam %ld hari</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>Ke akun</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Terbitkan</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>Terbitkan sebagai %@</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>Terbitkan nota kredit</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>Diterbitkan sebelum pembukuan ini dimulai, jadi termasuk saldo awal.</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>Diterbitkan, lalu dibatalkan</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>Ini mengurangi utang %@ pada %@; bukan uang masuk atau keluar.</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>Ini mengurangi utang Anda kepada %@ pada %@; bukan uang masuk atau keluar.</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>Entri bank %@ di %@ dibatalkan, dan %@ kembali menampilkan jumlah sebagai terutang. Urungkan dari Aktivitas jika ini keliru.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>Entrinya dibatalkan dan kredit dihapus dari dokumen yang dikuranginya. Dokumen yang dibatalkan tidak bisa diterbitkan lagi.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>Entrinya dibatalkan, jadi keluar dari pembukuan. Dokumen yang dibatalkan tidak bisa diterbitkan lagi; buat yang baru.</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>Entri jurnal %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>Bahasa dan mata uang diambil dari kontak %@.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Nanti</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>Sisa setelah pembayaran ini</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>Sisa yang harus ditagih</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>Sisa yang harus ditagih sekarang</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>Sisa yang harus ditagih · jatuh tempo %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>Sisa yang harus dibayar sekarang</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>Sisa yang harus dibayar · jatuh tempo %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Dibuat</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>Dibuat oleh %@ · bisa diurungkan di Aktivitas</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>Tandai ditolak</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>Menandai %@ lunas</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Minimalis</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Bulan</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Bulanan</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>Penawaran baru</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>Tidak ada tagihan yang cocok</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>Belum ada tagihan</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>Tanpa pelanggan</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>Tidak ada draf. Dokumen baru tetap draf sampai Anda menerbitkannya.</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>Tidak ada faktur yang cocok</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>Belum ada faktur</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>Belum ada pembayaran</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>Belum ada penawaran</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>Belum ada kurs untuk tanggal ini. Ketik berapa %@ untuk satu %@.</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>Tanpa pemasok</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>Catatan pada tagihan</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>Catatan pada faktur</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nomor</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>Beri nomor saat terbit</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>Satu faktur dibayar bertahap. Setiap termin punya tanggal jatuh tempo sendiri, jadi termin yang terlambat ditandai tersendiri.</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>Buka %@</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>Opsional, mis. detail pembayaran</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>Opsional, mis. pesanan pembelian pelanggan</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>Belum dibayar</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Terlambat</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>Lunas %@</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>Dibayar dengan kurs ini</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>Dibayar dari</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>Lunas pada %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>Dibayar 30 hari terakhir</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>Dibayar pada</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>Lunas · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Kertas</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>Dibayar sebagian · sisa %@</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>Bayar semua</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>Pembayaran dan kredit</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>Pratinjau ukuran penuh</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>Pratinjau nota kredit</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>Pratinjau faktur</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>Pratinjau penawaran</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Harga</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>Dicetak dalam</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Kuartal</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Triwulanan</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>Penawaran dibuat</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Penawaran</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>Kurs · %@ per %@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>Alasan pada nota kredit</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>Diterima dengan kurs ini</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>Diterima ke</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>Diterima pada</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>Diterima · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>Catat</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>Catat pengembalian dana ke %@</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>Berulang · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>Ref %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>Referensi atau nomor PO</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>Pengembalian terutang sekarang</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>Pengembalian untuk Anda</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>Pengembalian terutang · Anda harus mengembalikannya</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>Pengembalian · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Ingatkan saya</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>Pengingat: %@ jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Hapus pembayaran</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>Hapus pengembalian</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>Hapus pembayaran sebesar %@?</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>Hapus pengembalian sebesar %@?</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>Ulangi tagihan ini…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>Ulangi faktur ini…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Berulang</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>Tagihan berulang · 30 hari ke depan</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>Pembayaran berulang yang bukan tagihan, seperti gaji (%@ per bulan), ada di Berulang.</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Minta</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>Simpan &amp; catat</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>Simpan &amp; terbitkan</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>Simpan &amp; terbitkan sebagai %@</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Simpan perubahan</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>Simpan koreksi</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Simpan draf</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Simpan milik saya</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Simpan penawaran</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>Disimpan sebagai draf. Catat untuk membukukannya.</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>Disimpan sebagai draf. Terbitkan untuk membukukannya.</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>Menyimpan akan membukukan entri koreksi dan membatalkan yang lama. %@ tetap memakai nomornya, dan Anda bisa mengurungkannya dari Aktivitas. PDF juga diperbarui.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Terjadwal</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>Melunasi %@</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>Orang lain menyimpan perubahan setelah Anda membuka editor ini. Simpan milik Anda di atasnya, atau batalkan dan lihat perubahannya dulu.</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>Bagi menjadi pembayaran</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>Bagi rata</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>Masih terutang setelahnya</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>Mengurangi %@. Hingga %@ dapat dikreditkan; jika dibayar lebih, timbul pengembalian dana.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>Termin %ld dari %ld · jatuh tempo %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>Seluruh jumlah ditagih saat terbit; termin mengatur kapan dibayar.</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>Pembayaran ini</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>Pengembalian ini</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>Untuk ditagih</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>Untuk dibayar</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>Coba nama, nomor, atau filter lain.</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>Jadikan faktur</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>Ketik 10 % untuk persentase, atau jumlah potongan dari baris.</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>Ketik angka</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>Belum dibayar</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>Nota kredit pemasok %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>Nota kredit pemasok untuk %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>Nota kredit pemasok · mengurangi %@ dari %@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>Nota kredit pemasok</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>Nota kredit pemasok…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Batalkan</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>Batalkan %@?</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>Dibatalkan · tidak terutang, tidak di pembukuan</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Dibatalkan · “%@”. Tetap di sini, dicoret, dan tidak dihitung.</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Dibatalkan. Tetap di sini, dicoret, dan tidak dihitung.</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>Batalkan…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Minggu</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Mingguan</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>Untuk apa</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>Akan menjadi %@ saat terbit</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Ditulis</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Tahunan</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>kurs yang Anda ketik</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>kembali kepada Anda</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>hari</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>mis. Uang muka</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>mis. Jam yang tidak diberikan di bulan Oktober</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>kedaluwarsa %ld hari lalu</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>dari kurs Anda per %@</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>dalam %ld hari</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>dalam 1 hari</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>diterbitkan %@</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>hari terakhir</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>dikurangi %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>dibuat %@</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>tanpa balasan</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>tidak termasuk total</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>tidak di pembukuan</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>dari sisa %@</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>harus dikembalikan kepada mereka</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>lunas</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>hari yang sama</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>lunas</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hari ini</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>menjadi %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>satuan</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>berlaku %ld hari lagi</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>berlaku 1 hari lagi</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>berlaku sampai hari ini</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@ pada %@ · kurs %@</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Cari pelanggan, nomor, atau referensi</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Cari pemasok, nomor, atau deskripsi</translation>
+    </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ milik %@. Ubah di sana.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ diubah</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>%@ berubah saat Anda mengeditnya</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ memiliki %2$@ terbuka sebesar %3$@, jatuh tempo %4$@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ sudah ada di pembukuan. Edit atau batalkan dari Transaksi.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ dicocokkan dengan rekening koran %@. Jumlah, tanggal, dan rekening banknya tidak bisa berubah kecuali rekonsiliasi itu dibuka kembali.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ dicocokkan dengan rekening koran %@. Buka kembali rekonsiliasi itu sebelum membatalkannya.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ adalah pembayaran SPT yang sudah dilaporkan. Ubah di Pajak.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ tidak tercatat di pembukuan. Edit atau posting sebagai draf.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>%@ keluar dari pembukuan setelah editor ini dibuka. Menyimpan akan memasukkan kembali yang Anda ketik di sini.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ dibuat oleh transaksi di Investasi. Ubah transaksinya di sana.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>%@ dihapus saat Anda mengeditnya</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ dibatalkan bersama faktur, pembayaran, atau transaksinya, jadi kembalinya dari sana.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld byte</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld perubahan</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld perubahan sebelumnya di Aktivitas</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 perubahan</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>Sebuah draf. Belum masuk pembukuan Anda sampai Anda mempostingnya.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Tambah kategori</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>Sudah ada di pembukuan Anda. Menyimpan memperbarui saldo dan laporan serta menyimpan versi lama di Riwayat, sehingga Anda bisa mengurungkannya.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>Jumlah termasuk pajak</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Perubahan lain sampai ke %@ setelah editor ini dibuka, dari agen, urungkan, atau program lain. Menyimpan akan menggantinya dengan yang Anda ketik di sini.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>Lampirkan file…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Lampiran</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>Seimbang · debit %@ = kredit %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>Ubah kurs</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>Diubah oleh %@</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>Berubah pikiran? Pulihkan dari entri, atau urungkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>Periksa jumlah dan kurs.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>Pilih akun untuk biaya.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>Pilih kategori</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>Pilih kuitansi, PDF, atau file lain untuk disimpan bersama catatan ini</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>Pilih akun asal uang.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>Pilih rekening bank.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>Pilih ke mana uang pergi.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>Tidak dapat melampirkan</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>Tidak dapat menyalin entri</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>Tidak dapat memposting entri</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>Tidak dapat menghapus</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>Tidak dapat memulihkan entri</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>Tidak dapat menyimpan perubahan</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>Tidak dapat menyimpan draf</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>Tidak dapat membatalkan entri</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>Debit harus sama dengan kredit. Baris mata uang asing memakai kurs yang Anda masukkan.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>Hapus draf</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>Disusun oleh %@. Belum masuk pembukuan Anda sampai Anda mempostingnya.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>Letakkan file lain di sini</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>Letakkan kuitansi atau PDF di sini</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>Lepaskan untuk melampirkan</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>Masukkan jumlah untuk setiap kategori.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>Masukkan jumlah.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>Masukkan jumlah yang diterima.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>Masukkan kurs.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Biaya</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>Akun biaya</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>Isi jumlah dan akun untuk melihat baris jurnal.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Dari</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>Dari kurs Anda untuk tanggal ini. Ubah agar sesuai dengan bank Anda.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Riwayat</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>Menyimpan %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>Tetap ada di Transaksi, dicoret. Tidak lagi dihitung dalam saldo dan laporan Anda.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>Ini sudah dicatat sebagai beban saat tagihan dimasukkan. Mencatatnya lagi sebagai beban akan menghitungnya dua kali.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>Ini sudah dicatat sebagai pendapatan saat faktur diterbitkan. Mencatatnya lagi sebagai pendapatan akan menghitung penjualan dua kali.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>File tidak lagi disimpan bersama catatan ini. File tetap ada di folder lampiran, dan Anda bisa mengurungkannya dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Jurnal</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>Tetap sebagai beban</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>Tetap sebagai pendapatan</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>Terakhir kali: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>Sisa dialokasikan: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>Dicocokkan dengan rekening koran %@, jadi jumlah, tanggal, dan rekening bank tetap seperti semula. Kategori, kontak, dan deskripsi masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>Dicocokkan dengan rekening koran %@. Kategori, kontak, dan deskripsi masih bisa berubah; untuk mengubah jumlah, buka kembali rekonsiliasi itu.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>Bukan pendapatan atau beban: memindahkan uang antar akun Anda</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>Buka Investasi</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>Buka Pajak</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Lainnya</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>Diterima di</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>Pilih dua akun yang berbeda.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Posting</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>Posting entri</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>Kurs %@ %@ per %@, dari kedua jumlah</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>Catat koreksi</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>Catat sebagai pembayaran untuk %@</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>Dicatat oleh %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>Dicatat oleh transaksi di Investasi. Edit atau hapus transaksinya di sana.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>Dicatat oleh Anda</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>Hapus “%@”?</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>Dihapus oleh %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>Dihapus oleh Anda</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Hapus…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>Buka kembali periode…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>Buka kembali rekonsiliasi yang mencocokkannya sebelum membatalkan.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>Dipulihkan oleh %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>Dipulihkan oleh Anda</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Tetap simpan</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>Simpan pembukuan ke file sebelum melampirkan file.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Tampilkan di pengelola file</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>Bagi ke beberapa kategori</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>Pembagian pas: %@ · tidak ada sisa untuk dialokasikan</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>Diambil dari akun asal</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>Pembukuan ditutup sampai %@. Buka kembali periode untuk mengubah %@, atau catat koreksi sesudahnya.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>Pembukuan ditutup sampai %@. Buka kembali periode untuk mengubah ini, atau catat koreksi bertanggal sesudahnya.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>Kategori berjumlah %@ lebih dari jumlahnya</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>Mereka terima</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>Ini pembayaran untuk %@. Ubah atau hapus di tagihan.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>Ini pembayaran untuk %@. Ubah atau hapus di faktur.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>Ini diposting oleh %@. Ubah di tagihan.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>Ini diposting oleh %@. Ubah di faktur.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>Ini membayar SPT yang sudah dilaporkan. Ubah di Pajak.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Ke</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>Total dalam %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Diurungkan</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>Batalkan %@ · %@?</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>Batalkan entri…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>Dibatalkan oleh %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>Dibatalkan oleh Anda</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Dibatalkan pada %@ · “%@”. Tetap dicoret dan tidak dihitung dalam saldo atau laporan.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Dibatalkan pada %@. Tetap dicoret dan tidak dihitung dalam saldo atau laporan.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>Dibatalkan bersama faktur, pembayaran, atau transaksinya. Tidak dihitung dalam saldo atau laporan.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>Dibatalkan.%@ Tidak dihitung dalam saldo atau laporan. Pulihkan untuk mengembalikannya.</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Alasan (opsional)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>Akan diposting</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>Anda kirim</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>mis. Ditagih dua kali, dikembalikan</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>mis. Tukar USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>mis. Sewa kantor — November</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>mis. Pencairan Stripe</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>ke %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>dari %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>kurs %@ dari kurs Anda</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>kurs yang Anda masukkan</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>hari ini %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>“%@” tidak ada di folder lampiran di samping pembukuan ini.</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ menolak permintaan ini. Coba ubah kata-katanya, atau gunakan model lain.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ tidak memberikan analisis. Coba lagi.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ tidak lagi menyediakan %@. Pilih model lain di bagian bawah obrolan.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ berhenti tanpa balasan. Pastikan Anda sudah masuk (jalankan `%@` sekali di terminal).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ sudah mencapai batas bulanannya. Naikkan di Pengaturan → Agen AI, atau pilih model lain.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ belum terpasang. Pasang dengan “npm install -g %@” lalu masuk, atau pilih aplikasi lainnya.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ belum terpasang. Pasang dengan “npm install -g %@”, masuk, atau hubungkan aplikasi AI lain dari Agen AI.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ sejauh ini, dari semua model yang Anda ajak mengobrol di Kelvo. Batas per kunci diatur di Model obrolan.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ bulan ini</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · model</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% dari batas mingguan</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld pesan</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld model</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld dari %ld dipilih</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld balasan tanpa harga</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld balasan tanpa harga</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld diurungkan</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Berhenti setelah %ld langkah. Tanyakan lagi untuk melanjutkan.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(Balasan terpotong karena mencapai batas panjangnya.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>Penyedia kecil atau pribadi juga bisa: pilih Penyedia lain lalu salin alamat, format, dan kunci dari dokumentasinya.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>Agen AI</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>AI untuk obrolan</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>Format API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Kunci API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>Kunci API · batas %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>Kunci API · tanpa batas</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>Kunci API · bayar sesuai pemakaian</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>Tambah penyedia AI</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Tambahkan penyedia AI</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Tambah header</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Tambah kunci</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Tambah harga</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Tambahkan harga di atas agar batasnya bisa dihitung.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Tambahkan URL dasar untuk melanjutkan.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Lanjutan</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>Apakah saya sesuai jalur untuk target saya?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Model lain di komputer ini: Ollama, LM Studio, atau server lokal apa pun</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Penyedia lain: alamat apa pun, kunci apa pun</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Format Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Kompatibel Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>Alamat apa pun, kunci apa pun</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Aplikasi di komputer ini</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Aplikasi di komputer ini · memakai paket Anda</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>Aplikasi memakai paketnya sendiri</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>MENURUT PENYEDIA</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>URL dasar</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Token Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Ubah untuk satu obrolan di bagian bawah obrolan</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Perubahan pada pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Model obrolan</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Periksa koneksi</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Periksa kode pajak saya</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Periksa URL dasar. Biasanya diakhiri /v1, dan Kelvo menambahkan sisanya.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Periksa kuncinya. Jika sudah benar, penyedia mungkin ingin kunci dikirim dengan cara lain: dokumentasinya menyebut Bearer, x-api-key, atau nama header.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Memeriksa…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Pilih model di bagian bawah obrolan, atau tambahkan di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Pilih model untuk analisis laporan di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Pilih yang tampil di obrolan, dan biaya masing-masing</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Model Claude, dibayar sesuai pemakaian ke Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · format Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Bandingkan dengan periode lalu</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Terhubung</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Terhubung · %ld model ditemukan</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Terhubung, tetapi tidak ada daftar model</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Salin ini dari dokumentasi penyedia</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>Kelvo menghitung biaya dari laporan setiap penyedia untuk tiap pesan. Tagihan penyedia Anda tetap yang menentukan.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>Biaya tidak bisa dihitung</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>Tidak dapat terhubung</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>Tidak dapat menyimpan analisis</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>Tidak dapat memulai %@: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Buat di aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Buat di console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Buat di console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Buat di console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Buat di openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Buat di platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Buat di platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Buat di together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>Header khusus</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Buat draf tagihan dari struk</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Buat draf pengingat pembayaran</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Buat draf entri untuk tagihan yang sudah saya bayar</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Jelaskan laba bulan ini</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Jelaskan laporan ini</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Jelaskan apa yang berubah bulan ini</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Menjelaskan laporan dan menemukan yang berubah</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>Header tambahan</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Tambahan di alamat</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Model terbuka yang cepat</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Cari model</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Cari pembayaran tanpa entri</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Cari entri tanpa kategori atau yang janggal</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Untuk penyedia yang meminta sesuatu setelah alamat, seperti api-version milik Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>Ditemukan %ld model di %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>Ditemukan %ld model di %@. Harganya tidak tercantum di sana: tambahkan agar biaya dan batas bulanan berfungsi.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratis</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>Dari pengaturan atau dasbor penyedia itu sendiri.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>Model GPT, dibayar sesuai pemakaian ke OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Beri nama untuk melanjutkan.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Nama header</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Bantu saya merekonsiliasi akun ini</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>Bagaimana hasil kita bulan ini?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>Berapa lama kas saya cukup?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>Berapa yang perlu saya sisihkan untuk pajak?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>Berapa pajak yang perlu saya sisihkan?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>Cara memasang</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>INPUT / 1 JT</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Impor rekening koran</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>Di portal Azure: resource Anda → Keys and Endpoint. Masukkan nama resource Anda ke alamat.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Model ini bisa menjawab pertanyaan, tetapi tidak bisa membaca atau mengubah pembukuan Anda. Coba model lain di langkah berikutnya.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>Kuncinya dihapus dari keyring komputer ini. Obrolan Anda dengannya tetap ada.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo menambahkan /chat/completions dan /models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo menambahkan /messages dan /models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Disimpan di keyring komputer ini.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>Kunci berfungsi · alat berfungsi · %ld model ditemukan</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>Kunci berfungsi, tetapi model tidak bisa memakai alat</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Kunci ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Model lokal</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>PESAN</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODEL</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Banyak perusahaan, satu kunci</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Pesan</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Model untuk obrolan baru</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Model untuk analisis laporan</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Nama model, sesuai tulisan di dokumentasi</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Kemampuan model berbeda-beda. Model yang lebih besar mengikuti aturan akuntansi dengan lebih cermat; model kecil atau murah bisa salah memahami permintaan atau memilih akun yang keliru. Apa pun yang diubah model diberi tanda dan bisa diurungkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Batas bulanan</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>Sebagian besar penyedia meniru format OpenAI: dokumentasinya menyebut “kompatibel OpenAI”.</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Paling sering dipakai</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Tidak ada jawaban setelah 60 detik</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>Belum ada kunci tersimpan</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Belum ada harga</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>Tidak ditemukan di komputer ini</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>Tidak tersedia</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Tidak ada yang menjawab di %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Tidak ada yang keluar dari komputer ini. Model lokal biasanya lebih lambat dan kurang mampu dibanding model daring yang besar, jadi hasilnya bisa berbeda: periksa apa yang mereka ubah.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>OUTPUT / 1 JT</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama atau LM Studio, berjalan di komputer ini</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Di komputer ini</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>Di komputer ini · dihitung ke paket ChatGPT Anda</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>Di komputer ini · gratis</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>Di komputer ini · gratis, pembukuan tak pernah keluar</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Satu kunci untuk model dari banyak perusahaan</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Model terbuka</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>Format OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>Kompatibel OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Penyedia lain</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Dibayar sesuai pemakaian ke %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Tempel</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Tempel kuncinya</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Tempel kunci untuk melanjutkan.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Pilih penyedia untuk melanjutkan.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Harga dalam dolar AS per sejuta token, dari halaman harga penyedia. Kosongkan jika Anda tidak tahu: obrolan tetap berjalan, hanya biayanya tidak bisa dihitung.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Pribadi</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Siap</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Disarankan</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Kembalikan ke milik %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Berjalan di komputer ini. Gratis, dan pembukuan Anda tidak pernah keluar.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Tersimpan · ••••%@ (tempel untuk mengganti)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Kirim kunci sebagai</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Siapkan</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Sudah masuk di komputer ini · Opus, Sonnet, Haiku · dihitung ke paket Claude Anda</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Dibelanjakan dengan kunci API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Bagi faktur menjadi beberapa pembayaran</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Mulai dari penyedia yang Anda kenal, atau yang lain. Semua kolom tetap bisa disunting.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Uji ketahanan skenario saya: apa yang bisa menggagalkannya?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Sarankan 3 target untuk usaha saya</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Sarankan anggaran dari pengeluaran saya</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Ringkas pengeluaran bulan ini</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Beralih ke %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>BULAN INI</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>ALAT</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Draf itu sudah tidak menunggu lagi.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>Batas %@ tidak bisa dihitung</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>Obrolan berhenti dan bertanya sebelum kunci ini melewati batas. Kosong berarti tanpa batas.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>Kunci untuk %@ tidak ada. Tambahkan lagi di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>Kunci dimasukkan ke header ini apa adanya.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>Kunci ditolak (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>Balasan tidak dalam format yang dipilih</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>Layanan lambat atau sedang mati. Coba lagi nanti; tidak ada yang disimpan.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Penyedia ini tidak memublikasikan modelnya. Tambahkan berdasarkan nama di langkah berikutnya, sesuai tulisan di dokumentasinya.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Penyedia ini tidak memublikasikan modelnya. Tambahkan berdasarkan nama, sesuai tulisan di dokumentasinya.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Penyedia ini mungkin memakai format yang lain.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Alat: apakah model bisa memakai alat Kelvo, dari satu panggilan uji yang kecil. Model tanpa alat tetap bisa menjawab pertanyaan, tetapi tidak bisa membaca atau mengubah pembukuan Anda.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>Coba %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Coba lagi</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Pemakaian</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Pemakaian bulan ini</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Gunakan aplikasi AI yang sudah masuk di komputer ini, atau kunci API Anda sendiri. Anda bisa beralih kapan saja dari obrolan.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Nilai</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>Apa yang harus saya bayar minggu ini?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>Apa pendorong pendapatan berulang?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>Apa yang perlu saya perhatikan?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>Apa yang jatuh tempo berikutnya?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>Apa yang sudah lewat jatuh tempo?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>Target mana yang paling berisiko?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>Faktur mana yang sudah lewat jatuh tempo?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>Vendor mana yang paling mahal?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>Siapa yang perlu saya tagih lebih dulu?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>Mengapa biaya berubah?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Dengan kunci API, apa yang dibaca obrolan dari pembukuan Anda dikirim ke penyedia itu, seperti aplikasi AI mana pun. Kunci tetap di keyring komputer ini: tidak pernah di berkas pembukuan, tidak di cadangan, dan tidak pernah ditunjukkan ke agen. Akun tersembunyi tetap tersembunyi.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Tulis catatan kemajuan untuk target saya</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>Paket ChatGPT Anda</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>Paket Claude Anda</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>Azure milik perusahaan Anda</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>Paket Anda</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>mis. nama penyedia</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>dalam %ld obrolan</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>hanya jika dokumentasinya menyebutkan</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>keyring tidak menjawab</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo hanya menyimpan kunci API di keyring komputer ini, dan tidak ada keyring yang bisa menyimpan kunci ini. Jalankan Secret Service seperti GNOME Keyring atau KWallet, lalu simpan kuncinya lagi.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (salinan)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ dari %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · sejak %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld aktif</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld tagihan, dicatat (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>%ld h lalu</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld tanggal</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld hari untuk membayar</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld draf tagihan</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld draf jurnal</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld draf jurnal untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld draf jurnal untuk dikonfirmasi di Transaksi</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld draf faktur</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld draf yang dibuatnya menunggu Anda. Draf belum masuk pembukuan sampai Anda mengonfirmasinya.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld draf untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld jatuh tempo</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld berakhir</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld jurnal dicatat</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld jurnal dicatat sekarang</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld jurnal, dicatat</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld faktur, diterbitkan (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld item</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld item dibukukan sekarang, karena diatur untuk langsung dicatat.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld dari %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld dari %ld dibuat · %ld tersisa · %@ akan datang</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld dijeda</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld untuk dibuat · sampai hari ini</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 draf jurnal untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 draf jurnal untuk dikonfirmasi di Transaksi</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 draf yang dibuatnya menunggu Anda. Draf belum masuk pembukuan sampai Anda mengonfirmasinya.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 draf untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 jurnal dicatat</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 jurnal dicatat sekarang</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 jurnal, dicatat</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Pengingat tidak membuat apa pun.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Tagihan pemasok di setiap tanggal, jatuh tempo sesuai syaratnya, sehingga tampil dalam utang Anda.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Transfer antar rekening Anda sendiri: tidak ada uang masuk atau keluar, jadi tidak masuk total bulanan mana pun. Perencana tetap memindahkannya di antara dua saldo.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Tambahkan %@ untuk menyimpan.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Tambahkan sewa, gaji, langganan, atau retainer. Semuanya mengisi kalender dan membuat draf saat jatuh tempo.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Setelah</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Setelah %ld kali</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Semua di Tagihan</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Semua di Faktur</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Semua di Transaksi</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Semua jenis</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Item berakhir pada tanggal akhirnya, setelah kali terakhirnya, atau saat Anda mengakhirinya sekarang. Riwayatnya tetap di sini.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Perubahan lain masuk ke “%@” setelah editor ini dibuka, dari agen, pembatalan, atau program lain. Menyimpan menggantinya dengan yang Anda ketik di sini.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Tiba sebagai</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Menagih pelanggan di setiap tanggal dari baris ini. Faktur yang sudah dibuat tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Perubahan berlaku mulai jalannya berikutnya, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Perubahan berlaku mulai jalannya berikutnya.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Pilih akun · mis. 1010 · Bank</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Pilih akun · mis. 6200 · Sewa</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Pilih pelanggan</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Pilih pemasok</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Hapus filter</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Tidak dapat membuatnya</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Tidak dapat mengakhirinya</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Tidak dapat melewatinya</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Buat %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Buat %ld jatuh tempo dari %ld item</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Buat %ld jatuh tempo…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Buat draf</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Buat sekarang</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Hapus “%@”?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Draf untuk diperiksa</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Draf tidak memengaruhi pembukuan sampai Anda mengonfirmasinya.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Draf di Transaksi</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Jatuh tempo sekarang</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Bayar saat diterima</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Setiap tagihan (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Setiap faktur (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Masing-masing dibuat dengan kurs di pembukuan pada tanggalnya; ini cadangannya.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Setiap jalan</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Setiap jalan %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Setiap jalan %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Setiap jalan menunggu sebagai draf dengan jumlah terakhir; prakiraan memakai rata-rata tiga terakhir.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Ubah “%@”</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Ubah…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Akhiri sekarang</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Akhiri sekarang…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>Akhiri “%@” sekarang?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Berakhir</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Berakhir %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Berakhir</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Berakhir setelah kali terakhirnya. Tidak membuat apa pun lagi dan tidak masuk total mana pun. Perpanjang untuk memulai lagi dari tanggal berikutnya.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Berakhir pada tanggal akhirnya, %@. Tidak membuat apa pun lagi dan tidak masuk total mana pun. Perpanjang untuk memulai lagi dari tanggal berikutnya.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Berakhir</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Catat</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Jurnal · uang keluar</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Jurnal</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Setiap %ld bulan pada tanggal %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Setiap %ld minggu pada %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Setiap %ld minggu, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Setiap %ld tahun pada %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Semua item dijeda atau sudah berakhir.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Semua yang jatuh tempo sampai hari ini, %@. Hilangkan centang yang tidak Anda inginkan sekarang: tetap jatuh tempo.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Perpanjang…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Untuk (debit)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Jumat sebelumnya</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Dari Tagihan: biaya yang dicatat sebagai jurnal alih-alih tagihan, seperti gaji, kebersihan, dan perangkat lunak yang dibayar dengan kartu.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Jika jatuh pada akhir pekan</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Jika dilanjutkan</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Masuk / bln</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Terbitkan</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Berhenti hari ini. Yang sudah dibuatnya tetap di pembukuan. Anda dapat memperpanjangnya nanti dari tab Berakhir.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Tanggal mendatangnya keluar dari kalender dan prakiraan.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Tanggal mendatangnya keluar dari kalender dan prakiraan. Yang sudah dibuatnya tetap di pembukuan, tetapi kehilangan tautannya ke item ini. Akhiri sekarang menyimpan item dan riwayatnya.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Pertahankan tanggal</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>Dibuat %ld, terakhir %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>Dibuat %ld: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Membuat jurnal, faktur, atau tagihan di setiap tanggal. Tidak ada yang dibuat sebelum tanggal pertama.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Senin sesudahnya</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Uang masuk / bulan</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Uang keluar / bulan</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Uang keluar · 7 hari ke depan</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Bulanan pada tanggal %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Memindahkannya memindahkan jalan-jalan sesudahnya.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Diperlukan untuk menyimpan</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Bersih / bln</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Bersih / bulan</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Tidak pernah</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Berulang baru</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Berikutnya %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>Berikutnya %@ tidak akan dibuat</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Berikutnya pada</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Jalan berikutnya</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Tidak ada item berulang</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Tidak ada lagi.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Tidak ada yang aktif</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Tidak ada yang berakhir</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Tidak ada yang dibuat untuk tanggal di periode yang ditutup.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Belum ada yang dibuat.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Belum ada yang dibuat. Yang pertama pada %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Tidak ada yang dijeda</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Tidak ada yang dibuat: setiap tanggal berada di periode yang ditutup.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Diberi nomor dan dibukukan pada tanggalnya.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Pada %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Hanya pengingat: tidak ada yang dibuat. Anda mencatatnya sendiri saat dibayar.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Hanya pengingat; Anda mencatatnya sendiri.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opsional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Keluar / bln</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Keluar · 7 h</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Dibayar dari (kredit)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Jeda item agar tidak membuat apa pun untuk sementara. Jadwalnya tetap dan item tampil di sini sampai Anda melanjutkannya.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Dijeda</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>Dijeda</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>Dijeda · tidak ada yang dibuat sampai Anda melanjutkan</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>Dijeda: tidak ada yang dibuat selama dijeda, dan tidak masuk total mana pun. Melanjutkan dimulai pada tanggal berikutnya setelah hari ini; tanggal di antaranya tidak dibuat.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Syarat pembayaran</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Gaji, biaya, transfer antar rekening Anda. Untuk biaya pemasok, tagihan mencatat apa yang Anda utang.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Dibukukan</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Dibukukan ke utang Anda pada tanggalnya.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Dibukukan pada tanggalnya tanpa bertanya.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Berjalan</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referensi atau PO</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Pengingat</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Pengingat</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Pengingat (tidak ada yang dibuat)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Hapus baris</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Ulangi %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Berulang</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Tagihan berulang</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Jurnal berulang</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Faktur berulang</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Transfer berulang</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Berulang</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Jadwal</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Cari nama, akun, atau kontak</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Tampilkan item aktif</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Tampilkan yang dibuatnya</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Lewati</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Lewati berikutnya</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Dimulai</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Mulai</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Mulai besok, jadi tidak ada yang langsung jatuh tempo.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>%ld jurnal yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>%ld yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>Jumlahnya berubah setiap kali</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>Jumlahnya berubah-ubah, jadi masing-masing menunggu sebagai draf untuk Anda periksa.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>Jurnal yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>Yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Kedua akun harus berbeda untuk menyimpan.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Nomor akun atau referensi mereka</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Lalu %@, tanpa akhir</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Coba nama, akun, atau jenis lain.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Berubah-ubah</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Lihat kalender</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Menunggu di Tagihan sebagai draf.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Menunggu di Faktur sebagai draf.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Menunggu di Transaksi untuk Anda konfirmasi.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Mingguan pada %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Mingguan, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Yang dibuatnya</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Saat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Tahunan pada %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>pelanggan</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>baris dengan akun dan harga</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>nama</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>pemasok</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>jumlah</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>dan</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>tagihan %@, draf</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>tagihan %@, dicatat</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>tagihan %@, dicatat (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>tagihan, draf</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>tagihan, dicatat</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>hari</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>draf jurnal</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>mis. Sewa kantor</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>mis. Retainer · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>berakhir</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>dari Berulang · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>berapa kali</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>seberapa sering (1 sampai 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>dalam %ld h</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>tidak masuk total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>faktur %@, draf</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>faktur %@, diterbitkan</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>faktur %@, diterbitkan (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>faktur, draf</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>faktur, diterbitkan</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>terakhir</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>jumlah terakhir</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>terakhir, %@ dari %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>dibuat %ld</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>membuat tagihan dan mencatatnya</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>membuat draf tagihan untuk Anda</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>membuat draf faktur untuk Anda</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>membuat faktur dan menerbitkannya</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>bln</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>bulan</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>bulan</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>dipindah dari %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>tidak di uang masuk atau keluar</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>pada</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>pada tanggal</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>hanya pengingat</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>mencatat sendiri</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>hanya pengingat</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>akun tujuannya</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>akun pembayarnya</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>kursnya</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>kali</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>dipakai untuk setiap jalan</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>menunggu sebagai draf untuk Anda</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>seharusnya %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>minggu</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>akhir pekan: Jumat sebelumnya</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>akhir pekan: Senin sesudahnya</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>minggu</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>tahun</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>tahun</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>“%@” berubah saat Anda mengeditnya</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>“%@” keluar dari pembukuan setelah editor ini dibuka. Menyimpan memasukkan kembali yang Anda ketik di sini.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>“%@” dibukukan sekarang, karena itemnya diatur untuk langsung dicatat.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>“%@” dihapus saat Anda mengeditnya</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… terakhir %@ · %ld jalan</translation>
+    </message>
 </context>
 </TS>

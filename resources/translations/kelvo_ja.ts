@@ -4919,5 +4919,4465 @@
         <source>Search memo, number or amount</source>
         <translation>内容、番号、金額で検索</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ が「%@」を作成しました</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>1 %2$@ あたり %1$@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ が %@ のセットアップを提案しています</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@ のレート(%@)</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>修正が必要な問題が 1 件</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>勘定科目</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>勘定科目と設定</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>勘定科目、仕訳、レポート、アクティビティ、連絡先</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>ブランドの追加と変更。削除は請求書のないブランドのみ</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>顧客と仕入先の追加と編集</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>エージェントがあなたを待っています</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>エージェント</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>セットアップを適用</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>承認</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>すべて承認(%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>貸借一致 · 適用すると %@ 付の開始仕訳を 1 件計上します</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>%@ 時点の残高 · 帳簿の開始日 %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>ブランド</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>勘定科目表、期首残高、税コード、事業者情報</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>作成、編集、発行、クレジット、取消。入金と返金</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>却下</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>%ld 件の変更を却下しますか?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>すべて却下</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>%@ のセットアップを破棄しますか?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>保有資産、取引、価格、月末の再評価</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>所得税率</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>請求書の言語</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>変更なし</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>正式名称</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>新しい勘定科目 %@ には名前と種類(資産、負債、純資産、収益、費用)が必要です。</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新しい値</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>%@ の %@ のレートがありません。レートに追加するか、行にレートを指定してください。</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>コード %@ の勘定科目はなく、提案でも追加されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>何も適用されません。%@ には破棄されたことが伝えられます。ファイルはそのまま残り、もう一度渡すことができます。</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>何も実行されません。エージェントには却下されたことが伝えられます。</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>待機中のものはありません。</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>期首残高の日付</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>期首残高には日付が必要です:帳簿の開始日の前日です。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>%@ の期首残高は締め済みの期間に入っています(%@ まで締め済み)。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>帳簿にあるその他の勘定科目はそのままです:%ld 件。</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>計画</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>プレビュー · 適用するまで何も記録されません。適用すると %@ によるものとして 1 件の変更になり、アクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロフィール</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>帳簿とレポートの閲覧</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>取引とカテゴリ、レート、ルールの記録と取り込み</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>仕訳の記録、編集、計上、取消</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>定期項目、予算、目標、シナリオ</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>登記番号</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>税と設定</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>税番号</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>税コード %@ には税金用の負債勘定(payable_account_code)が必要です。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>残高は貸方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>残高は借方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>会計年度を %ld 月から始めることはできません。1–12 を使用してください。</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>提案を確認できませんでした:%@ にもう一度送るよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>このままでは適用できません:%@ %@ に修正を依頼するか、破棄してください。</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>明細行を帳簿と照合。完了には「許可」が必要</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>合計 · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>取引とカテゴリ</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>変更前:%@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>これらの種類の変更は自分で承認するよう設定されています。それぞれ帳簿と照合済みで、承認すると表示どおりに実行されます。</translation>
+    </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%1$@ + 利息 %2$@ が戻ります · または更新</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / 月</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%1$@ が %2$@ 以上</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ が戻ります · または更新</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ が利息付きで戻ります</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>%1$@ の請求書、期日 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ 日</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%1$@ を %2$@ まで下げる</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%1$@ が %2$@ を下書きしました</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ にはまだ価格がありません</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>投資 %@</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ は下書きです</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%1$@ の期日は %2$@ です</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ は期限切れです</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%1$@ は %2$@ に満期</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>月次定期収益 %@</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ か月</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>月の純利益 %@</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%2$@ のうち %1$@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ が予算超過</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>現在までの未払い %@</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%1$@ は %2$@ に利息を支払います</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>%1$@ の価格は %2$ld 日前のものです</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>%@ の価格は1か月前のものです</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>月の売上 %@</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%1$@ を %2$@ 未満に</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>確認する AI アプリの変更 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>承認または却下する変更 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>時価評価の保有資産 %ld 件が月末に再評価されていません</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>期限切れの請求書 %ld 件</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>時価評価の保有資産 1 件が月末に再評価されていません</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>期限切れの請求書 1 件</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>すべて完了。今は対応が必要なものはありません。</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>すでに帳簿に反映済み · それぞれ取り消せます</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>現金 %@ 以上</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>現金で %@ か月分の費用をまかなう</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>現金を %@ 以上に保つ</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>%@ を締める</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>コード %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>投資を再評価できませんでした</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>顧客が %@ 日以内に支払う</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>AI アプリから</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>目標が遅れています</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>ガードレールを超えました</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>投資とレポートでの評価額が古くなっています</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>%1$@ を月 %2$@ 未満に抑える</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>お金</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>まだ変更はありません</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Kelvo を開いて確定してください。%@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Kelvo を開いて作成してください。%@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>すべてのアクティビティを開く</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>期限切れの請求書を売掛金の %@ 未満に</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>支払う</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>見積書 %1$@ の有効期限 %2$@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>銀行を照合して月を締めてください。%@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>定期仕訳の準備完了: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>リマインダー: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>更新するか、資金を移してください。</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>定期の請求書の期日: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>定期請求書の期日: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>再評価</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>%2$@ の時価で保有資産 %1$ld 件を再評価しますか？</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>%@ の時価で保有資産 1 件を再評価しますか？</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>%@ の投資を再評価</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>必要に応じて催促を送ってください。</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>税の期限 %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>要確認</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>評価額と月末が正しくなるよう価格を更新してください。</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>支出</translation>
+    </message>
+    <message>
+        <source>Needs you</source>
+        <translation>要対応</translation>
+    </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ の返金</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ 請求済み</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>編集中に %@ が変更されました</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ が返金されます</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ には支払またはクレジットがあります。内容、メモ、今後の日付はまだ変更できます。金額を変えるには、先に支払を取り除くか、仕入先クレジットを入力してください。</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ には支払またはクレジットがあります。内容、メモ、今後の日付はまだ変更できます。金額を変えるには、先に支払を取り除くか、クレジットノートを発行してください。</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ は使用済みです</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>%@ に %@ を返金</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>残り %@</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>%2$@ のうち残り %1$@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>未払い %@</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>未払額より %@ 多い</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>合計 %2$@ を %1$@ 超過</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>返金額 %@</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ から %@ の返金があります。全額支払った後にクレジットが届きました。返金が口座に入ったら記録してください。</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%2$@ のうち %1$@ 支払済み</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%2$@ のうち %1$@ 入金済み</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>合計 %2$@ に %1$@ 不足</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ は支払済みのため、返金が必要です。</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ は支払済みのため、返金を受け取れます。</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>仕入請求書 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld日</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld日</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld日前</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>%ld日遅れ</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>残り%ld日</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>発行後%ld日以内に支払</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>請求書 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>未決 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld ページ · 未保存</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>支払済み %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>見積書 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld 回</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>仕入請求書 1 件</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>1日遅れ</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>残り1日</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>請求書 1 件</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 ページ · 未保存</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>支払済み 1 件</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>見積書 1 件</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 回</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % または 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2週間</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>請求書 %1$@（%2$@）のお支払期限は %3$@ です。念のためお知らせいたします。</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>請求書 %1$@（%2$@）のお支払期限は %3$@ でした。念のためお知らせいたします。</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>見積書は作業前に送る価格です。顧客が了承したら、ワンクリックで請求書にできます。</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>見積書は帳簿に載りません。顧客が了承したら請求書にしてください。</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>承諾済み</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>今年の承諾</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>承諾済み · %@ に変換</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>先に価格のある行を追加してください。分割は請求書の合計を分けるため、まだ分けるものがありません。</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>割引を追加</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>行を追加</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>回を追加</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>合計 %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>すべてのブランド</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>すべての顧客</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>すべての仕入先</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>金額はロックされています</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>返答待ち</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>返答待ち · %@ まで有効 · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>残高 %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>請求日</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>各回をその日に請求</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>全額を今すぐ請求</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>請求済み</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>%@ に請求</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>ボールド</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>計上額</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>%@ に計上</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>発行時の計上額（%@）</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>請求書デザインで変更</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>フィルタを解除</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>登録済みの仕入請求書を訂正</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>発行済みの請求書を訂正</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>%@ を発行できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>支払を記録できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>返金を記録できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>支払を取り除けませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>%@ を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>%@ を無効にできませんでした</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>請求書を作成し、発行して帳簿に計上したら、入金のたびに支払を記録します。</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>下書きを作成</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>クレジット日</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>クレジットノート %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>対象請求書</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>%@ のクレジットノート</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>クレジットノート</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>クレジットノート…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>%@ に充当 · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>全額入金後にクレジット · 返金が必要</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>請求書の全額入金後にクレジットが発行されました。返金したら記録してください。</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>辞退</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>下書きを削除…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>見積書を削除…</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>下書き · 発行後%ld日以内に支払</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>下書き · 登録後の期限 %@</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>下書きです。登録するまで帳簿に載らないため、まだ支払義務はありません。</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>下書きです。発行するまで帳簿に載らないため、まだ支払義務はありません。</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>%@ が作成した下書きです。登録するまで帳簿に載りません。</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>%@ が作成した下書きです。発行するまで送付も帳簿への計上もされません。</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>下書き</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>この後の返金残高</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>期限日</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>支払期限まで</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>7日以内に期限</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>7・15・30・45日後が期限</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>本日期限</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>各回はその日に請求され、その時点で売上となり支払義務が生じます。</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>%@ を編集</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>詳細を編集</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>レートを編集</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>メールで催促</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>仕入請求書が届いたら登録し、支払ったら支払を記録します。</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>請求書を登録</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>仕入先クレジットを登録</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>%ld日ごと</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>%ldか月ごと</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>%ld週間ごと</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>%ld年ごと</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>2週間ごと</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>為替差益</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>為替差損</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>期限切れ</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>%@ に期限切れ</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>初回期限</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>対象請求書</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>商品や完了した作業向け。売上は本日全額計上し、各回は支払時期だけを決めます。</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>期間をかけて行う作業向け。各回がその日に売上となり、支払義務が生じます。</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>フォーマル</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>全額返金</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>いつもお世話になっております。</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>すでにお支払い済みの場合は、本メールは破棄してください。ありがとうございます。</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>%ld日後</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>入金先</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>発行</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>%@ として発行</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>クレジットノートを発行</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>この帳簿の開始前に発行されたため、開始残高に含まれます。</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>発行後に無効化</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>%@ の %@ に対する未払額を減らします。入出金ではありません。</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>%@ への %@ の未払額を減らします。入出金ではありません。</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>%2$@ の銀行仕訳 %1$@ は無効になり、%3$@ の金額は再び未払いになります。誤りの場合はアクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>仕訳は無効になり、減額していた書類からクレジットが外れます。無効にした書類は再発行できません。</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>仕訳は無効になり、帳簿から外れます。無効にした書類は再発行できません。新しく作成してください。</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>仕訳 %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>言語と通貨は %@ の取引先情報から取られます。</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>それ以降</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>この支払後の残高</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>未回収額</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>現在の未回収額</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>未回収 · 期限 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>現在の未払額</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>未払い · 期限 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>%@ が作成 · アクティビティで取り消せます</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>辞退にする</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>%@ を支払済みにします</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>ミニマル</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>モダン</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>新しい見積書</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>該当する仕入請求書はありません</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>仕入請求書はまだありません</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>顧客なし</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>下書きはありません。新しい書類は発行するまで下書きのままです。</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>該当する請求書はありません</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>請求書はまだありません</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>支払はまだありません</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>見積書はまだありません</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>この日のレートはまだありません。1 %2$@ が何 %1$@ か入力してください。</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>仕入先なし</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>請求書のメモ</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>請求書への記載事項</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>発行時に採番</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>1枚の請求書を分割で支払います。各回に期限があるため、遅れた回だけが表示されます。</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>%@ を開く</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>任意。例：振込先</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>任意。例：顧客の発注番号</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>未回収</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>期限超過</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>%@ 支払済み</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>支払済み</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>このレートでの支払額</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>支払元</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>全額支払済み</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>%@ に全額支払済み</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>過去30日の入金</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>支払日</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>支払済み · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>一部支払済み · 残り %@</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>全額</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>支払とクレジット</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>原寸でプレビュー</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>クレジットノートをプレビュー</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>請求書をプレビュー</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>見積書をプレビュー</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>印刷言語</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>四半期</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>四半期ごと</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>見積書を作成</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>見積書</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>レート · 1 %2$@ あたり %1$@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>クレジットノートの理由</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>このレートでの入金額</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>入金先</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>入金日</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>入金 · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>記録する</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>%@ への返金を記録</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>定期 · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>参照 %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>参照番号・発注番号</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>現在の返金額</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>受け取る返金額</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>返金が必要 · この金額を返金</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>返金 · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>通知する</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>お支払期限のお知らせ：%@（%@）</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>支払を取り除く</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>返金を取り除く</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>%@ の支払を取り除きますか？</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>%@ の返金を取り除きますか？</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>この請求書を繰り返す…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>この請求書を繰り返す…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>定期</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>定期の請求書 · 今後30日</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>給与など請求書ではない定期支払（月 %@）は「定期」にあります。</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>請求</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>保存して登録</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>保存して発行</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>保存して %@ として発行</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>変更を保存</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>訂正を保存</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>下書きを保存</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>自分の内容を保存</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>見積書を保存</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>下書きとして保存されます。登録すると帳簿に計上されます。</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>下書きとして保存されます。発行すると帳簿に計上されます。</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>保存すると訂正した仕訳を計上し、元の仕訳を無効にします。%@ の番号はそのままで、アクティビティから取り消せます。PDF も更新されます。</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>%@ を精算します</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>このエディタを開いた後に、別の人が変更を保存しました。自分の内容で上書きするか、キャンセルして先に相手の変更を確認してください。</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>分割払いにする</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>均等に分ける</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>この後の残高</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>%@ から差し引きます。最大 %@ まで充当できます。それ以上支払われていれば返金が必要になります。</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>税</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>第%ld回（全%ld回）· 期限 %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>全額は発行時に請求済みです。各回は支払時期を決めます。</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>今回の支払</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>今回の返金</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>回収予定</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>支払予定</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>合計 %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>別の名前、番号、フィルタをお試しください。</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>請求書にする</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>割合は 10 % のように、または行から差し引く金額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>数値を入力</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>未払い</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>仕入先クレジット %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>%@ の仕入先クレジット</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>仕入先クレジット · %2$@ から %1$@ を差し引き</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>仕入先クレジット</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>仕入先クレジット…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>無効にする</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>%@ を無効にしますか？</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>無効 · 支払義務なし、帳簿外</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>無効 · 「%@」。取り消し線付きでここに残り、集計されません。</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>無効です。取り消し線付きでここに残り、集計されません。</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>無効にする…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>発行時に %@ になります</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>表記</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>毎年</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>入力したレート</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>返金予定</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>例：着手金</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>例：10月に提供されなかった時間</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>%ld日前に期限切れ</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>%@ のレート表より</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>%ld日後</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>1日後</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>%@ 発行</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>最終日</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>%@ 引き</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>%@ 作成</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>返答なし</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>合計に含まない</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>帳簿外</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>残り %@ のうち</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>返金予定</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>全額支払済み</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>同日</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>精算済み</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>%@ に変換</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>あと%ld日有効</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>あと1日有効</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>本日まで有効</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@（%@）· %@ のレート</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>顧客・番号・参照番号で検索</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>仕入先・番号・内容で検索</translation>
+    </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%1$@ は %2$@ に属しています。そちらで変更してください。</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ を変更しました</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>編集中に %@ が変更されました</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ には %2$@ の未決済額 %3$@ があります（期日 %4$@）。</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ はすでに帳簿にあります。取引から編集するか無効にしてください。</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%1$@ は %2$@ の銀行明細と照合済みです。その照合を再度開かない限り、金額・日付・銀行口座は変更できません。</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%1$@ は %2$@ の銀行明細と照合済みです。無効にする前にその照合を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ は提出済みの税務申告の支払いです。税金で変更してください。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ は帳簿に記録されていません。下書きとして編集または記帳してください。</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>このエディタを開いた後に %@ が帳簿から外れました。保存すると、ここで入力した内容が戻ります。</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ は投資の取引で作成されました。そちらで取引を変更してください。</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>編集中に %@ が削除されました</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ は請求書・支払い・取引とともに無効になったため、そちらから元に戻ります。</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld バイト</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld 件の変更</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>アクティビティにさらに %ld 件の変更</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 件の変更</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>下書きです。記帳するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>カテゴリを追加</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>すでに帳簿にあります。保存すると残高とレポートが更新され、以前の版は履歴に残るので取り消せます。</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>金額に税を含む</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>このエディタを開いた後、エージェント・取り消し・別のプログラムによる別の変更が %@ に加えられました。保存すると、ここで入力した内容で置き換えます。</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>ファイルを添付…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>添付ファイル</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>貸借一致 · 借方 %1$@ = 貸方 %2$@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>レートを変更</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>%@ が変更</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>気が変わりましたか？仕訳から復元するか、アクティビティで取り消してください。</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>金額とレートを確認してください。</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>手数料の勘定を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>カテゴリを選択</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>この記録と一緒に保管する領収書・PDF・その他のファイルを選んでください</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>出金元の口座を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>銀行口座を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>入金先を選んでください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>添付できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>仕訳をコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>仕訳を記帳できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>取り除けませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>仕訳を復元できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>変更を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>下書きを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>仕訳を無効にできませんでした</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>借方と貸方は一致する必要があります。外貨の行は入力したレートを使います。</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>下書きを削除</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>%@ が作成した下書きです。記帳するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>ここにさらにファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>ここに領収書や PDF をドロップ</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>ドロップして添付</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>各カテゴリの金額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>金額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>受取額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>為替レートを入力してください。</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>手数料</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>手数料の勘定</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>金額と勘定を入力すると仕訳の行が表示されます。</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>送金元</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>この日付のあなたのレートです。銀行に合わせて変更してください。</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>%@ を保有</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>取引に取り消し線付きで残ります。残高とレポートには含まれなくなります。</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>請求書を入力した時点で費用として記帳済みです。もう一度費用として記録すると二重に計上されます。</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>請求書を発行した時点で収益として記帳済みです。もう一度収益として記録すると売上が二重に計上されます。</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>この記録には保管されなくなります。ファイルは添付フォルダに残り、アクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>費用のままにする</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>収益のままにする</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>前回: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>未配分: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>%@ の銀行明細と照合済みのため、金額・日付・銀行口座はそのままです。カテゴリ・取引先・内容は変更できます。</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>%@ の銀行明細と照合済みです。カテゴリ・取引先・内容は変更できます。金額を変更するには、その照合を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>収益でも費用でもありません: 口座間でお金を移します</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>投資を開く</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>税金を開く</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>入金先</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>異なる 2 つの口座を選んでください。</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>記帳</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>仕訳を記帳</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>2 つの金額からのレート %1$@ %2$@ / %3$@</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>訂正を記録</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>%@ の支払いとして記録</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>%@ が記録</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>投資の取引によって記録されました。そちらで取引を編集または削除してください。</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>あなたが記録</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>「%@」を取り除きますか？</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>%@ が削除</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>あなたが削除</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>取り除く…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>期間を再度開く…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>無効にする前に、照合したその照合を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>%@ が復元</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>あなたが復元</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>それでも保存</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>ファイルを添付する前に帳簿をファイルに保存してください。</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>ファイルマネージャで表示</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>複数のカテゴリに分割</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>分割が一致: %@ · 未配分はありません</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>送金元の口座から引かれます</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>帳簿は %1$@ まで締められています。%2$@ を変更するには期間を再度開くか、その後に訂正を記録してください。</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>帳簿は %@ まで締められています。これを変更するには期間を再度開くか、それより後の日付で訂正を記録してください。</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>カテゴリの合計が金額より %@ 多くなっています</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>受取額</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>これは %@ の支払いです。支払請求書で変更または削除してください。</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>これは %@ の支払いです。請求書で変更または削除してください。</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>これは %@ によって記帳されています。支払請求書で変更してください。</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>これは %@ によって記帳されています。請求書で変更してください。</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>提出済みの税務申告の支払いです。税金で変更してください。</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>送金先</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>%@ での合計</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>取り消し済み</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>%1$@ · %2$@ を無効にしますか？</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>仕訳を無効にする…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>%@ が無効化</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>あなたが無効化</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>%1$@ に無効化 · 「%2$@」。取り消し線付きで残り、残高やレポートには含まれません。</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>%@ に無効化。取り消し線付きで残り、残高やレポートには含まれません。</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>請求書・支払い・取引とともに無効になりました。残高やレポートには含まれません。</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>無効。%@ 残高やレポートには含まれません。元に戻すには復元してください。</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>理由（任意）</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>記帳される行</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>送金額</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>例: 二重請求、返金済み</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>例: USD → IDR に両替</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>例: 事務所家賃 — 11月</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>例: Stripe の入金</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>%@ へ</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>%@ から</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>%@ のあなたのレート</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>入力したレート</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>今日 %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>「%@」はこの帳簿の隣の添付フォルダにありません。</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ はこの依頼を断りました。言い方を変えるか、別のモデルを使ってください。</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ から分析が返ってきませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ は %@ の提供を終了しました。チャットの下部で別のモデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ が返答せずに終了しました。サインインしているか確認してください（ターミナルで `%@` を一度実行します）。</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ は月の上限に達しました。設定 → AI エージェントで上限を上げるか、別のモデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、もう一方のアプリを選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、AI エージェントから別の AI アプリを接続してください。</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ のこれまでの合計（Kelvo でチャットしたすべてのモデル）。キーごとの上限はチャットモデルで設定します。</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>今月 %@</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · モデル</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>週の上限の %@%%</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld 件のメッセージ</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld 個のモデル</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld / %ld を選択</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld 件の返答に価格がありません</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld 件の返答に価格がありません</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld 件を取り消し</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>（%ld ステップで停止しました。続けるにはもう一度質問してください。）</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>（返答は長さの上限で途切れました。）</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>小規模なプロバイダやプライベートなプロバイダも使えます。「その他のプロバイダ」を選び、アドレス・形式・キーをそのドキュメントから写してください。</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>AI エージェント</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>チャットの AI</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>API 形式</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API キー</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>API キー · 上限 %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>API キー · 上限なし</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>API キー · 従量課金</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>AI プロバイダを追加</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>AI プロバイダを追加</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>ヘッダーを追加</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>キーを追加</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>価格を追加</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>上限を計算できるよう、上で価格を入力してください。</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>続けるにはベース URL を入力してください。</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>目標に向けて順調ですか？</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>このコンピュータの別のモデル：Ollama、LM Studio、その他のローカルサーバー</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>別のプロバイダ：任意のアドレス、任意のキー</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Anthropic 形式</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Anthropic 互換</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>任意のアドレス、任意のキー</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>このコンピュータのアプリ</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>このコンピュータのアプリ · ご契約のプランを使用</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>アプリはそれぞれのプランを使います</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>プロバイダ別</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>ベース URL</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Bearer トークン</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>チャットごとにチャット下部で変更できます</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>帳簿への変更</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>チャットモデル</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>接続を確認</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>税コードを確認して</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>ベース URL を確認してください。通常は /v1 で終わり、残りは Kelvo が付け足します。</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>キーを確認してください。正しい場合は、別の送り方が必要かもしれません。ドキュメントに Bearer、x-api-key、またはヘッダー名が書かれています。</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>チャットの下部でモデルを選ぶか、設定 → AI エージェントで追加してください。</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>設定 → AI エージェントでレポート分析用のモデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>チャットに表示するものと、それぞれの料金を選びます</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Claude モデル、Anthropic への従量課金</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · Anthropic 形式</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>前の期間と比較して</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>接続済み · %ld 個のモデルが見つかりました</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>接続済みですが、モデルの一覧がありません</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>プロバイダのドキュメントから写してください</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>費用は、各プロバイダがメッセージごとに報告する内容から Kelvo が計算します。最終的にはプロバイダの請求額が正となります。</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>費用を計算できません</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>接続できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>分析を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>%@ を起動できませんでした：%@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>aistudio.google.com → Get API key で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>console.anthropic.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>console.groq.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>console.mistral.ai → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>openrouter.ai → Keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>platform.deepseek.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>platform.openai.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>together.ai → Settings → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>カスタムヘッダー</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>領収書から請求書の下書きを作成して</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>支払いの催促文を下書きして</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>支払った請求書の仕訳を下書きして</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>今月の利益を説明して</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>このレポートを説明して</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>今月何が変わったか説明して</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>レポートを説明し、変化を見つけます</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>追加のヘッダー</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>アドレスへの追加</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>高速なオープンモデル</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>モデルを検索</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>仕訳のない支払いを探して</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>未分類や不自然な仕訳を探して</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Azure の api-version のように、アドレスの後に何かが必要なプロバイダ向けです。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>%ld 個のモデルが %@ で見つかりました。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>%ld 個のモデルが %@ で見つかりました。価格は掲載されていないので、費用と月の上限が機能するよう追加してください。</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>無料</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>プロバイダ自身の設定画面またはダッシュボードから。</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>GPT モデル、OpenAI への従量課金</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>続けるには名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>ヘッダー名</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>この口座の照合を手伝って</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>今月の成績はどうでしたか？</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>手元資金はどのくらい持ちますか？</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>税金のためにいくら取っておくべきですか？</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>税金はいくら取っておくべきですか？</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>インストール方法</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>入力 / 100万</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>銀行明細を取り込んで</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>Azure ポータルで：リソース → Keys and Endpoint。アドレスにリソース名を入れてください。</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>質問には答えられますが、帳簿の読み取りや変更はできません。次のステップで別のモデルを試してください。</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>そのキーはこのコンピュータのキーリングから削除されます。これまでのチャットは残ります。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo が /chat/completions と /models を付け足します。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo が /messages と /models を付け足します。</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>このコンピュータのキーリングに保管されます。</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>キーは有効 · ツールは動作 · %ld 個のモデルが見つかりました</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>キーは有効ですが、モデルはツールを使えません</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>キー ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>ローカルモデル</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>多くの会社、ひとつのキー</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>新しいチャットのモデル</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>レポート分析のモデル</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>ドキュメントに書かれているとおりのモデル名</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>モデルによってできることは異なります。大きなモデルほど会計ルールを丁寧に守り、小さなモデルや安価なモデルは依頼を読み違えたり勘定科目を間違えたりすることがあります。モデルが変更した内容には印が付き、アクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>月の上限</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>ほとんどのプロバイダは OpenAI の形式を採用しています。ドキュメントに「OpenAI 互換」と書かれています。</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>最もよく使う</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>60 秒経っても応答がありません</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>保存されたキーはありません</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>価格未設定</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>このコンピュータに見つかりません</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>提供なし</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>%@ から応答がありません（404）</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>このコンピュータの外には何も出ません。ローカルモデルは大規模なオンラインモデルより遅く性能も劣ることが多いため、結果が異なる場合があります。変更内容を確認してください。</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>出力 / 100万</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>このコンピュータで動く Ollama または LM Studio</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>このコンピュータ上</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>このコンピュータ上 · ChatGPT プランの利用分になります</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>このコンピュータ上 · 無料</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>このコンピュータ上 · 無料、帳簿は外に出ません</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>多くの会社のモデルをひとつのキーで</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>オープンモデル</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>OpenAI 互換</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>その他のプロバイダ</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>%@ への従量課金</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>ペースト</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>キーをペースト</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>続けるにはキーをペーストしてください。</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>続けるにはプロバイダを選んでください。</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>価格はプロバイダの料金ページに載っている、100万トークンあたりの米ドル額です。わからなければ空欄のままで構いません。チャットは使えますが、費用は計算できません。</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>プライベート</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>%@ の設定に戻す</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>このコンピュータで動きます。無料で、帳簿が外に出ることはありません。</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>保存済み · ••••%@（ペーストで置き換え）</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>キーの送り方</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>設定する</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>このコンピュータでサインイン済み · Opus、Sonnet、Haiku · Claude プランの利用分になります</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>API キーでの支出</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>請求書を分割払いにして</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>知っているプロバイダから始めても、他のものでも構いません。どの項目も後から編集できます。</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>シナリオをストレステストして：何が崩れる原因になり得ますか？</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>事業の目標を 3 つ提案して</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>支出から予算を提案して</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>今月の支出をまとめて</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>%@ に切り替える</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>その下書きはもう承認待ちではありません。</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>%@ の上限を計算できません</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>このキーが上限を超える前に、チャットは止まって確認します。空欄なら上限はありません。</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>%@ のキーがありません。設定 → AI エージェントでもう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>キーはこのヘッダーにそのまま入ります。</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>キーが拒否されました（401）</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>返答が選んだ形式ではありませんでした</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>サービスが遅いか停止しています。後でもう一度お試しください。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>このプロバイダはモデル一覧を公開していません。次のステップで、ドキュメントの表記どおりに名前で追加してください。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>このプロバイダはモデル一覧を公開していません。ドキュメントの表記どおりに名前で追加してください。</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>このプロバイダはもう一方の形式を使っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>ツール：ごく小さなテスト呼び出しで、モデルが Kelvo のツールを使えるかを調べた結果です。ツールを使えないモデルでも質問には答えられますが、帳簿の読み取りや変更はできません。</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>%@ を試す</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>もう一度試す</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>使用状況</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>今月の使用状況</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>このコンピュータでサインイン済みの AI アプリか、ご自身の API キーを使います。チャットからいつでも切り替えられます。</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>今週支払うものは？</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>継続収益を左右しているのは？</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>どこに注目すべきですか？</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>次の期限は？</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>期限切れのものは？</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>最も危うい目標はどれですか？</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>期限切れの請求書は？</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>最も費用がかかる仕入先は？</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>最初に督促すべき相手は？</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>なぜ費用が変動したのですか？</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>API キーを使う場合、チャットが帳簿から読み取った内容は、他の AI アプリと同様にそのプロバイダへ送られます。キーはこのコンピュータのキーリングに保管され、帳簿ファイルやバックアップに入ることも、エージェントに見せることもありません。非表示の勘定科目は非表示のままです。</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>目標の進捗メモを書いて</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>ご契約の ChatGPT プラン</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>ご契約の Claude プラン</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>会社の Azure</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>ご契約のプラン</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>例：プロバイダの名前</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>%ld 件のチャットで</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>ドキュメントに指示がある場合のみ</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>キーリングが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo は API キーをこのコンピュータのキーリングにのみ保管しますが、このキーを保管できるキーリングがありませんでした。GNOME Keyring や KWallet などの Secret Service を起動してから、もう一度キーを保存してください。</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@（コピー）</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ / %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · %@ から</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>有効 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>請求書（仕入）%ld 件を計上</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>請求書（仕入）%ld 件、計上（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>%ld 日前</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld 件の日付</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>支払期限 %ld 日</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>仕入請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>仕訳の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>確認待ちの仕訳下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>取引で確認待ちの仕訳下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>作成された下書き %ld 件が待っています。確認するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>確認待ちの下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>期日 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>終了 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>仕訳 %ld 件を記帳</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>仕訳 %ld 件を今すぐ記帳</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>仕訳 %ld 件、記帳</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>請求書 %ld 件を発行</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>請求書 %ld 件、発行（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld 件</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>記帳する設定のため、%ld 件を今すぐ記帳します。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld / %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld / %ld 作成済み · 残り %ld · 今後 %@</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>一時停止 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>作成待ち %ld 件 · 今日まで</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>仕入請求書 1 件を計上</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>確認待ちの仕訳下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>取引で確認待ちの仕訳下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>請求書の下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>作成された下書き 1 件が待っています。確認するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>確認待ちの下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>仕訳 1 件を記帳</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>仕訳 1 件を今すぐ記帳</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>仕訳 1 件、記帳</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>請求書 1 件を発行</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 件</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>リマインダーは何も作成しません。</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>各日付に仕入先の請求書を作成し、条件どおりの期日にするので、買掛に表示されます。</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>自分の口座間の振替です。お金の出入りがないため、月次合計には含まれません。プランナーでは両方の残高の間で移動します。</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>保存するには %@ を入力してください。</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>家賃、給与、サブスクリプション、顧問料などを追加しましょう。カレンダーに表示され、期日に下書きを作成します。</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>%ld 回後</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>すべて仕入請求書で</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>すべて請求書で</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>すべて取引で</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>すべての種類</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>終了日、最後の回のあと、または今すぐ終了したときに終わります。履歴はここに残ります。</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>このエディタを開いたあとに「%@」に別の変更が入りました（エージェント、取り消し、または別のプログラムから）。保存すると、ここで入力した内容で置き換わります。</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>受取額</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>この明細から各日付に顧客へ請求します。作成済みの請求書はそのままです。</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>変更は次回の実行（%@）から適用されます。</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>変更は次回の実行から適用されます。</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>勘定科目を選択 · 例: 1010 · 銀行</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>勘定科目を選択 · 例: 6200 · 家賃</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>顧客を選択</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>仕入先を選択</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>フィルタを解除</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>終了できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>スキップできませんでした</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>%ld 件を作成</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>%ld 件の項目から期日分 %ld 件を作成</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>期日分 %ld 件を作成…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>下書きを作成</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>今すぐ作成</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>「%@」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>確認用の下書き</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>下書きは確認するまで帳簿に影響しません。</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>取引の下書き</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>今すぐ期日</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>受領時払い</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>各仕入請求書（%@）</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>各請求書（%@）</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>各日付の帳簿のレートで作成されます。これは代替レートです。</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>毎回</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>毎回 %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>毎回 %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>毎回、前回の金額で下書きとして待機します。予測は直近3回の平均を使います。</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>「%@」を編集</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>編集…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>今すぐ終了</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>今すぐ終了…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>「%@」を今すぐ終了しますか？</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>%@ に終了</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>最後の回のあと終了しました。今後は何も作成せず、合計にも含まれません。延長すると次の日付から再開します。</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>終了日 %@ に終了しました。今後は何も作成せず、合計にも含まれません。延長すると次の日付から再開します。</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>計上する</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>仕訳 · 支出</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>%ld か月ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>%ld 週ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>%ld 週ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>%ld 年ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>すべての項目が一時停止中か終了しています。</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>今日（%@）までに期日の来たすべて。今は不要なもののチェックを外してください。期日のまま残ります。</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>延長…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>対象（借方）</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>前の金曜日</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>仕入請求書から: 請求書ではなく仕訳として記録する費用（給与、清掃、カード払いのソフトウェアなど）。</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>週末に当たる場合</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>再開した場合</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>入金 / 月</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>発行する</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>今日で停止します。作成済みのものは帳簿に残ります。あとで「終了」タブから延長できます。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>今後の日付はカレンダーと予測から消えます。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>今後の日付はカレンダーと予測から消えます。作成済みのものは帳簿に残りますが、この項目とのつながりはなくなります。「今すぐ終了」なら項目と履歴が残ります。</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>日付のまま</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld 件作成、最後は %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld 件作成: %@。</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>各日付に仕訳、請求書、または仕入請求書を作成します。最初の日付までは何も作成されません。</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>翌月曜日</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>入金 / 月</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>支出 · 今後7日</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>毎月 %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>移動すると以降の実行も移動します。</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>保存に必要</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>純額 / 月</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>純額 / 月</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>新しい定期項目</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>次回 %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>次回 %@ は作成されません</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>次回</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>今後の実行</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>定期項目はありません</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>今後の予定はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>有効な項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>終了した項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>締めた期間の日付には何も作成されません。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>まだ何も作成されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>まだ何も作成されていません。最初は %@ です。</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>一時停止中の項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>何も作成されませんでした: すべての日付が締めた期間にあります。</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>番号を付けて、その日付で記帳します。</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>リマインダーのみ: 何も作成されません。支払われたら自分で記録します。</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>リマインダーのみ。自分で記録します。</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>支出 · 7 日</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>支払元（貸方）</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>しばらく何も作成しないよう項目を一時停止します。スケジュールは保たれ、再開するまでここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>一時停止中 · 再開するまで何も作成されません</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>一時停止中: 停止中は何も作成されず、合計にも含まれません。再開すると今日以降の次の日付から始まり、その間の日付は作成されません。</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>支払条件</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>給与、手数料、自分の口座間の振替。仕入先の費用は、仕入請求書にすると買掛を管理できます。</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>記帳済み</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>その日付で買掛に計上します。</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>確認せずにその日付で記帳します。</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>実行期間</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>参照番号または発注番号</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>リマインダー（何も作成されません）</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>行を削除</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>%@ を繰り返す</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>定期仕入請求書</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>定期仕訳</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>定期請求書</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>定期振替</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>名前、勘定科目、取引先を検索</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>有効な項目を表示</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>作成したものを表示</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>次回をスキップ</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>明日開始のため、すぐに期日になるものはありません。</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>作成済みの仕訳 %ld 件はそのままです。</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>作成済みの %ld 件はそのままです。</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>毎回金額が変わる</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>金額が変わるため、毎回下書きとして確認を待ちます。</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>作成済みの仕訳はそのままです。</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>作成済みのものはそのままです。</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>保存するには2つの勘定科目を別にしてください。</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>先方の口座番号または参照</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>その後 %@、終了なし</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>振替</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>別の名前、勘定科目、種類をお試しください。</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>変動</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>カレンダーを表示</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>仕入請求書で下書きとして待機します。</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>請求書で下書きとして待機します。</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>取引で確認を待ちます。</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>毎週 %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>毎週、%@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>作成するもの</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>期日の処理</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>毎年 %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>勘定科目と単価のある行</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>と</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>仕入請求書 %@、下書き</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>仕入請求書 %@、計上</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>仕入請求書 %@、計上（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>仕入請求書、下書き</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>仕入請求書、計上</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>仕訳の下書き</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>期日 %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>例: 事務所家賃</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>例: 顧問料 · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>定期項目から · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>頻度（1〜366）</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>%ld 日後</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>合計に含まない</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>請求書 %@、下書き</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>請求書 %@、発行</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>請求書 %@、発行（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>請求書、下書き</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>請求書、発行</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>前回の金額</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>最後、%@ / %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld 件作成</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>仕入請求書を作成して計上</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>仕入請求書の下書きを作成</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>請求書の下書きを作成</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>請求書を作成して発行</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>%@ から移動</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>入金にも支出にも含まない</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>リマインダーのみ</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>自動で記帳</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>リマインダーのみ</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>対象の勘定科目</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>支払元の勘定科目</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>為替レート</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>各回に使用</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>下書きとして待機</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>予定 %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>週末: 前の金曜日</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>週末: 翌月曜日</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>編集中に「%@」が変更されました</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>このエディタを開いたあとに「%@」が帳簿から削除されました。保存すると、ここで入力した内容が戻ります。</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>記帳する設定のため、「%@」は今すぐ記帳されます。</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>編集中に「%@」が削除されました</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… 最後 %@ · %ld 回</translation>
+    </message>
 </context>
 </TS>

@@ -4919,5 +4919,4465 @@
         <source>Search memo, number or amount</source>
         <translation>Pesquisar descrição, número ou valor</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ criou “%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ por 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propõe uma configuração para %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Taxa de %@ em %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problema para corrigir</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Contas e definições</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Contas, lançamentos, relatórios, atividade, contatos</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Adicionar e alterar marcas; excluir só marcas sem faturas</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Adicionar e editar clientes e fornecedores</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Há agentes esperando por você</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Um agente</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Aplicar configuração</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprovar</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Aprovar tudo (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Equilibrado · Aplicar lançará um lançamento de abertura com data de %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldos em %@ · os livros começam em %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Alterada</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plano de contas, saldos de abertura, códigos de imposto, dados da empresa</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Criá-los, editá-los, emiti-los, creditá-los e anulá-los; pagamentos e reembolsos</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Recusar %ld alterações?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Recusar tudo</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Descartar a configuração de %@?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Posições, operações, cotações e reavaliação de fim de mês</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Alíquota do imposto de renda</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Idioma das faturas</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Mantida</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Razão social</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>A nova conta %@ precisa de um nome e de um tipo (ativo, passivo, patrimônio, receita ou despesa).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Novo valor</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Não há taxa de %@ para %@. Adicione uma às taxas ou dê uma taxa à linha.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Nenhuma conta com o código %@, e a proposta não adiciona nenhuma.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Nada dela é aplicado. %@ fica sabendo que foi descartada. Seus arquivos ficam; você pode entregá-los de novo.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Nada delas é feito. Os agentes ficam sabendo que foram recusadas.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Nada está esperando.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldos de abertura com data de</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Os saldos de abertura precisam de uma data: o dia anterior ao início dos livros.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Os saldos de abertura em %@ estão num período encerrado (encerrado até %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ têm data nesse dia ou antes.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ tem data nesse dia ou antes.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>As outras contas que já estão nos livros ficam como estão: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planejamento</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Prévia · nada é registrado até você aplicar. Aplicar faz uma única alteração, marcada como de %@, que você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Ler livros e relatórios</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Registrar e importar transações, categorias, taxas, regras</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Registrar, editar, lançar e anular lançamentos</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Itens recorrentes, orçamentos, metas e cenários</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renomeada</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Definição</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Impostos e definições</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>O código de imposto %@ precisa de uma conta de passivo para o imposto (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Faltaram %@ no lado do crédito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Faltaram %@ no lado do débito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>O ano fiscal não pode começar no mês %ld; use 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Não foi possível verificar a proposta: peça a %@ que a envie de novo.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Não é possível aplicar como está: %@ Peça a %@ que a corrija, ou descarte-a.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Conferir linhas do extrato com os livros; concluir exige Permitir</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transações e categorias</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Antes: %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Você pediu para aprovar esses tipos de alteração por conta própria. Cada uma foi conferida com os livros; aprovar a faz exatamente como mostrado.</translation>
+    </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%@ + %@ de juros de volta · ou renove</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / mês</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ acima de %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ de volta · ou renove</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ de volta, com juros</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>Fatura de %@ vence em %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ dias</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ até %@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%@ rascunhou %@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ ainda não tem preço</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ em investimentos</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ é um rascunho</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ vence em %@</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ está vencida</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%@ vence em %@</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ de receita recorrente mensal</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ meses</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ de lucro líquido por mês</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ de %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ acima do orçamento</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>%@ devido até agora</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%@ paga juros em %@</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>O preço de %@ tem %ld dias</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>O preço de %@ tem um mês</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ de receita por mês</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ abaixo de %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld alterações de apps de IA para rever</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld alterações para aprovar ou recusar</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld ativos a valor de mercado não foram reavaliados no fim do mês</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld faturas vencidas</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 ativo a valor de mercado não foi reavaliado no fim do mês</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 fatura vencida</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>Tudo em ordem. Nada precisa de você agora.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>Já estão nos seus livros · cada uma pode ser desfeita</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>Caixa acima de %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>O caixa cobre %@ meses de custos</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>O caixa fica acima de %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>Fechar %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>Código %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>Não foi possível reavaliar os investimentos</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>Os clientes pagam em até %@ dias</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>De apps de IA</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>Meta atrasada</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>Limite ultrapassado</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>O valor em Investimentos e nos seus relatórios está desatualizado</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>Manter %@ abaixo de %@ por mês</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>Ainda não há alterações</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Abra o Kelvo para confirmá-lo. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Abra o Kelvo para criá-la. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>Abrir toda a atividade</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>Faturas vencidas abaixo de %@ dos recebíveis</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pagar</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>O orçamento %@ expira em %@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>Concilie seus bancos e feche o mês. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>Lançamento recorrente pronto: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>Lembrete: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>Renove ou movimente o dinheiro.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>Fatura de fornecedor recorrente a vencer: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>Fatura recorrente a vencer: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>Reavaliar</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>Reavaliar %ld ativos a preços de mercado de %@?</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>Reavaliar 1 ativo a preços de mercado de %@?</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>Reavaliar investimentos de %@</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>Envie um lembrete se precisar.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>Prazo fiscal %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>Para rever</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>Atualize os preços para que os valores e o fechamento do mês fiquem certos.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>gastos</translation>
+    </message>
+    <message>
+        <source>Needs you</source>
+        <translation>Precisa de você</translation>
+    </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ a devolver</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ faturado</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>%@ mudou enquanto editava</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ a devolver a si</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ tem pagamentos ou notas de crédito. Ainda pode alterar descrições, notas e datas futuras. Para alterar um valor, remova primeiro o pagamento ou registe uma nota de crédito do fornecedor.</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ tem pagamentos ou notas de crédito. Ainda pode alterar descrições, notas e datas futuras. Para alterar um valor, remova primeiro o pagamento ou emita uma nota de crédito.</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ já está em uso</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>%@ tem a receber %@</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>faltam %@</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>faltam %@ de %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>faltam pagar %@</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>%@ a mais do que o devido</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>%@ acima do total %@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>%@ a devolver</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ deve-lhe %@: as notas de crédito chegaram depois de ter pago tudo. Registe o reembolso quando chegar ao seu banco.</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%@ pago de %@</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%@ recebido de %@</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>faltam %@ para o total %@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ já estava paga, por isso é devido um reembolso.</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ já estava paga, por isso devem-lhe um reembolso.</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld faturas de fornecedor</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld d</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld dias</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld dias antes</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>%ld dias de atraso</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>faltam %ld dias</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>%ld dias para pagar após emissão</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld rascunhos</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld faturas</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld em aberto</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld páginas · ainda não guardado</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld pagas</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld orçamentos</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld parcelas</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 fatura de fornecedor</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>1 dia de atraso</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>falta 1 dia</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 rascunho</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 fatura</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 página · ainda não guardado</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 paga</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 orçamento</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 parcela</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % ou 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semanas</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>Um lembrete amigável de que a fatura %@ de %@ vence em %@.</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>Um lembrete amigável de que a fatura %@ de %@ venceu em %@.</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>Um orçamento é o preço que envia antes de começar o trabalho. Quando o cliente aceitar, transforme-o em fatura com um clique.</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>Um orçamento não está nos seus livros. Quando o cliente aceitar, transforme-o em fatura.</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Aceite</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>Aceites este ano</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>Aceite · passou a %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>Adicione primeiro uma linha com preço. As parcelas dividem o total da fatura, por isso ainda não há nada a dividir.</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>Adicionar desconto</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Adicionar linha</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>Adicionar parcela</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>Soma %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>Todas as marcas</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Todos os clientes</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>Todos os fornecedores</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>Os valores estão bloqueados</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>A aguardar resposta</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>A aguardar resposta · válido até %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>Saldo %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Data da fatura</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>Faturar cada parcela na sua data</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>Faturar o valor total agora</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>Faturado</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>Faturado em %@</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Lançado</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>Lançado em %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>Lançado na emissão (%@)</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>Alterar no design da fatura</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Limpar filtros</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>Corrigir uma fatura de fornecedor lançada</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>Corrigir uma fatura emitida</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>Não foi possível eliminar</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>Não foi possível emitir %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>Não foi possível registar o pagamento</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>Não foi possível registar o reembolso</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>Não foi possível remover o pagamento</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>Não foi possível guardar %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>Não foi possível anular %@</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>Crie uma fatura, emita-a para a lançar nos seus livros e registe os pagamentos à medida que chegam.</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>Criar rascunho</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>Data da nota</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>Nota de crédito %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>Nota de crédito de</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>Nota de crédito de %@</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Notas de crédito</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>Nota de crédito…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>Credita %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>As notas de crédito chegaram após o pagamento total · tem de devolver</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>As notas de crédito chegaram depois de a fatura estar paga. Registe o reembolso quando devolver o dinheiro.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diário</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Recusado</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>Eliminar rascunho…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>Eliminar orçamento…</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>Rascunho · %ld dias para pagar após emissão</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>Rascunho · vence em %@ depois de lançada</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>Rascunho. Só entra nos seus livros quando o lançar, por isso ainda nada é devido.</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>Rascunho. Só entra nos seus livros quando o emitir, por isso ainda nada é devido.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>Redigido por %@. Só entra nos seus livros quando o lançar.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>Redigido por %@. Não é enviado nem entra nos seus livros até o emitir.</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Rascunhos</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>Por devolver depois disto</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Data de vencimento</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>Vence em</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>Vence em 7 dias</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>Vence em 7, 15, 30 ou 45 dias</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Vence hoje</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>Cada parcela é faturada na sua data: passa então a receita e fica devida.</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>Editar %@</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>Editar detalhes</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>Editar taxa</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>Lembrete por e-mail</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>Lance uma fatura de fornecedor quando chegar e depois o pagamento quando a pagar.</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>Lançar fatura</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>Lançar nota de crédito</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>A cada</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>A cada %ld dias</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>A cada %ld meses</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>A cada %ld semanas</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>A cada %ld anos</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>A cada 2 semanas</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>Ganho cambial</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>Perda cambial</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expirado</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>Expirou em %@</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>Primeiro vencimento</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>Da fatura</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>Para bens ou trabalho concluído. Toda a receita hoje; as parcelas só definem quando é pago.</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>Para trabalho feito ao longo do tempo. Cada parcela passa a receita, e fica devida, na sua data.</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>Reembolso total</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>Olá,</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>Se já pagou, obrigado, e ignore esta mensagem.</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>Em %ld dias</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>Para a conta</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Emitir</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>Emitir como %@</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>Emitir nota de crédito</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>Emitida antes do início destes livros, por isso faz parte dos saldos de abertura.</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>Emitida e depois anulada</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>Reduz o que %@ deve em %@; não é dinheiro que entra nem sai.</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>Reduz o que deve a %@ em %@; não é dinheiro que entra nem sai.</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>O seu lançamento bancário %@ em %@ é anulado e %@ volta a mostrar o valor como devido. Desfaça em Atividade se foi um engano.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>O lançamento é anulado e o crédito sai do documento que reduzia. Um documento anulado não pode ser emitido de novo.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>O lançamento é anulado e sai dos livros. Um documento anulado não pode ser emitido de novo; crie um novo.</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>Lançamento %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>O idioma e a moeda vêm do contacto de %@.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>Em falta após este pagamento</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>Por cobrar</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>Por cobrar agora</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>Por cobrar · vence em %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>Por pagar agora</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>Por pagar · vence em %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Criado</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>Feito por %@ · pode desfazer em Atividade</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>Marcar como recusado</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>Marca %@ como paga</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Minimalista</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderno</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>Novo orçamento</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>Nenhuma fatura de fornecedor corresponde</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>Ainda não há faturas de fornecedor</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>Sem cliente</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>Sem rascunhos. Um documento novo fica em rascunho até o emitir.</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>Nenhuma fatura corresponde</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>Ainda não há faturas</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>Ainda não há pagamentos</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>Ainda não há orçamentos</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>Ainda não há taxa para esta data. Escreva quantos %@ fazem um %@.</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>Sem fornecedor</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>Nota da fatura</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>Nota na fatura</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>Numerar na emissão</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>Uma fatura paga em partes. Cada parcela tem o seu vencimento, por isso uma parcela em atraso é assinalada à parte.</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>Abrir %@</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>Opcional, p. ex. dados de pagamento</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>Opcional, p. ex. a nota de encomenda do cliente</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>Em dívida</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Em atraso</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>Paga em %@</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>Pagas</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>Pago a esta taxa</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>Pago a partir de</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>Paga na totalidade</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>Paga na totalidade em %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>Pago nos últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>Pago em</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>Paga · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>Paga em parte · faltam %@</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>Pagar tudo</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>Pagamentos e créditos</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>Pré-visualizar em tamanho real</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>Pré-visualizar nota de crédito</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>Pré-visualizar fatura</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>Pré-visualizar orçamento</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>Impresso em</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Trimestre</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestral</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>Orçamento criado</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Orçamentos</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>Taxa · %@ por %@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>Motivo na nota de crédito</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>Recebido a esta taxa</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>Recebido em</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>Recebido a</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>Recebido · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>Registar</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>Registar reembolso a %@</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>Recorrentes · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>Ref. %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>Referência ou n.º de encomenda</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>Reembolso devido agora</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>Reembolso a seu favor</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>Reembolso devido · tem de devolver este valor</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>Reembolso · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Lembrar-me</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>Lembrete: %@ vence em %@</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Remover pagamento</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>Remover reembolso</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>Remover o pagamento de %@?</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>Remover o reembolso de %@?</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>Repetir esta fatura…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>Repetir esta fatura…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>Faturas recorrentes · próximos 30 dias</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>Os pagamentos recorrentes que não são faturas, como os salários (%@ por mês), estão em Recorrentes.</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Pedir</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>Guardar e lançar</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>Guardar e emitir</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>Guardar e emitir como %@</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Guardar alterações</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>Guardar correção</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Guardar rascunho</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Guardar a minha</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Guardar orçamento</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>Guardado como rascunho. Lance-o para o registar nos seus livros.</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>Guardado como rascunho. Emita-o para o registar nos seus livros.</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>Ao guardar, é lançado um lançamento corrigido e o antigo é anulado. %@ mantém o número e pode desfazer em Atividade. O PDF também é atualizado.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Agendado</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>Liquida %@</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>Outra pessoa guardou uma alteração depois de abrir este editor. Guarde a sua por cima, ou cancele e veja primeiro a alteração dela.</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>Dividir em pagamentos</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>Distribuir igualmente</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>Em dívida depois</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>Desconta em %@. Até %@ pode ser creditado; se foi pago mais, fica devido um reembolso.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Imposto</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>Parcela %ld de %ld · vence em %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>O valor total foi faturado na emissão; as parcelas definem quando é pago.</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>Este pagamento</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>Este reembolso</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>A cobrar</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>A pagar</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>Experimente outro nome, número ou filtro.</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>Converter em fatura</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>Escreva 10 % para uma percentagem, ou um valor a descontar da linha.</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>Escreva um número</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>Por pagar</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>Nota de crédito do fornecedor %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>Nota de crédito do fornecedor de %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>Nota de crédito do fornecedor · desconta %@ de %@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>Notas de crédito de fornecedores</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>Nota de crédito do fornecedor…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>Anular %@?</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>Anulada · não devida, fora dos seus livros</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Anulada · “%@”. Fica aqui, riscada, e não conta.</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Anulada. Fica aqui, riscada, e não conta.</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>Anular…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>Para que é</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>Será %@ na emissão</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Escreve-se</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>uma taxa que escreveu</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>a devolver a si</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>p. ex. Sinal</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>p. ex. Horas não prestadas em outubro</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>expirou há %ld dias</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>das suas taxas de %@</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>em %ld dias</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>em 1 dia</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>emitida em %@</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>último dia</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>menos %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>criado em %@</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>fora dos totais</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>fora dos seus livros</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>de %@ em falta</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>a devolver-lhes</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>paga na totalidade</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>no mesmo dia</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>liquidado</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>convertido em %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unidade</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>válido mais %ld dias</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>válido mais 1 dia</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>válido até hoje</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@ a %@ · taxa de %@</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Pesquisar cliente, número ou referência</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Pesquisar fornecedor, número ou descrição</translation>
+    </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ pertence a %@. Altere-o lá.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ alterado</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>%@ mudou enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ tem %2$@ em aberto de %3$@, com vencimento em %4$@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ já está nos livros. Edite-o ou anule-o em Transações.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ está conciliado com o extrato bancário de %@. O valor, a data e a conta bancária só podem mudar se essa reconciliação for reaberta.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ está conciliado com o extrato bancário de %@. Reabra essa reconciliação antes de anulá-lo.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ é o pagamento de uma declaração fiscal entregue. Altere-o em Impostos.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ não está registrado nos livros. Edite-o ou lance-o como rascunho.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>%@ saiu dos livros depois que este editor foi aberto. Salvar coloca de volta o que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ foi criado por uma operação em Investimentos. Altere a operação lá.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>%@ foi removido enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ foi anulado junto com a fatura, o pagamento ou a operação, por isso volta a partir de lá.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld bytes</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld alterações</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld alterações anteriores em Atividade</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 alteração</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>Um rascunho. Ele não está nos seus livros até você lançá-lo.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Adicionar categoria</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>Já está nos seus livros. Salvar atualiza saldos e relatórios e mantém a versão antiga no histórico, para que você possa desfazer.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>O valor inclui imposto</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Outra alteração chegou a %@ depois que este editor foi aberto, de um agente, de um desfazer ou de outro programa. Salvar a substitui pelo que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>Anexar arquivo…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Anexos</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>Equilibrado · débitos %@ = créditos %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>Alterar taxa</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>Alterado por %@</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>Mudou de ideia? Restaure-o no lançamento ou desfaça em Atividade.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>Verifique os valores e as taxas.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>Escolha uma conta para a tarifa.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>Escolha a categoria</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>Escolha recibos, PDFs ou outros arquivos para guardar com este registro</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>Escolha a conta de onde o dinheiro sai.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>Escolha a conta bancária.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>Escolha para onde o dinheiro vai.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>Não foi possível anexar</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>Não foi possível copiar o lançamento</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>Não foi possível lançar</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>Não foi possível remover</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>Não foi possível restaurar o lançamento</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>Não foi possível salvar as alterações</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>Não foi possível salvar o rascunho</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>Não foi possível anular o lançamento</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>Os débitos devem ser iguais aos créditos. Linhas em moeda estrangeira usam a taxa que você digitar.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>Eliminar rascunho</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>Redigido por %@. Ele não está nos seus livros até você lançá-lo.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>Solte mais arquivos aqui</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>Solte recibos ou PDFs aqui</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>Solte para anexar</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>Digite um valor para cada categoria.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>Digite um valor.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>Digite o valor recebido.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>Digite a taxa de câmbio.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Tarifa</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>Conta da tarifa</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>Preencha o valor e as contas para ver as linhas do lançamento.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>Das suas taxas para esta data. Altere-a para coincidir com o seu banco.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>Contém %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>Ele fica em Transações, riscado. Deixa de contar nos seus saldos e relatórios.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>Foi registrado como despesa quando a fatura do fornecedor foi lançada. Registrá-lo de novo como despesa o contaria duas vezes.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>Foi registrado como receita quando a fatura foi emitida. Registrá-lo de novo como receita contaria a venda duas vezes.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>Ele não fica mais guardado com este registro. O arquivo continua na pasta de anexos, e você pode desfazer isso em Atividade.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Diário</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>Manter como despesa</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>Manter como receita</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>Da última vez: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>Falta alocar: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>Conciliado com o extrato bancário de %@, por isso o valor, a data e a conta bancária ficam como estão. A categoria, o contato e a descrição ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>Conciliado com o extrato bancário de %@. A categoria, o contato e a descrição ainda podem mudar; para alterar o valor, reabra essa reconciliação.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memorando</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>Nem receita nem despesa: move dinheiro entre as suas contas</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>Abrir Investimentos</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>Abrir Impostos</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outras</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>Recebido em</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>Escolha duas contas diferentes.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>Lançar rascunho</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>Taxa %@ %@ por %@, a partir dos dois valores</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>Registrar uma correção</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>Registrar como pagamento de %@</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>Registrado por %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>Registrado por uma operação em Investimentos. Edite ou exclua a operação lá.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>Registrado por você</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>Remover “%@”?</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>Removido por %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>Removido por você</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Remover…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>Reabrir período…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>Reabra a reconciliação que o conciliou antes de anulá-lo.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>Restaurado por %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>Restaurado por você</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Salvar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>Salve os livros em um arquivo antes de anexar arquivos.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Mostrar no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>Dividir entre categorias</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>A divisão fecha: %@ · nada a alocar</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>Descontada da conta de origem</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>Os livros estão fechados até %@. Reabra o período para alterar %@ ou registre uma correção depois dele.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>Os livros estão fechados até %@. Reabra o período para alterar isto ou registre uma correção com data posterior.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>As categorias somam %@ a mais que o valor</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>Eles recebem</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>Este é um pagamento de %@. Altere ou remova-o na fatura do fornecedor.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>Este é um pagamento de %@. Altere ou remova-o na fatura.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>Isto é lançado por %@. Altere-o na fatura do fornecedor.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>Isto é lançado por %@. Altere-o na fatura.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>Isto paga uma declaração fiscal entregue. Altere-o em Impostos.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>Total em %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Desfeito</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>Anular %@ · %@?</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>Anular lançamento…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>Anulado por %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>Anulado por você</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Anulado em %@ · “%@”. Fica riscado e não conta em saldos nem relatórios.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Anulado em %@. Fica riscado e não conta em saldos nem relatórios.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>Anulado com a fatura, o pagamento ou a operação. Não conta em saldos nem relatórios.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>Anulado.%@ Não conta em saldos nem relatórios. Restaure-o para trazê-lo de volta.</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Por quê (opcional)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>Será lançado</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>Você envia</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>ex.: Cobrado duas vezes, reembolsado</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>ex.: Converter USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>ex.: Aluguel do escritório — novembro</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>ex.: Repasse da Stripe</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>em %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>de %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>taxa de %@ das suas taxas</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>taxa digitada por você</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>hoje %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>“%@” não está na pasta de anexos ao lado destes livros.</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ recusou este pedido. Experimente reformulá-lo ou use outro modelo.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ não devolveu nenhuma análise. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ já não disponibiliza %@. Escolha outro modelo na parte inferior do chat.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ terminou sem responder. Confirme que tem sessão iniciada (execute `%@` uma vez num terminal).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ atingiu o limite mensal. Aumente-o em Ajustes → Agentes de IA ou escolha outro modelo.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ não está instalado. Instale-o com «npm install -g %@» e inicie sessão, ou escolha a outra app.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ não está instalado. Instale-o com «npm install -g %@», inicie sessão ou ligue outra app de IA em Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ até agora, em todos os modelos com que conversa no Kelvo. Os limites por chave definem-se em Modelos do chat.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ este mês</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · modelos</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% do limite semanal</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld mensagens</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld modelos</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld de %ld escolhidos</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld respostas não têm preço</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld resposta não tem preço</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld anulados</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Parou após %ld passos. Pergunte de novo para continuar.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(A resposta foi cortada no limite de comprimento.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>Um fornecedor pequeno ou privado também serve: escolha Outro fornecedor e copie o endereço, o formato e a chave da documentação dele.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>Agentes de IA</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>IA para o chat</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>Formato da API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Chave de API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>Chave de API · limite %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>Chave de API · sem limite</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>Chaves de API · pagamento por utilização</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>Adicionar fornecedor de IA</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Adicionar um fornecedor de IA</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Adicionar cabeçalho</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Adicionar chave</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Adicionar preços</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Adicione os preços acima para que o limite possa ser contado.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Adicione o URL base para continuar.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>Estou no ritmo certo para as minhas metas?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Outro modelo neste computador: Ollama, LM Studio ou qualquer servidor local</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Outro fornecedor: qualquer endereço, qualquer chave</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Formato Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Compatível com Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>Qualquer endereço, qualquer chave</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Apps neste computador</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Apps neste computador · usam o seu plano</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>As apps usam os seus próprios planos</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>POR FORNECEDOR</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>URL base</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Token Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Altere-o para um chat na parte inferior do chat</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Alterações aos seus livros</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Modelos do chat</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Verificar ligação</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Verificar os meus códigos de imposto</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Verifique o URL base. Normalmente termina em /v1 e o Kelvo acrescenta o resto.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Verifique a chave. Se estiver certa, o fornecedor pode querer recebê-la de outra forma: a documentação indica Bearer, x-api-key ou um nome de cabeçalho.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>A verificar…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Escolha um modelo na parte inferior do chat ou adicione um em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Escolha um modelo para a análise de relatórios em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Escolha o que aparece no chat e quanto custa cada um</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Modelos Claude, pagos por utilização à Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · formato Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Comparar com o período anterior</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Ligado · %ld modelos encontrados</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Ligado, mas sem lista de modelos</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Copie-os da documentação do fornecedor</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>O Kelvo conta os custos a partir do que cada fornecedor indica para cada mensagem. A fatura do seu fornecedor é a que conta.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>Não é possível contar os custos</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>Não foi possível ligar</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>Não foi possível guardar a análise</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>Não foi possível iniciar %@: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Crie uma em aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Crie uma em console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Crie uma em console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Crie uma em console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Crie uma em openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Crie uma em platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Crie uma em platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Crie uma em together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>Cabeçalho personalizado</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Criar um rascunho de fatura de fornecedor a partir de um recibo</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Redigir um lembrete de pagamento</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Criar um rascunho de lançamento para uma fatura que paguei</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Explicar o lucro deste mês</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Explicar este relatório</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Explicar o que mudou este mês</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Explica relatórios e encontra o que mudou</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>Cabeçalhos adicionais</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Acrescento ao endereço</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Modelos abertos rápidos</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Procurar um modelo</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Encontrar pagamentos sem lançamento</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Encontrar lançamentos sem categoria ou estranhos</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Para fornecedores que pedem algo depois do endereço, como o api-version do Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>Foram encontrados %ld modelos em %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>Foram encontrados %ld modelos em %@. Os preços não estão listados: adicione-os para que os custos e o limite mensal funcionem.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Grátis</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>Nas definições ou no painel do próprio fornecedor.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>Modelos GPT, pagos por utilização à OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Dê-lhe um nome para continuar.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Nome do cabeçalho</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Ajude-me a reconciliar esta conta</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>Como correu este mês?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>Quanto tempo dura o meu dinheiro?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>Quanto devo pôr de lado para impostos?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>Quanto imposto devo pôr de lado?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>Como instalar</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>ENTRADA / 1 M</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Importar um extrato bancário</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>No portal do Azure: o seu recurso → Keys and Endpoint. Coloque o nome do recurso no endereço.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Consegue responder a perguntas, mas não ler nem alterar os seus livros. Experimente outro modelo no passo seguinte.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>A chave é apagada do porta-chaves deste computador. As conversas que teve com ele ficam.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>O Kelvo acrescenta /chat/completions e /models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>O Kelvo acrescenta /messages e /models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Guardada no porta-chaves deste computador.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>A chave funciona · as ferramentas funcionam · %ld modelos encontrados</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>A chave funciona, mas o modelo não consegue usar ferramentas</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Chave ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>MENSAGENS</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELO</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Muitas empresas, uma chave</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Modelo para novos chats</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Modelo para a análise de relatórios</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Nome do modelo, tal como a documentação o escreve</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Os modelos diferem no que conseguem fazer. Os maiores seguem as regras contabilísticas com mais cuidado; os pequenos ou baratos podem interpretar mal um pedido ou escolher a conta errada. Tudo o que um modelo altera fica marcado e pode ser anulado em Atividade.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Limite mensal</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>A maioria dos fornecedores copia o formato da OpenAI: a documentação diz «compatível com OpenAI».</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Mais usado</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Sem resposta após 60 segundos</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>Nenhuma chave guardada</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Ainda sem preço</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>Não encontrado neste computador</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>Não disponível</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Nada respondeu em %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Nada sai deste computador. Os modelos locais costumam ser mais lentos e menos capazes do que os grandes modelos online, por isso os resultados podem variar: verifique o que alteram.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>SAÍDA / 1 M</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama ou LM Studio, neste computador</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Neste computador</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>Neste computador · conta para o seu plano ChatGPT</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>Neste computador · grátis</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>Neste computador · grátis, os livros nunca saem</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Uma chave para modelos de muitas empresas</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Modelos abertos</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>Formato OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>Compatível com OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Outro fornecedor</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Pago por utilização a %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Cole a chave</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Cole a chave para continuar.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Escolha um fornecedor para continuar.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Os preços são em dólares americanos por milhão de tokens, da página de preços do fornecedor. Deixe-os vazios se não souber: o chat continua a funcionar, só não consegue contar o custo.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recomendado</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Repor os de %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Funciona neste computador. Grátis, e os seus livros nunca saem.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Guardada · ••••%@ (cole para substituir)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Enviar a chave como</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Sessão iniciada neste computador · Opus, Sonnet, Haiku · conta para o seu plano Claude</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Gasto com chaves de API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Dividir uma fatura em pagamentos</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Comece por um fornecedor que conhece, ou por qualquer outro. Todos os campos continuam editáveis.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Testar o meu cenário: o que o poderia fazer falhar?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Sugerir 3 metas para o meu negócio</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Sugerir orçamentos a partir dos meus gastos</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Resumir os gastos deste mês</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Mudar para %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>ESTE MÊS</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>FERRAMENTAS</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Esse rascunho já não está à espera.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>Não é possível contar o limite de %@</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>O chat para e pergunta antes de esta chave passar o limite. Vazio significa sem limite.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>Falta a chave de %@. Adicione-a de novo em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>A chave vai neste cabeçalho, tal como está.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>A chave foi recusada (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>A resposta não estava no formato escolhido</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>O serviço está lento ou em baixo. Tente mais tarde; nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Este fornecedor não publica os seus modelos. Adicione-os pelo nome no passo seguinte, tal como a documentação os escreve.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Este fornecedor não publica os seus modelos. Adicione-os pelo nome, tal como a documentação os escreve.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Este fornecedor pode usar o outro formato.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Ferramentas: se o modelo consegue usar as ferramentas do Kelvo, segundo uma pequena chamada de teste. Um modelo sem ferramentas continua a responder a perguntas, mas não consegue ler nem alterar os seus livros.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>Experimentar %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilização</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Utilização este mês</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Use uma app de IA com sessão já iniciada neste computador, ou a sua própria chave de API. Pode mudar a qualquer momento no chat.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>O que tenho de pagar esta semana?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>O que impulsiona a receita recorrente?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>Para onde devo olhar?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>O que vence a seguir?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>O que está em atraso?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>Que meta está mais em risco?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>Que faturas estão em atraso?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>Que fornecedores custam mais?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>A quem devo cobrar primeiro?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>Porque mudaram os custos?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Com uma chave de API, o que o chat lê dos seus livros vai para esse fornecedor, como em qualquer app de IA. As chaves ficam no porta-chaves deste computador: nunca no ficheiro dos livros, nunca nas cópias de segurança, nunca mostradas aos agentes. As contas ocultas continuam ocultas.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Escrever uma nota de progresso sobre as minhas metas</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>O seu plano ChatGPT</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>O seu plano Claude</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>O Azure da sua empresa</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>O seu plano</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>p. ex. o nome do fornecedor</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>em %ld chats</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>não encontrado</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>só se a documentação o indicar</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>o porta-chaves não respondeu</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>O Kelvo guarda as chaves de API apenas no porta-chaves deste computador, e nenhum porta-chaves conseguiu guardar esta. Inicie um Secret Service como o GNOME Keyring ou o KWallet e guarde a chave novamente.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (cópia)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ de %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · desde %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld ativos</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld contas a pagar lançadas</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld contas a pagar, lançadas (contabilizadas)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>há %ld d</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld datas</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld dias para pagar</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld rascunhos de conta a pagar</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld rascunhos de lançamento</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld rascunhos de lançamento para confirmar</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld rascunhos de lançamento para confirmar em Transações</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld rascunhos de fatura</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld rascunhos de fatura</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld rascunhos criados esperam por você. Não entram nos livros até que você os confirme.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld rascunhos para confirmar</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld vencidos</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld encerrados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld lançamentos registrados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld lançamentos registrados agora</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld lançamentos, registrados</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld faturas emitidas</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld faturas, emitidas (contabilizadas)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld itens</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld itens são contabilizados agora, pois estão configurados para registrar.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld de %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld de %ld criados · %ld restantes · %@ a vir</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld pausados</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld a criar · até hoje</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 conta a pagar lançada</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 rascunho de lançamento para confirmar</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 rascunho de lançamento para confirmar em Transações</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 rascunho criado espera por você. Não entra nos livros até que você o confirme.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 rascunho para confirmar</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 lançamento registrado</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 lançamento registrado agora</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 lançamento, registrado</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 fatura emitida</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Um lembrete não cria nada.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Uma conta de fornecedor em cada data, vencendo conforme as condições, para aparecer no que você deve.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Uma transferência entre suas próprias contas: nenhum dinheiro entra ou sai, então não conta em nenhum total mensal. O planejador ainda a move entre os dois saldos.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Adicione %@ para salvar.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Adicione aluguel, folha de pagamento, assinaturas ou mensalidades. Eles preenchem seu calendário e criam rascunhos no vencimento.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Após</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Após %ld vezes</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Todas em Contas a pagar</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Todas em Faturas</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Todos em Transações</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos os tipos</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Um item termina na data final, após a última vez ou quando você o encerra agora. Ele mantém o histórico aqui.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Outra alteração chegou a “%@” depois que este editor abriu, de um agente, de um desfazer ou de outro programa. Salvar a substitui pelo que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Chega como</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Fatura um cliente em cada data a partir destas linhas. Faturas já criadas ficam como estão.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>As alterações valem a partir da próxima execução, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>As alterações valem a partir da próxima execução.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Escolher conta · ex. 1010 · Banco</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Escolher conta · ex. 6200 · Aluguel</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Escolher cliente</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Escolher fornecedor</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Limpar filtro</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Não foi possível criar</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Não foi possível encerrar</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Não foi possível pular</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Criar %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Criar %ld vencidos de %ld itens</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Criar %ld vencidos…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Criar um rascunho</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Criar agora</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Excluir “%@”?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Rascunho para revisar</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Rascunhos não afetam os livros até você confirmá-los.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Rascunhos em Transações</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Vence agora</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Pagamento no recebimento</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Cada conta a pagar (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Cada fatura (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Cada uma é criada à taxa dos seus livros na data; esta é a reserva.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Cada execução</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Cada execução %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Cada execução %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Cada execução espera como rascunho com o último valor; a previsão usa a média dos três últimos.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Editar “%@”</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Encerrar agora</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Encerrar agora…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>Encerrar “%@” agora?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Encerrado</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Encerrado em %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Encerrados</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Encerrado após a última vez. Não cria mais nada e não entra em nenhum total. Estenda-o para recomeçar a partir da próxima data.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Encerrado na data final, %@. Não cria mais nada e não entra em nenhum total. Estenda-o para recomeçar a partir da próxima data.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Lançá-la</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Lançamentos · saídas</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Lançamento</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>A cada %ld meses no dia %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>A cada %ld semanas, na %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>A cada %ld semanas, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>A cada %ld anos em %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Todos os itens estão pausados ou encerrados.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Tudo que vence até hoje, %@. Desmarque o que não quiser agora: continua vencido.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Estender…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Para (débito)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Sexta anterior</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>De Contas a pagar: custos registrados como lançamentos em vez de contas, como folha de pagamento, limpeza e software pago com cartão.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Se cair no fim de semana</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Se retomado</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Entra / mês</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Emiti-la</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Ele para hoje. O que já criou fica nos livros. Você pode estendê-lo depois na aba Encerrados.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Suas datas futuras saem do calendário e da previsão.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Suas datas futuras saem do calendário e da previsão. O que criou fica nos livros, mas perde o vínculo com este item. Encerrar agora mantém o item e seu histórico.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Manter a data</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld criados, último em %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld criados: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Cria um lançamento, uma fatura ou uma conta a pagar em cada data. Nada é criado antes da primeira data.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Segunda seguinte</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Entradas / mês</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Saídas / mês</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Saídas · próximos 7 dias</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Todo mês no dia %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Movê-la move as execuções seguintes.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Necessário para salvar</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Líquido / mês</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Líquido / mês</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Novo recorrente</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Próxima %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>A próxima, %@, não será criada</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Próxima em</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Próximas execuções</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Nenhum item recorrente</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Nada a vir.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Nada ativo</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Nada encerrado</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Nada é criado para datas em períodos fechados.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Nada criado ainda.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Nada criado ainda. O primeiro será em %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Nada pausado</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Nada foi criado: todas as datas estão em período fechado.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Numerada e contabilizada na data.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Em %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Só um lembrete: nada é criado. Você registra quando for pago.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Só um lembrete; você mesmo registra.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Sai / mês</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Sai · 7 d</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Pago com (crédito)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Pause um item para que não crie nada por um tempo. Ele mantém o calendário e fica aqui até você retomá-lo.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>Pausados</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>Pausado · nada é criado até você retomar</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>Pausado: nada é criado enquanto estiver pausado, e não entra em nenhum total. Retomar continua na próxima data após hoje; as datas intermediárias não são criadas.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Condições de pagamento</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Folha, taxas, transferências entre suas contas. Para o custo de um fornecedor, uma conta a pagar acompanha o que você deve.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Lançada no que você deve na data.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Contabiliza na data sem perguntar.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Executou</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referência ou pedido</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Lembretes</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Lembretes (nada é criado)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Remover linha</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Repetir %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Repetiu</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Conta a pagar recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Lançamento recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Fatura recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Transferência recorrente</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repete</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Buscar nome, conta ou contato</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Mostrar itens ativos</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Mostrar o que criou</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Pular a próxima</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Começou</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Começa</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Começa amanhã, então nada vence de imediato.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Os %ld lançamentos já criados ficam como estão.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Os %ld já criados ficam como estão.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>O valor muda a cada vez</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>O valor varia, então cada um espera como rascunho para você revisar.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>O lançamento já criado fica como está.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>O já criado fica como está.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>As duas contas devem ser diferentes para salvar.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Número da conta ou referência deles</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Depois %@, sem fim</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transferências</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Tente outro nome, conta ou tipo.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Varia</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Ver calendário</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Espera em Contas a pagar como rascunho.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Espera em Faturas como rascunho.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Espera em Transações pela sua confirmação.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Toda semana, na %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Toda semana, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>O que cria</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Quando vence</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Todo ano em %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>um cliente</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>uma linha com conta e preço</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>um nome</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>um fornecedor</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>um valor</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>conta a pagar %@, rascunho</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>conta a pagar %@, lançada</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>conta a pagar %@, lançada (contabiliza)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>conta a pagar, rascunho</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>conta a pagar, lançada</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>dia</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>rascunho de lançamento</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>vence %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>ex. Aluguel do escritório</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>ex. Mensalidade · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>encerrado</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>de Recorrentes · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>quantas vezes</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>com que frequência (1 a 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>em %ld d</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>em nenhum total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>fatura %@, rascunho</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>fatura %@, emitida</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>fatura %@, emitida (contabiliza)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>fatura, rascunho</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>fatura, emitida</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>última</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>último valor</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>última, %@ de %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld criados</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>cria uma conta a pagar e a lança</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>cria um rascunho de conta a pagar para você</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>cria um rascunho de fatura para você</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>cria uma fatura e a emite</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>movida de %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>nem em entradas nem em saídas</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>no dia</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>só um lembrete</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>registra sozinho</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>só lembrete</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>a conta de destino</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>a conta de pagamento</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>a taxa de câmbio</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>usada em cada execução</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>espera como rascunho para você</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>era %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>fim de semana: sexta anterior</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>fim de semana: segunda seguinte</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>anos</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>“%@” mudou enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>“%@” saiu dos livros depois que este editor abriu. Salvar recoloca o que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>“%@” é contabilizado agora, pois seu item está configurado para registrar.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>“%@” foi removido enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… última %@ · %ld execuções</translation>
+    </message>
 </context>
 </TS>

@@ -4919,5 +4919,4465 @@
         <source>Search memo, number or amount</source>
         <translation>搜索摘要、编号或金额</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ 创建了“%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>每 1 %2$@ 合 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ 为 %@ 提议了一套设置</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@ 汇率(%@)</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>有 1 个问题需要解决</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>账户与设置</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>账户、分录、报表、活动、联系人</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>添加和更改品牌;只能删除没有发票的品牌</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>添加和编辑客户与供应商</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>有代理在等你</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>某个代理</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>批准</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>全部批准(%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>已平衡 · 应用后将记一笔日期为 %@ 的期初分录</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>%@ 的余额 · 账簿从 %@ 开始</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>已更改</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>会计科目表、期初余额、税码、企业信息</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>创建、编辑、开具、冲销和作废;收款和退款</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>拒绝 %ld 项更改?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>全部拒绝</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>放弃 %@ 提议的设置?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>持仓、交易、价格和月末重估</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>所得税税率</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>发票语言</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>法定名称</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>新账户 %@ 需要名称和类型(资产、负债、权益、收入或费用)。</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新值</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>没有 %@ 在 %@ 的汇率。请在汇率中添加一个,或为该行指定汇率。</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>没有代码为 %@ 的账户,提议中也没有添加。</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>其中的内容都不会应用。会告知 %@ 已被放弃。你的文件会保留;你可以再次交给它。</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>其中的内容都不会执行。会告知代理这些更改已被拒绝。</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>没有等待中的内容。</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>期初余额日期</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>期初余额需要一个日期:账簿开始的前一天。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>%@ 的期初余额位于已结账期间(已结账至 %@)。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>账簿中已有的其他账户保持不变:%ld 个。</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>规划</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>预览 · 在你应用之前不会记录任何内容。应用会产生一项标记为 %@ 所做的更改,你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>简介</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>查看账簿和报表</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>记录和导入交易、类别、汇率、规则</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>记录、编辑、过账和作废分录</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>定期项目、预算、目标和情景</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>注册号</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>已重命名</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置项</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>税务与设置</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>税号</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>税码 %@ 需要一个用于税款的负债账户(payable_account_code)。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>余额在贷方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>余额在借方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>会计年度不能从 %ld 月开始;请使用 1–12。</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>无法检查该提议:请让 %@ 重新发送。</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>按现状无法应用:%@ 请让 %@ 修正,或放弃它。</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>将对账单行与账簿勾对;完成需要“允许”</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>合计 · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>交易与类别</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>原为 %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>你选择亲自批准这类更改。每项都已对照账簿检查过;批准后会完全按所示执行。</translation>
+    </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>收回 %@ + 利息 %@ · 或续期</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / 月</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%1$@ 高于 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>收回 %@ · 或续期</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>收回 %@，含利息</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>%1$@ 的账单 %2$@ 到期</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ 天</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%1$@ 降至 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%1$@ 起草了 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ 还没有价格</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>投资 %@</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ 是草稿</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%1$@ 于 %2$@ 到期</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ 已逾期</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%1$@ 于 %2$@ 到期</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>月度经常性收入 %@</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ 个月</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>每月净利润 %@</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%2$@ 中的 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ 超出预算</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>目前应缴 %@</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%1$@ 于 %2$@ 付息</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>%1$@ 的价格已有 %2$ld 天未更新</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>%@ 的价格已有一个月未更新</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>每月收入 %@</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%1$@ 低于 %2$@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld 项 AI 应用的更改待查看</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld 项更改待批准或拒绝</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld 项按市价计量的持仓尚未按月末重估</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld 张发票逾期</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 项按市价计量的持仓尚未按月末重估</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 张发票逾期</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>一切就绪，目前没有需要您处理的事项。</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>已记入账簿 · 每项都可撤销</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>现金高于 %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>现金可覆盖 %@ 个月的成本</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>现金保持在 %@ 以上</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>结账 %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>代码 %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>无法重估投资</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>客户在 %@ 天内付款</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>来自 AI 应用</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>目标落后</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>突破警戒线</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>其在投资和报表中的价值已过时</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>每月 %1$@ 控制在 %2$@ 以内</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>资金</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>还没有更改</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>打开 Kelvo 进行确认。%@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>打开 Kelvo 进行创建。%@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>打开全部活动</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>逾期发票低于应收账款的 %@</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>支付</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>报价单 %1$@ 于 %2$@ 到期</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>核对银行账户并锁定本月。%@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>定期分录已就绪：%@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>提醒：%@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>续期或转移资金。</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>定期账单到期：%@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>定期发票到期：%@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>重估</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>按 %2$@ 的市价重估 %1$ld 项持仓？</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>按 %@ 的市价重估 1 项持仓？</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>重估 %@ 的投资</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>如有需要，请发送提醒。</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>税务截止 %@：%@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>待查看</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>更新价格，使价值和月末数据保持准确。</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>支出</translation>
+    </message>
+    <message>
+        <source>Needs you</source>
+        <translation>待您处理</translation>
+    </message>
+    <message>
+        <source>%@ back</source>
+        <translation>应退 %@</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>已开票 %@</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>您编辑期间 %@ 已被更改</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>应退还给您 %@</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ 已有付款或贷项。您仍可更改描述、备注和未来的日期。要更改金额，请先移除付款或录入供应商贷项。</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ 已有付款或贷项。您仍可更改描述、备注和未来的日期。要更改金额，请先移除付款或开具贷项通知单。</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ 已被使用</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>应付给 %@ %@</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>剩余 %@</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>%2$@ 中剩余 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>尚需支付 %@</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>比欠款多 %@</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>超出总额 %2$@ %1$@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>应退还 %@</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ 欠您 %@：您全额付款后才收到贷项。退款到账后请记录。</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>已付 %@ / %@</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>已收 %@ / %@</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>距总额 %2$@ 还差 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ 已付清，因此现在应退款。</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ 已付清，因此对方应向您退款。</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld 张账单</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld天</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld 天</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>提前 %ld 天</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>逾期 %ld 天</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>还剩 %ld 天</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>开具后 %ld 天内付款</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld 份草稿</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld 张发票</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld 张未结</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld 页 · 尚未保存</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld 张已付</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld 份报价单</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld 期</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 张账单</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>逾期 1 天</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>还剩 1 天</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 份草稿</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 张发票</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 页 · 尚未保存</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 张已付</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 份报价单</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 期</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % 或 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 周</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>温馨提醒：发票 %@ 金额 %@，到期日为 %@。</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>温馨提醒：发票 %@ 金额 %@，已于 %@ 到期。</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>报价单是开工前发送的价格。客户同意后，一键即可转为发票。</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>报价单不计入账簿。客户同意后，请将其转为发票。</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>已接受</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>今年已接受</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>已接受 · 已转为 %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>请先添加一行带价格的明细。分期是拆分发票总额，目前还没有可拆分的金额。</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>添加折扣</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>添加行</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>添加分期</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>合计 %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>所有品牌</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>所有客户</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>所有供应商</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>金额已锁定</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>等待回复</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>等待回复 · 有效期至 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>余额 %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>账单日期</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>每期在其日期开票</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>现在开票全部金额</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>已开票</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>于 %@ 开票</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>醒目</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>已入账</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>记入 %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>开具时入账（%@）</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>在发票设计中更改</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>更正已录入的账单</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>更正已开具的发票</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>无法删除</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>无法开具 %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>无法记录付款</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>无法记录退款</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>无法移除付款</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>无法保存 %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>无法作废 %@</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>创建发票，开具后记入账簿，收到款项时再记录付款。</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>创建草稿</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>贷项日期</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>贷项通知单 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>贷项对应</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>%@ 的贷项通知单</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>贷项通知单</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>贷项通知单…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>冲减 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>全额付清后才有贷项 · 需退还</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>发票全额付清后才开具贷项。退回款项时请记录退款。</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>已拒绝</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>删除草稿…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>删除报价单…</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>草稿 · 开具后 %ld 天内付款</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>草稿 · 录入后 %@ 到期</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>草稿。录入前不计入账簿，因此尚无欠款。</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>草稿。开具前不计入账簿，因此尚无欠款。</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>由 %@ 起草。录入前不计入账簿。</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>由 %@ 起草。开具前不会发送，也不计入账簿。</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>草稿</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>此后应退余额</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>到期日</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>到期时间</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>7 天内到期</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>7、15、30 或 45 天后到期</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>今天到期</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>每期在其日期开票：届时计入收入并应收。</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>编辑 %@</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>编辑详情</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>编辑汇率</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>邮件提醒</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>账单到达时录入，付款时再记录付款。</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>录入账单</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>录入供应商贷项</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>每</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>每 %ld 天</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>每 %ld 个月</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>每 %ld 周</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>每 %ld 年</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>每 2 周</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>汇兑收益</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>汇兑损失</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>已过期</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>已于 %@ 过期</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>首期到期</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>对应账单</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>适用于商品或已完成的工作。收入今天全部入账；分期只决定付款时间。</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>适用于持续一段时间的工作。每期在各自日期计入收入并应收。</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>正式</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>全额退款</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>您好，</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>如您已付款，谢谢，请忽略此消息。</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>%ld 天后</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>存入账户</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>开具</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>开具为 %@</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>开具贷项通知单</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>在本账簿开始之前开具，因此属于期初余额。</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>已开具，后作废</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>它减少 %@ 在 %@ 上的欠款；不涉及资金收付。</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>它减少您在 %2$@ 上欠 %1$@ 的金额；不涉及资金收付。</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>其在 %2$@ 中的银行分录 %1$@ 将作废，%3$@ 会重新显示该金额为应付。如属误操作，可在活动中撤销。</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>其分录将作废，贷项从所冲减的单据上移除。已作废的单据不能再次开具。</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>其分录将作废，从账簿中移除。已作废的单据不能再次开具；请新建一张。</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>凭证 %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>语言和货币来自 %@ 的联系人信息。</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>以后</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>本次付款后剩余</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>待收款</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>当前待收款</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>待收款 · %@ 到期 · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>当前待付款</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>待付款 · %@ 到期 · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>由 %@ 创建 · 可在活动中撤销</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>标记为已拒绝</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>将 %@ 标为已付</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>简约</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>现代</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>新建报价单</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>没有匹配的账单</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>还没有账单</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>无客户</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>没有草稿。新单据在开具前都是草稿。</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>没有匹配的发票</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>还没有发票</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>还没有付款</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>还没有报价单</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>该日期尚无汇率。请输入多少 %@ 兑换一 %@。</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>无供应商</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>账单备注</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>发票备注</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>开具时编号</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>一张发票分期支付。每期有各自的到期日，逾期的那一期会单独标出。</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>打开 %@</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>可选，例如付款信息</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>可选，例如客户的采购订单</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>未结</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>逾期</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>%@ 已付</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>已付</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>按此汇率支付</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>付款账户</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>已全额付清</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>已于 %@ 全额付清</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>近 30 天已付</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>付款日期</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>已付 · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>纸面</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>部分已付 · 剩余 %@</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>全部支付</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>付款与贷项</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>按实际大小预览</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>预览贷项通知单</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>预览发票</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>预览报价单</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>单价</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>打印语言</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>季度</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>每季度</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>报价单已创建</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>报价单</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>汇率 · 每 %2$@ %1$@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>贷项通知单上的原因</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>按此汇率收到</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>收款账户</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>收款日期</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>已收 · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>记录退给 %@ 的款项</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>定期项目 · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>参考 %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>参考号或采购单号</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>当前应退款</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>应退给您的款项</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>应退款 · 您需退还此款</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>退款 · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>提醒我</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>提醒：%@ 于 %@ 到期</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>移除付款</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>移除退款</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>移除 %@ 的付款？</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>移除 %@ 的退款？</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>重复此账单…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>重复此发票…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>定期</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>定期账单 · 未来 30 天</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>非账单的定期付款（如工资，每月 %@）在“定期项目”中。</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>请求</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>保存并录入</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>保存并开具</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>保存并开具为 %@</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>保存更改</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>保存更正</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>保存草稿</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>保存我的版本</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>保存报价单</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>保存为草稿。录入后记入账簿。</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>保存为草稿。开具后记入账簿。</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>保存时会过账一笔更正分录并作废原分录。%@ 保留其编号，可在活动中撤销。PDF 也会更新。</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>已计划</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>结清 %@</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>您打开此编辑器后，其他人保存了更改。可以用您的版本覆盖，或取消后先查看对方的更改。</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>拆分为多期付款</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>平均分配</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>之后仍欠</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>从 %@ 中扣减。最多可冲减 %@；如已多付，则需退款。</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>税额</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>第 %ld 期，共 %ld 期 · %@ 到期 · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>全部金额已在开具时开票；分期决定付款时间。</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>本次付款</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>本次退款</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>待收</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>待付</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>合计 %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>请尝试其他名称、编号或筛选条件。</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>转为发票</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>输入 10 % 表示百分比，或输入从该行扣减的金额。</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>输入数字</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>未付</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>供应商贷项 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>%@ 的供应商贷项</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>供应商贷项 · 从 %2$@ 扣减 %1$@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>供应商贷项</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>供应商贷项…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>作废</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>作废 %@？</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>已作废 · 无欠款，不在账簿中</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>已作废 ·“%@”。它会以删除线保留在此，不计入。</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>已作废。它会以删除线保留在此，不计入。</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>作废…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>开具时为 %@</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>写法</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>每年</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>您输入的汇率</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>退还给您</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>例如：定金</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>例如：10 月未提供的工时</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>已过期 %ld 天</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>来自您 %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>%ld 天后</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>1 天后</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>于 %@ 开具</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>最后一天</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>减 %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>于 %@ 创建</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>未回复</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>不计入合计</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>不在账簿中</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>剩余 %@ 中</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>应退还对方</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>已全额付清</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>当天</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>已结清</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>已转为 %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>还有 %ld 天有效</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>还有 1 天有效</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>今天到期</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@，汇率 %@ · %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>搜索客户、编号或参考号</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>搜索供应商、编号或描述</translation>
+    </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%1$@ 属于 %2$@。请在那里更改。</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ 已更改</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>你编辑期间 %@ 已被更改</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ 的 %2$@ 尚有 %3$@ 未结，到期日 %4$@。</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ 已在账簿中。请在“交易”中编辑或作废。</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%1$@ 已与 %2$@ 的银行对账单匹配。除非重新打开该对账，否则其金额、日期和银行账户不能更改。</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%1$@ 已与 %2$@ 的银行对账单匹配。作废前请重新打开该对账。</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ 是已申报税表的付款。请在“税务”中更改。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ 未记入账簿。请编辑或将其作为草稿过账。</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>此编辑器打开后，%@ 已离开账簿。保存会把你在这里输入的内容放回去。</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ 由“投资”中的一笔交易生成。请在那里更改该交易。</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>你编辑期间 %@ 已被删除</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ 已随其发票、付款或交易一起作废，因此要从那里恢复。</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld 字节</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld 项更改</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>“活动”中还有 %ld 项更早的更改</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 项更改</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>这是草稿。过账之前不会计入你的账簿。</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>添加类别</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>已在你的账簿中。保存会更新余额和报表，并在历史中保留旧版本，方便你撤销。</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>金额含税</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>此编辑器打开后，另一项更改（来自智能体、撤销或其他程序）影响了 %@。保存会用你在这里输入的内容替换它。</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>附加文件…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>已平衡 · 借方 %1$@ = 贷方 %2$@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>更改汇率</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>由 %@ 更改</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>改变主意了？可在分录中恢复，或在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>请检查金额和汇率。</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>请为手续费选择账户。</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>选择类别</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>选择要与此记录一起保存的收据、PDF 或其他文件</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>请选择资金转出的账户。</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>请选择银行账户。</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>请选择资金去向。</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>无法附加</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>无法复制分录</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>无法过账分录</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>无法移除</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>无法恢复分录</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>无法保存更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>无法保存草稿</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>无法作废分录</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>借方必须等于贷方。外币行使用你输入的汇率。</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>删除草稿</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>由 %@ 起草。过账之前不会计入你的账簿。</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>在此放入更多文件</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>在此放入收据或 PDF</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>放开以附加</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>请为每个类别输入金额。</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>请输入金额。</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>请输入收到的金额。</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>请输入汇率。</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>手续费</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>手续费账户</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>填写金额和账户后即可看到分录行。</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>转出</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>来自你为此日期设置的汇率。可按你的银行更改。</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>持有 %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>它会以删除线形式留在“交易”中，不再计入你的余额和报表。</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>录入账单时已记为费用。再次记为费用会重复计算。</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>开具发票时已记为收入。再次记为收入会重复计算这笔销售。</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>它不再与此记录一起保存。文件仍留在附件文件夹中，你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>日记账</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>保留为费用</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>保留为收入</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>上次：%@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>待分配：%@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>已与 %@ 的银行对账单匹配，因此金额、日期和银行账户保持不变。类别、联系人和描述仍可更改。</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>已与 %@ 的银行对账单匹配。类别、联系人和描述仍可更改；要更改金额，请重新打开该对账。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>不是收入也不是费用：在你的账户之间转移资金</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>打开投资</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>打开税务</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>收款账户</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>请选择两个不同的账户。</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>过账</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>过账分录</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>按两个金额得出的汇率 %1$@ %2$@ / %3$@</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>记录更正</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>记为 %@ 的付款</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>由 %@ 记录</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>由“投资”中的一笔交易记录。请在那里编辑或删除该交易。</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>由你记录</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>移除“%@”？</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>由 %@ 删除</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>由你删除</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>移除…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>重新打开期间…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>作废前请重新打开匹配它的对账。</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>由 %@ 恢复</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>由你恢复</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>仍然保存</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>附加文件前，请先把账簿保存到文件。</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>拆分到多个类别</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>拆分已平衡：%@ · 无待分配金额</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>从转出账户扣除</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>账簿已结账至 %1$@。要更改 %2$@，请重新打开该期间，或在其后记录更正。</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>账簿已结账至 %@。要更改此项，请重新打开该期间，或记录日期在其后的更正。</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>各类别合计比金额多 %@</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>对方收到</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>这是 %@ 的付款。请在账单上更改或移除。</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>这是 %@ 的付款。请在发票上更改或移除。</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>这由 %@ 过账。请在账单上更改。</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>这由 %@ 过账。请在发票上更改。</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>这笔款项支付已申报的税表。请在“税务”中更改。</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>转入</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>合计（%@）</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>作废 %1$@ · %2$@？</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>作废分录…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>由 %@ 作废</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>由你作废</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>于 %1$@ 作废 · “%2$@”。它会保留删除线，不计入余额或报表。</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>于 %@ 作废。它会保留删除线，不计入余额或报表。</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>已随其发票、付款或交易一起作废。不计入余额或报表。</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>已作废。%@ 不计入余额或报表。恢复即可重新计入。</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>原因（可选）</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>将过账</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>你转出</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>例如：重复扣款，已退款</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>例如：兑换 USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>例如：办公室租金 — 十一月</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>例如：Stripe 结算</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>存入 %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>从 %@ 转出</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>你的汇率中 %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>你输入的汇率</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>今天 %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>“%@”不在这些账簿旁边的附件文件夹中。</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ 拒绝了这个请求。请换种说法，或使用其他模型。</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ 没有返回分析。请重试。</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ 已不再提供 %@。请在聊天底部选择其他模型。</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ 未回复就退出了。请确认已登录（在终端中运行一次 `%@`）。</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ 已达到每月上限。请在“设置 → AI 代理”中提高上限，或选择其他模型。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或选择另一个应用。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或在“AI 代理”中连接其他 AI 应用。</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@至今，包括你在 Kelvo 中对话的所有模型。每个密钥的上限在“聊天模型”中设置。</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>本月 %@</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · 模型</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>每周上限的 %@%%</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld 条消息</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld 个模型</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>已选 %ld / %ld</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld 条回复没有价格</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld 条回复没有价格</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>已撤销 %ld 项</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>（已在 %ld 步后停止。再次提问即可继续。）</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>（回复因达到长度上限被截断。）</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>小型或私有的服务商也可以：选择“其他服务商”，并从其文档中复制地址、格式和密钥。</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>AI 代理</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>用于聊天的 AI</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>API 格式</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API 密钥</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>API 密钥 · 上限 %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>API 密钥 · 无上限</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>API 密钥 · 按用量付费</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>添加 AI 服务商</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>添加一个 AI 服务商</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>添加请求头</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>添加密钥</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>添加价格</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>请在上方添加价格，以便计算上限。</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>请添加基础 URL 以继续。</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>我的目标进度正常吗？</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>这台电脑上的其他模型：Ollama、LM Studio 或任何本地服务器</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>其他服务商：任意地址、任意密钥</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Anthropic 格式</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>兼容 Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>任意地址、任意密钥</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>这台电脑上的应用</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>这台电脑上的应用 · 使用你的套餐</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>应用使用各自的套餐</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>按服务商</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>基础 URL</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Bearer 令牌</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>可在聊天底部为单个聊天更改</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>对账簿的更改</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>聊天模型</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>检查连接</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>检查我的税码</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>请检查基础 URL。它通常以 /v1 结尾，其余部分由 Kelvo 补上。</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>请检查密钥。如果密钥正确，服务商可能要求用其他方式发送：其文档会写明 Bearer、x-api-key 或某个请求头名称。</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>请在聊天底部选择模型，或在“设置 → AI 代理”中添加。</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>请在“设置 → AI 代理”中选择用于报表分析的模型。</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>选择聊天中显示哪些模型，以及各自的价格</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Claude 模型，按用量向 Anthropic 付费</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · Anthropic 格式</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>与上一期比较</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>已连接 · 找到 %ld 个模型</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>已连接，但没有模型列表</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>请从服务商的文档中复制这些内容</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>费用由 Kelvo 根据各服务商对每条消息的报告计算。以服务商的账单为准。</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>无法计算费用</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>无法连接</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>无法保存分析</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>无法启动 %@：%@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>在 aistudio.google.com → Get API key 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>在 console.anthropic.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>在 console.groq.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>在 console.mistral.ai → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>在 openrouter.ai → Keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>在 platform.deepseek.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>在 platform.openai.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>在 together.ai → Settings → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>自定义请求头</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>根据收据起草一张账单</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>起草一封付款提醒</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>为我已支付的账单起草一笔分录</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>解释本月的利润</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>解释这份报表</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>解释本月有哪些变化</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>解释报表并找出变化</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>额外的请求头</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>地址附加部分</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>快速的开放模型</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>查找模型</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>查找没有分录的付款</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>查找未分类或异常的分录</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>适用于要求在地址后附加内容的服务商，例如 Azure 的 api-version。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>找到 %ld 个模型，位于 %@。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>找到 %ld 个模型，位于 %@。那里没有列出价格：请添加价格，以便费用和每月上限正常工作。</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>来自服务商自己的设置或控制台。</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>GPT 模型，按用量向 OpenAI 付费</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>请为它命名以继续。</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>请求头名称</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>帮我对账这个账户</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>我们这个月表现如何？</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>我的现金能撑多久？</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>我应该为税款预留多少？</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>我该预留多少税款？</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>如何安装</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>输入 / 100 万</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>导入银行对账单</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>在 Azure 门户中：你的资源 → Keys and Endpoint。把资源名称填入地址。</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>它能回答问题，但无法读取或更改你的账簿。请在下一步尝试其他模型。</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>它的密钥会从这台电脑的密钥环中删除。与它的聊天记录会保留。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo 会在其后加上 /chat/completions 和 /models。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo 会在其后加上 /messages 和 /models。</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>保存在这台电脑的密钥环中。</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>密钥可用 · 工具可用 · 找到 %ld 个模型</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>密钥可用，但该模型无法使用工具</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>密钥 ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>本地模型</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>多家公司，一个密钥</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>新聊天使用的模型</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>报表分析使用的模型</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>模型名称，与文档中的写法一致</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>不同模型的能力不同。较大的模型会更严格地遵循会计规则；小型或廉价的模型可能误解请求或选错账户。模型所做的任何更改都会被标记，并可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>每月上限</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>大多数服务商沿用 OpenAI 的格式：其文档会写“兼容 OpenAI”。</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>最常用</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>60 秒后仍无响应</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>未保存密钥</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>尚无价格</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>在这台电脑上未找到</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>未提供</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>%@ 没有响应（404）</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>数据不会离开这台电脑。本地模型通常比大型在线模型更慢、能力更弱，因此结果可能不同：请检查它们所做的更改。</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>输出 / 100 万</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>在这台电脑上运行的 Ollama 或 LM Studio</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>在这台电脑上</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>在这台电脑上 · 计入你的 ChatGPT 套餐</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>在这台电脑上 · 免费</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>在这台电脑上 · 免费，账簿不会离开</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>一个密钥使用多家公司的模型</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>开放模型</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>兼容 OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>其他服务商</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>按用量向 %@ 付费</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>粘贴密钥</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>请粘贴密钥以继续。</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>请选择服务商以继续。</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>价格为每百万词元的美元价格，来自服务商的价格页面。不知道就留空：聊天仍可使用，只是无法计算费用。</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私有</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>推荐</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>重置为 %@ 的设置</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>在这台电脑上运行。免费，你的账簿永远不会离开。</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>已保存 · ••••%@（粘贴以替换）</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>密钥发送方式</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>已在这台电脑上登录 · Opus、Sonnet、Haiku · 计入你的 Claude 套餐</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>API 密钥的花费</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>把一张发票拆分成多笔付款</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>从你熟悉的服务商开始，或任选其他。每个字段都可以修改。</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>对我的方案做压力测试：什么可能让它失败？</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>为我的业务建议 3 个目标</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>根据我的支出建议预算</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>总结本月的支出</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>切换到 %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>本月</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>该草稿已不再等待处理。</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>无法计算 %@ 的上限</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>在此密钥超出上限之前，聊天会停下并询问。留空表示没有上限。</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>缺少 %@ 的密钥。请在“设置 → AI 代理”中重新添加。</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>密钥会原样放入此请求头。</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>密钥被拒绝（401）</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>回复不是所选的格式</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>服务响应慢或已中断。请稍后再试；没有保存任何内容。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>该服务商不公开其模型列表。请在下一步按其文档中的写法逐个添加模型名称。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>该服务商不公开其模型列表。请按其文档中的写法逐个添加模型名称。</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>该服务商可能使用另一种格式。</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>工具：通过一次很小的测试调用判断模型能否使用 Kelvo 的工具。不支持工具的模型仍能回答问题，但无法读取或更改你的账簿。</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>试试 %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>用量</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>本月用量</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>使用这台电脑上已登录的 AI 应用，或你自己的 API 密钥。可随时在聊天中切换。</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>我这周要付哪些款？</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>经常性收入的驱动因素是什么？</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>我应该关注什么？</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>接下来有什么到期？</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>有哪些已逾期？</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>哪个目标风险最大？</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>哪些发票已逾期？</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>哪些供应商花费最多？</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>我应该先催谁付款？</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>成本为什么有变化？</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>使用 API 密钥时，聊天从你的账簿中读取的内容会发送给该服务商，与任何 AI 应用一样。密钥保存在这台电脑的密钥环中：不会写入账簿文件或备份，也不会向代理显示。隐藏的账户保持隐藏。</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>写一份关于我目标进展的说明</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>你的 ChatGPT 套餐</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>你的 Claude 套餐</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>你公司的 Azure</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>你的套餐</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>例如服务商的名称</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>在 %ld 个聊天中</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>仅当文档要求时</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>密钥环没有响应</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo 只把 API 密钥保存在这台电脑的密钥环中，但没有密钥环能保存这个密钥。请启动 GNOME Keyring 或 KWallet 等 Secret Service，然后再次保存密钥。</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@（副本）</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ / %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · 自 %@ 起</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld 个进行中</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>已登记 %ld 张账单</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld 张账单，已登记（记入账簿）</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>%ld 天前</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld 个日期</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld 天内付款</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld 张账单草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld 笔分录草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld 笔分录草稿待确认</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld 笔分录草稿待在“交易”中确认</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld 张发票草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld 张发票或账单草稿</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>它生成的 %ld 份草稿正在等您。确认之前不会记入账簿。</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld 份草稿待确认</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld 个到期</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld 个已结束</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>已记录 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>现在记录 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld 笔分录，已记录</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>已开具 %ld 张发票</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld 张发票，已开具（记入账簿）</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld 项</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld 项现在记账，因为它们设置为直接记录。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld / %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>已生成 %ld / %ld · 剩余 %ld · 待生成 %@</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld 个已暂停</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld 个待生成 · 截至今天</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>已登记 1 张账单</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 笔分录草稿待确认</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 笔分录草稿待在“交易”中确认</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 张发票或账单草稿</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>它生成的 1 份草稿正在等您。确认之前不会记入账簿。</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 份草稿待确认</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>已记录 1 笔分录</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>现在记录 1 笔分录</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 笔分录，已记录</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>已开具 1 张发票</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 项</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>提醒不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>每个日期生成一张供应商账单，按条款到期，显示在您的应付款中。</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>在您自己的账户之间转账：没有资金流入或流出，因此不计入任何月度合计。规划器仍会在两个余额之间移动它。</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>请补充%@后保存。</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>添加房租、工资、订阅或服务费。它们会填入日历，并在到期时生成草稿。</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>次数后</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>%ld 次后</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>全部在“账单”中</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>全部在“发票”中</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>全部在“交易”中</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>全部类型</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>项目会在结束日期、最后一次之后或您立即结束时结束，历史记录保留在这里。</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>此编辑器打开后，“%@”有了其他更改，来自代理、撤销或其他程序。保存将以您在此输入的内容替换它。</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>到账为</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>每个日期按这些行向客户开票。已生成的发票保持不变。</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>更改从下次运行（%@）开始生效。</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>更改从下次运行开始生效。</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>选择账户 · 例如 1010 · 银行</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>选择账户 · 例如 6200 · 房租</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>选择客户</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>选择供应商</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>无法生成</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>无法结束</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>无法跳过</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>生成 %ld 个</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>从 %ld 个项目生成 %ld 个到期项</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>生成 %ld 个到期项…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>生成草稿</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>立即生成</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>删除“%@”？</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>待检查草稿</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>草稿在您确认前不会影响账簿。</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>“交易”中的草稿</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>现在到期</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>收到即付</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>每张账单（%@）</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>每张发票（%@）</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>每张按其日期账簿中的汇率生成；这是备用汇率。</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>每次运行</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>每次运行 %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>每次运行 %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>每次运行都以上次金额作为草稿等待；预测使用最近三次的平均值。</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>编辑“%@”</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>编辑…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>立即结束</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>立即结束…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>立即结束“%@”？</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>结束于 %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>在最后一次之后已结束。不再生成任何内容，也不计入任何合计。延长可从下一个日期重新开始。</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>已于结束日期 %@ 结束。不再生成任何内容，也不计入任何合计。延长可从下一个日期重新开始。</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>登记</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>分录 · 支出</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>分录</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>每 %ld 个月的 %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>每 %ld 周的%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>每 %ld 周，%@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>每 %ld 年的 %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>所有项目都已暂停或结束。</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>截至今天（%@）的所有到期项。取消勾选暂不需要的项目：它们仍保持到期。</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>延长…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>用于（借方）</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>前一个星期五</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>来自账单：以分录而非账单记录的费用，例如工资、清洁和用卡支付的软件。</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>如果遇到周末</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>如果恢复</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>收入 / 月</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>开具</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>今天停止。已生成的内容保留在账簿中。之后可在“已结束”标签中延长。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>它未来的日期会从日历和预测中移除。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>它未来的日期会从日历和预测中移除。它生成的内容保留在账簿中，但与此项目的关联会断开。“立即结束”会保留项目及其历史。</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>保持日期</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>已生成 %ld 个，最近一次 %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>已生成 %ld 个：%@。</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>在每个日期生成一笔分录、一张发票或一张账单。第一个日期之前不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>下一个星期一</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>收入 / 月</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>支出 · 未来 7 天</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>每月 %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>移动它会同时移动之后的运行。</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>保存所需</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>净额 / 月</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>净额 / 月</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>新建定期项目</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>下次 %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>下次 %@ 将不会生成</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>下次日期</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>接下来的运行</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>没有定期项目</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>没有后续运行。</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>没有进行中的项目</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>没有已结束的项目</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>已结账期间内的日期不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>尚未生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>尚未生成任何内容。第一次将在 %@。</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>没有已暂停的项目</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>未生成任何内容：所有日期都在已结账期间内。</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>编号并在当日记账。</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>于 %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>仅为提醒：不会生成任何内容。付款后由您自己记录。</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>仅为提醒；由您自己记录。</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>支出 · 7 天</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>付款账户（贷方）</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>暂停项目，让它在一段时间内不生成任何内容。它保留日程，并一直显示在这里直到您恢复。</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>已暂停 · 恢复前不会生成任何内容</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>已暂停：暂停期间不生成任何内容，也不计入任何合计。恢复后从今天之后的下一个日期开始；中间的日期不会生成。</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>付款条件</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>工资、费用、您账户之间的转账。供应商的费用用账单可以跟踪您的欠款。</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>已记账</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>在当日记入您的应付款。</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>在当日直接记账，不再询问。</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>运行期间</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>参考号或采购单号</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>提醒（不生成任何内容）</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>删除行</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>重复 %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>曾重复</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>定期账单</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>定期分录</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>定期发票</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>定期转账</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>搜索名称、账户或联系人</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>显示进行中的项目</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>显示它生成的内容</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>跳过下一次</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>开始于</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>明天开始，因此不会立即到期。</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>它已生成的 %ld 笔分录保持不变。</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>它已生成的 %ld 个保持不变。</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>每次金额都会变化</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>金额会变化，因此每次都作为草稿等待您检查。</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>它已生成的分录保持不变。</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>它已生成的那个保持不变。</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>两个账户必须不同才能保存。</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>对方的账号或参考号</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>然后 %@，无结束</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>转账</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>请尝试其他名称、账户或类型。</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>变动</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>查看日历</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>在“账单”中作为草稿等待。</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>在“发票”中作为草稿等待。</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>在“交易”中等待您确认。</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>每周%@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>每周，%@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>生成内容</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>到期时</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>每年 %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>带账户和价格的行</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>账单 %@，草稿</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>账单 %@，已登记</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>账单 %@，已登记（记入账簿）</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>账单，草稿</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>账单，已登记</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>分录草稿</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>%@ 到期</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>例如：办公室房租</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>例如：服务费 · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>来自定期项目 · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>频率（1 到 366）</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>%ld 天后</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>不计入合计</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>发票 %@，草稿</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>发票 %@，已开具</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>发票 %@，已开具（记入账簿）</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>发票，草稿</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>发票，已开具</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最后一次</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>上次金额</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>最后一次，%@ / %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>已生成 %ld 个</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>生成账单并登记</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>为您生成账单草稿</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>为您生成发票草稿</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>生成发票并开具</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>从 %@ 移来</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>不计入收入或支出</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>在</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>在每月</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>仅为提醒</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>自动记录</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>仅提醒</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>所用账户</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>付款账户</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>用于每次运行</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>作为草稿等待您</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>原定 %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>周末：前一个星期五</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>周末：下一个星期一</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>您编辑时“%@”已被更改</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>此编辑器打开后，“%@”已从账簿中移除。保存会把您在此输入的内容放回去。</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>“%@”现在记账，因为其项目设置为直接记录。</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>您编辑时“%@”已被删除</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… 最后 %@ · 共 %ld 次</translation>
+    </message>
 </context>
 </TS>

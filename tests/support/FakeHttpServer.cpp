@@ -36,7 +36,11 @@ const char* reasonOf(int status) {
     switch (status) {
     case 200: return "OK";
     case 302: return "Found";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
     case 404: return "Not Found";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
     default: return "Status";
     }
@@ -59,6 +63,11 @@ FakeHttpServer::~FakeHttpServer() {
 void FakeHttpServer::script(Reply reply) {
     const std::lock_guard lock(mutex_);
     script_.push_back(std::move(reply));
+}
+
+void FakeHttpServer::respond(std::function<Reply(const Received&)> responder) {
+    const std::lock_guard lock(mutex_);
+    responder_ = std::move(responder);
 }
 
 std::string FakeHttpServer::address() const { return "http://127.0.0.1:" + std::to_string(port_); }
@@ -118,20 +127,24 @@ void FakeHttpServer::answer(int connection) {
     request.body = data.substr(headerEnd + 4);
     Reply reply;
     reply.status = 404;
+    std::function<Reply(const Received&)> responder;
     {
         const std::lock_guard lock(mutex_);
-        received_.push_back(std::move(request));
+        received_.push_back(request);
         if (!script_.empty()) {
             reply = std::move(script_.front());
             script_.pop_front();
+        } else {
+            responder = responder_;
         }
     }
+    if (responder) reply = responder(request);
     const auto until = std::chrono::steady_clock::now() + reply.delay;
     while (!stopping_ && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (reply.drop) return;
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonOf(reply.status) + "\r\n";
-    out += "Content-Type: application/json\r\nConnection: close\r\n";
+    out += "Content-Type: " + reply.contentType + "\r\nConnection: close\r\n";
     for (const std::string& line : reply.headers) out += line + "\r\n";
     out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n" + reply.body;
     std::size_t sent = 0;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,6 +26,8 @@ public:
         bool drop = false;
         /// Extra header lines ("Location: ...").
         std::vector<std::string> headers;
+        /// The type of the body ("text/event-stream" for a stream of server events).
+        std::string contentType = "application/json";
     };
 
     /// One request as received: the request line, the header lines and the body.
@@ -39,8 +42,12 @@ public:
     FakeHttpServer(const FakeHttpServer&) = delete;
     FakeHttpServer& operator=(const FakeHttpServer&) = delete;
 
-    /// Adds a reply at the end of the script. Once the script is used up, every request gets 404.
+    /// Adds a reply at the end of the script. Once the script is used up, every request gets 404,
+    /// or the answer of the responder when one is set.
     void script(Reply reply);
+    /// Answers each request the script leaves to it by what the request holds (on the server's
+    /// thread, one request at a time).
+    void respond(std::function<Reply(const Received&)> responder);
     /// "http://127.0.0.1:<port>".
     [[nodiscard]] std::string address() const;
     [[nodiscard]] int port() const noexcept { return port_; }
@@ -56,6 +63,7 @@ private:
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::deque<Reply> script_;
+    std::function<Reply(const Received&)> responder_;
     std::vector<Received> received_;
     std::thread thread_;
 };

@@ -5,11 +5,17 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/agents/AgentsStates.h"
 #include "app/snapshot/banking/BankingStates.h"
+#include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/invoices/InvoicesStates.h"
+#include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/reconciliation/ReconciliationStates.h"
+#include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -18,15 +24,15 @@ namespace {
 
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
 // stays, the renderers of its row fill in.
-constexpr std::array<SnapshotArea, 37> table{{
+constexpr std::array<SnapshotArea, 38> table{{
     {"calendar"},
     {"analytics"},
     {"planner"},
     {"goals"},
-    {"transactions", &renderTransactionsStates, &renderTransactionsStress},
-    {"invoices"},
-    {"bills"},
-    {"recurring"},
+    {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
+    {"invoices", &renderInvoicesStates, &renderInvoicesStress},
+    {"bills", &renderBillsStates, &renderBillsStress},
+    {"recurring", &renderRecurringStates, &renderRecurringStress},
     {"banking", &renderBankingStates, &renderBankingStress},
     {"investments"},
     {"contacts"},
@@ -37,15 +43,15 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"taxes"},
     {"settings-books"},
     {"settings-money"},
-    {"settings-app"},
+    {"settings-app", &renderProviderStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity"},
     {"onboarding"},
     {"ai-chat"},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
-    {"document-editor"},
+    {"document-editor", &renderDocumentEditorStates},
     {"overview-chart"},
-    {"recurring-live"},
+    {"recurring-live", &renderRecurringLive, &renderRecurringLive},
     {"banking-live", &renderBankingLive},
     {"investments-live"},
     {"forms-fit"},
@@ -56,6 +62,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"reports-live"},
     {"shared-dates"},
     {"invoice-paper", &renderInvoicePaperStates},
+    {"agents", &renderAgentsStates},
 }};
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/kit/Theme.h"
 
@@ -55,6 +56,8 @@ int runProcess(int argc, char** argv, const std::filesystem::path& folder) {
 int run(const std::filesystem::path& folder) {
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
     BooksLanguage::install();
+    // Keys in memory, providers answered offline: no run reaches the user's keyring or a provider.
+    installOfflineProviders();
     Theme::setAppearanceSetting(isLight() ? AppearanceSetting::light : AppearanceSetting::dark);
     Theme::setSnapshot(true);
     std::error_code ignored;

@@ -1,14 +1,22 @@
 #include "app/snapshot/SnapshotShell.h"
 
+#include "app/l10n/Tr.h"
+#include "app/snapshot/PaperParts.h"
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/store/state/EntryState.h"
+#include "app/views/agents/AgentSheets.h"
+#include "app/views/attention/AttentionBell.h"
 #include "app/views/banking/BankingScreens.h"
 #include "app/views/chart/ChartScreens.h"
-#include "app/l10n/Tr.h"
+#include "app/views/documents/DocumentScreens.h"
+#include "app/views/entry/EntryScreens.h"
 #include "app/views/kit/Theme.h"
-#include "app/views/ledger/LedgerScreens.h"
-#include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/ledger/LedgerScreens.h"
+#include "app/views/providers/ProviderScreens.h"
+#include "app/views/reconciliation/ReconciliationScreens.h"
+#include "app/views/recurring/RecurringScreens.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
 
@@ -19,16 +27,29 @@ namespace {
 // The window's own screen areas, as the program registers them; a screen without one shows
 // the shell's titled placeholder, as it does in the program.
 const ShellServices& services() {
-    static const EntryPanelParts entryParts;
+    static const EntryPanelParts entryParts = entryPanelParts();
     static const ShellServices services = [] {
         ShellServices filled;
         registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                              filled.editors[EditorKind::renameGroup]);
+        registerAgentSheets(filled.editors[EditorKind::pendingChanges], filled.editors[EditorKind::proposal]);
+        DocumentPaperParts paperParts = documentPaperParts();
+        paperParts.attachments = entryParts.attachments;
+        registerDocumentScreens(filled.pages[Screen::invoices], filled.pages[Screen::bills],
+                                filled.editors[EditorKind::document], filled.editors[EditorKind::payment], paperParts);
+        registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
         registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
                               filled.pages[Screen::journal], entryParts);
+        registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],
                                filled.editors[EditorKind::importStatement]);
         registerReconciliationScreens(filled.pages[Screen::reconciliation]);
+        // The bell in each screen's corner; a snapshot run tells no launcher.
+        filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
+            return new AttentionBell(books, bellContext);
+        };
+        registerProviderScreens(filled.pages[Screen::settings], filled.editors[EditorKind::aiProvider], snapshotChat(),
+                                AIProviderStore::shared());
         return filled;
     }();
     return services;

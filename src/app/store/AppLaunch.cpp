@@ -165,7 +165,7 @@ std::unique_ptr<AppStore> AppLaunch::launch(LaunchSetting setting) {
     if (setting.watchAgents) setting.watchAgents(*store);
     store->lock().start(setting.store.snapshotRun);
     BooksLanguage::install();
-    if (setting.store.hooks.reschedule) setting.store.hooks.reschedule(store->workspace());
+    if (setting.store.hooks.reschedule) setting.store.hooks.reschedule(*store);
     store->billDueTerms();
     store->updater().checkIfDue([weak = QPointer<AppStore>(store.get())](const UpdateFeed& feed) {
         if (!weak) return;

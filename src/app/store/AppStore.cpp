@@ -14,6 +14,7 @@
 #include "app/services/BooksMerge.h"
 #include "app/services/ReportAnalyst.h"
 #include "app/services/Updater.h"
+#include "app/store/ErrorTexts.h"
 #include "app/store/ShellWindow.h"
 #include "app/store/StoreFileWork.h"
 #include "app/store/state/InvestmentsState.h"
@@ -25,6 +26,7 @@
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
+#include "core/history/RecordImage.h"
 #include "core/import/ImportError.h"
 #include "core/money/Format.h"
 #include "core/money/Money.h"
@@ -453,14 +455,17 @@ bool AppStore::wasEdited(const Uuid& entryID) const {
     std::string key = historyKey(workspace_.history);
     if (key != editedKey_) {
         edited_.clear();
+        // Edited: changed from posted to posted by a change in force that is not itself an
+        // undo. Posting a draft, voiding and restoring change the status and do not count.
         for (const ChangeSet& set : workspace_.history) {
-            if (set.isUndone()) {
-                continue;
-            }
+            if (set.isUndone() || set.undoes) continue;
             for (const RecordChange& change : set.changes) {
-                if (change.collection == "entries" && change.kind() == RecordChange::Kind::changed) {
-                    edited_.insert(change.id);
-                }
+                if (change.collection != "entries" || !change.before || !change.after || edited_.contains(change.id))
+                    continue;
+                const std::optional<JournalEntry> before = readRecordImage<JournalEntry>(*change.before);
+                if (!before || before->status != EntryStatus::posted) continue;
+                const std::optional<JournalEntry> after = readRecordImage<JournalEntry>(*change.after);
+                if (after && after->status == EntryStatus::posted) edited_.insert(change.id);
             }
         }
         editedKey_ = std::move(key);
@@ -695,9 +700,8 @@ bool AppStore::perform(const QString& title, const Body& body) {
 }
 
 QString AppStore::describe(const std::exception& error) const {
-    // Dates as day and month, amounts in the books' reporting currency, both as the kit writes them.
+    // Dates as day and month, as the kit writes them.
     const auto day = [](LocalDate date) { return Format::formatted(date, "MMMd", false, Format::state().language); };
-    const auto money = [this](const Decimal& amount) { return Format::money(amount, workspace_.reporting); };
     if (const auto* e = dynamic_cast<const ImportError*>(&error)) {
         if (e->errorCase() == ImportError::Case::noRate) {
             return kelvo::tr("There’s no %@ rate for %@. Add one in Settings → Currencies, then import again.",
@@ -710,26 +714,10 @@ QString AppStore::describe(const std::exception& error) const {
         return kelvo::tr("%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.",
                          e->entryNumber());
     }
-    if (const auto* e = dynamic_cast<const LedgerError*>(&error)) {
-        switch (e->errorCase()) {
-        case LedgerError::Case::lineIsEmpty: return kelvo::tr("Every line needs a debit or a credit amount.");
-        case LedgerError::Case::lineHasBothSides: return kelvo::tr("A line can have a debit or a credit, not both.");
-        case LedgerError::Case::negativeAmount:
-            return kelvo::tr("Amounts can’t be negative. Use the other column instead.");
-        case LedgerError::Case::invalidRate: return kelvo::tr("Exchange rates must be greater than zero.");
-        case LedgerError::Case::unknownAccount: return kelvo::tr("Pick an account for every line.");
-        case LedgerError::Case::unbalanced:
-            return kelvo::tr("Debits (%@) and credits (%@) must be equal.", money(e->debits()), money(e->credits()));
-        case LedgerError::Case::periodClosed: {
-            // The error carries the refused date; the sentence names the books' closing date.
-            const std::optional<LocalDate> closed = workspace_.closedThrough ? workspace_.closedThrough : e->date();
-            return kelvo::tr("The books are closed through %@. Pick a later date.",
-                             closed ? day(*closed) : std::string());
-        }
-        case LedgerError::Case::tooFewLines: return kelvo::tr("An entry needs at least two lines.");
-        }
-    }
-    // Every other error of the books, an entry edit's too, carries its own complete sentence.
+    if (const auto* e = dynamic_cast<const LedgerError*>(&error))
+        return ledgerErrorText(*e, workspace_.reporting, workspace_.closedThrough);
+    if (const auto* e = dynamic_cast<const EntryEditError*>(&error)) return entryErrorText(*e);
+    // Every other error of the books carries its own complete sentence.
     return QString::fromUtf8(error.what());
 }
 
@@ -825,7 +813,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         *file_ = std::move(job.file);
         base_ = std::move(job.books);
         if (!job.saved.note.empty()) noteOtherNames(job.saved.note);
-        if (hooks_.reschedule) hooks_.reschedule(workspace_);
+        if (hooks_.reschedule) hooks_.reschedule(*this);
         if (workspace_ == base_) {
             setSaveStatus(SaveStatus::saved());
         } else if (!saveTimer_.isActive()) {
@@ -889,7 +877,7 @@ bool AppStore::saveNow() {
             // The file's other names (hard links) kept the books as they were: say so once.
             if (!saved.note.empty()) noteOtherNames(saved.note);
             if (hooks_.reschedule) {
-                hooks_.reschedule(workspace_);
+                hooks_.reschedule(*this);
             }
             return true;
         } catch (const WorkspaceError& error) {

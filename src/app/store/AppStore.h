@@ -48,6 +48,7 @@ class QUndoStack;
 namespace kelvo {
 
 class Preferences;
+class AppStore;
 class ChangeCommand;
 enum class SettingsSection : std::uint8_t;
 class ShellWindow;
@@ -125,8 +126,9 @@ struct AppStoreHooks {
     std::function<void(const std::string&)> useLanguage;
     /// Applies the stored number and date style after the language.
     std::function<void()> applyRegion;
-    /// Replaces the pending reminder notifications with those of the saved books.
-    std::function<void(const Workspace&)> reschedule;
+    /// Replaces the pending reminder notifications with those of the store's saved books (its
+    /// day, file and whether they are the demo books decide which).
+    std::function<void(const AppStore&)> reschedule;
     /// The activity log's one-line title of a change set; without it, the history's description.
     std::function<QString(const ChangeSet&)> changeTitle;
     /// Tells the formats the books' reporting currency and its decimal places.
@@ -218,6 +220,7 @@ concept AreaState = std::default_initializable<S> && std::equality_comparable<S>
 /// memory get one by their id): the active stack is always that of the open books, so Undo never
 /// offers a step of other books, and coming back to books brings their steps back.
 class StoreFileWork;
+class AgentNoticeWatch;
 
 class AppStore : public QObject {
     Q_OBJECT
@@ -337,6 +340,19 @@ public:
     /// The user's answer to a program asking to connect: the decision is kept (the request
     /// leaves the waiting file), the sheet closes and a toast says what the program may do.
     void answerConnection(const AgentConnection& connection, bool allow);
+    /// Starts hearing agents' requests for new books (and the books they made at once, which a
+    /// toast offers to open), then looks for a waiting request. Once per store; nothing in a
+    /// snapshot run.
+    void watchAgentWorkspaces();
+    /// Starts hearing programs' requests to connect, then looks for a waiting one. Once per
+    /// store; nothing in a snapshot run.
+    void watchAgentConnections();
+    /// Shows the oldest waiting request for new books, unless one is shown already or this is a
+    /// snapshot run.
+    void checkAgentRequests();
+    /// Shows the newest waiting request to connect, unless one is shown already or this is a
+    /// snapshot run.
+    void checkConnectionRequests();
 
     /// The preferences the store reads and writes. Outlive the store.
     [[nodiscard]] Preferences& preferences() const noexcept { return *preferences_; }
@@ -430,6 +446,29 @@ public:
     /// Applies the setup proposal with this id, takes it out of the proposals and notes it
     /// applied. False when there is none or applying fails (then an alert says why).
     bool applyProposal(const Uuid& id);
+    /// Takes the setup proposal with this id out of the books and notes it discarded: no change
+    /// set, no undo step, no toast; saved. Nothing but the save for an id no proposal has.
+    void discardProposal(const Uuid& id);
+    /// A new quote draft for the document editor: today's date, valid for 30 days, the next
+    /// quote number, the reporting currency. Nothing is stored until the editor saves it.
+    [[nodiscard]] BusinessDocument newQuote() const;
+
+    // A chat reply's drafts, from its result cards (each one undoable step by the user), and the
+    // question stored on the agent's changes of a turn.
+
+    /// Posts the draft entry; the change set that recorded it, or the problem ("That draft is no
+    /// longer waiting." or the books' own sentence). No alert: the card shows it.
+    CardOutcome approveDraftEntry(const Uuid& id);
+    /// Issues the draft invoice or bill (not a quote) and bills the plan terms due by today, in
+    /// one step; answers as `approveDraftEntry`.
+    CardOutcome approveDraftDocument(const Uuid& id);
+    /// Asks before deleting the draft document; `then` runs after a deletion that went through.
+    void declineDraftDocument(const Uuid& id, std::function<void()> then);
+    /// The newest undo change set that touched the record; none when it was never undone.
+    [[nodiscard]] std::optional<ChangeSet> undoSetOf(const Uuid& recordID) const;
+    /// Stores `prompt` on the chat's agent change sets from `since` (seconds since 2001) on that
+    /// carry none yet, and schedules a save; nothing when none matches.
+    void attachPrompt(const std::string& prompt, double since);
 
     // One-step operations of the screens on the books.
 
@@ -697,6 +736,8 @@ private:
     [[nodiscard]] static std::optional<Uuid> lastPostedEntry(const Workspace& books);
     /// The paths stored under "recentWorkspaces", in their order.
     [[nodiscard]] static std::vector<std::string> storedRecentPaths(const Preferences& preferences);
+    // The watch of agents' notices, made by the first `watch...` call; a child of the store.
+    [[nodiscard]] AgentNoticeWatch& agentNotices();
 
     Workspace workspace_;
     std::optional<WorkspaceFile> file_;
@@ -733,6 +774,7 @@ private:
     std::optional<RecentWorkspace> trashing_;
     std::optional<AgentWorkspaceRequest> agentRequest_;
     std::optional<AgentConnection> connectionRequest_;
+    AgentNoticeWatch* agentNotices_ = nullptr;
     std::optional<ReconcilingContext> reconciling_;
 
     bool isLaunching_ = true;

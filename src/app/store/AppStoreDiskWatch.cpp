@@ -181,7 +181,7 @@ void AppStore::takeInDiskRead(DiskRead read, bool background) {
         base_ = loaded;
         setWorkspace(std::move(loaded));
     }
-    if (hooks_.reschedule) hooks_.reschedule(workspace_);
+    if (hooks_.reschedule) hooks_.reschedule(*this);
     announceAgentNews(news, base_);
     if (editsWaiting) save();
 }

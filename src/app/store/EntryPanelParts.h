@@ -23,7 +23,9 @@ struct EntryPanelParts {
     using Part = std::function<QWidget*(AppStore& store, ViewContext& context, const Uuid& entryID, QWidget* parent)>;
 
     Part stateNote;   ///< the note on the entry's state or lock
-    Part attachments; ///< the entry's attachments, which take dropped files
+    /// The attachments of a record, which take dropped files: it takes any record id, so the
+    /// document panels of invoices and bills show the same part for a document.
+    Part attachments;
     Part history;     ///< the entry's recorded changes, with undo
     Part footer;      ///< the row of actions the entry's state allows
 };

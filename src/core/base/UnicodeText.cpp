@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -10,6 +11,7 @@
 #include <unicode/utf8.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace kelvo::UnicodeText {
 namespace {
@@ -153,6 +155,56 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
                std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
     }
     return folded(a, false) == folded(b, false);
+}
+
+namespace {
+
+// The boundary after `count` characters of `unicode` (its length when it has fewer), and how many
+// characters were passed.
+std::pair<std::int32_t, std::size_t> characterBoundary(const icu::UnicodeString& unicode, std::size_t count) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !characters) {
+        // Without break data, count UTF-16 units.
+        const auto length = static_cast<std::size_t>(unicode.length());
+        const std::size_t seen = std::min(length, count);
+        return {static_cast<std::int32_t>(seen), seen};
+    }
+    characters->setText(unicode);
+    std::int32_t boundary = characters->first();
+    std::size_t seen = 0;
+    while (seen < count) {
+        const std::int32_t next = characters->next();
+        if (next == icu::BreakIterator::DONE) break;
+        boundary = next;
+        ++seen;
+    }
+    return {boundary, seen};
+}
+
+} // namespace
+
+std::size_t characterCount(std::string_view text) {
+    return characterBoundary(icu::UnicodeString::fromUTF8(text), SIZE_MAX).second;
+}
+
+std::string prefixCharacters(std::string_view text, std::size_t count) {
+    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+    const std::int32_t end = characterBoundary(unicode, count).first;
+    std::string out;
+    unicode.tempSubString(0, end).toUTF8String(out);
+    return out;
+}
+
+std::string suffixCharacters(std::string_view text, std::size_t count) {
+    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+    const std::size_t total = characterBoundary(unicode, SIZE_MAX).second;
+    if (total <= count) return std::string(text);
+    const std::int32_t start = characterBoundary(unicode, total - count).first;
+    std::string out;
+    unicode.tempSubString(start).toUTF8String(out);
+    return out;
 }
 
 } // namespace kelvo::UnicodeText

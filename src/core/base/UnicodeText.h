@@ -38,4 +38,12 @@ namespace kelvo::UnicodeText {
 [[nodiscard]] bool equalIgnoringCase(std::string_view a, std::string_view b);
 /// Whether `text` contains `part`, ignoring letter case (and diacritics with `ignoreDiacritics`).
 [[nodiscard]] bool containsFolded(std::string_view text, std::string_view part, bool ignoreDiacritics);
+
+/// The number of characters as people count them (extended grapheme clusters: an emoji of
+/// several code points is one).
+[[nodiscard]] std::size_t characterCount(std::string_view text);
+/// The first `count` characters (grapheme clusters) of the text; the whole text when it has no more.
+[[nodiscard]] std::string prefixCharacters(std::string_view text, std::size_t count);
+/// The last `count` characters (grapheme clusters) of the text; the whole text when it has no more.
+[[nodiscard]] std::string suffixCharacters(std::string_view text, std::size_t count);
 } // namespace kelvo::UnicodeText

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <unicode/brkiter.h>
-#include <unicode/unistr.h>
-
 #include "core/base/UnicodeText.h"
 #include "core/books/Workspace.h"
 
@@ -22,27 +19,6 @@ void setAuthor(SetupProgress& setup, SetupStep step, const std::optional<std::st
 }
 
 // The first `count` user-perceived characters (grapheme clusters) of `text`.
-std::string prefixCharacters(std::string_view text, std::size_t count) {
-    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> characters(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    std::int32_t end = unicode.length();
-    if (U_SUCCESS(status) && characters) {
-        characters->setText(unicode);
-        std::int32_t boundary = characters->first();
-        for (std::size_t seen = 0; seen < count && boundary != icu::BreakIterator::DONE; ++seen) {
-            boundary = characters->next();
-        }
-        if (boundary != icu::BreakIterator::DONE) end = boundary;
-    } else if (static_cast<std::size_t>(end) > count) {
-        end = static_cast<std::int32_t>(count); // without break data, count UTF-16 units
-    }
-    std::string out;
-    unicode.tempSubString(0, end).toUTF8String(out);
-    return out;
-}
-
 bool filled(const std::optional<std::string>& text) { return text && !UnicodeText::trimmingBlanks(*text).empty(); }
 
 bool bankAccountUsed(const Workspace& books) {
@@ -91,7 +67,7 @@ void setStartingPoint(Workspace& books, StartingPoint point, const std::optional
 void addSetupNote(Workspace& books, std::string_view text, std::string agent, double now) {
     const std::string_view trimmed = UnicodeText::trimmingWhitespace(text);
     if (trimmed.empty()) return;
-    books.setupNotes.append(SetupNote{now, std::move(agent), prefixCharacters(trimmed, maxSetupNoteLength)});
+    books.setupNotes.append(SetupNote{now, std::move(agent), UnicodeText::prefixCharacters(trimmed, maxSetupNoteLength)});
     while (books.setupNotes.size() > maxSetupNotes) books.setupNotes.erase(0);
 }
 

@@ -6,6 +6,8 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/ucurr.h>
 
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace kelvo {
@@ -13,11 +15,23 @@ namespace kelvo {
 namespace {
 
 std::string symbolOf(const Locale& locale, icu::DecimalFormatSymbols::ENumberFormatSymbol which, const char* fallback) {
+    // Building a locale's symbols costs tens of microseconds, and every typed or written number
+    // asks for them: each locale's marks are looked up once per process and kept.
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, int>, std::string> known;
+    const std::pair<std::string, int> key{locale.identifier(), static_cast<int>(which)};
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = known.find(key); found != known.end()) return found->second;
+    }
     UErrorCode status = U_ZERO_ERROR;
     icu::DecimalFormatSymbols symbols(toIcu(locale), status);
     if (U_FAILURE(status)) return fallback;
-    const std::string text = toUtf8(symbols.getConstSymbol(which));
-    return text.empty() ? std::string(fallback) : text;
+    const std::string symbol = toUtf8(symbols.getConstSymbol(which));
+    std::string text = symbol.empty() ? std::string(fallback) : symbol;
+    const std::lock_guard lock(mutex);
+    known.emplace(key, text);
+    return text;
 }
 
 } // namespace

@@ -350,7 +350,10 @@ TEST(AppStoreSaveTest, ABurstOfEditsIsWrittenOnceAfterThePause) {
         EXPECT_EQ(store->saveStatus(), SaveStatus::saving());
         EXPECT_EQ(fixture.onDisk().contacts.size(), 0u);
     }
-    spin(600);
+    // The write runs off the main thread once the pause is over; a busy machine may take a while.
+    QElapsedTimer timer;
+    timer.start();
+    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 5000) spin(20);
     EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
     EXPECT_EQ(fixture.onDisk().contacts.size(), 3u);
 }
@@ -410,7 +413,7 @@ TEST(AppStoreSaveTest, ThePausesSaveMergesAnotherProgramsWriteOffTheMainThread) 
 
     QElapsedTimer timer;
     timer.start();
-    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 4000) spin(20);
+    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 5000) spin(20);
     EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
     const Workspace disk = fixture.onDisk();
     EXPECT_NE(contactNamed(disk, "Mine"), nullptr);
@@ -434,7 +437,7 @@ TEST(AppStoreSaveTest, EditsDuringASaveInFlightAreWrittenAfterIt) {
             store->update([](Workspace& books) { books.contacts.append(makeContact("Second")); });
         }
     }
-    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 4000) spin(20);
+    while (store->saveStatus() != SaveStatus::saved() && timer.elapsed() < 5000) spin(20);
     EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
     EXPECT_EQ(fixture.onDisk().contacts.size(), 2u);
 

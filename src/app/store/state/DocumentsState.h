@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/base/Uuid.h"
@@ -13,6 +14,9 @@ struct DocumentsState {
 
     /// The invoice or bill to select when its screen opens.
     std::optional<Uuid> focusDocumentID;
+    /// The tab (its English key, "Unpaid", "Quotes", "Drafts", "Paid" or "All") the invoices or
+    /// bills page opens on when it is next built; none: "Unpaid".
+    std::optional<std::string> openTab;
 
     friend bool operator==(const DocumentsState&, const DocumentsState&) = default;
 };

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "app/views/kit/Icons.h"
-#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/ViewContext.h"
@@ -165,21 +164,6 @@ HelpButton::HelpButton(QWidget* parent)
     setObjectName(QStringLiteral("help"));
     setRole(ColorRole::textTertiary);
     iconHelp(this, trKit("Help for this screen"));
-}
-
-AttentionBell::AttentionBell(QWidget* parent)
-    : SymbolButton(QStringLiteral("bell"), 28, 13, Icons::Weight::regular, parent) {
-    setObjectName(QStringLiteral("attentionBell"));
-    onClick = [this] {
-        if (!list) return;
-        OverlayLayer::of(this)->openPopover(this, Edge::bottom, list);
-    };
-    setCount(0);
-}
-
-void AttentionBell::setCount(int count) {
-    count_ = count;
-    iconHelp(this, count > 0 ? kelvo::tr("Needs you: %ld", count) : trKit("Nothing needs you"));
 }
 
 void ScreenHeader::paintEvent(QPaintEvent*) {

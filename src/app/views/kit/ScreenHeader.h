@@ -21,21 +21,6 @@ public:
     explicit HelpButton(QWidget* parent = nullptr);
 };
 
-/// The bell of the window corner: its tooltip counts the things that need the user, and a
-/// click opens their list (built fresh by `list`) in a popover.
-class AttentionBell : public SymbolButton {
-    Q_OBJECT
-public:
-    explicit AttentionBell(QWidget* parent = nullptr);
-    /// How many things need the user.
-    void setCount(int count);
-    /// Builds the list shown in the popover.
-    std::function<QWidget*()> list;
-
-private:
-    int count_ = 0;
-};
-
 /// The 48-pixel bar at the top of every screen: sidebar toggle, back and forward, the title
 /// with its help button, the screen's own controls, then the corner: a separator, the
 /// attention bell and the button that opens the AI panel. What it shows comes from `Props`;
@@ -59,7 +44,7 @@ public:
     void setTrailing(QWidget* trailing);
     /// The help button, placed after the title.
     void setHelpButton(QWidget* help);
-    /// The attention bell, placed in the corner.
+    /// The attention bell (made by the app's attention centre), placed in the corner.
     void setAttentionBell(QWidget* bell);
 
     std::function<void(bool autoRail)> onToggleSidebar;

@@ -5,6 +5,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/RecurringState.h"
 #include "app/store/state/DocumentsState.h"
+#include "app/views/kit/ScreenHeader.h"
 #include "app/views/shell/PlaceholderPage.h"
 #include "app/views/shell/ShellServices.h"
 
@@ -36,6 +37,8 @@ void PageArea::refresh() {
     page_ = factory != services_.pages.end() && factory->second
                 ? factory->second(route_, store_, context_)
                 : new PlaceholderPage(route_.screen, store_, context_);
+    if (ScreenHeader* header = page_->findChild<ScreenHeader*>(); header && services_.attentionBell)
+        header->setAttentionBell(services_.attentionBell(store_, context_));
     page_->setParent(this);
     page_->setGeometry(rect());
     page_->show();

@@ -40,6 +40,8 @@ struct ShellServices {
     /// Makes the window content that previews one document (the window app sizes, titles and
     /// keeps it); none: no preview opens.
     std::function<QWidget*(AppStore& store, const PreviewRequest& request)> previewWindow;
+    /// Makes the attention bell placed in each screen header's corner; none: no bell.
+    std::function<QWidget*(AppStore& store, ViewContext& context)> attentionBell;
 };
 
 } // namespace kelvo

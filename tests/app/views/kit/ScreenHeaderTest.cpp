@@ -100,16 +100,14 @@ TEST(ScreenHeaderTest, GeometryAndColoursInBothAppearances) {
 TEST(ScreenHeaderTest, HelpAndBellSitInTheirSlotsWithTheirTexts) {
     HeaderFixture f;
     auto* help = new HelpButton;
-    auto* bell = new AttentionBell;
+    auto* bell = new QWidget;
+    bell->setFixedSize(28, 28);
     f.header.setHelpButton(help);
     f.header.setAttentionBell(bell);
     QApplication::processEvents();
     EXPECT_EQ(help->toolTip(), QStringLiteral("Help for this screen"));
     EXPECT_EQ(help->size(), QSize(22, 22));
     EXPECT_GT(help->x(), f.child("title")->geometry().right());
-    EXPECT_EQ(bell->toolTip(), QStringLiteral("Nothing needs you"));
-    bell->setCount(3);
-    EXPECT_EQ(bell->accessibleName(), QStringLiteral("Needs you: 3"));
     EXPECT_GT(bell->x(), f.child("cornerSeparator")->x());
     EXPECT_LT(bell->x(), f.child("openChat")->x());
     f.header.setProps({QStringLiteral("Invoices"), false});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QUndoGroup>
 
@@ -61,6 +63,13 @@ struct PreviewBooks {
     }
 };
 
+// A PDF's bytes less its creation and change dates, which tick with the clock between two
+// writings of the same pages.
+QByteArray undated(QByteArray pdf) {
+    static const QRegularExpression dates(QStringLiteral("/(CreationDate|ModDate) *\\([^)]*\\)"));
+    return QString::fromLatin1(pdf).remove(dates).toLatin1();
+}
+
 bool shown(const QWidget& window, const char* name) {
     const QWidget* child = window.findChild<QWidget*>(QString::fromLatin1(name));
     return child != nullptr && !child->isHidden();
@@ -80,16 +89,16 @@ TEST(DocumentPreviewTest, AnInvoiceOffersTermsBrandsLanguageAndItsPaperChip) {
     // A term prints its payment request and titles the window; zooming keeps the same bytes.
     window.setTerm(2);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("INV-0042-2"));
-    const QByteArray request = window.pdf();
+    const QByteArray request = undated(window.pdf());
     window.setScale(1.25);
-    EXPECT_EQ(window.pdf(), request);
+    EXPECT_EQ(undated(window.pdf()), request);
 
     // Choosing a brand and a language changes the books, as one step each, and the pages.
     window.findChild<ASelect*>(QStringLiteral("previewBrand"))->onPick(QString::fromStdString(f.brand.id.toString()));
     EXPECT_EQ(f.current(f.invoice.id).brandID, f.brand.id);
     window.findChild<ASelect*>(QStringLiteral("previewLanguage"))->onPick(QStringLiteral("de"));
     EXPECT_EQ(f.current(f.invoice.id).language, "de");
-    EXPECT_NE(window.pdf(), request);
+    EXPECT_NE(undated(window.pdf()), request);
     EXPECT_TRUE(shown(window, "previewPaperBar")) << "a German page in an English app says so";
     window.findChild<ASelect*>(QStringLiteral("previewLanguage"))->onPick(QVariant());
     EXPECT_FALSE(f.current(f.invoice.id).language);

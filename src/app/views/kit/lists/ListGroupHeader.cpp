@@ -37,17 +37,17 @@ void ListGroupHeader::setProps(const Props& props) {
     update();
 }
 
-Widths ListGroupHeader::widths() const {
+Widths ListGroupHeader::widths(const Props& props, const QString& count) {
     Widths widths;
-    widths.title = Painting::textWidth(Theme::uiMedium(), props_.title);
-    if (!count_.isEmpty()) widths.count = Painting::textWidth(Theme::uiSmall(), count_);
-    if (props_.note) widths.note = Painting::textWidth(Theme::uiSmall(), *props_.note);
-    if (props_.total) widths.total = Painting::textWidth(totalFont(), *props_.total);
+    widths.title = Painting::textWidth(Theme::uiMedium(), props.title);
+    if (!count.isEmpty()) widths.count = Painting::textWidth(Theme::uiSmall(), count);
+    if (props.note) widths.note = Painting::textWidth(Theme::uiSmall(), *props.note);
+    if (props.total) widths.total = Painting::textWidth(totalFont(), *props.total);
     return widths;
 }
 
 QSize ListGroupHeader::sizeHint() const {
-    const Widths w = widths();
+    const Widths w = widths(props_, count_);
     const double ideal = 2 * padding + iconWidth + spacing + w.title + (w.count ? spacing + *w.count : 0) + spacing +
                          minGap + (w.note ? spacing + *w.note : 0) + (w.total ? spacing + *w.total : 0);
     return QSize(static_cast<int>(std::ceil(ideal)), height());
@@ -55,7 +55,7 @@ QSize ListGroupHeader::sizeHint() const {
 
 QSize ListGroupHeader::minimumSizeHint() const {
     // The title and the note may shrink to nothing; the rest keeps its width.
-    Widths w = widths();
+    Widths w = widths(props_, count_);
     w.title = 0;
     if (w.note) w.note = 0;
     const double least = 2 * padding + iconWidth + spacing + (w.count ? spacing + *w.count : 0) + spacing + minGap +
@@ -68,17 +68,25 @@ void ListGroupHeader::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void ListGroupHeader::relayout() { placement_ = place(width(), widths()); }
+void ListGroupHeader::relayout() { placement_ = place(width(), widths(props_, count_)); }
 
 void ListGroupHeader::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const Qt::LayoutDirection direction = layoutDirection();
-    painter.fillRect(rect(), Theme::color(ColorRole::bgSidebar));
-    Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
+    paint(painter, rect(), props_, layoutDirection(), devicePixelRatioF());
+}
+
+void ListGroupHeader::paint(QPainter& painter, const QRect& rect, const Props& props, Qt::LayoutDirection direction,
+                            double devicePixelRatio) {
+    const std::optional<std::string> countText = GroupHeaderModel::countText(props.count);
+    const QString count = countText ? QString::fromStdString(*countText) : QString();
+    const Placement placement = place(rect.width(), widths(props, count));
+    painter.save();
+    painter.fillRect(rect, Theme::color(ColorRole::bgSidebar));
+    Painting::hairline(painter, QRectF(rect), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
     const auto box = [&](const Slot& slot) {
-        const QRect logical(static_cast<int>(std::floor(slot.x)), 0, static_cast<int>(std::floor(slot.width)),
-                            height());
-        return QStyle::visualRect(direction, rect(), logical);
+        const QRect logical(rect.left() + static_cast<int>(std::floor(slot.x)), rect.top(),
+                            static_cast<int>(std::floor(slot.width)), rect.height());
+        return QStyle::visualRect(direction, rect, logical);
     };
     const auto text = [&](const Slot& slot, const QString& shown, const QFont& font, ColorRole role) {
         painter.setFont(font);
@@ -87,16 +95,19 @@ void ListGroupHeader::paintEvent(QPaintEvent*) {
         Painting::drawText(painter, area, Qt::AlignLeading | Qt::AlignVCenter,
                            QFontMetrics(font).elidedText(shown, Qt::ElideRight, area.width()));
     };
-
-    const QPixmap icon = Painting::symbol(this, props_.symbol, 11, Icons::Weight::regular, props_.color);
-    const QSizeF side = icon.deviceIndependentSize();
-    const QRect iconBox = box(placement_.icon);
-    painter.drawPixmap(QPointF(iconBox.left() + (iconBox.width() - side.width()) / 2, (height() - side.height()) / 2),
-                       icon);
-    text(placement_.title, props_.title, Theme::uiMedium(), ColorRole::textPrimary);
-    if (placement_.count) text(*placement_.count, count_, Theme::uiSmall(), ColorRole::textTertiary);
-    if (placement_.note && props_.note) text(*placement_.note, *props_.note, Theme::uiSmall(), ColorRole::textTertiary);
-    if (placement_.total && props_.total) text(*placement_.total, *props_.total, totalFont(), props_.totalColor);
+    const int side = qRound(Icons::pixelsForPoints(11));
+    const QPixmap icon = Icons::pixmap(props.symbol, side, Icons::Weight::regular, props.color, direction,
+                                       devicePixelRatio);
+    const QSizeF size = icon.deviceIndependentSize();
+    const QRect iconBox = box(placement.icon);
+    painter.drawPixmap(
+        QPointF(iconBox.left() + (iconBox.width() - size.width()) / 2, rect.top() + (rect.height() - size.height()) / 2),
+        icon);
+    text(placement.title, props.title, Theme::uiMedium(), ColorRole::textPrimary);
+    if (placement.count) text(*placement.count, count, Theme::uiSmall(), ColorRole::textTertiary);
+    if (placement.note && props.note) text(*placement.note, *props.note, Theme::uiSmall(), ColorRole::textTertiary);
+    if (placement.total && props.total) text(*placement.total, *props.total, totalFont(), props.totalColor);
+    painter.restore();
 }
 
 } // namespace kelvo

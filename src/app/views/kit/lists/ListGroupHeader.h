@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QPainter;
+
 #include "app/views/kit/model/Colors.h"
 #include "app/views/kit/model/GroupHeader.h"
 
@@ -30,6 +32,10 @@ public:
     [[nodiscard]] const GroupHeaderModel::Placement& placement() const { return placement_; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    /// Paints a header of `props` into `rect`, as the widget paints itself; long lists paint
+    /// their headers with it from a delegate.
+    static void paint(QPainter& painter, const QRect& rect, const Props& props, Qt::LayoutDirection direction,
+                      double devicePixelRatio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,7 +43,7 @@ protected:
 
 private:
     void relayout();
-    [[nodiscard]] GroupHeaderModel::Widths widths() const;
+    [[nodiscard]] static GroupHeaderModel::Widths widths(const Props& props, const QString& count);
     Props props_;
     QString count_;
     GroupHeaderModel::Placement placement_;

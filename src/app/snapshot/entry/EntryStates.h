@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/books/Workspace.h"
+
+namespace kelvo::Snapshot {
+
+/// The entry editor's forms and the void sheets over `books` (and `open`, for the reconciled
+/// entry), each written at its own size.
+void renderTransactionsEditors(const std::filesystem::path& folder, const Workspace& books, const Workspace& open);
+
+/// The driven stage: the transactions page's popovers and alerts, and the editor's pickers and
+/// states opened by clicks, over `books`.
+void renderTransactionsDriven(const std::filesystem::path& folder, const Workspace& books, const Workspace& open);
+
+/// The transactions states run of Part 0.64: the transactions page's list and detail shots (the
+/// ledger's `renderTransactionsStates`), then over the transactions books and the same books
+/// without their closed period the editor run and the driven stage; with "--editor-only" the
+/// editor run alone.
+void renderTransactionsWithEditors(const std::filesystem::path& folder);
+
+} // namespace kelvo::Snapshot

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QSizeF>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+class AppStore;
+class Drive;
+
+namespace Snapshot {
+
+// What the invoice and bill states share: stores on the documents pages, page shots, editor
+// and payment-sheet shots, and the driven windows.
+
+using Clock = std::chrono::steady_clock;
+/// Seconds since `start` with one decimal.
+[[nodiscard]] std::string secondsSince(Clock::time_point start);
+
+/// A store over a copy of `books` on the invoices (or bills) screen, the chat open with `chat`,
+/// the sidebar folded with `folded`, the page opening on `tab` with `selected` selected.
+[[nodiscard]] std::unique_ptr<AppStore> documentsStore(const Workspace& books, DocumentKind kind,
+                                                       const std::string& tab, const std::optional<Uuid>& selected,
+                                                       bool chat = false, bool folded = false);
+
+/// Draws the whole window on the documents page into `file`.
+void documentsPage(const Workspace& books, DocumentKind kind, const std::string& tab,
+                   const std::optional<Uuid>& selected, const std::filesystem::path& file, bool chat = false,
+                   bool folded = false, std::optional<QSizeF> size = std::nullopt);
+
+/// Draws the document editor (fitting its content) into `file`; `store` gives the books and
+/// today.
+void editorShot(AppStore& store, DocumentKind kind, const std::optional<BusinessDocument>& document,
+                const std::optional<Uuid>& contactID, const std::filesystem::path& file);
+/// Draws the payment sheet of `document` into `file`.
+void paymentShot(AppStore& store, const BusinessDocument& document, bool refund, const std::filesystem::path& file);
+
+/// A driven window on the documents page, for clicks.
+[[nodiscard]] std::unique_ptr<Drive> documentsDrive(AppStore& store);
+/// A driven window holding the editor of a new document of `kind` (or of `document`).
+[[nodiscard]] std::unique_ptr<Drive> editorDrive(AppStore& store, DocumentKind kind,
+                                                 const std::optional<BusinessDocument>& document = std::nullopt);
+/// A driven window holding the payment sheet of `document`.
+[[nodiscard]] std::unique_ptr<Drive> paymentDrive(AppStore& store, const BusinessDocument& document);
+/// Clicks row `row` of the list open in the popover of `drive` (an option list, where a negative
+/// row counts from the end, or a menu).
+bool clickPopoverRow(Drive& drive, int row);
+/// Clicks the remove mark of the first removable payment of the open document panel, scrolled
+/// into view first.
+bool clickRemovePayment(Drive& drive);
+/// The number of rows of the list open in the popover.
+[[nodiscard]] int popoverRows(Drive& drive);
+
+/// The document with `id`, as the books hold it.
+[[nodiscard]] std::optional<BusinessDocument> documentIn(const Workspace& books, const std::optional<Uuid>& id);
+/// The first contact named `name` exactly.
+[[nodiscard]] std::optional<Uuid> contactNamed(const Workspace& books, std::string_view name);
+/// The first account with `code`.
+[[nodiscard]] const Account* accountCoded(const Workspace& books, std::string_view code);
+/// Empty starter books: "Dental Care" in rupiah, no documents.
+[[nodiscard]] Workspace emptyDocumentBooks();
+
+/// The document preview window of `document` (its payment request of `term`) at 1000 x 820
+/// into "preview-" + name + ".png".
+void previewShot(const Workspace& books, const BusinessDocument& document, std::optional<std::int64_t> term,
+                 const std::string& name, const std::filesystem::path& folder);
+
+} // namespace Snapshot
+} // namespace kelvo

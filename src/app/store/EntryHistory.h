@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "core/base/Uuid.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/Journal.h"
+
+namespace kelvo {
+
+struct Workspace;
+
+/// One step of a journal entry's history: the change set that made it and the entry as that
+/// set found it and left it.
+struct EntryEvent {
+    /// What the step did to the entry.
+    enum class Kind { recorded, changed, voided, restored, removed };
+
+    /// The whole change set; lives as long as the books the history was read from.
+    const ChangeSet* change = nullptr;
+    /// The entry before the step; none when the step created it or its image does not read.
+    std::optional<JournalEntry> before;
+    /// The entry after the step; none when the step removed it or its image does not read.
+    std::optional<JournalEntry> after;
+
+    /// The change set's id.
+    [[nodiscard]] const Uuid& id() const noexcept { return change->id; }
+    /// Removed without an after image, recorded without a before image or from a draft,
+    /// voided from posted to void, restored from void to posted, changed otherwise.
+    [[nodiscard]] Kind kind() const;
+};
+
+/// One labelled difference between two versions of an entry, as display texts.
+struct EditDiff {
+    QString label;
+    QString before;
+    QString after;
+    /// The amount difference, which views set in the amount font.
+    bool isAmount = false;
+    friend bool operator==(const EditDiff&, const EditDiff&) = default;
+};
+
+/// The steps of the journal entry `entryID` in the books' history, newest first; change sets
+/// that undid another are no steps. Decodes only the entry's own record changes.
+[[nodiscard]] std::vector<EntryEvent> entryHistory(const Workspace& books, const Uuid& entryID);
+
+/// What differs from `before` to `after`, in a fixed order: the amount, the date, the
+/// categories, the bank account, the contact and the description. Names come from `books`.
+[[nodiscard]] std::vector<EditDiff> editDiffs(const Workspace& books, const JournalEntry& before,
+                                              const JournalEntry& after);
+
+/// The one-line summary of a recorded entry: its amount, its categories and where the money went
+/// in or out ("$96.00 · 6100 · Software · out of 1010 · Checking").
+[[nodiscard]] QString recordedSummary(const Workspace& books, const JournalEntry& entry);
+
+/// Who made a change: the agent's name, or "You" in the interface language.
+[[nodiscard]] QString authorName(const ChangeAuthor& author);
+
+} // namespace kelvo

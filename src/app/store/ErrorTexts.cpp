@@ -1,0 +1,72 @@
+#include "app/store/ErrorTexts.h"
+
+#include "app/l10n/Tr.h"
+#include "core/books/EntryEditError.h"
+#include "core/money/Format.h"
+#include "core/records/LedgerError.h"
+
+namespace kelvo {
+
+namespace {
+
+std::string monthDay(LocalDate date) { return Format::formatted(date, "MMMd", false, Format::state().language); }
+
+} // namespace
+
+QString ledgerErrorText(const LedgerError& error, const CurrencyCode& reporting,
+                        std::optional<LocalDate> closedThrough) {
+    switch (error.errorCase()) {
+    case LedgerError::Case::lineIsEmpty: return kelvo::tr("Every line needs a debit or a credit amount.");
+    case LedgerError::Case::lineHasBothSides: return kelvo::tr("A line can have a debit or a credit, not both.");
+    case LedgerError::Case::negativeAmount: return kelvo::tr("Amounts can’t be negative. Use the other column instead.");
+    case LedgerError::Case::invalidRate: return kelvo::tr("Exchange rates must be greater than zero.");
+    case LedgerError::Case::unknownAccount: return kelvo::tr("Pick an account for every line.");
+    case LedgerError::Case::unbalanced:
+        return kelvo::tr("Debits (%@) and credits (%@) must be equal.", Format::money(error.debits(), reporting),
+                         Format::money(error.credits(), reporting));
+    case LedgerError::Case::periodClosed: {
+        // The error carries the refused date; the sentence names the books' closing date.
+        const std::optional<LocalDate> closed = closedThrough ? closedThrough : error.date();
+        return kelvo::tr("The books are closed through %@. Pick a later date.", closed ? monthDay(*closed) : std::string());
+    }
+    case LedgerError::Case::tooFewLines: return kelvo::tr("An entry needs at least two lines.");
+    }
+    return QString::fromUtf8(error.what());
+}
+
+QString entryErrorText(const EntryEditError& error) {
+    const std::string& number = error.number();
+    const std::string date = error.date() ? monthDay(*error.date()) : std::string();
+    switch (error.errorCase()) {
+    case EntryEditError::Case::notPosted:
+        return kelvo::tr("%@ isn’t recorded in the books. Edit or post it as a draft.", number);
+    case EntryEditError::Case::notRestorable:
+        return kelvo::tr("%@ was voided with its invoice, payment or trade, so it comes back from there.", number);
+    case EntryEditError::Case::locked:
+        if (!error.lock()) break;
+        switch (error.lock()->kind()) {
+        case EntryLock::Kind::closed:
+            return kelvo::tr(
+                "The books are closed through %@. Reopen the period to change %@, or record a correction after it.",
+                monthDay(error.lock()->closedThrough()), number);
+        case EntryLock::Kind::document: return kelvo::tr("%@ belongs to %@. Change it there.", number, error.ownerNumber());
+        case EntryLock::Kind::investment:
+            return kelvo::tr("%@ was made by a trade on Investments. Change the trade there.", number);
+        case EntryLock::Kind::taxFiling:
+            return kelvo::tr("%@ is the payment of a filed tax return. Change it on Taxes.", number);
+        }
+        break;
+    case EntryEditError::Case::reconciled:
+        return kelvo::tr("%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change "
+                         "unless that reconciliation is reopened.",
+                         number, date);
+    case EntryEditError::Case::reconciledVoid:
+        return kelvo::tr("%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.",
+                         number, date);
+    case EntryEditError::Case::alreadyRecorded:
+        return kelvo::tr("%@ is already in the books. Edit it, or void it, from Transactions.", number);
+    }
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace kelvo

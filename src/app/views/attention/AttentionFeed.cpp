@@ -1,0 +1,41 @@
+#include "app/views/attention/AttentionFeed.h"
+
+#include <QTimer>
+
+#include "app/store/AppStore.h"
+#include "app/views/attention/model/AttentionItems.h"
+
+namespace kelvo {
+
+AttentionFeed& AttentionFeed::of(AppStore& store) {
+    if (auto* feed = store.findChild<AttentionFeed*>(QString(), Qt::FindDirectChildrenOnly)) return *feed;
+    return *new AttentionFeed(store);
+}
+
+AttentionFeed::AttentionFeed(AppStore& store) : QObject(&store), store_(store) {
+    for (auto signal : {&AppStore::workspaceChanged, &AppStore::todayChanged, &AppStore::languageChanged,
+                        &AppStore::formatVersionChanged})
+        connect(&store, signal, this, &AttentionFeed::invalidate);
+}
+
+const std::vector<AttentionItem>& AttentionFeed::items() {
+    if (stale_) {
+        items_ = attentionItems(store_);
+        stale_ = false;
+    }
+    return items_;
+}
+
+void AttentionFeed::invalidate() {
+    stale_ = true;
+    if (told_) return;
+    told_ = true;
+    QTimer::singleShot(0, this, [this] {
+        told_ = false;
+        Q_EMIT changed();
+    });
+}
+
+} // namespace kelvo
+
+#include "moc_AttentionFeed.cpp"

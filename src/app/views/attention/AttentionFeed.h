@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+#include "app/views/attention/model/AttentionItem.h"
+
+namespace kelvo {
+
+class AppStore;
+
+/// The one list of what needs the user for a store, shared by every bell of its window: each
+/// screen has a bell in its header, and a page built anew takes the list as it stands instead
+/// of reading the books again. The list is made on the first ask after the books, the day, the
+/// language or the number style changed, and `changed` then tells the bells, at most once per
+/// event-loop turn. A child of the store, made on first use; it goes with the store.
+class AttentionFeed : public QObject {
+    Q_OBJECT
+public:
+    /// The feed of `store`.
+    [[nodiscard]] static AttentionFeed& of(AppStore& store);
+
+    /// The items now, made afresh when something they depend on changed since the last ask.
+    [[nodiscard]] const std::vector<AttentionItem>& items();
+
+Q_SIGNALS:
+    /// What the items depend on changed; `items()` gives the new list.
+    void changed();
+
+private:
+    explicit AttentionFeed(AppStore& store);
+    void invalidate();
+
+    AppStore& store_;
+    std::vector<AttentionItem> items_;
+    bool stale_ = true;
+    bool told_ = false;
+};
+
+} // namespace kelvo

@@ -1,0 +1,336 @@
+#include "app/views/attention/model/AttentionItems.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include <QPointer>
+
+#include "app/l10n/Tr.h"
+#include "app/services/BooksLanguage.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/ActivityState.h"
+#include "app/views/attention/model/AttentionTexts.h"
+#include "app/views/kit/model/GoalTexts.h"
+#include "core/analytics/AnalyticsBooks.h"
+#include "core/base/TextKey.h"
+#include "core/documents/DocumentFigures.h"
+#include "core/history/AgentReview.h"
+#include "core/investments/HoldingPositions.h"
+#include "core/investments/PaymentSchedule.h"
+#include "core/investments/Revaluation.h"
+#include "core/ledger/Ledger.h"
+#include "core/money/Format.h"
+#include "core/planning/Budgets.h"
+#include "core/planning/GoalStatus.h"
+
+namespace kelvo {
+
+namespace {
+
+using Items = std::vector<AttentionItem>;
+
+// An item's action on the store, run only while the store lives.
+std::function<void()> onStore(AppStore& store, std::function<void(AppStore&)> action) {
+    return [weak = QPointer<AppStore>(&store), action = std::move(action)] {
+        if (weak) action(*weak);
+    };
+}
+
+std::function<void()> opening(AppStore& store, Screen screen) {
+    return onStore(store, [screen](AppStore& s) { s.setScreen(screen); });
+}
+
+std::function<void()> showing(AppStore& store, EditorSheet sheet) {
+    return onStore(store, [sheet = std::move(sheet)](AppStore& s) { s.setSheet(sheet); });
+}
+
+// Kinds 1 to 3: what agents left for the user.
+void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
+    for (const AgentProposal& proposal : books.proposals) {
+        items.push_back({"proposal-" + proposal.id.toString(), QStringLiteral("sparkles"), ColorRole::accentText,
+                         tr("%@ proposed a setup for %@", proposal.agent, books.name),
+                         proposalParts(proposal, books.profile.openingDate).join(QStringLiteral(" · ")),
+                         textKey("Review"), AttentionGroup::ai, std::nullopt, false, std::nullopt,
+                         showing(store, EditorSheet{sheets::Proposal{proposal.id}})});
+    }
+
+    // Agents by name, compared by character code; each agent's changes in the books' order.
+    std::map<std::string, std::vector<const PendingChange*>> byAgent;
+    for (const PendingChange& change : books.pending) byAgent[change.agent].push_back(&change);
+    for (const auto& [agent, changes] : byAgent) {
+        const QString sub = changes.size() == 1
+                                ? pendingTitle(*changes.front())
+                                : tr("%ld changes to approve or decline", static_cast<long>(changes.size()));
+        items.push_back({"pending-" + agent, QStringLiteral("sparkles"), ColorRole::info,
+                         tr("%@ is waiting for you", agent), sub, textKey("Review"), AttentionGroup::ai, std::nullopt,
+                         false, std::nullopt, showing(store, EditorSheet{sheets::Pending{}})});
+    }
+
+    const RecordList<ChangeSet> review = awaitingReview(books);
+    if (!review.empty()) {
+        const ChangeSet& only = review.front();
+        const QString title = review.size() == 1
+                                  ? tr("%@: %@", only.author.name, store.changeTitle(only))
+                                  : tr("%ld changes by AI apps to look over", static_cast<long>(review.size()));
+        items.push_back({"review", QStringLiteral("sparkles"), ColorRole::info, title,
+                         tr("Already in your books · each can be undone"), textKey("Review"), AttentionGroup::ai,
+                         std::nullopt, false, std::nullopt, onStore(store, [](AppStore& s) {
+                             s.editState<ActivityState>([](ActivityState& state) { state.activityTab = "To review"; });
+                             s.setScreen(Screen::agents);
+                         })});
+    }
+}
+
+// The overdue invoices (kind 4) and the bills due within a week (kind 6), in one walk of the
+// documents.
+struct DocumentItems {
+    std::optional<AttentionItem> overdue;
+    Items bills;
+};
+
+DocumentItems documentItems(AppStore& store, const Workspace& books, LocalDate today, std::span<const TaxCode> codes) {
+    DocumentItems result;
+    QStringList overdueNumbers;
+    Decimal overdueTotal;
+    const LocalDate billHorizon = today.addingDays(7);
+    // The contacts by id, made when the first bill needs its contact's name.
+    std::optional<std::unordered_map<Uuid, const Contact*>> contacts;
+    for (const BusinessDocument& document : books.documents) {
+        if (document.status != DocumentStatus::issued) continue;
+        if (document.kind == DocumentKind::invoice) {
+            const Decimal overdue = overdueAmount(document, today, codes);
+            if (overdue <= Decimal() || isPaid(document, codes)) continue;
+            overdueNumbers << QString::fromStdString(document.number);
+            overdueTotal += overdueInReporting(overdue, document, books.reporting);
+        } else if (document.dueDate <= billHorizon && !isPaid(document, codes)) {
+            if (!contacts) {
+                contacts.emplace();
+                for (const Contact& contact : books.contacts) contacts->try_emplace(contact.id, &contact);
+            }
+            const Contact* contact = nullptr;
+            if (document.contactID) {
+                const auto found = contacts->find(*document.contactID);
+                if (found != contacts->end()) contact = found->second;
+            }
+            const Decimal open = document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
+            result.bills.push_back(
+                {"bill-" + document.id.toString(), QStringLiteral("doc.plaintext"), ColorRole::warning,
+                 tr("%@ bill due %@", contact ? contact->name : document.number, shortDate(document.dueDate)),
+                 QString::fromStdString(document.number), textKey("Pay"), AttentionGroup::money,
+                 moneyText(-open, document.currency), true, std::nullopt,
+                 showing(store, EditorSheet{sheets::Payment{document.id}})});
+        }
+    }
+    if (!overdueNumbers.isEmpty()) {
+        const long count = overdueNumbers.size();
+        result.overdue = AttentionItem{"overdue",
+                                       QStringLiteral("exclamationmark.shield"),
+                                       ColorRole::negative,
+                                       count == 1 ? tr("1 invoice overdue") : tr("%ld invoices overdue", count),
+                                       overdueNumbers.join(QStringLiteral(", ")),
+                                       textKey("Open"),
+                                       AttentionGroup::money,
+                                       moneyText(overdueTotal, books.reporting),
+                                       false,
+                                       std::nullopt,
+                                       opening(store, Screen::invoices)};
+    }
+    return result;
+}
+
+// Kind 5: every draft entry, an agent's under "From AI apps".
+void addDrafts(Items& items, AppStore& store, const Workspace& books) {
+    for (const JournalEntry& entry : books.entries) {
+        if (entry.status != EntryStatus::draft) continue;
+        const bool byAgent = entry.source.kind() == EntrySource::Kind::agent;
+        items.push_back(
+            {"draft-" + entry.id.toString(), byAgent ? QStringLiteral("sparkles") : QStringLiteral("doc.badge.clock"),
+             ColorRole::accentText,
+             byAgent ? tr("%@ drafted %@", entry.source.text(), entry.number) : tr("%@ is a draft", entry.number),
+             QString::fromStdString(entry.memo), textKey("Review"),
+             byAgent ? AttentionGroup::ai : AttentionGroup::books, moneyText(entry.totalDebits(2), books.reporting),
+             false, std::nullopt, onStore(store, [id = entry.id](AppStore& s) {
+                 s.setSelectedEntryID(id);
+                 s.setScreen(Screen::transactions);
+             })});
+    }
+}
+
+// The balance of each tax code's payable account on `asOf`, in the account's natural sign, as
+// `Ledger::owed` gives it, for all codes in one walk of the entries that values only the lines
+// on those accounts (a few among every posted line). Accounts the chart lacks are left out.
+std::unordered_map<Uuid, Decimal> payableBalances(const Workspace& books, const Ledger& ledger, LocalDate asOf) {
+    std::vector<Uuid> payables; // few: one per tax code at most
+    for (const TaxCode& code : books.taxCodes) {
+        if (code.payableAccountID && ledger.account(*code.payableAccountID) &&
+            std::find(payables.begin(), payables.end(), *code.payableAccountID) == payables.end())
+            payables.push_back(*code.payableAccountID);
+    }
+    std::unordered_map<Uuid, Decimal> balances;
+    if (payables.empty()) return balances;
+    for (const Uuid& id : payables) balances.emplace(id, Decimal());
+    for (const JournalEntry& entry : books.entries) {
+        if (entry.status != EntryStatus::posted || entry.date > asOf) continue;
+        for (const JournalLine& line : entry.lines) {
+            if (std::find(payables.begin(), payables.end(), line.accountID) != payables.end())
+                balances[line.accountID] += line.reportingAmount(ledger.scale());
+        }
+    }
+    for (auto& [id, balance] : balances) balance = Ledger::naturalSign(ledger.account(id)->type, balance);
+    return balances;
+}
+
+// Kinds 7 to 9: budgets over, taxes owed and goals needing action, read from one ledger view.
+void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, LocalDate today) {
+    const bool hasGoals =
+        std::any_of(books.goals.begin(), books.goals.end(), [](const Goal& g) { return !g.isArchived; });
+    const bool owesTax = std::any_of(books.taxCodes.begin(), books.taxCodes.end(),
+                                     [](const TaxCode& code) { return code.payableAccountID.has_value(); });
+    // The analytic view, which carries a ledger of its own, only where budgets or goals need it.
+    std::optional<AnalyticsBooks> analytics;
+    std::optional<Ledger> plain;
+    if (!books.budgets.empty() || hasGoals) {
+        analytics.emplace(books);
+    } else if (owesTax) {
+        plain.emplace(ledgerOf(books));
+    }
+    const Ledger* ledger = analytics ? &analytics->ledger() : plain ? &*plain : nullptr;
+
+    if (!books.budgets.empty()) {
+        for (const BudgetStatus& status : budgetStatus(*analytics, today)) {
+            if (!status.isOver()) continue;
+            const Decimal percent =
+                status.budget.monthly > Decimal() ? status.actual / status.budget.monthly * Decimal(100) : Decimal();
+            const QString sub = tr("%@ of %@", moneyText(status.actual, books.reporting),
+                                   moneyText(status.budget.monthly, books.reporting)) +
+                                QStringLiteral(" · ") +
+                                isolated(QString::fromStdString(localeNumber(percent, 0)) + QStringLiteral("%"));
+            items.push_back({"budget-" + status.budget.id.toString(),
+                             QStringLiteral("gauge.with.dots.needle.67percent"), ColorRole::warning,
+                             tr("%@ over budget", status.account.name), sub, textKey("Review"), AttentionGroup::money,
+                             std::nullopt, false, std::nullopt, opening(store, Screen::planner)});
+        }
+    }
+
+    if (owesTax) {
+        const std::unordered_map<Uuid, Decimal> balances = payableBalances(books, *ledger, today);
+        for (const TaxCode& code : books.taxCodes) {
+            if (!code.payableAccountID) continue;
+            const auto found = balances.find(*code.payableAccountID);
+            if (found == balances.end() || found->second <= Decimal()) continue;
+            items.push_back({"tax-" + code.id.toString(), QStringLiteral("building.columns"), ColorRole::textSecondary,
+                             tr("%@ owed", code.name), tr("Code %@", code.code), textKey("Pay"), AttentionGroup::money,
+                             moneyText(-found->second, books.reporting), true, std::nullopt,
+                             opening(store, Screen::taxes)});
+        }
+    }
+
+    if (hasGoals) {
+        for (const Goal& goal : books.goals) {
+            if (goal.isArchived) continue;
+            const GoalStatus::State state = goalStatus(*analytics, goal, today).state;
+            if (state != GoalStatus::State::behind && state != GoalStatus::State::breached) continue;
+            items.push_back({"goal-" + goal.id.toString(), QStringLiteral("target"), ColorRole::warning,
+                             state == GoalStatus::State::behind ? tr("Goal behind") : tr("Guardrail breached"),
+                             goalDisplayName(goal, books.reporting), textKey("Open"), AttentionGroup::books,
+                             std::nullopt, false, std::nullopt, opening(store, Screen::goals)});
+        }
+    }
+}
+
+} // namespace
+
+LocalDate revaluationMonthEnd(LocalDate today) { return today.startOfMonth().addingDays(-1); }
+
+std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace& books, LocalDate today) {
+    std::vector<AttentionItem> items;
+    if (books.holdings.empty()) return items;
+
+    // Kind 10: market-valued positions whose price is missing or over a month old.
+    for (const HoldingPosition& position : positions(books, today, std::nullopt, false)) {
+        if (!position.isStale || position.valuation != InvestmentValuation::market) continue;
+        const std::string& name = position.holding.name;
+        items.push_back(
+            {"price-" + position.holding.id.toString(), QStringLiteral("tag"), ColorRole::warning,
+             position.price
+                 ? tr("%@ price is %ld days old", name, static_cast<long>(today.daysSince(position.price->date)))
+                 : tr("%@ has no price yet", name),
+             tr("Its value on Investments and in your reports is out of date"), textKey("Update"),
+             AttentionGroup::books, std::nullopt, false, std::nullopt, showing(store, EditorSheet{sheets::Prices{}})});
+    }
+
+    // Kind 11: repayments within 30 days, with the interest paid on the same day.
+    const std::vector<InvestmentCashEvent> events = investmentCashEvents(books, today, today.addingDays(30));
+    for (const InvestmentCashEvent& event : events) {
+        if (event.kind != InvestmentCashEvent::Kind::maturity) continue;
+        Decimal interest;
+        for (const InvestmentCashEvent& other : events) {
+            if (other.kind == InvestmentCashEvent::Kind::income && other.holding.id == event.holding.id &&
+                other.date == event.date)
+                interest += other.amount;
+        }
+        const QString back = moneyText(event.amount, books.reporting);
+        items.push_back({"maturity-" + event.holding.id.toString(), QStringLiteral("calendar.badge.clock"),
+                         ColorRole::info, tr("%@ matures %@", event.holding.name, shortDate(event.date)),
+                         interest > Decimal()
+                             ? tr("%@ + %@ interest back · or renew it", back, moneyText(interest, books.reporting))
+                             : tr("%@ back · or renew it", back),
+                         textKey("Open"), AttentionGroup::money, std::nullopt, false, std::nullopt,
+                         onStore(store, [id = event.holding.id](AppStore& s) {
+                             s.setFocusRecordID(id);
+                             s.setScreen(Screen::investments);
+                         })});
+    }
+
+    // Kind 12: the last month end, unless closed or before the books open, when prices moved.
+    const LocalDate monthEnd = revaluationMonthEnd(today);
+    if (books.closedThrough && *books.closedThrough >= monthEnd) return items;
+    if (books.profile.openingDate && monthEnd <= *books.profile.openingDate) return items;
+    const long count = static_cast<long>(revaluationChanges(books, monthEnd).size());
+    if (count == 0) return items;
+    const QString day = shortDate(monthEnd);
+    items.push_back(
+        {"revalue-" + monthEnd.toString(), QStringLiteral("arrow.triangle.2.circlepath"), ColorRole::textSecondary,
+         tr("Revalue investments for %@", Format::formatted(monthEnd, "LLLL", true, Format::state().language)),
+         count == 1 ? tr("1 holding at market hasn’t been revalued for the month end")
+                    : tr("%ld holdings at market haven’t been revalued for the month end", count),
+         textKey("Revalue"), AttentionGroup::books, std::nullopt, false,
+         AttentionConfirm{count == 1 ? tr("Revalue 1 holding at %@ market prices?", day)
+                                     : tr("Revalue %ld holdings at %@ market prices?", count, day),
+                          tr("Revalue")},
+         onStore(store, [monthEnd](AppStore& s) {
+             s.perform(QStringLiteral("Couldn’t revalue the investments"),
+                       [monthEnd](Workspace& books) { (void)revalueHoldings(books, monthEnd, EntrySource::manual()); });
+         })});
+    return items;
+}
+
+std::vector<AttentionItem> attentionItems(AppStore& store) {
+    // One copy of the books for the whole build: it shares every list with the store's.
+    const Workspace books = store.workspace();
+    const LocalDate today = store.today();
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+
+    Items items;
+    addAgentWork(items, store, books);
+    DocumentItems documents = documentItems(store, books, today, codes);
+    if (documents.overdue) items.push_back(std::move(*documents.overdue));
+    addDrafts(items, store, books);
+    std::move(documents.bills.begin(), documents.bills.end(), std::back_inserter(items));
+    addPlanningAndTax(items, store, books, today);
+    Items investments = investmentAttention(store, books, today);
+    std::move(investments.begin(), investments.end(), std::back_inserter(items));
+
+    // By group; in the money group the items with an amount before those without.
+    const auto rank = [](const AttentionItem& item) {
+        const int group = static_cast<int>(item.group);
+        return group * 2 + (item.group == AttentionGroup::money && !item.amount ? 1 : 0);
+    };
+    std::stable_sort(items.begin(), items.end(),
+                     [&rank](const AttentionItem& a, const AttentionItem& b) { return rank(a) < rank(b); });
+    return items;
+}
+
+} // namespace kelvo

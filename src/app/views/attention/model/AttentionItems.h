@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "app/views/attention/model/AttentionItem.h"
+
+namespace kelvo {
+
+class AppStore;
+struct Workspace;
+class LocalDate;
+
+/// What in the open books needs the user, in the order the attention list shows it: the money
+/// items with an amount, then those without, then the items from AI apps, then the books' own.
+/// Within a group the items keep the order of their kinds (setup proposals, changes waiting
+/// for approval, agent changes to look over, overdue invoices, drafts, bills due, budgets over,
+/// taxes owed, goals needing action, stale prices, maturities, the month-end revaluation) and,
+/// within a kind, the books' order. No cap: every matching record has its item.
+///
+/// A pure function of the store's books, its day and the members it reads (`contact`,
+/// `changeTitle`); nothing is cached, so call it once per refresh and hand the list on. One
+/// walk of the documents, one of the entries, one ledger view for the taxes owed, budgets and
+/// goals; investments are valued only when the books hold any. Each item's `perform` holds the
+/// store through a `QPointer`.
+[[nodiscard]] std::vector<AttentionItem> attentionItems(AppStore& store);
+
+/// The investment items (stale prices, maturities, the month-end revaluation) of `books` on
+/// `today`, in that order; empty without holdings. Part of `attentionItems`.
+[[nodiscard]] std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace& books, LocalDate today);
+
+/// The last day of the month before `today`'s: the month end a revaluation is offered for.
+[[nodiscard]] LocalDate revaluationMonthEnd(LocalDate today);
+
+} // namespace kelvo

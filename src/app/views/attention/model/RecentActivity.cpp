@@ -1,0 +1,65 @@
+#include "app/views/attention/model/RecentActivity.h"
+
+#include "app/store/EntryHistory.h"
+
+#include <algorithm>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/store/EntryHistory.h"
+#include "core/history/ActivityItems.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+QString activitySymbol(ChangeSummary::Action action) {
+    using A = ChangeSummary::Action;
+    switch (action) {
+    case A::added: return QStringLiteral("plus");
+    case A::changed:
+    case A::edited: return QStringLiteral("pencil");
+    case A::removed: return QStringLiteral("trash");
+    case A::posted: return QStringLiteral("checkmark");
+    case A::issued: return QStringLiteral("paperplane");
+    case A::voided: return QStringLiteral("nosign");
+    case A::paid: return QStringLiteral("banknote");
+    case A::closedBooks: return QStringLiteral("lock");
+    case A::reopenedBooks: return QStringLiteral("lock.open");
+    case A::undid:
+    case A::restored: return QStringLiteral("arrow.uturn.backward");
+    case A::imported: return QStringLiteral("square.and.arrow.down");
+    }
+    return QStringLiteral("pencil");
+}
+
+std::vector<RecentActivityRow> recentActivity(const AppStore& store, double now) {
+    const RecordList<ChangeSet>& history = store.workspace().history;
+    std::vector<const ChangeSet*> newest;
+    for (std::size_t i = history.size(); i-- > 0 && newest.size() < recentActivitySets;) {
+        const ChangeSet& set = history[i];
+        if (!set.undoes) newest.push_back(&set);
+    }
+    std::vector<RecentActivityRow> rows;
+    for (const ActivityItem& item : activityItems(newest)) {
+        if (rows.size() == recentActivityRows) break;
+        const ChangeSet& first = item.first();
+        const bool agent = first.author.isAgent();
+        RecentActivityRow row;
+        row.id = item.id();
+        row.symbol = agent ? QStringLiteral("sparkles") : activitySymbol(first.summary.action);
+        row.symbolRole = agent ? ColorRole::info : ColorRole::textSecondary;
+        row.title = item.sets.size() > 1 && first.prompt
+                        ? QStringLiteral("\u201C") + QString::fromStdString(*first.prompt) + QStringLiteral("\u201D")
+                        : store.changeTitle(first);
+        row.undone = first.isUndone();
+        row.byline = authorName(first.author) + QStringLiteral(" · ") +
+                     QString::fromStdString(Format::relative(first.date, now));
+        row.toReview = std::any_of(item.sets.begin(), item.sets.end(), [](const ChangeSet* set) {
+            return set->author.isAgent() && !set->reviewed && !set->isUndone();
+        });
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace kelvo

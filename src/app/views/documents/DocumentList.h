@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStyledItemDelegate>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/views/documents/model/DocumentGroups.h"
+#include "app/views/documents/model/DocumentRows.h"
+#include "app/views/kit/lists/ListGroupHeader.h"
+
+namespace kelvo {
+
+class ViewContext;
+
+/// The items of the documents list, one per painted line: a group header, a row, or the note
+/// under the repeating bills. Keyed by position in the groups; the list is set anew once per
+/// state of the page's groups, never per paint or scroll.
+class DocumentListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    struct Item {
+        enum class Kind { header, row, footer };
+        Kind kind = Kind::header;
+        int group = 0;
+        int row = 0;
+    };
+    explicit DocumentListModel(QObject* parent = nullptr);
+
+    /// Shows `groups` (kept by the page, which outlives this model's use of them).
+    void setGroups(const std::vector<DocumentGroup>* groups);
+    [[nodiscard]] const Item& item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    [[nodiscard]] const DocumentGroup& group(int index) const { return groups_->at(static_cast<std::size_t>(index)); }
+    /// The row of `item` (a row item).
+    [[nodiscard]] const GroupRow& row(const Item& item) const;
+    /// The index of the first row of the document `id`, or -1.
+    [[nodiscard]] int indexOf(const Uuid& id) const;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    const std::vector<DocumentGroup>* groups_ = nullptr;
+    std::vector<Item> items_;
+};
+
+/// The documents list: group headers, document rows and upcoming bills painted from view
+/// models made when they are painted. A click on a row leaves through `onRow`, on the footer's
+/// "Recurring" through `onFooter`; selection is the page's.
+class DocumentListView : public QListView {
+    Q_OBJECT
+public:
+    DocumentListView(ViewContext& context, QWidget* parent = nullptr);
+
+    /// The row view of a list row, made by the page from its state when painted.
+    std::function<DocumentRowView(const GroupRow&)> rowView;
+    std::function<void(const GroupRow&)> onRow;
+    std::function<void()> onFooter;
+
+    void setGroups(const std::vector<DocumentGroup>* groups);
+    [[nodiscard]] DocumentListModel& listModel() const { return *model_; }
+    /// Scrolls the document's first row into sight.
+    void reveal(const Uuid& id);
+
+    /// The height of the footer under the repeating bills.
+    static constexpr int footerHeight = 52;
+    /// Where the footer's "Recurring" button lies in a footer drawn in `rect`.
+    [[nodiscard]] static QRect footerButton(const QRect& rect, Qt::LayoutDirection direction);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    ViewContext& context_;
+    DocumentListModel* model_;
+};
+
+/// The one painter of document rows: date over number, the status symbol, the contact over the
+/// second line, badges and the agent badge, and the amount over its second line.
+namespace DocumentRowPainter {
+inline constexpr int height = 48;
+void paint(QPainter& painter, const QRect& rect, const DocumentRowView& row, Qt::LayoutDirection direction,
+           double devicePixelRatio);
+} // namespace DocumentRowPainter
+
+} // namespace kelvo

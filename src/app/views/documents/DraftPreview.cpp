@@ -1,0 +1,190 @@
+#include "app/views/documents/DraftPreview.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/views/documents/DocumentWidgets.h"
+#include "app/views/documents/model/EditorTexts.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/Scroll.h"
+#include "core/base/TextKey.h"
+#include "core/documents/DocumentFigures.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr double pageScale = 0.8;
+constexpr int shadowReach = 24;
+
+// One printed page at 0.8 of its size, always in the light colours of paper, with the floating
+// shadow under it.
+class PageView : public QWidget {
+public:
+    PageView(const PrintedPages* pages, int index, QWidget* parent) : QWidget(parent), pages_(pages), index_(index) {
+        const QSizeF scaled = pages->sheet * pageScale;
+        setFixedSize(qCeil(scaled.width()) + 2 * shadowReach, qCeil(scaled.height()) + 2 * shadowReach);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QSizeF scaled = pages_->sheet * pageScale;
+        const QRectF page(shadowReach, shadowReach, scaled.width(), scaled.height());
+        QPainterPath outline;
+        outline.addRect(QRectF(QPointF(0, 0), scaled));
+        if (shadow_.isNull())
+            shadow_ = Painting::floatingShadow(outline, scaled.toSize(), shadowReach, Theme::shadow(FloatingShadow::paper));
+        painter.drawImage(QPointF(0, 0), shadow_);
+        painter.fillRect(page, Qt::white);
+        painter.setClipRect(page);
+        painter.translate(page.topLeft());
+        painter.scale(pageScale, pageScale);
+        if (pages_->paint) pages_->paint(painter, index_);
+    }
+
+private:
+    const PrintedPages* pages_;
+    int index_;
+    QImage shadow_;
+};
+
+// The grey backdrop the pages lie on.
+class Backdrop : public QWidget {
+public:
+    explicit Backdrop(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor::fromRgbF(0.17f, 0.17f, 0.17f));
+    }
+};
+
+// The header bar with its hairline.
+class HeaderBar : public QWidget {
+public:
+    explicit HeaderBar(QWidget* parent) : QWidget(parent) {
+        setFixedHeight(56);
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Theme::color(ColorRole::bgElevated));
+        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::border, layoutDirection());
+    }
+};
+
+// The chip of how the pages write amounts.
+class LookChip : public QLabel {
+public:
+    LookChip(const QString& text, std::optional<ColorRole> tint, QWidget* parent) : QLabel(text, parent), tint_(tint) {
+        setFont(Theme::amount(11));
+        setContentsMargins(8, 3, 8, 3);
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const ColorRole role = tint_.value_or(ColorRole::textPrimary);
+        Painting::roundedBox(painter, QRectF(rect()), 4, Painting::tinted(role, 0.12), QColor(), 0);
+        painter.setPen(Theme::color(role));
+        painter.setFont(font());
+        painter.drawText(contentsRect(), Qt::AlignCenter, text());
+    }
+
+private:
+    std::optional<ColorRole> tint_;
+};
+
+} // namespace
+
+DraftPreview::DraftPreview(AppStore& store, ViewContext& context, DocumentPaperParts parts, BusinessDocument document,
+                           std::function<void()> done, QWidget* parent)
+    : QWidget(parent), store_(store), parts_(std::move(parts)), document_(std::move(document)), done_(std::move(done)) {
+    setObjectName(QStringLiteral("draftPreview"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* header = new HeaderBar(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(10);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    const Workspace& books = store_.workspace();
+    QString title = QString::fromStdString(displayNumber(document_, kelvo::tr("Draft").toStdString())) +
+                    QStringLiteral(" · ");
+    if (const Contact* contact = store_.contact(document_.contactID)) title += QString::fromStdString(contact->name);
+    texts->addWidget(textLabel(title, Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, header));
+    count_ = textLabel({}, Theme::system(11), ColorRole::textTertiary, header);
+    texts->addWidget(count_);
+    row->addLayout(texts, 1);
+    const PaperLook look =
+        lookOf(parts_, books, document_.language, document_.contactID, document_.currency, document_.brandID, std::nullopt);
+    const QString chip = QString::fromStdString(nativeName(look.language) + " · " + look.currency.rawValue() + " " +
+                                                look.sample);
+    row->addWidget(new LookChip(chip, EditorTexts::isPlain(look) ? std::nullopt : std::optional<ColorRole>(ColorRole::info),
+                                header));
+    auto* doneButton = new StyledButton(header);
+    doneButton->setObjectName(QStringLiteral("previewDone"));
+    doneButton->setProps({QString::fromUtf8(textKey("Done")), true, false, true});
+    doneButton->onClick = [this] {
+        if (const std::function<void()> done = done_) done();
+    };
+    row->addWidget(doneButton);
+    layout->addWidget(header);
+
+    auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical, true, this);
+    scroll->setWidgetResizable(true);
+    column_ = new Backdrop(scroll);
+    pagesLayout_ = new QVBoxLayout(column_);
+    pagesLayout_->setContentsMargins(24 - shadowReach, 24 - shadowReach, 24 - shadowReach, 24 - shadowReach);
+    pagesLayout_->setSpacing(16 - 2 * shadowReach);
+    pagesLayout_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll->setWidget(column_);
+    layout->addWidget(scroll, 1);
+
+    setFixedSize(sizeHint());
+    if (parts_.pages) pages_ = parts_.pages(books, document_, store_.today(), false);
+    showPages();
+    QTimer::singleShot(0, this, [this] { split(); });
+}
+
+void DraftPreview::split() {
+    if (!parts_.pages) return;
+    pages_ = parts_.pages(store_.workspace(), document_, store_.today(), true);
+    showPages();
+}
+
+void DraftPreview::showPages() {
+    while (QLayoutItem* item = pagesLayout_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    count_->setText(pages_.count < 2 ? trKit("1 page · not saved yet")
+                                     : kelvo::tr("%ld pages · not saved yet", static_cast<std::int64_t>(pages_.count)));
+    for (int i = 0; i < std::max(pages_.count, 1); ++i) pagesLayout_->addWidget(new PageView(&pages_, i, column_));
+}
+
+QSize DraftPreview::sizeHint() const {
+    const double limit = EditorTexts::heightLimit(SheetScaffold::windowHeight());
+    return QSize(640, static_cast<int>(std::min(limit, 820.0)));
+}
+
+} // namespace kelvo
+
+#include "moc_DraftPreview.cpp"

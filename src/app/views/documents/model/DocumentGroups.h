@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/views/kit/model/SummaryBar.h"
+#include "core/documents/DocumentLists.h"
+#include "core/records/RecurringItem.h"
+
+namespace kelvo {
+
+struct Workspace;
+
+/// A bill a repeating item will make, and the day of that run.
+struct RepeatingRun {
+    RecurringItem item;
+    LocalDate date;
+    /// What the run is expected to be, in the item's currency.
+    Decimal expected;
+    friend bool operator==(const RepeatingRun&, const RepeatingRun&) = default;
+};
+
+/// One row of the documents list: a document (or one open term of it), or an upcoming bill.
+struct GroupRow {
+    std::variant<DocumentListRow, RepeatingRun> row;
+    /// The row's amount in the reporting currency, as the group total adds it.
+    Decimal reporting;
+    /// What the row adds to a month's "%@ billed": its reporting total when issued and no
+    /// credit note, else 0.
+    Decimal billed;
+
+    [[nodiscard]] const DocumentListRow* document() const { return std::get_if<DocumentListRow>(&row); }
+    [[nodiscard]] const RepeatingRun* repeating() const { return std::get_if<RepeatingRun>(&row); }
+    /// The row's identity: the document row's id, or the item's id, "-" and the run's date.
+    [[nodiscard]] std::string id() const;
+};
+
+/// The note under the repeating bills: the monthly figure of the other repeating payments.
+struct RepeatingFooter {
+    QString text; ///< "Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring."
+};
+
+/// One titled group of the documents list.
+struct DocumentGroup {
+    /// How the heading's total is written from the rows shown.
+    enum class TotalStyle { sum, owedBack, back, billed, fixed };
+    /// Which list of what is still owed the group shows, on the unpaid layout.
+    enum class Role { other, refundDue, overdue, dueSoon, later, drafts, repeating };
+    QString title; ///< translated; the group's identity
+    QString symbol;
+    ListTone tone = ListTone::neutral;
+    Role role = Role::other;
+    std::vector<GroupRow> rows;
+    TotalStyle totalStyle = TotalStyle::sum;
+    /// The total text (worked out from the rows, or given for `fixed`).
+    std::optional<QString> total;
+    std::optional<QString> note;
+    std::optional<RepeatingFooter> footer;
+};
+
+// The groups of the invoices and bills pages per tab, their order and totals.
+namespace DocumentGroups {
+
+/// The tone of the page's own money: money in on the invoices page, out on the bills page.
+[[nodiscard]] ListTone pageTone(DocumentKind kind);
+
+/// The groups of `tab` for the page's filtered documents (in the books' order), as of `today`.
+/// `withRepeating` appends the repeating bills on the bills page's unpaid layout.
+[[nodiscard]] std::vector<DocumentGroup> groups(const Workspace& books, DocumentKind kind, std::string_view tab,
+                                                std::span<const BusinessDocument* const> documents, LocalDate today,
+                                                bool withRepeating);
+
+/// The groups with only the document rows that `keep` accepts, their totals worked out again,
+/// empty groups left out (the repeating group and month groups always stay). Sorting is not
+/// redone: rows keep the order they had.
+[[nodiscard]] std::vector<DocumentGroup> kept(const std::vector<DocumentGroup>& groups,
+                                              const std::function<bool(const BusinessDocument&)>& keep,
+                                              const CurrencyCode& reporting);
+
+/// The row of a document on the "All" tab.
+[[nodiscard]] DocumentListRow allRow(const Workspace& books, const BusinessDocument& document);
+
+/// An amount of a repeating item in the reporting currency: divided by the item's rate unless
+/// in the reporting currency or at a rate not above 0.
+[[nodiscard]] Decimal reportingAmount(const Workspace& books, const RecurringItem& item, const Decimal& amount);
+
+/// The repeating bills of the next 30 days (from tomorrow), with the monthly figure of the
+/// other repeating payments in its footer; none when there is neither.
+[[nodiscard]] std::optional<DocumentGroup> repeatingGroup(const Workspace& books, LocalDate today);
+
+/// What one run of a repeating item is expected to be, in the item's currency: its amount, or
+/// for a varying amount the mean of its last three.
+[[nodiscard]] Decimal expectedAmount(const Workspace& books, const RecurringItem& item);
+/// The expected amount per month, in the item's currency.
+[[nodiscard]] Decimal monthlyAmount(const Workspace& books, const RecurringItem& item);
+
+/// The ids of the documents in the groups' order, each once (the panel's previous and next).
+[[nodiscard]] std::vector<Uuid> order(const std::vector<DocumentGroup>& groups);
+
+} // namespace DocumentGroups
+} // namespace kelvo

@@ -1,0 +1,44 @@
+#include "app/views/documents/model/ModelSupport.h"
+
+#include "app/l10n/Tr.h"
+#include "core/books/Workspace.h"
+#include "core/documents/DocumentIndex.h"
+#include "core/money/Format.h"
+
+namespace kelvo::ModelSupport {
+
+QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
+    return qs(Format::money(amount, currency, showPlus));
+}
+
+QString shortDate(LocalDate date) { return qs(Format::formatted(date, "MMMd", false, Format::state().language)); }
+
+QString longDate(LocalDate date) { return qs(Format::formatted(date, "yMMMd", false, Format::state().language)); }
+
+QString numberText(const BusinessDocument& document) {
+    return document.number.empty() ? tr("Draft") : qs(document.number);
+}
+
+const Contact* contactOf(const Workspace& books, const std::optional<Uuid>& id) {
+    if (!id) return nullptr;
+    for (const Contact& contact : books.contacts) {
+        if (contact.id == *id) return &contact;
+    }
+    return nullptr;
+}
+
+const Account* accountOf(const Workspace& books, const std::optional<Uuid>& id) {
+    if (!id) return nullptr;
+    for (const Account& account : books.accounts) {
+        if (account.id == *id) return &account;
+    }
+    return nullptr;
+}
+
+const BusinessDocument* documentWith(const Workspace& books, const std::optional<Uuid>& id) {
+    if (!id) return nullptr;
+    const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, *id);
+    return at ? &books.documents[*at] : nullptr;
+}
+
+} // namespace kelvo::ModelSupport

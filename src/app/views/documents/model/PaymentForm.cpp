@@ -1,0 +1,253 @@
+#include "app/views/documents/model/PaymentForm.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+#include "app/l10n/Tr.h"
+#include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/RateText.h"
+#include "core/base/TextKey.h"
+#include "core/books/Workspace.h"
+#include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentIndex.h"
+#include "core/documents/DocumentPayments.h"
+#include "core/ledger/Ledger.h"
+#include "core/money/Format.h"
+#include "core/money/NumberInput.h"
+
+namespace kelvo {
+
+using namespace ModelSupport;
+
+namespace {
+
+QString numberOf(const BusinessDocument& document) {
+    return document.number.empty() ? tr("Draft") : qs(document.number);
+}
+
+} // namespace
+
+PaymentForm PaymentForm::open(const BusinessDocument& document, const Workspace& books, LocalDate today, bool refund,
+                              const Locale& locale) {
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    PaymentForm form;
+    form.document = document;
+    form.refund = refund;
+    form.date = today;
+    form.locale = locale;
+    Decimal amount;
+    if (refund) {
+        amount = std::min(refundDue(document, codes), std::max(document.amountPaid(), Decimal()));
+    } else if (document.hasPlan()) {
+        Decimal dueNow;
+        for (const Installment& installment : openInstallments(document, codes)) {
+            if (installment.dueDate <= today) dueNow += installment.open;
+        }
+        if (dueNow > Decimal()) amount = dueNow;
+        else if (const std::optional<Installment> next = nextInstallment(document, codes)) amount = next->open;
+    } else if (!document.isCreditNote()) {
+        amount = document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
+    }
+    form.amount = NumberInput::exactAmount(amount, document.currency.minorUnits(), locale);
+    const std::optional<Decimal> tableRate =
+        document.currency == books.reporting ? std::optional<Decimal>(Decimal(1)) : books.rates.rate(document.currency, today);
+    form.rate = NumberInput::exact(tableRate.value_or(document.rate), locale, 0);
+    const auto bankAsset = [](const Account& a) { return a.isBank && a.type == AccountType::asset && !a.isArchived; };
+    for (const Account& account : books.accounts) {
+        if (bankAsset(account) &&
+            std::find(account.currencies.begin(), account.currencies.end(), document.currency) != account.currencies.end()) {
+            form.bankID = account.id;
+            break;
+        }
+    }
+    if (!form.bankID) {
+        for (const Account& account : books.accounts) {
+            if (bankAsset(account)) {
+                form.bankID = account.id;
+                break;
+            }
+        }
+    }
+    return form;
+}
+
+QString PaymentForm::title(const Workspace& books) const {
+    if (!refund) return tr("Record payment");
+    if (document.kind == DocumentKind::bill) return tr("Record refund");
+    const Contact* contact = contactOf(books, document.contactID);
+    return tr("Record refund to %@", contact ? contact->name : std::string());
+}
+
+QString PaymentForm::subtitle(const Workspace& books) const {
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    const Contact* contact = contactOf(books, document.contactID);
+    const QString name = contact ? qs(contact->name) : QString();
+    QStringList parts;
+    parts << numberOf(document);
+    if (refund) {
+        const QString due = money(refundDue(document, codes), document.currency);
+        if (document.kind == DocumentKind::bill) {
+            if (contact) parts << name;
+            parts << tr("%@ due back to you", due);
+        } else {
+            parts << tr("%@ is owed %@", name, due);
+        }
+        return parts.join(QStringLiteral(" · "));
+    }
+    parts << name;
+    const Decimal total = document.total(codes);
+    Decimal left;
+    if (!document.isCreditNote()) {
+        left = (document.hasPlan() ? total : document.billedTotal(codes)) - document.amountPaid() -
+               document.amountCredited();
+    }
+    parts << (left == total ? tr("%@ left to pay", money(left, document.currency))
+                            : tr("%@ left of %@", money(left, document.currency), money(total, document.currency)));
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString PaymentForm::amountButton() const { return refund ? tr("Full refund") : tr("Pay all"); }
+
+QString PaymentForm::dateLabel() const {
+    if (!refund) return QString::fromUtf8(textKey("Date"));
+    return QString::fromUtf8(document.kind == DocumentKind::invoice ? textKey("Paid on") : textKey("Received on"));
+}
+
+QString PaymentForm::accountLabel() const {
+    const bool invoice = document.kind == DocumentKind::invoice;
+    if (!refund && invoice) return tr("Into account");
+    if (refund && !invoice) return tr("Received into");
+    return tr("Paid from");
+}
+
+QString PaymentForm::recordTitle() const { return refund ? tr("Record refund") : tr("Record payment"); }
+QString PaymentForm::recordSymbol() const {
+    return refund ? QStringLiteral("arrow.uturn.backward") : QStringLiteral("checkmark");
+}
+QString PaymentForm::failureTitle() const {
+    return QString::fromUtf8(refund ? textKey("Couldn’t record the refund") : textKey("Couldn’t record the payment"));
+}
+
+std::optional<Decimal> PaymentForm::typedAmount() const { return NumberInput::parse(amount, locale); }
+
+Decimal PaymentForm::postingRate(const Workspace& books) const {
+    if (document.currency == books.reporting) return Decimal(1);
+    return NumberInput::parse(rate, locale).value_or(Decimal());
+}
+
+std::optional<PaymentPreview> PaymentForm::preview(const Workspace& books) const {
+    const std::optional<Decimal> typed = typedAmount();
+    if (!typed) return std::nullopt;
+    return paymentPreview(books, document.id, date, *typed, postingRate(books), bankID, refund);
+}
+
+Decimal PaymentForm::most(const std::optional<PaymentPreview>& preview, const BusinessDocument& document, bool refund) {
+    if (!preview) return Decimal();
+    // A refund never gives back more than was paid, whatever the credits say is due.
+    if (refund) return std::min(preview->leftNow, std::max(document.amountPaid(), Decimal()));
+    return preview->leftNow;
+}
+
+bool PaymentForm::canRecord(const std::optional<PaymentPreview>& preview) const {
+    const std::optional<Decimal> typed = typedAmount();
+    if (!typed || *typed <= Decimal()) return false;
+    if (*typed > most(preview, document, refund)) return false;
+    return bankID.has_value();
+}
+
+std::string PaymentForm::payAll(const std::optional<PaymentPreview>& preview) const {
+    return NumberInput::exactAmount(most(preview, document, refund), document.currency.minorUnits(), locale);
+}
+
+std::optional<QString> PaymentForm::balance(const Workspace& books) const {
+    const Account* account = accountOf(books, bankID);
+    if (!account) return std::nullopt;
+    Decimal amount = ledgerOf(books).nativeBalance(*account, document.currency, date).amount;
+    if (account->type == AccountType::liability) amount = -amount;
+    return tr("Balance %@", money(amount, document.currency));
+}
+
+void PaymentForm::setDate(const Workspace& books, LocalDate day) {
+    if (day == date) return;
+    const LocalDate before = date;
+    date = day;
+    if (document.currency == books.reporting) return;
+    if (const std::optional<Decimal> refreshed =
+            refreshedRate(books.rates, document.currency, NumberInput::parse(rate, locale), before, day))
+        rate = NumberInput::exact(*refreshed, locale, 0);
+}
+
+std::vector<PaymentForm::ResultRow> PaymentForm::result(const Workspace& books, const PaymentPreview& preview) const {
+    const bool invoice = document.kind == DocumentKind::invoice;
+    const CurrencyCode& currency = document.currency;
+    std::vector<ResultRow> rows;
+    if (!preview.foreign) {
+        QString label;
+        if (refund) label = invoice ? tr("Refund due now") : tr("Refund due to you");
+        else label = invoice ? tr("Left to collect now") : tr("Left to pay now");
+        rows.push_back({ResultRow::Kind::plain, label, money(preview.leftNow, currency)});
+        rows.push_back({ResultRow::Kind::plain, refund ? tr("This refund") : tr("This payment"),
+                        money(preview.amount, currency)});
+    } else {
+        const PaymentPreview::Foreign& foreign = *preview.foreign;
+        rows.push_back({ResultRow::Kind::plain,
+                        tr("Booked when issued (%@)", RateText::rateText(document.rate, currency, books.reporting)),
+                        money(foreign.booked, books.reporting)});
+        const bool received = (!refund && invoice) || (refund && !invoice);
+        rows.push_back({ResultRow::Kind::plain, received ? tr("Received at this rate") : tr("Paid at this rate"),
+                        money(foreign.received, books.reporting)});
+        if (!foreign.exchange.isZero()) {
+            const bool gain = foreign.exchange > Decimal();
+            ResultRow row{ResultRow::Kind::exchange, gain ? tr("Exchange gain") : tr("Exchange loss"),
+                          money(foreign.exchange, books.reporting, true),
+                          gain ? ColorRole::positive : ColorRole::warning};
+            row.symbol = gain ? QStringLiteral("arrow.up.right") : QStringLiteral("arrow.down.right");
+            if (const Account* account = accountOf(books, foreign.accountID))
+                row.sub = tr("Booked to %@", account->displayName());
+            rows.push_back(std::move(row));
+        }
+    }
+    const Decimal leftAfter = preview.leftNow - preview.amount;
+    ResultRow last{ResultRow::Kind::last, refund ? tr("Due back after this") : tr("Left after this payment"), {}};
+    if (leftAfter < Decimal()) {
+        last.value = tr("%@ more than is owed", money(preview.amount - preview.leftNow, currency));
+        last.valueRole = ColorRole::negative;
+    } else if (leftAfter.isZero()) {
+        last.value = money(Decimal(), currency) + QStringLiteral(" · ") + (refund ? tr("settled") : tr("paid in full"));
+        last.valueRole = ColorRole::positive;
+    } else {
+        last.value = money(leftAfter, currency);
+    }
+    rows.push_back(std::move(last));
+    return rows;
+}
+
+std::optional<QString> PaymentForm::footerNote(const std::optional<PaymentPreview>& preview) const {
+    if (!preview || !(preview->leftNow - preview->amount).isZero() || preview->amount <= Decimal()) return std::nullopt;
+    return refund ? tr("Settles %@", numberOf(document)) : tr("Marks %@ paid", numberOf(document));
+}
+
+std::vector<SelectOption<std::optional<Uuid>>> PaymentForm::accountOptions(const Workspace& books) {
+    std::vector<SelectOption<std::optional<Uuid>>> options;
+    for (const Account& account : books.accounts) {
+        if (!account.isBank || account.isArchived) continue;
+        SelectOption<std::optional<Uuid>> option;
+        option.value = account.id;
+        option.label = account.displayName();
+        std::string codes;
+        for (const CurrencyCode& code : account.currencies) codes += (codes.empty() ? "" : " · ") + code.rawValue();
+        if (!codes.empty()) option.detail = codes;
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+void PaymentForm::commitBody(Workspace& books) const {
+    const std::optional<Decimal> typed = typedAmount();
+    if (!typed || !bankID) return;
+    if (refund) (void)recordRefund(books, document.id, date, *typed, postingRate(books), *bankID);
+    else (void)recordPayment(books, document.id, date, *typed, postingRate(books), *bankID);
+}
+
+} // namespace kelvo

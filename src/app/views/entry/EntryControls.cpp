@@ -1,0 +1,283 @@
+#include "app/views/entry/EntryControls.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/RateText.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo {
+
+namespace {
+
+struct KindSegmentText {
+    TransactionKind kind;
+    const char* label;
+    const char* symbol;
+    const char* name;
+};
+
+constexpr KindSegmentText kindSegments[] = {
+    {TransactionKind::moneyOut, "Money out", "arrow.up.right", "kindMoneyOut"},
+    {TransactionKind::moneyIn, "Money in", "arrow.down.left", "kindMoneyIn"},
+    {TransactionKind::transfer, "Transfer", "arrow.left.arrow.right", "kindTransfer"},
+    {TransactionKind::journal, "Journal", "book", "kindJournal"},
+};
+
+// The labels, marked for the translation tables where the table above holds them.
+[[maybe_unused]] constexpr const char* kindLabels[] = {textKey("Money out"), textKey("Money in"), textKey("Transfer"),
+                                                       textKey("Journal")};
+
+// One segment: the symbol and the label side by side, centred; the selected one on the active
+// background.
+class KindSegment : public KitButton {
+public:
+    KindSegment(const KindSegmentText& text, QWidget* parent) : KitButton(parent), text_(text) {
+        setObjectName(QString::fromLatin1(text.name));
+        setCheckable(true);
+        setFixedHeight(30);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAccessibleName(trKit(text.label));
+        Painting::followTheme(this);
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        const QFont font = Theme::system(12, QFont::Medium);
+        return QSize(Painting::textWidth(font, trKit(text_.label)) + 13 + 6 + 16, 30);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        feedback_.apply(painter);
+        if (!isEnabled()) painter.setOpacity(0.5);
+        const bool selected = isChecked();
+        if (selected) Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgActive), {}, 0);
+        const QFont font = Theme::system(12, QFont::Medium);
+        const QString label = trKit(text_.label);
+        const QPixmap icon = Painting::symbol(this, QString::fromLatin1(text_.symbol), 11, Icons::Weight::semibold,
+                                              selected ? ColorRole::textPrimary : ColorRole::textTertiary);
+        const double iconWidth = icon.width() / icon.devicePixelRatio();
+        const double textWidth = Painting::textWidth(font, label);
+        const double total = iconWidth + 6 + textWidth;
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        double x = (width() - total) / 2;
+        const double iconX = rtl ? x + textWidth + 6 : x;
+        const double textX = rtl ? x : x + iconWidth + 6;
+        painter.drawPixmap(QPointF(iconX, (height() - icon.height() / icon.devicePixelRatio()) / 2), icon);
+        painter.setFont(font);
+        painter.setPen(Theme::color(selected ? ColorRole::textPrimary : ColorRole::textSecondary));
+        Painting::drawText(painter, QRectF(textX, 0, textWidth, height()), Qt::AlignCenter, label);
+    }
+
+private:
+    KindSegmentText text_;
+};
+
+} // namespace
+
+KindPicker::KindPicker(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("kindPicker"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(3, 3, 3, 3);
+    row->setSpacing(2);
+    for (const KindSegmentText& text : kindSegments) {
+        auto* segment = new KindSegment(text, this);
+        const TransactionKind kind = text.kind;
+        segment->onClick = [this, kind] {
+            // The segment shows the selection the editor sets, not the click.
+            setSelection(selection_);
+            if (onPick) onPick(kind);
+        };
+        row->addWidget(segment, 1);
+        segments_.push_back(segment);
+    }
+    setSelection(selection_);
+    Painting::followTheme(this);
+}
+
+void KindPicker::setSelection(TransactionKind kind) {
+    selection_ = kind;
+    for (std::size_t i = 0; i < segments_.size(); ++i) segments_[i]->setChecked(kindSegments[i].kind == kind);
+}
+
+QAbstractButton* KindPicker::segment(TransactionKind kind) const {
+    for (std::size_t i = 0; i < segments_.size(); ++i)
+        if (kindSegments[i].kind == kind) return segments_[i];
+    return nullptr;
+}
+
+void KindPicker::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border),
+                         1);
+}
+
+BareMoneyField::BareMoneyField(QWidget* parent) : MoneyField(parent) {
+    contentLayout()->setContentsMargins(0, 0, 0, 0);
+}
+
+void BareMoneyField::focusChanged(bool focused) {
+    const QPointer<BareMoneyField> alive(this);
+    MoneyField::focusChanged(focused);
+    if (alive && onFocus) onFocus(focused);
+}
+
+AmountField::AmountField(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->setSpacing(10);
+    menu_ = new ASelect(this);
+    menu_->setObjectName(QStringLiteral("currencyMenu"));
+    menu_->onPick = selectPick<CurrencyCode>([this](const CurrencyCode& code) {
+        if (onCurrency) onCurrency(code);
+    });
+    row->addWidget(menu_, 0, Qt::AlignVCenter);
+    field_ = new BareMoneyField(this);
+    field_->setObjectName(QStringLiteral("amountText"));
+    field_->onChange = [this](const std::string& text) {
+        props_.text = text;
+        if (onText) onText(text);
+    };
+    field_->onFocus = [this](bool focused) {
+        focused_ = focused;
+        update();
+    };
+    row->addWidget(field_, 1);
+    sign_ = new TextLabel(Theme::amount(11), ColorRole::textTertiary, this);
+    row->addWidget(sign_, 0, Qt::AlignVCenter);
+    Painting::followTheme(this);
+    setProps(props_);
+}
+
+void AmountField::setProps(const Props& props) {
+    const bool first = menu_->props().placeholder.isEmpty();
+    if (!first && props == props_) return;
+    props_ = props;
+    setFixedHeight(props.large ? 52 : 32);
+    std::vector<SelectOption<CurrencyCode>> options;
+    for (const CurrencyCode& code : props.currencies) {
+        SelectOption<CurrencyCode> option;
+        option.value = code;
+        option.label = code.rawValue();
+        options.push_back(std::move(option));
+    }
+    ASelect::Props menu;
+    menu.options = selectOptions(options);
+    menu.selection = QVariant::fromValue(props.currency);
+    menu.placeholder = QString::fromUtf8(textKey("Choose…"));
+    menu.chip = true;
+    menu.listWidth = 260;
+    menu.lines = 1;
+    menu_->setProps(menu);
+    menu_->setEnabled(props.enabled && props.currencies.size() >= 2);
+    MoneyField::Props field = field_->moneyProps();
+    field.text = props.text;
+    field.currency = props.currency;
+    field.size = props.large ? 24 : 13;
+    field.enabled = props.enabled;
+    field_->setProps(field);
+    sign_->setFont(Theme::amount(props.large ? 15 : 11));
+    sign_->setText(RateText::moneySign(props.currency));
+    setEnabled(props.enabled);
+    if (!props.enabled) {
+        if (!graphicsEffect()) {
+            auto* dim = new QGraphicsOpacityEffect(this);
+            dim->setOpacity(0.7);
+            setGraphicsEffect(dim);
+        }
+    } else if (graphicsEffect()) {
+        setGraphicsEffect(nullptr);
+    }
+    update();
+}
+
+void AmountField::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface),
+                         Theme::color(focused_ ? ColorRole::accentMark : ColorRole::border), focused_ ? 1.5 : 1);
+}
+
+void AmountField::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) sign_->setText(RateText::moneySign(props_.currency));
+}
+
+SymbolMoneyField::SymbolMoneyField(QWidget* parent) : MoneyField(parent) {
+    sign_ = new TextLabel(Theme::amount(11), ColorRole::textTertiary, this);
+    sign_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    contentLayout()->addWidget(sign_);
+    onChange = [this](const std::string& text) {
+        props_.text = text;
+        refreshSign();
+        if (onText) onText(text); // may delete this field
+    };
+    setProps(props_);
+}
+
+void SymbolMoneyField::setProps(const Props& props) {
+    props_ = props;
+    MoneyField::Props field = moneyProps();
+    field.text = props.text;
+    field.currency = props.currency;
+    field.size = 12;
+    field.enabled = props.enabled;
+    field.placeholder = props.quiet ? std::optional<QString>(QString()) : std::nullopt;
+    MoneyField::setProps(field);
+    sign_->setText(RateText::moneySign(props.currency));
+    refreshSign();
+}
+
+void SymbolMoneyField::focusChanged(bool focused) {
+    const QPointer<SymbolMoneyField> alive(this);
+    focused_ = focused;
+    MoneyField::focusChanged(focused);
+    if (alive) refreshSign();
+}
+
+void SymbolMoneyField::refreshSign() { sign_->setVisible(!(props_.quiet && props_.text.empty() && !focused_)); }
+
+FieldBlock::FieldBlock(const QString& label, QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(8);
+    label_ = new TextLabel(Theme::uiMedium(), ColorRole::textSecondary, this);
+    head->addWidget(label_);
+    head->addStretch(1);
+    note_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
+    note_->setElide(Qt::ElideLeft);
+    note_->hide();
+    head->addWidget(note_, 0);
+    column->addLayout(head);
+    content->setParent(this);
+    column->addWidget(content);
+    hint_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
+    hint_->setWraps(true);
+    hint_->hide();
+    column->addWidget(hint_);
+    setLabel(label);
+}
+
+void FieldBlock::setLabel(const QString& label) { label_->setText(trKit(label.toStdString())); }
+
+void FieldBlock::setNote(const std::optional<QString>& note) {
+    note_->setVisible(note.has_value());
+    note_->setText(note.value_or(QString()));
+}
+
+void FieldBlock::setHint(const std::optional<QString>& hint) {
+    hint_->setVisible(hint.has_value());
+    hint_->setText(hint.value_or(QString()));
+}
+
+} // namespace kelvo
+
+#include "moc_EntryControls.cpp"

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "core/books/SimpleTransaction.h"
+#include "core/money/CurrencyCode.h"
+
+class QLabel;
+
+namespace kelvo {
+
+class ASelect;
+class TextLabel;
+
+/// The segmented choice of the four kinds at the top of the entry editor: a symbol and a label
+/// each, the selected one on the active background. A click reports its kind, also the one
+/// already selected.
+class KindPicker : public QWidget {
+    Q_OBJECT
+public:
+    explicit KindPicker(QWidget* parent = nullptr);
+    void setSelection(TransactionKind kind);
+    [[nodiscard]] TransactionKind selection() const { return selection_; }
+    /// Runs with the clicked segment's kind.
+    std::function<void(TransactionKind)> onPick;
+    /// The segment of `kind` (tests, the snapshot drive).
+    [[nodiscard]] QAbstractButton* segment(TransactionKind kind) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<QAbstractButton*> segments_;
+    TransactionKind selection_ = TransactionKind::moneyOut;
+};
+
+/// A money field without a frame of its own, for the amount fields that draw one around it and
+/// follow its focus.
+class BareMoneyField : public MoneyField {
+    Q_OBJECT
+public:
+    explicit BareMoneyField(QWidget* parent = nullptr);
+    /// Runs when the field gains (true) or loses focus.
+    std::function<void(bool)> onFocus;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+    void focusChanged(bool focused) override;
+};
+
+/// The amount of a form: a currency menu, the amount typed and regrouped as it is typed, and
+/// the currency's sign, on the surface with a border that turns to the accent mark while
+/// focused. `large` for a sheet's main amount (52 high, 24-point digits), else 32 high.
+class AmountField : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        std::string text;
+        CurrencyCode currency;
+        std::vector<CurrencyCode> currencies;
+        bool large = false;
+        bool enabled = true;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit AmountField(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    /// Runs with the text after every edit and regrouping.
+    std::function<void(const std::string&)> onText;
+    /// Runs with the currency picked in the menu.
+    std::function<void(const CurrencyCode&)> onCurrency;
+    [[nodiscard]] BareMoneyField* field() const { return field_; }
+    [[nodiscard]] ASelect* currencyMenu() const { return menu_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    Props props_;
+    ASelect* menu_;
+    BareMoneyField* field_;
+    TextLabel* sign_;
+    bool focused_ = false;
+};
+
+/// A compact amount in one currency fixed by the caller, with the currency's sign beside it;
+/// `quiet` shows neither placeholder nor sign while empty and not focused.
+class SymbolMoneyField : public MoneyField {
+    Q_OBJECT
+public:
+    struct Props {
+        std::string text;
+        CurrencyCode currency;
+        bool quiet = false;
+        bool enabled = true;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit SymbolMoneyField(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    /// Runs with the text after every edit and regrouping.
+    std::function<void(const std::string&)> onText;
+
+protected:
+    void focusChanged(bool focused) override;
+
+private:
+    void refreshSign();
+    Props props_;
+    TextLabel* sign_;
+    bool focused_ = false;
+};
+
+/// A labelled block of a form: the label with an optional note at the trailing end, the
+/// control, and an optional hint under it. The label is an English key; note and hint are shown
+/// as they are.
+class FieldBlock : public QWidget {
+    Q_OBJECT
+public:
+    FieldBlock(const QString& label, QWidget* content, QWidget* parent = nullptr);
+    void setLabel(const QString& label);
+    void setNote(const std::optional<QString>& note);
+    void setHint(const std::optional<QString>& hint);
+    [[nodiscard]] QWidget* content() const { return content_; }
+
+private:
+    TextLabel* label_;
+    TextLabel* note_;
+    TextLabel* hint_;
+    QWidget* content_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,127 @@
+#include "app/views/entry/VoidEntrySheet.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/views/entry/EntryActions.h"
+#include "app/views/entry/model/VoidSummary.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo {
+
+namespace {
+
+// The one-line restatement of the entry: direction, date and number, where the money went, amount.
+class VoidSummaryCard : public QWidget {
+public:
+    VoidSummaryCard(const VoidSummary::Line& line, QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("voidSummary"));
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(14, 12, 14, 12);
+        row->setSpacing(12);
+        auto* symbol = new QLabel(this);
+        symbol->setFixedWidth(16);
+        symbol->setAlignment(Qt::AlignCenter);
+        const ColorRole symbolRole = line.color == ColorRole::textPrimary ? ColorRole::textTertiary : line.color;
+        const auto paintSymbol = [symbol, name = line.symbol, symbolRole] {
+            symbol->setPixmap(Painting::symbol(symbol, name, 11, Icons::Weight::semibold, symbolRole));
+        };
+        connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, symbol, paintSymbol);
+        paintSymbol();
+        row->addWidget(symbol);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(2);
+        auto* heading = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
+        heading->setText(line.heading);
+        column->addWidget(heading);
+        auto* flow = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, this);
+        flow->setWraps(true);
+        flow->setText(line.flow);
+        column->addWidget(flow);
+        row->addLayout(column, 1);
+        row->addSpacing(8);
+        auto* amount = new TextLabel(Theme::amount(12, QFont::DemiBold), line.color, this);
+        amount->setObjectName(QStringLiteral("voidAmount"));
+        amount->setText(line.amount);
+        row->addWidget(amount);
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgSurface),
+                             Theme::color(ColorRole::borderSubtle), 1);
+    }
+};
+
+} // namespace
+
+VoidEntrySheet::VoidEntrySheet(AppStore& store, JournalEntry entry, std::function<void()> close, QWidget* parent)
+    : QWidget(parent), store_(store), entry_(std::move(entry)), close_(std::move(close)) {
+    setObjectName(QStringLiteral("voidEntrySheet"));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addWidget(new VoidSummaryCard(VoidSummary::line(entry_, store.workspace()), content));
+    auto* explain = new TextLabel(Theme::ui(), ColorRole::textSecondary, content);
+    explain->setWraps(true);
+    explain->setText(kelvo::tr("It stays in Transactions, crossed out. It stops counting in your balances and reports."));
+    column->addWidget(explain);
+    auto* reason = new TextField(content);
+    reason->setObjectName(QStringLiteral("voidReason"));
+    reason->setProps({QString(), QString::fromUtf8(textKey("e.g. Charged twice, refunded"))});
+    reason->onEdited = [this](const QString& text) { reason_ = text.toStdString(); };
+    column->addWidget(new FormRow(QString::fromUtf8(textKey("Why (optional)")), reason,
+                                  QString::fromUtf8(textKey("Changed your mind? Restore it from the entry, or undo it in Activity.")),
+                                  content));
+
+    auto* footer = new QWidget;
+    auto* buttons = new QHBoxLayout(footer);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    auto* cancel = new StyledButton(footer);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
+    cancel->onClick = [this] {
+        if (const std::function<void()> close = close_) close();
+    };
+    buttons->addWidget(cancel);
+    auto* confirm = new StyledButton(footer);
+    confirm->setObjectName(QStringLiteral("voidEntry"));
+    confirm->setProps({QString::fromUtf8(textKey("Void entry")), false, true});
+    confirm->onClick = [this] { voidEntry(); };
+    buttons->addWidget(confirm);
+
+    auto* scaffold = new SheetScaffold(content, footer, this);
+    scaffold->setProps({VoidSummary::title(entry_), std::nullopt, 480, false, std::nullopt, true});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scaffold);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &VoidEntrySheet::voidEntry);
+    }
+}
+
+void VoidEntrySheet::voidEntry() {
+    if (!EntryActions::voidEntry(store_, entry_.id, reason_)) return;
+    if (const std::function<void()> close = close_) close();
+}
+
+} // namespace kelvo
+
+#include "moc_VoidEntrySheet.cpp"

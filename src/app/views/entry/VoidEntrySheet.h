@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include "core/records/Journal.h"
+
+namespace kelvo {
+
+class AppStore;
+class TextField;
+
+/// The sheet that voids a posted entry: what it moved, what voiding does, and an optional
+/// reason. Voiding is one step through the store; a refusal keeps the sheet open with the
+/// reason as typed.
+class VoidEntrySheet : public QWidget {
+    Q_OBJECT
+public:
+    VoidEntrySheet(AppStore& store, JournalEntry entry, std::function<void()> close, QWidget* parent = nullptr);
+    /// Voids the entry with the typed reason; closes on success.
+    void voidEntry();
+    [[nodiscard]] const std::string& reason() const noexcept { return reason_; }
+
+private:
+    AppStore& store_;
+    JournalEntry entry_;
+    std::function<void()> close_;
+    std::string reason_;
+};
+
+} // namespace kelvo

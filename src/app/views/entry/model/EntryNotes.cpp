@@ -1,0 +1,132 @@
+#include "app/views/entry/model/EntryNotes.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
+
+#include "app/l10n/Tr.h"
+#include "core/books/EntryEditing.h"
+#include "core/books/Workspace.h"
+#include "core/money/Format.h"
+
+namespace kelvo::EntryNotes {
+
+namespace {
+
+constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
+
+QString monthDay(LocalDate date) {
+    return QString::fromStdString(Format::formatted(date, "MMMd", false, Format::state().language));
+}
+
+Note documentNote(const JournalEntry& entry, const Workspace& books, const Uuid& documentID) {
+    const BusinessDocument* owner = nullptr;
+    for (const BusinessDocument& document : books.documents) {
+        if (document.id == documentID) {
+            owner = &document;
+            break;
+        }
+    }
+    const std::string number = owner ? owner->number : std::string();
+    bool payment = false;
+    if (owner)
+        for (const Payment& paid : owner->payments) payment = payment || paid.entryID == entry.id;
+    const bool bill = owner && owner->kind == DocumentKind::bill;
+    QString text;
+    if (payment)
+        text = bill ? kelvo::tr("This is a payment on %@. Change or remove it on the bill.", number)
+                    : kelvo::tr("This is a payment on %@. Change or remove it on the invoice.", number);
+    else
+        text = bill ? kelvo::tr("This is posted by %@. Change it on the bill.", number)
+                    : kelvo::tr("This is posted by %@. Change it on the invoice.", number);
+    return {QStringLiteral("doc.text"), text, ColorRole::textSecondary};
+}
+
+} // namespace
+
+std::optional<double> voidedOn(const std::vector<EntryEvent>& history) {
+    for (const EntryEvent& event : history)
+        if (event.kind() == EntryEvent::Kind::voided) return event.change->date;
+    return std::nullopt;
+}
+
+std::optional<Note> stateNote(const JournalEntry& entry, const Workspace& books, const std::vector<EntryEvent>& history) {
+    switch (entry.status) {
+    case EntryStatus::draft:
+        if (entry.source.kind() == EntrySource::Kind::agent)
+            return Note{QStringLiteral("sparkles"),
+                        kelvo::tr("Drafted by %@. It isn’t in your books until you post it.", entry.source.text()),
+                        ColorRole::info};
+        return Note{QStringLiteral("circle.dashed"), kelvo::tr("A draft. It isn’t in your books until you post it."),
+                    ColorRole::warning};
+    case EntryStatus::posted: {
+        if (const std::optional<EntryLock> lock = entryLock(books, entry)) {
+            switch (lock->kind()) {
+            case EntryLock::Kind::closed:
+                return Note{QStringLiteral("lock"),
+                            kelvo::tr("The books are closed through %@. Reopen the period to change this, or record a "
+                                      "correction dated after it.",
+                                      monthDay(lock->closedThrough())),
+                            ColorRole::textSecondary};
+            case EntryLock::Kind::document: return documentNote(entry, books, lock->documentID());
+            case EntryLock::Kind::investment:
+                return Note{QStringLiteral("chart.line.uptrend.xyaxis"),
+                            kelvo::tr("Recorded by a trade on Investments. Edit or delete the trade there."),
+                            ColorRole::textSecondary};
+            case EntryLock::Kind::taxFiling:
+                return Note{QStringLiteral("building.columns"), kelvo::tr("This pays a filed tax return. Change it on Taxes."),
+                            ColorRole::textSecondary};
+            }
+        }
+        if (const std::optional<LocalDate> matched = reconciledOn(books, entry))
+            return Note{QStringLiteral("checkmark.seal"),
+                        kelvo::tr("Matched to the bank statement of %@. Category, contact and description can still "
+                                  "change; to change the amount, reopen that reconciliation.",
+                                  monthDay(*matched)),
+                        ColorRole::positive};
+        return std::nullopt;
+    }
+    case EntryStatus::void_: {
+        const QString symbol = QStringLiteral("nosign");
+        if (!entry.voidNote)
+            return Note{symbol,
+                        kelvo::tr("Voided with its invoice, payment or trade. It doesn’t count in balances or reports."),
+                        ColorRole::textSecondary};
+        const std::string& reason = *entry.voidNote;
+        if (const std::optional<double> moment = voidedOn(history)) {
+            const LocalDate day = LocalDate::fromInstant(*moment, DateCalendar::current);
+            const std::string dayText = Format::formatted(day, "yMMMd", false, Format::state().language);
+            if (reason.empty())
+                return Note{symbol,
+                            kelvo::tr("Voided on %@. It stays crossed out and doesn’t count in balances or reports.",
+                                      dayText),
+                            ColorRole::textSecondary};
+            return Note{symbol,
+                        kelvo::tr("Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.",
+                                  dayText, reason),
+                        ColorRole::textSecondary};
+        }
+        const std::string insert = reason.empty() ? std::string() : " \u201C" + reason + "\u201D.";
+        return Note{symbol,
+                    kelvo::tr("Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.", insert),
+                    ColorRole::textSecondary};
+    }
+    }
+    return std::nullopt;
+}
+
+QString when(double date, double now) {
+    const auto local = [](double moment) {
+        return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((moment + referenceDateInUnixSeconds) * 1000),
+                                              QTimeZone::systemTimeZone());
+    };
+    const QDateTime moment = local(date);
+    const QLocale locale(QString::fromStdString(Format::state().language));
+    if (moment.date() == local(now).date())
+        return kelvo::tr("today %@", locale.toString(moment.time(), QLocale::ShortFormat));
+    const QDate day = moment.date();
+    return QString::fromStdString(
+        Format::formatted(LocalDate(day.year(), day.month(), day.day()), "dMMM", false, Format::state().language));
+}
+
+} // namespace kelvo::EntryNotes

@@ -1,0 +1,119 @@
+#include "app/views/entry/model/MoneyForm.h"
+
+#include "app/l10n/Tr.h"
+#include "app/views/entry/model/EntryBooks.h"
+#include "app/views/entry/model/EntryEditor.h"
+#include "core/base/TextKey.h"
+#include "core/books/Workspace.h"
+#include "core/money/Format.h"
+#include "core/money/NumberInput.h"
+
+namespace kelvo::MoneyForm {
+
+namespace {
+
+std::string codesText(const std::vector<CurrencyCode>& codes) {
+    std::string text;
+    for (const CurrencyCode& code : codes) {
+        if (!text.empty()) text += " \u00B7 ";
+        text += code.rawValue();
+    }
+    return text;
+}
+
+} // namespace
+
+std::vector<const TaxCode*> taxChoices(const Workspace& books) {
+    std::vector<const TaxCode*> choices;
+    for (const TaxCode& code : books.taxCodes) {
+        if (code.kind != TaxCode::Kind::withholding && code.payableAccountID && code.rate > Decimal(0))
+            choices.push_back(&code);
+    }
+    return choices;
+}
+
+std::string percentText(const Decimal& fraction) {
+    const Decimal percent = (fraction * Decimal(100)).rounded(3, RoundingMode::plain);
+    const std::string number = NumberInput::exact(percent, Format::state().locale, 0);
+    // The locale's own percent pattern, taken from one percent written by the formats.
+    std::string pattern = Format::percent(Decimal(1) / Decimal(100));
+    const std::size_t one = pattern.find('1');
+    if (one == std::string::npos) return number + "%";
+    return pattern.replace(one, 1, number);
+}
+
+std::vector<SelectOption<std::optional<Uuid>>> taxOptions(const Workspace& books) {
+    std::vector<SelectOption<std::optional<Uuid>>> options;
+    for (const TaxCode* code : taxChoices(books)) {
+        SelectOption<std::optional<Uuid>> option;
+        option.value = code->id;
+        option.label = code->code + " \u00B7 " + percentText(code->rate);
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+std::vector<SelectOption<std::optional<Uuid>>> bankOptions(const Workspace& books) {
+    std::vector<SelectOption<std::optional<Uuid>>> options;
+    for (const Account& account : books.accounts) {
+        if (!account.isBank || account.isArchived) continue;
+        SelectOption<std::optional<Uuid>> option;
+        option.value = account.id;
+        option.label = account.displayName();
+        option.detail = codesText(account.currencies);
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+std::optional<QString> balanceHint(const EntryEditor& editor, const EntryBooks& books,
+                                   const std::optional<Uuid>& accountID, const CurrencyCode& currency) {
+    const Account* account = books.account(accountID);
+    if (!account) return std::nullopt;
+    Decimal balance = books.nativeBalance(*account, currency, editor.date);
+    if (account->type == AccountType::liability) balance = -balance;
+    return kelvo::tr("Balance %@", Format::money(balance, currency));
+}
+
+std::vector<SelectOption<std::optional<Uuid>>> contactOptions(const Workspace& books,
+                                                              const std::optional<Uuid>& chosen) {
+    std::vector<SelectOption<std::optional<Uuid>>> options;
+    SelectOption<std::optional<Uuid>> none;
+    none.label = kelvo::tr("None").toStdString();
+    options.push_back(std::move(none));
+    for (const Contact& contact : books.contacts) {
+        if (contact.isArchived && contact.id != chosen) continue;
+        SelectOption<std::optional<Uuid>> option;
+        option.value = contact.id;
+        option.label = contact.name;
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+std::optional<QString> lastTimeHint(const EntryEditor& editor, const EntryBooks& books) {
+    const std::optional<Uuid> usual = books.usualCategory(editor.contactID, editor.kind == TransactionKind::moneyIn);
+    const Account* account = books.account(usual);
+    if (!account) return std::nullopt;
+    return kelvo::tr("Last time: %@", account->displayName());
+}
+
+std::vector<SelectOption<std::optional<Uuid>>> categoryOptions(const Workspace& books, bool incoming) {
+    const AccountType own = incoming ? AccountType::income : AccountType::expense;
+    const char* ownSection = incoming ? textKey("Income") : textKey("Expenses");
+    std::vector<SelectOption<std::optional<Uuid>>> first;
+    std::vector<SelectOption<std::optional<Uuid>>> other;
+    for (const Account& account : books.accounts) {
+        if (account.isBank || account.isArchived) continue;
+        SelectOption<std::optional<Uuid>> option;
+        option.value = account.id;
+        option.label = account.displayName();
+        const bool isOwn = account.type == own;
+        option.section = isOwn ? ownSection : textKey("Other");
+        (isOwn ? first : other).push_back(std::move(option));
+    }
+    first.insert(first.end(), std::make_move_iterator(other.begin()), std::make_move_iterator(other.end()));
+    return first;
+}
+
+} // namespace kelvo::MoneyForm

@@ -1,0 +1,37 @@
+#include "app/views/entry/model/PostingPreview.h"
+
+#include "app/l10n/Tr.h"
+#include "app/views/entry/model/DataText.h"
+#include "app/views/entry/model/EntryBooks.h"
+#include "core/money/Format.h"
+
+namespace kelvo::PostingPreview {
+
+QString reportingNumber(const Decimal& value, const EntryBooks& books) {
+    const std::string text = Format::accounting(value.magnitude(), books.reporting().minorUnits());
+    return QString::fromStdString(text);
+}
+
+std::vector<Row> rows(const std::optional<JournalEntry>& draft, const EntryBooks& books) {
+    std::vector<Row> shown;
+    if (!draft) return shown;
+    shown.reserve(draft->lines.size());
+    for (const JournalLine& line : draft->lines) {
+        Row row;
+        row.id = line.id;
+        const bool debit = line.debit > Decimal(0);
+        row.side = debit ? QStringLiteral("Dr") : QStringLiteral("Cr");
+        const Account* account = books.account(line.accountID);
+        row.account = account ? dataText(QString::fromStdString(account->displayName())) : QStringLiteral("—");
+        if (line.currency != books.reporting()) {
+            row.conversion = dataText(QStringLiteral("· ") +
+                                      kelvo::tr("%@ at %@", Format::money(debit ? line.debit : line.credit, line.currency),
+                                                Format::exchangeRate(line.rate)));
+        }
+        row.amount = reportingNumber(line.reportingAmount(2), books);
+        shown.push_back(std::move(row));
+    }
+    return shown;
+}
+
+} // namespace kelvo::PostingPreview

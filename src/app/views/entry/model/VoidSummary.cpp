@@ -1,0 +1,80 @@
+#include "app/views/entry/model/VoidSummary.h"
+
+#include <optional>
+#include <vector>
+
+#include "app/l10n/Tr.h"
+#include "app/views/entry/model/DataText.h"
+#include "core/books/SimpleTransaction.h"
+#include "core/books/Workspace.h"
+#include "core/money/Format.h"
+
+namespace kelvo::VoidSummary {
+
+namespace {
+
+QString nameOf(const Workspace& books, const std::optional<Uuid>& id) {
+    if (id)
+        for (const Account& account : books.accounts)
+            if (account.id == *id) return dataText(QString::fromStdString(account.displayName()));
+    return QStringLiteral("—");
+}
+
+// One account by its name, several by their count.
+QString listOf(const Workspace& books, const std::vector<Uuid>& ids) {
+    if (ids.size() == 1) return nameOf(books, ids.front());
+    return kelvo::tr("%ld accounts", static_cast<long>(ids.size()));
+}
+
+const QString right = QStringLiteral("  \u2192  ");
+const QString left = QStringLiteral("  \u2190  ");
+
+} // namespace
+
+QString title(const JournalEntry& entry) { return kelvo::tr("Void %@ · %@?", entry.number, entry.memo); }
+
+Line line(const JournalEntry& entry, const Workspace& books) {
+    Line shown;
+    shown.heading = QString::fromStdString(Format::formatted(entry.date, "yMMMd", false, Format::state().language)) +
+                    QStringLiteral(" · ") + dataText(QString::fromStdString(entry.number));
+    const std::optional<SimpleTransaction> form = SimpleTransaction::fromEntry(entry, books);
+    if (form && form->kind != TransactionKind::journal) {
+        std::vector<Uuid> categories;
+        for (const CategorySplit& split : form->splits) categories.push_back(split.accountID);
+        const QString bank = nameOf(books, form->bankAccountID);
+        switch (form->kind) {
+        case TransactionKind::moneyOut:
+            shown.symbol = QStringLiteral("arrow.up.right");
+            shown.flow = bank + right + listOf(books, categories);
+            shown.amount = QString::fromStdString(Format::money(-form->total(), form->currency, true));
+            shown.color = ColorRole::negative;
+            return shown;
+        case TransactionKind::moneyIn:
+            shown.symbol = QStringLiteral("arrow.down.left");
+            shown.flow = bank + left + listOf(books, categories);
+            shown.amount = QString::fromStdString(Format::money(form->total(), form->currency, true));
+            shown.color = ColorRole::positive;
+            return shown;
+        case TransactionKind::transfer:
+            shown.symbol = QStringLiteral("arrow.left.arrow.right");
+            shown.flow = bank + right + nameOf(books, form->toAccountID);
+            shown.amount = QString::fromStdString(Format::money(form->amount, form->currency));
+            shown.color = ColorRole::textPrimary;
+            return shown;
+        case TransactionKind::journal: break;
+        }
+    }
+    std::vector<Uuid> debits;
+    std::vector<Uuid> credits;
+    for (const JournalLine& line : entry.lines) {
+        if (line.debit > Decimal(0)) debits.push_back(line.accountID);
+        if (line.credit > Decimal(0)) credits.push_back(line.accountID);
+    }
+    shown.symbol = QStringLiteral("book");
+    shown.flow = listOf(books, debits) + left + listOf(books, credits);
+    shown.amount = QString::fromStdString(Format::money(entry.totalDebits(2), books.reporting));
+    shown.color = ColorRole::textPrimary;
+    return shown;
+}
+
+} // namespace kelvo::VoidSummary

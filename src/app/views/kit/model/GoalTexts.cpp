@@ -1,0 +1,82 @@
+#include "app/views/kit/model/GoalTexts.h"
+
+#include "app/l10n/Tr.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+namespace {
+
+using K = GoalMetricKind;
+
+// `value` rounded to a whole number equals it.
+bool isWhole(const Decimal& value) { return value.rounded(0, RoundingMode::plain) == value; }
+
+} // namespace
+
+std::string localeNumber(const Decimal& value, int decimals) {
+    const Decimal rounded = value.rounded(decimals, RoundingMode::bankers);
+    // The accounting form writes the magnitude grouped with the locale's marks.
+    const std::string magnitude = Format::accounting(rounded.magnitude(), decimals);
+    return rounded.isNegative() ? "-" + magnitude : magnitude;
+}
+
+QString formatMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency) {
+    switch (metric.kind()) {
+    case K::overdueShare:
+    case K::grossMargin: return QString::fromStdString(localeNumber(value * Decimal(100), 1) + "%");
+    case K::cashCoverMonths: return tr("%@ months", localeNumber(value, 1));
+    case K::averageDaysToPay: return tr("%@ days", localeNumber(value, 0));
+    case K::netCashFlowAverage: return tr("%@ / mo", Format::money(value, currency, true));
+    default: return QString::fromStdString(Format::money(value, currency, false));
+    }
+}
+
+QString goalAutoName(const Goal& goal, const CurrencyCode& currency, const std::optional<std::string>& accountName) {
+    const K kind = goal.metric.kind();
+    QString v;
+    if (kind == K::overdueShare || kind == K::grossMargin) {
+        const Decimal percent = goal.target * Decimal(100);
+        v = isWhole(percent) ? QString::fromStdString(localeNumber(percent, 0) + "%")
+                             : formatMetric(goal.target, goal.metric, currency);
+    } else if (kind == K::cashCoverMonths || kind == K::averageDaysToPay) {
+        v = formatMetric(goal.target, goal.metric, currency);
+    } else {
+        v = QString::fromStdString(Format::compact(goal.target, currency, false));
+    }
+    const QString t = QString::fromStdString(L10n::text(goal.metric.title()));
+    const bool atLeast = goal.direction == Goal::Direction::atLeast;
+
+    if (goal.kind == Goal::Kind::target) {
+        if (!atLeast) return tr("%@ down to %@", t, v);
+        switch (kind) {
+        case K::cash: return tr("Cash above %@", v);
+        case K::monthlyRecurringRevenue: return tr("%@ monthly recurring revenue", v);
+        case K::revenueThisMonth: return tr("%@ revenue a month", v);
+        case K::netIncomeThisMonth: return tr("%@ net income a month", v);
+        case K::investmentsValue: return tr("%@ in investments", v);
+        default: return tr("%@ of %@", v, t);
+        }
+    }
+    if (atLeast) {
+        switch (kind) {
+        case K::cash: return tr("Cash stays above %@", v);
+        case K::cashCoverMonths:
+            return tr("Cash covers %@ months of costs", localeNumber(goal.target, isWhole(goal.target) ? 0 : 1));
+        default: return tr("%@ above %@", t, v);
+        }
+    }
+    switch (kind) {
+    case K::spendingThisMonth:
+        return tr("Keep %@ under %@ a month", accountName ? QString::fromStdString(*accountName) : tr("spending"), v);
+    case K::overdueShare: return tr("Overdue invoices under %@ of receivables", v);
+    case K::averageDaysToPay: return tr("Customers pay within %@ days", localeNumber(goal.target, 0));
+    default: return tr("%@ under %@", t, v);
+    }
+}
+
+QString goalDisplayName(const Goal& goal, const CurrencyCode& currency) {
+    return goal.name.empty() ? goalAutoName(goal, currency, std::nullopt) : QString::fromStdString(goal.name);
+}
+
+} // namespace kelvo

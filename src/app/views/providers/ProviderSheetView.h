@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/views/providers/model/ProviderSheet.h"
+#include "core/provider/CancelToken.h"
+
+class QVBoxLayout;
+
+namespace kelvo {
+
+class AIProviderStore;
+class AppStore;
+class SheetScaffold;
+class ViewContext;
+
+/// The result card of a connection check: the outcome's symbol and title in its colour, its
+/// detail, and its one-click fixes, which leave through `onFix`.
+class CheckResultView : public QWidget {
+    Q_OBJECT
+public:
+    CheckResultView(const AIConnectionCheck& check, const AIProvider& provider,
+                    std::function<void(ProviderSheet::Fix)> onFix, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+/// The sheet that adds or edits a language-model provider, step by step: the kind grid, the
+/// connection (name, format, address, key, advanced settings, the connection check and its
+/// result), and the models with their prices and the monthly limit. Nothing is stored until
+/// Save (the provider and its key) or a confirmed Remove.
+///
+/// The connection check runs on the provider client off the main thread; the sheet stays
+/// responsive, and closing it cancels a check still running. Main thread only; the stores and
+/// the view context outlive it.
+class ProviderSheetView : public QWidget {
+    Q_OBJECT
+public:
+    ProviderSheetView(AppStore& store, ViewContext& context, AIProviderStore& providers,
+                      std::optional<AIProviderKind> kind, std::optional<AIProvider> existing, int step,
+                      std::function<void()> close, QWidget* parent = nullptr);
+    ~ProviderSheetView() override;
+
+    [[nodiscard]] const ProviderSheet::State& state() const noexcept { return state_; }
+    /// Starts a connection check of the connection on screen.
+    void runCheck();
+    /// Stores the provider and its key and closes the sheet; a keyring that cannot keep the key
+    /// keeps the sheet open with its sentence.
+    void save();
+
+private:
+    void edit(const std::function<void(ProviderSheet::State&)>& change);
+    void rebuild();
+    [[nodiscard]] QWidget* buildPresets(QWidget*& footer);
+    [[nodiscard]] QWidget* buildConnection(QWidget*& footer);
+    [[nodiscard]] QWidget* buildAdvanced();
+    [[nodiscard]] QWidget* buildModels(QWidget*& footer);
+    [[nodiscard]] QWidget* buildModelRow(const AIModel& model);
+    [[nodiscard]] QWidget* buildFooter(const std::optional<QString>& reason, const std::vector<QWidget*>& buttons);
+    void applyFix(ProviderSheet::Fix fix);
+    void confirmRemove();
+    void pasteKey();
+    /// Shows why the last save was refused (the keyring's sentence), when it was.
+    void addSaveProblem(QVBoxLayout* layout, QWidget* content) const;
+
+    AppStore& store_;
+    ViewContext& context_;
+    AIProviderStore& providers_;
+    std::function<void()> close_;
+    ProviderSheet::State state_;
+    std::optional<QString> saveProblem_;
+    QVBoxLayout* layout_;
+    QPointer<SheetScaffold> scaffold_;
+    bool rebuildQueued_ = false;
+    /// Cancels every check still running when the sheet goes.
+    CancelToken checks_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,327 @@
+#include "app/views/providers/model/ProvidersSection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "app/l10n/Tr.h"
+#include "app/views/providers/model/ProviderSheet.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo::ProvidersSection {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QString joined(const std::vector<QString>& parts, const QString& separator) {
+    QString text;
+    for (const QString& part : parts) {
+        if (part.isEmpty()) continue;
+        if (!text.isEmpty()) text += separator;
+        text += part;
+    }
+    return text;
+}
+
+Row group(const char* key) {
+    Row row;
+    row.kind = Row::Kind::group;
+    row.title = kelvo::tr(key).toUpper();
+    return row;
+}
+
+Row programRow(AgentBackend backend, bool installed) {
+    Row row;
+    row.kind = Row::Kind::program;
+    row.name = "program-" + std::string(enumName(backend));
+    row.symbol = QStringLiteral("terminal");
+    row.tint = backend == AgentBackend::claudeCode ? Tint{ColorRole::textSecondary, true} : Tint{ColorRole::textSecondary};
+    row.title = q(std::string(AgentBackends::title(backend)));
+    row.installed = installed;
+    if (!installed) {
+        row.detail = kelvo::tr("Not found on this computer");
+    } else if (backend == AgentBackend::claudeCode) {
+        row.detail = kelvo::tr("Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan");
+    } else {
+        row.detail = kelvo::tr("On this computer · counts toward your ChatGPT plan");
+    }
+    row.installAddress = backend == AgentBackend::claudeCode ? QStringLiteral("https://docs.anthropic.com/en/docs/claude-code/setup")
+                                                            : QStringLiteral("https://github.com/openai/codex#installing-and-running-codex-cli");
+    return row;
+}
+
+Row keyRow(const AIProvider& provider, const AIUsageLog& log, double now) {
+    Row row;
+    row.kind = Row::Kind::provider;
+    row.name = "provider-" + provider.id.toString();
+    row.symbol = q(std::string(ProviderKinds::symbol(provider.kind)));
+    row.tint = Tint{ColorRole::textPrimary};
+    row.title = q(provider.name);
+    const double spent = log.spent(provider.id.toString(), now);
+    std::vector<QString> available;
+    for (const AIModel& model : provider.models)
+        if (model.unavailable != std::optional<bool>(true)) available.push_back(q(model.title));
+    const QString models = available.size() >= 4 ? kelvo::tr("%ld models", static_cast<std::int64_t>(available.size()))
+                                                 : joined(available, QStringLiteral(", "));
+    QString host;
+    if (provider.kind == AIProviderKind::custom) {
+        row.badge = provider.apiFormat() == AIFormat::anthropic ? kelvo::tr("Anthropic format") : kelvo::tr("OpenAI format");
+        host = q(provider.host());
+    } else if (provider.baseURL != ProviderKinds::defaultBaseURL(provider.kind)) {
+        host = q(provider.host());
+    }
+    const QString key = provider.keyHint.empty() ? QString() : kelvo::tr("Key ••••%@", provider.keyHint);
+    row.detail = joined({host, key, models}, QStringLiteral(" · "));
+    if (!provider.unpriced().empty()) {
+        row.noPrice = provider.monthlyLimit ? kelvo::tr("The %@ limit can’t be counted", usd(*provider.monthlyLimit))
+                                            : kelvo::tr("Costs can’t be counted");
+        row.primary = SheetOpening{provider.kind, provider.id, 3};
+    } else {
+        row.spending = provider.monthlyLimit ? kelvo::tr("%@ of %@", usd(spent), usd(*provider.monthlyLimit))
+                                             : kelvo::tr("%@ this month", usd(spent));
+        if (provider.monthlyLimit && *provider.monthlyLimit > 0) row.used = std::min(spent / *provider.monthlyLimit, 1.0);
+    }
+    row.edit = SheetOpening{provider.kind, provider.id, 2};
+    return row;
+}
+
+Row suggestedRow(AIProviderKind kind) {
+    Row row;
+    row.kind = Row::Kind::suggested;
+    row.name = "suggested-" + std::string(enumName(kind));
+    row.symbol = q(std::string(ProviderKinds::symbol(kind)));
+    row.tint = Tint{ColorRole::textDisabled};
+    row.title = ProviderSheet::kindTitle(kind);
+    row.detail = ProviderSheet::kindKeyHelp(kind);
+    row.primary = SheetOpening{kind, std::nullopt, 2};
+    return row;
+}
+
+Row localRow(const AIProvider& provider) {
+    Row row;
+    row.kind = Row::Kind::local;
+    row.name = "local-" + provider.id.toString();
+    row.symbol = QStringLiteral("cpu");
+    row.tint = Tint{ColorRole::positive};
+    row.title = q(provider.name);
+    row.badge = kelvo::tr("Private");
+    row.badgePositive = true;
+    std::vector<QString> titles;
+    for (const AIModel& model : provider.models) titles.push_back(q(model.title));
+    std::string address = provider.baseURL;
+    for (std::size_t at = address.find("http://"); at != std::string::npos; at = address.find("http://", at))
+        address.erase(at, 7);
+    row.detail = kelvo::tr("%@ · %@", joined(titles, QStringLiteral(", ")), address);
+    row.edit = SheetOpening{provider.kind, provider.id, 2};
+    return row;
+}
+
+Row link(const char* key, SheetOpening opening, const char* name) {
+    Row row;
+    row.kind = Row::Kind::anotherLink;
+    row.name = name;
+    row.title = kelvo::tr(key);
+    row.primary = opening;
+    return row;
+}
+
+} // namespace
+
+QString usd(double amount) {
+    char text[64];
+    std::snprintf(text, sizeof text, amount > 0 && amount < 0.01 ? "US$%.3f" : "US$%.2f", amount);
+    return QString::fromLatin1(text);
+}
+
+std::vector<Row> rows(const std::vector<AIProvider>& providers, const AIUsageLog& log, double now,
+                      const std::function<bool(AgentBackend)>& installed) {
+    std::vector<Row> result;
+    result.push_back(group(textKey("Apps on this computer · uses your plan")));
+    for (AgentBackend backend : AgentBackends::apps) result.push_back(programRow(backend, installed(backend)));
+    result.push_back(group(textKey("API keys · pay per use")));
+    for (const AIProvider& provider : providers)
+        if (!provider.isLocal()) result.push_back(keyRow(provider, log, now));
+    for (AIProviderKind kind : {AIProviderKind::anthropic, AIProviderKind::openai, AIProviderKind::openrouter}) {
+        const bool exists = std::any_of(providers.begin(), providers.end(), [&](const AIProvider& p) { return p.kind == kind; });
+        if (!exists) result.push_back(suggestedRow(kind));
+    }
+    result.push_back(link(textKey("Another provider: any address, any key"), {AIProviderKind::custom, std::nullopt, 2},
+                          "anotherProvider"));
+    result.push_back(group(textKey("On this computer · free, books never leave")));
+    bool anyLocal = false;
+    for (const AIProvider& provider : providers) {
+        if (!provider.isLocal()) continue;
+        anyLocal = true;
+        result.push_back(localRow(provider));
+    }
+    if (!anyLocal) {
+        Row placeholder;
+        placeholder.kind = Row::Kind::placeholder;
+        placeholder.name = "localPlaceholder";
+        placeholder.symbol = QStringLiteral("cpu");
+        placeholder.tint = Tint{ColorRole::positive};
+        placeholder.title = kelvo::tr("Local model");
+        placeholder.detail = kelvo::tr("Ollama or LM Studio, running on this computer");
+        placeholder.primary = SheetOpening{AIProviderKind::local, std::nullopt, 1};
+        // The placeholder sits before the local rows, of which there are none.
+        result.push_back(std::move(placeholder));
+    } else {
+        result.push_back(link(textKey("Another model on this computer: Ollama, LM Studio or any local server"),
+                              {AIProviderKind::local, std::nullopt, 1}, "anotherLocal"));
+    }
+    return result;
+}
+
+QString Choice::value() const {
+    return backend == AgentBackend::api ? QStringLiteral("api ") + q(model) : q(std::string(enumName(backend)));
+}
+
+std::optional<Choice> Choice::fromValue(const QString& value) {
+    if (value.startsWith(QStringLiteral("api "))) return Choice{AgentBackend::api, value.mid(4).toStdString()};
+    if (const auto backend = enumFromName<AgentBackend>(value.toStdString()); backend && *backend != AgentBackend::api)
+        return Choice{*backend, {}};
+    return std::nullopt;
+}
+
+std::vector<SelectOption<QString>> choiceOptions(const std::vector<std::pair<AIProvider, std::vector<AIModel>>>& choices,
+                                                 const std::function<bool(AgentBackend)>& installed) {
+    std::vector<SelectOption<QString>> options;
+    for (AgentBackend backend : AgentBackends::apps) {
+        SelectOption<QString> option;
+        option.value = Choice{backend, {}}.value();
+        option.label = std::string(AgentBackends::title(backend));
+        if (!installed(backend)) option.label += " · " + kelvo::tr("not found").toStdString();
+        option.section = textKey("Apps on this computer");
+        options.push_back(std::move(option));
+    }
+    for (const auto& [provider, models] : choices) {
+        for (const AIModel& model : models) {
+            SelectOption<QString> option;
+            option.value = Choice{AgentBackend::api, provider.id.toString() + "|" + model.id}.value();
+            option.label = model.title;
+            option.section = provider.name;
+            options.push_back(std::move(option));
+        }
+    }
+    return options;
+}
+
+Choice shownChoice(AgentBackend backend, const std::string& model) {
+    return Choice{backend, backend == AgentBackend::api ? model : std::string()};
+}
+
+Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, const std::vector<const ChangeSet*>& history,
+            const AgentLimits& limits, double now, const std::function<QString(double)>& monthName) {
+    Usage result;
+    const std::vector<AIUsageRecord> month = log.month(now);
+    const double start = AIUsageLog::monthStart(now);
+    const double lastMonthDate = start - 1;
+    const std::vector<AIUsageRecord> lastMonth = log.month(lastMonthDate);
+    std::set<std::string> keyed;
+    for (const AIProvider& provider : providers)
+        if (!provider.isLocal()) keyed.insert(provider.id.toString());
+    const auto apiSpend = [&](const std::vector<AIUsageRecord>& records) {
+        double total = 0;
+        for (const AIUsageRecord& record : records)
+            if (keyed.contains(record.source)) total += record.cost.value_or(0);
+        return total;
+    };
+    const double spent = apiSpend(month);
+    const double spentBefore = apiSpend(lastMonth);
+    std::int64_t messages = 0;
+    std::set<Uuid> chats;
+    std::map<std::string, std::int64_t> byModel;
+    for (const AIUsageRecord& record : month) {
+        messages += record.messages;
+        if (record.chat) chats.insert(*record.chat);
+        if (record.messages >= 1) byModel[record.model] += record.messages;
+    }
+    std::int64_t agentChanges = 0;
+    std::int64_t undone = 0;
+    for (const ChangeSet* set : history) {
+        if (set->author.kind != ChangeAuthor::Kind::agent || set->date < start) continue;
+        ++agentChanges;
+        if (set->isUndone()) ++undone;
+    }
+    const auto mostUsed = std::max_element(byModel.begin(), byModel.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+
+    result.subtitle = kelvo::tr("%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.",
+                                monthName(now));
+    result.tiles.push_back({kelvo::tr("Spent with API keys"), usd(spent),
+                            spentBefore > 0 ? kelvo::tr("%@ %@", monthName(lastMonthDate), usd(spentBefore))
+                                            : kelvo::tr("Apps use their own plans")});
+    result.tiles.push_back({kelvo::tr("Messages"), QString::number(messages),
+                            kelvo::tr("in %ld chats", static_cast<std::int64_t>(chats.size()))});
+    result.tiles.push_back({kelvo::tr("Changes to your books"), QString::number(agentChanges), kelvo::tr("%ld undone", undone)});
+    result.tiles.push_back({kelvo::tr("Most used"), mostUsed == byModel.end() ? QStringLiteral("—") : q(mostUsed->first),
+                            mostUsed == byModel.end() ? QString() : kelvo::tr("%ld messages", mostUsed->second), true});
+
+    for (const AIProvider& provider : providers) {
+        const std::string id = provider.id.toString();
+        const double providerSpent = log.spent(id, now);
+        std::int64_t providerMessages = 0;
+        for (const AIUsageRecord& record : month)
+            if (record.source == id) providerMessages += record.messages;
+        const bool local = provider.isLocal();
+        const std::int64_t unpriced = local ? 0 : log.unpricedReplies(id, now);
+        const bool noPriceYet = providerSpent == 0 && unpriced > 0;
+        Usage::TableRow row;
+        row.title = q(provider.name);
+        row.messages = providerMessages;
+        if (local) {
+            row.dot = Tint{ColorRole::positive};
+            row.sub = kelvo::tr("On this computer");
+            row.amount = kelvo::tr("Free");
+        } else {
+            row.dot = Tint{ColorRole::chartLine};
+            if (!provider.monthlyLimit) {
+                row.sub = kelvo::tr("API key · no limit");
+                row.amount = noPriceYet ? kelvo::tr("No price yet") : usd(providerSpent);
+            } else {
+                const double limit = *provider.monthlyLimit;
+                row.sub = kelvo::tr("API key · limit %@", usd(limit));
+                row.amount = noPriceYet ? kelvo::tr("No price yet") : kelvo::tr("%@ of %@", usd(providerSpent), usd(limit));
+                if (!noPriceYet) row.used = std::min(1.0, providerSpent / std::max(limit, 0.0001));
+            }
+            if (unpriced == 1) row.note = kelvo::tr("%ld reply has no price", unpriced);
+            if (unpriced > 1) row.note = kelvo::tr("%ld replies have no price", unpriced);
+        }
+        result.rows.push_back(std::move(row));
+    }
+    for (AgentBackend backend : AgentBackends::apps) {
+        const std::string key(enumName(backend));
+        std::int64_t programMessages = 0;
+        for (const AIUsageRecord& record : month)
+            if (record.source == key) programMessages += record.messages;
+        const AgentLimit* weekly = nullptr;
+        if (const auto found = limits.find(key); found != limits.end()) {
+            for (const AgentLimit& limit : found->second) {
+                if (limit.id.find("seven") != std::string::npos || limit.title.find("Weekly") != std::string::npos) {
+                    weekly = &limit;
+                    break;
+                }
+            }
+        }
+        if (programMessages < 1 && !weekly) continue;
+        Usage::TableRow row;
+        row.title = q(std::string(AgentBackends::title(backend)));
+        row.dot = backend == AgentBackend::claudeCode ? Tint{ColorRole::textSecondary, true} : Tint{ColorRole::textSecondary};
+        row.sub = backend == AgentBackend::claudeCode ? kelvo::tr("Your Claude plan") : kelvo::tr("Your ChatGPT plan");
+        row.messages = programMessages;
+        if (weekly) {
+            row.amount = kelvo::tr("%@%% of weekly limit", QString::number(static_cast<std::int64_t>(std::round(weekly->used * 100))));
+            row.used = weekly->used;
+        } else {
+            row.amount = kelvo::tr("Your plan");
+        }
+        row.bar = ColorRole::textDisabled;
+        result.rows.push_back(std::move(row));
+    }
+    return result;
+}
+
+} // namespace kelvo::ProvidersSection

@@ -1,0 +1,60 @@
+#include "core/json/JSONValueCoding.h"
+
+#include <string>
+
+#include "core/json/JsonPullReader.h"
+#include "core/json/JsonWriter.h"
+
+namespace kelvo {
+
+void JsonCoding<JSONValue>::encode(JsonWriter& writer, const JSONValue& value) {
+    switch (value.kind()) {
+    case JSONValue::Kind::null: writer.writeNull(); return;
+    case JSONValue::Kind::boolean: writer.writeBool(*value.flag()); return;
+    case JSONValue::Kind::number: {
+        // The same text the tree writes on its own (whole numbers without a fraction).
+        writer.writeNumber(value.text());
+        return;
+    }
+    case JSONValue::Kind::string: writer.writeString(*value.stringView()); return;
+    case JSONValue::Kind::array:
+        writer.beginArray();
+        for (const JSONValue& element : *value.array()) encode(writer, element);
+        writer.endArray();
+        return;
+    case JSONValue::Kind::object:
+        writer.beginObject();
+        for (const auto& [key, member] : *value.object()) {
+            writer.writeKey(key);
+            encode(writer, member);
+        }
+        writer.endObject();
+        return;
+    }
+}
+
+JSONValue JsonCoding<JSONValue>::decode(JsonPullReader& reader, DecodeContext& context) {
+    switch (reader.peek()) {
+    case JsonKind::null: (void)reader.skipNull(); return JSONValue();
+    case JsonKind::boolean: return JSONValue(reader.readBool());
+    case JsonKind::number: return JSONValue::parse(reader.readNumber());
+    case JsonKind::string: return JSONValue(std::string(reader.readString()));
+    case JsonKind::array: {
+        JSONValue::Array elements;
+        reader.readArray([&](std::size_t) { elements.push_back(decode(reader, context)); });
+        return JSONValue(std::move(elements));
+    }
+    case JsonKind::object: {
+        JSONValue::Object members;
+        reader.readObject([&](std::string_view keyText) {
+            std::string key(keyText); // the key's view lives only until the next string is read
+            JSONValue member = decode(reader, context);
+            members.insert_or_assign(std::move(key), std::move(member));
+        });
+        return JSONValue(std::move(members));
+    }
+    }
+    return JSONValue();
+}
+
+} // namespace kelvo

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "app/views/documents/model/PanelModel.h"
+#include "core/documents/DocumentVoiding.h"
+#include "core/documents/QuotesAndCredits.h"
+#include "views/documents/DocumentsTestSupport.h"
+
+namespace kelvo::panel_model_test {
+namespace {
+
+using namespace test;
+
+std::vector<QString> menuTitles(const PanelModel::Footer& footer) {
+    std::vector<QString> titles;
+    for (const PanelModel::MenuItem& item : footer.menu) titles.push_back(item.title);
+    return titles;
+}
+
+struct PanelShop : DocumentsShop {
+    LocalDate today = day("2026-03-20");
+    PanelShop() : DocumentsShop("2026-03-20") {}
+    [[nodiscard]] PanelInputs inputs() const { return PanelInputs{&books, today, {}}; }
+    [[nodiscard]] PanelModel::Footer footer(const Uuid& id) const { return PanelModel::footer(document(id), inputs()); }
+    void withoutEmail() {
+        Contact quiet = customer;
+        quiet.email.reset();
+        books.contacts.replace(0, quiet);
+    }
+};
+
+TEST(PanelModelTest, ADraftIsIssuedFromTheFooter) {
+    PanelShop shop;
+    const Uuid draft = shop.stored({{"Design", "1", "100"}});
+    const PanelModel::Footer footer = shop.footer(draft);
+    EXPECT_EQ(footer.editPlace, PanelModel::EditPlace::inFooter);
+    ASSERT_TRUE(footer.main);
+    EXPECT_EQ(footer.main->action, PanelAction::issue);
+    EXPECT_TRUE(footer.main->title.startsWith("Issue as ")) << footer.main->title.toStdString();
+    EXPECT_EQ(menuTitles(footer), (std::vector<QString>{"Duplicate", "Delete draft…"}));
+}
+
+TEST(PanelModelTest, AnOpenInvoiceOffersTheReminderOnlyWithAnAddress) {
+    PanelShop shop;
+    const Uuid open = shop.issued({{"Design", "1", "100"}});
+    const PanelModel::Footer mailed = shop.footer(open);
+    ASSERT_TRUE(mailed.secondary);
+    EXPECT_EQ(mailed.secondary->title, "Email reminder");
+    EXPECT_EQ(mailed.editPlace, PanelModel::EditPlace::inMenu);
+    ASSERT_TRUE(mailed.main);
+    EXPECT_EQ(mailed.main->title, "Record payment");
+    EXPECT_EQ(menuTitles(mailed),
+              (std::vector<QString>{"Edit", "Duplicate", "Repeat this invoice…", "Credit note…", "Void…"}));
+
+    shop.withoutEmail();
+    const PanelModel::Footer quiet = shop.footer(open);
+    EXPECT_FALSE(quiet.secondary);
+    EXPECT_EQ(quiet.editPlace, PanelModel::EditPlace::inFooter);
+    EXPECT_EQ(menuTitles(quiet), (std::vector<QString>{"Duplicate", "Repeat this invoice…", "Credit note…", "Void…"}));
+}
+
+TEST(PanelModelTest, PaidPartPaidAndVoidDocumentsOfferWhatTheBooksAllow) {
+    PanelShop shop;
+    shop.withoutEmail();
+    const Uuid partPaid = shop.issued({{"Design", "1", "100"}});
+    shop.pay(partPaid, "40");
+    const PanelModel::Footer part = shop.footer(partPaid);
+    EXPECT_EQ(part.editTitle, "Edit details");
+    EXPECT_EQ(menuTitles(part), (std::vector<QString>{"Duplicate", "Repeat this invoice…", "Credit note…"}))
+        << "a document with payments is not voided";
+
+    const Uuid paid = shop.issued({{"Design", "1", "100"}});
+    shop.pay(paid, "100");
+    const PanelModel::Footer settled = shop.footer(paid);
+    EXPECT_EQ(settled.editPlace, PanelModel::EditPlace::asMain);
+    ASSERT_TRUE(settled.main);
+    EXPECT_EQ(settled.main->title, "Edit details");
+    EXPECT_FALSE(settled.main->primary);
+
+    const Uuid voided = shop.issued({{"Design", "1", "100"}});
+    voidDocument(shop.books, voided);
+    const PanelModel::Footer gone = shop.footer(voided);
+    EXPECT_EQ(gone.editPlace, PanelModel::EditPlace::hidden);
+    ASSERT_TRUE(gone.main);
+    EXPECT_EQ(gone.main->action, PanelAction::duplicate);
+    EXPECT_TRUE(gone.menu.empty());
+}
+
+TEST(PanelModelTest, ACreditAfterFullPaymentMakesARefundDue) {
+    PanelShop shop;
+    const Uuid paid = shop.issued({{"Design", "1", "100"}});
+    shop.pay(paid, "100");
+    BusinessDocument credit = newCreditNote(shop.books, paid, shop.today);
+    credit.lines[0].unitPrice = dec("30");
+    saveDocument(shop.books, credit);
+    issue(shop.books, credit.id);
+
+    const PanelModel::Footer original = shop.footer(paid);
+    ASSERT_TRUE(original.main);
+    EXPECT_EQ(original.main->action, PanelAction::refund);
+    EXPECT_EQ(PanelModel::bigFigure(shop.document(paid), std::vector<TaxCode>{shop.vat}), dec("30"));
+
+    const PanelModel::Footer note = shop.footer(credit.id);
+    ASSERT_TRUE(note.main);
+    EXPECT_EQ(note.main->action, PanelAction::refundCredited);
+    EXPECT_EQ(note.editPlace, PanelModel::EditPlace::inMenu);
+    const std::optional<PanelModel::Notice> notice = PanelModel::notice(shop.document(credit.id), shop.inputs());
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(notice->link);
+    EXPECT_EQ(notice->link->second, paid);
+}
+
+TEST(PanelModelTest, NothingPostedInAClosedPeriodIsOfferedForUndoing) {
+    PanelShop shop;
+    shop.withoutEmail();
+    const Uuid open = shop.issued({{"Design", "1", "100"}}, "2026-01-10");
+    const Uuid partPaid = shop.issued({{"Design", "1", "100"}}, "2026-01-10");
+    shop.pay(partPaid, "40", "2026-01-20");
+    const auto voidOffered = [&](const Uuid& id) {
+        for (const PanelModel::MenuItem& item : shop.footer(id).menu)
+            if (item.action == PanelAction::voidDocument) return true;
+        return false;
+    };
+    const auto removable = [&](const Uuid& id) {
+        for (const PanelModel::MoneyRow& row : PanelModel::paymentsCard(shop.document(id), shop.inputs()).rows)
+            if (row.payment) return true;
+        return false;
+    };
+    EXPECT_TRUE(voidOffered(open));
+    EXPECT_TRUE(removable(partPaid));
+
+    shop.books.closedThrough = day("2026-01-31");
+    EXPECT_TRUE(PanelModel::postedInClosedPeriod(shop.document(open), shop.books));
+    EXPECT_FALSE(voidOffered(open));
+    EXPECT_FALSE(removable(partPaid));
+    EXPECT_EQ(PanelModel::paymentsCard(shop.document(partPaid), shop.inputs()).rows.size(), 1U)
+        << "the payment still shows";
+}
+
+TEST(PanelModelTest, TheTitleBlockSaysWhatIsLeftAndWhen) {
+    PanelShop shop;
+    const Uuid overdue = shop.issued({{"Design", "1", "100"}}, "2026-02-01");
+    shop.pay(overdue, "25", "2026-03-01");
+    const PanelModel::TitleBlock block = PanelModel::titleBlock(shop.document(overdue), shop.inputs());
+    EXPECT_EQ(block.contact, "Acme");
+    EXPECT_EQ(block.bigFigure, "$75.00");
+    EXPECT_EQ(block.statusRole, ColorRole::negative);
+    EXPECT_TRUE(block.status.contains("17 days late")) << block.status.toStdString();
+    ASSERT_TRUE(block.paidBar);
+    EXPECT_EQ(block.paidBar->first, dec("25"));
+    EXPECT_EQ(block.paidBar->second, dec("100"));
+}
+
+TEST(PanelModelTest, ADuplicateIsANewDraftOfToday) {
+    PanelShop shop;
+    const Uuid paid = shop.issued({{"Design", "2", "50"}, {"Print", "1", "10"}}, "2026-02-01");
+    shop.pay(paid, "110");
+    const BusinessDocument& original = shop.document(paid);
+    const BusinessDocument copy = PanelModel::duplicate(original, shop.books, shop.today);
+    EXPECT_NE(copy.id, original.id);
+    EXPECT_EQ(copy.status, DocumentStatus::draft);
+    EXPECT_TRUE(copy.number.empty()) << "an invoice is numbered when issued";
+    EXPECT_EQ(copy.issueDate, shop.today);
+    EXPECT_EQ(copy.dueDate, shop.today.addingDays(30));
+    EXPECT_TRUE(copy.payments.empty());
+    EXPECT_FALSE(copy.entryID);
+    ASSERT_EQ(copy.lines.size(), 2U);
+    EXPECT_NE(copy.lines[0].id, original.lines[0].id);
+    EXPECT_EQ(copy.lines[0].unitPrice, dec("50"));
+}
+
+} // namespace
+} // namespace kelvo::panel_model_test

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "app/views/documents/model/PaymentForm.h"
+#include "core/documents/DocumentFigures.h"
+#include "core/documents/QuotesAndCredits.h"
+#include "views/documents/DocumentsTestSupport.h"
+
+namespace kelvo::payment_form_test {
+namespace {
+
+using namespace test;
+
+const Locale us{"en_US"};
+
+struct PaymentShop : DocumentsShop {
+    LocalDate today = day("2026-03-20");
+    PaymentShop() : DocumentsShop("2026-03-20") {}
+    [[nodiscard]] PaymentForm form(const Uuid& id, bool refund = false) const {
+        return PaymentForm::open(document(id), books, today, refund, us);
+    }
+};
+
+TEST(PaymentFormTest, APaymentIsPrefilledWithWhatIsOpen) {
+    PaymentShop shop;
+    const Uuid invoice = shop.issued({{"Design", "1", "100"}, {"Print", "1", "20"}});
+    shop.pay(invoice, "45.50");
+    const PaymentForm form = shop.form(invoice);
+    EXPECT_EQ(form.amount, "74.50");
+    EXPECT_EQ(form.bankID, shop.bank());
+    EXPECT_EQ(form.title(shop.books), "Record payment");
+    EXPECT_TRUE(form.subtitle(shop.books).endsWith("$74.50 left of $120.00")) << form.subtitle(shop.books).toStdString();
+    const std::optional<PaymentPreview> preview = form.preview(shop.books);
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(form.canRecord(preview));
+    EXPECT_EQ(form.footerNote(preview), QString::fromStdString("Marks " + shop.document(invoice).number + " paid"));
+}
+
+TEST(PaymentFormTest, TheRecordButtonTakesOnlyWhatCanBeRecorded) {
+    PaymentShop shop;
+    const Uuid invoice = shop.issued({{"Design", "1", "100"}});
+    struct Case {
+        const char* amount;
+        bool account;
+        bool enabled;
+    };
+    const std::vector<Case> cases = {
+        {"100", true, true},   {"40", true, true},   {"100.01", true, false}, {"0", true, false},
+        {"-5", true, false},   {"abc", true, false}, {"", true, false},       {"40", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        PaymentForm form = shop.form(invoice);
+        form.amount = c.amount;
+        if (!c.account) form.bankID.reset();
+        EXPECT_EQ(form.canRecord(form.preview(shop.books)), c.enabled);
+    }
+}
+
+TEST(PaymentFormTest, ARefundGivesBackNoMoreThanWasPaid) {
+    PaymentShop shop;
+    const Uuid invoice = shop.issued({{"Design", "1", "100"}});
+    shop.pay(invoice, "100");
+    BusinessDocument credit = newCreditNote(shop.books, invoice, shop.today);
+    credit.lines[0].unitPrice = dec("30");
+    saveDocument(shop.books, credit);
+    issue(shop.books, credit.id);
+
+    PaymentForm form = shop.form(invoice, true);
+    EXPECT_EQ(form.amount, "30.00");
+    EXPECT_EQ(form.title(shop.books), "Record refund to Acme");
+    const std::optional<PaymentPreview> preview = form.preview(shop.books);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(PaymentForm::most(preview, form.document, true), dec("30"));
+    form.amount = "30.01";
+    EXPECT_FALSE(form.canRecord(form.preview(shop.books)));
+
+    // Whatever the figures say is due back, the most a refund gives back is what was paid.
+    PaymentPreview inflated = *preview;
+    inflated.leftNow = dec("250");
+    EXPECT_EQ(PaymentForm::most(inflated, form.document, true), dec("100"));
+    EXPECT_EQ(PaymentForm::most(inflated, form.document, false), dec("250"));
+
+    form.amount = "30";
+    form.commitBody(shop.books);
+    EXPECT_TRUE(refundDue(shop.document(invoice), std::vector<TaxCode>{shop.vat}).isZero());
+}
+
+TEST(PaymentFormTest, TheCommitRecordsThroughTheEngine) {
+    PaymentShop shop;
+    const Uuid invoice = shop.issued({{"Design", "1", "100"}});
+    PaymentForm form = shop.form(invoice);
+    form.amount = "60";
+    form.date = day("2026-03-18");
+    form.commitBody(shop.books);
+    const BusinessDocument& paid = shop.document(invoice);
+    ASSERT_EQ(paid.payments.size(), 1U);
+    EXPECT_EQ(paid.payments[0].amount, dec("60"));
+    EXPECT_EQ(paid.payments[0].date, day("2026-03-18"));
+
+    // A second commit of more than is left is refused by the engine and changes nothing.
+    form.amount = "60";
+    const Workspace before = shop.books;
+    EXPECT_ANY_THROW(form.commitBody(shop.books));
+    EXPECT_EQ(shop.books, before);
+}
+
+} // namespace
+} // namespace kelvo::payment_form_test
