@@ -96,9 +96,9 @@ void CurrencyMoneyField::paintEvent(QPaintEvent* event) {
                    ColorRole::textTertiary);
 }
 
-CardFrame::CardFrame(Look look, QWidget* parent) : QWidget(parent), look_(look) { Painting::followTheme(this); }
+SessionCardFrame::SessionCardFrame(Look look, QWidget* parent) : QWidget(parent), look_(look) { Painting::followTheme(this); }
 
-void CardFrame::paintEvent(QPaintEvent*) {
+void SessionCardFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double inset = look_.stroke ? 0.5 : 0;
     Painting::roundedBox(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), look_.radius,
@@ -114,21 +114,21 @@ void LinedRow::paintEvent(QPaintEvent*) {
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::borderSubtle, layoutDirection());
 }
 
-SymbolMark::SymbolMark(QString symbol, double points, ColorRole role, QSize box, double lowered, QWidget* parent)
+BoxedSymbol::BoxedSymbol(QString symbol, double points, ColorRole role, QSize box, double lowered, QWidget* parent)
     : QWidget(parent), symbol_(std::move(symbol)), points_(points), role_(role), lowered_(lowered) {
     setFixedSize(box);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     Painting::followTheme(this);
 }
 
-void SymbolMark::setSymbol(const QString& symbol, ColorRole role) {
+void BoxedSymbol::setSymbol(const QString& symbol, ColorRole role) {
     if (symbol == symbol_ && role == role_) return;
     symbol_ = symbol;
     role_ = role;
     update();
 }
 
-void SymbolMark::paintEvent(QPaintEvent*) {
+void BoxedSymbol::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double side = points_ * 1.6;
     RowPaint::symbol(painter, QRectF(0, lowered_, width(), std::min<double>(height() - lowered_, side)), symbol_, points_,

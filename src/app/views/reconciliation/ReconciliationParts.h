@@ -55,7 +55,7 @@ private:
 };
 
 /// The plain frame of a card: a fill and an outline at their opacities, corners of `radius`.
-class CardFrame : public QWidget {
+class SessionCardFrame : public QWidget {
     Q_OBJECT
 public:
     struct Look {
@@ -65,7 +65,7 @@ public:
         double strokeOpacity = 1;
         double radius = 10;
     };
-    explicit CardFrame(Look look, QWidget* parent = nullptr);
+    explicit SessionCardFrame(Look look, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,10 +85,10 @@ protected:
 };
 
 /// One symbol in a box of its own, `lowered` below the box's top.
-class SymbolMark : public QWidget {
+class BoxedSymbol : public QWidget {
     Q_OBJECT
 public:
-    SymbolMark(QString symbol, double points, ColorRole role, QSize box, double lowered = 0, QWidget* parent = nullptr);
+    BoxedSymbol(QString symbol, double points, ColorRole role, QSize box, double lowered = 0, QWidget* parent = nullptr);
     void setSymbol(const QString& symbol, ColorRole role);
 
 protected:

@@ -351,6 +351,9 @@ void ReconciliationView::noteAdded() {
     if (!pendingAdd_ || store_.sheet()) return;
     const PendingAdd pending = *pendingAdd_;
     pendingAdd_.reset();
+    // A cancelled editor leaves the context behind; a later entry elsewhere must not tick into
+    // this session.
+    store_.setReconciling(std::nullopt);
     const Workspace& books = store_.workspace();
     const Reconciliation* session = storedOf(books, pending.reconciliationID);
     if (!session || books.entries.size() <= pending.entries) return;

@@ -115,7 +115,7 @@ AgentBanner::AgentBanner(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(24, 10, 24, 10);
     layout->setSpacing(10);
-    layout->addWidget(new SymbolMark(QStringLiteral("sparkles"), 13, ColorRole::info, QSize(16, 20), 1, this), 0,
+    layout->addWidget(new BoxedSymbol(QStringLiteral("sparkles"), 13, ColorRole::info, QSize(16, 20), 1, this), 0,
                       Qt::AlignTop);
     auto* texts = columnLayout(2);
     title_ = TextLabel::made(Theme::uiMedium(), ColorRole::textPrimary, QString(), this, true);

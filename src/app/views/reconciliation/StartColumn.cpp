@@ -37,13 +37,13 @@ IconLink* plain(const char* name, const QString& title, QWidget* parent) {
 
 // A card with a symbol at its top leading corner, 10 apart from a column of its texts and a
 // row of buttons.
-QWidget* markedCard(CardFrame::Look look, const QString& symbol, ColorRole symbolRole, const QString& headline,
+QWidget* markedCard(SessionCardFrame::Look look, const QString& symbol, ColorRole symbolRole, const QString& headline,
                     const QString& second, QHBoxLayout* buttons, QWidget* parent) {
-    auto* card = new CardFrame(look, parent);
+    auto* card = new SessionCardFrame(look, parent);
     auto* layout = new QHBoxLayout(card);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
-    layout->addWidget(new SymbolMark(symbol, 13, symbolRole, QSize(16, 20), 1, card), 0, Qt::AlignTop);
+    layout->addWidget(new BoxedSymbol(symbol, 13, symbolRole, QSize(16, 20), 1, card), 0, Qt::AlignTop);
     auto* texts = columnLayout(8);
     texts->addWidget(TextLabel::made(Theme::uiMedium(), ColorRole::textPrimary, headline, card, true));
     texts->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, second, card, true));
@@ -56,9 +56,9 @@ QWidget* markedCard(CardFrame::Look look, const QString& symbol, ColorRole symbo
 } // namespace
 
 // The start card: the next statement's end date and closing balance, and "Start ticking".
-class StartCard : public CardFrame {
+class StartCard : public SessionCardFrame {
 public:
-    explicit StartCard(QWidget* parent) : CardFrame(CardFrame::Look{}, parent) {
+    explicit StartCard(QWidget* parent) : SessionCardFrame(SessionCardFrame::Look{}, parent) {
         setObjectName(QStringLiteral("startCard"));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(20, 20, 20, 20);
@@ -83,7 +83,7 @@ public:
         layout->addLayout(forms_);
         auto* bottom = rowLayout(12);
         auto* note = rowLayout(6);
-        note->addWidget(new SymbolMark(QStringLiteral("sparkles"), 11, ColorRole::textTertiary, QSize(14, 18), 0, this),
+        note->addWidget(new BoxedSymbol(QStringLiteral("sparkles"), 11, ColorRole::textTertiary, QSize(14, 18), 0, this),
                         0, Qt::AlignTop);
         auto* noteText = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary,
                                          kelvo::tr("Or send the statement to your AI app: it ticks it for you to check."),
@@ -151,7 +151,7 @@ protected:
         // Side by side when both rows get their least width, else one above the other.
         forms_->setDirection(event->size().width() - 40 >= 220 + 12 + 240 ? QBoxLayout::LeftToRight
                                                                           : QBoxLayout::TopToBottom);
-        CardFrame::resizeEvent(event);
+        SessionCardFrame::resizeEvent(event);
     }
 
 private:
@@ -227,7 +227,7 @@ void StartColumn::rebuildAround() {
             if (onViewLedger) onViewLedger(rec);
         };
         buttons->addWidget(ledger);
-        success_ = markedCard(CardFrame::Look{ColorRole::positive, 0.08, ColorRole::positive, 0.3, 10},
+        success_ = markedCard(SessionCardFrame::Look{ColorRole::positive, 0.08, ColorRole::positive, 0.3, 10},
                               QStringLiteral("checkmark.circle"), ColorRole::positive, shown.headline, shown.second, buttons,
                               host);
         success_->setObjectName(QStringLiteral("successCard"));
@@ -247,7 +247,7 @@ void StartColumn::rebuildAround() {
         };
         buttons->addWidget(resume, 0, Qt::AlignVCenter);
         buttons->addWidget(discard, 0, Qt::AlignVCenter);
-        inProgress_ = markedCard(CardFrame::Look{}, QStringLiteral("circle.dotted"), ColorRole::textSecondary,
+        inProgress_ = markedCard(SessionCardFrame::Look{}, QStringLiteral("circle.dotted"), ColorRole::textSecondary,
                                  shown.headline, shown.second, buttons, host);
         inProgress_->setObjectName(QStringLiteral("inProgressCard"));
         column_->insertWidget(column_->indexOf(start_) + 1, inProgress_);
@@ -263,7 +263,7 @@ void StartColumn::rebuildAround() {
         head->addWidget(TextLabel::made(Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, header.title, history_), 1);
         head->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, header.count, history_));
         layout->addLayout(head);
-        auto* box = new CardFrame(CardFrame::Look{ColorRole::bgSurface, 0, ColorRole::border, 1, 8}, history_);
+        auto* box = new SessionCardFrame(SessionCardFrame::Look{ColorRole::bgSurface, 0, ColorRole::border, 1, 8}, history_);
         auto* rows = new QVBoxLayout(box);
         rows->setContentsMargins(1, 1, 1, 1);
         rows->setSpacing(0);
@@ -274,7 +274,7 @@ void StartColumn::rebuildAround() {
             auto* parts = new QHBoxLayout(line);
             parts->setContentsMargins(16, 8, 16, 8);
             parts->setSpacing(12);
-            parts->addWidget(new SymbolMark(QStringLiteral("checkmark.circle"), 13, ColorRole::positive, QSize(16, 20), 0,
+            parts->addWidget(new BoxedSymbol(QStringLiteral("checkmark.circle"), 13, ColorRole::positive, QSize(16, 20), 0,
                                             line),
                              0, Qt::AlignVCenter);
             auto* texts = columnLayout(2);

@@ -213,7 +213,7 @@ SummaryPanel::SummaryPanel(ViewContext& context, QWidget* parent) : QWidget(pare
     difference->addWidget(TextLabel::made(Theme::system(12, QFont::Medium), ColorRole::textTertiary,
                                           kelvo::tr("Difference"), content));
     auto* figureRow = rowLayout(8);
-    ready_ = new SymbolMark(QStringLiteral("checkmark.circle"), 20, ColorRole::positive, QSize(26, 36), 0, content);
+    ready_ = new BoxedSymbol(QStringLiteral("checkmark.circle"), 20, ColorRole::positive, QSize(26, 36), 0, content);
     auto* figure = new Figure(content);
     figure->setObjectName(QStringLiteral("summaryDifference"));
     figureRow->addWidget(ready_);
@@ -244,7 +244,7 @@ SummaryPanel::SummaryPanel(ViewContext& context, QWidget* parent) : QWidget(pare
     auto* balanceTitle = new PanelSectionTitle(content);
     balanceTitle->setProps({QString::fromUtf8(textKey("Balance"))});
     balance->addWidget(balanceTitle);
-    auto* card = new CardFrame(CardFrame::Look{}, content);
+    auto* card = new SessionCardFrame(SessionCardFrame::Look{}, content);
     card->setObjectName(QStringLiteral("summaryBalanceCard"));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(1, 1, 1, 1);
@@ -286,7 +286,7 @@ SummaryPanel::SummaryPanel(ViewContext& context, QWidget* parent) : QWidget(pare
     auto* confirmRow = new QHBoxLayout(confirm_);
     confirmRow->setContentsMargins(0, 0, 0, 0);
     confirmRow->setSpacing(8);
-    confirmBox_ = new SymbolMark(QStringLiteral("square"), 14, ColorRole::textTertiary, QSize(16, 18), 0, confirm_);
+    confirmBox_ = new BoxedSymbol(QStringLiteral("square"), 14, ColorRole::textTertiary, QSize(16, 18), 0, confirm_);
     confirmText_ = TextLabel::made(Theme::system(12, QFont::Medium), ColorRole::textPrimary, QString(), confirm_, true);
     confirmText_->setAttribute(Qt::WA_TransparentForMouseEvents);
     confirmRow->addWidget(confirmBox_, 0, Qt::AlignTop);
@@ -296,7 +296,7 @@ SummaryPanel::SummaryPanel(ViewContext& context, QWidget* parent) : QWidget(pare
     };
     footerColumn->addWidget(confirm_);
     auto* reasonRow = rowLayout(8);
-    reasonMark_ = new SymbolMark(QStringLiteral("lock"), 11, ColorRole::textTertiary, QSize(14, 18), 1, footer);
+    reasonMark_ = new BoxedSymbol(QStringLiteral("lock"), 11, ColorRole::textTertiary, QSize(14, 18), 1, footer);
     reason_ = TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, QString(), footer, true);
     reason_->setObjectName(QStringLiteral("summaryReason"));
     reasonRow->addWidget(reasonMark_, 0, Qt::AlignTop);
@@ -378,17 +378,17 @@ void SummaryPanel::refreshSuggestion() {
     shownCard_ = shown;
     clearLayout(suggestion_);
     if (!shown) return;
-    auto* card = new CardFrame(CardFrame::Look{}, this);
+    auto* card = new SessionCardFrame(SessionCardFrame::Look{}, this);
     card->setObjectName(QStringLiteral("suggestionCard"));
     auto* layout = new QHBoxLayout(card);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    layout->addWidget(new SymbolMark(shown->symbol, 12, shown->tint, QSize(16, 18), 1, card), 0, Qt::AlignTop);
+    layout->addWidget(new BoxedSymbol(shown->symbol, 12, shown->tint, QSize(16, 18), 1, card), 0, Qt::AlignTop);
     auto* texts = columnLayout(8);
     texts->addWidget(TextLabel::made(Theme::uiMedium(), ColorRole::textPrimary, shown->title, card, true));
     texts->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, shown->text, card, true));
     for (const Suggestions::CardRow& line : shown->rows) {
-        auto* box = new CardFrame(CardFrame::Look{ColorRole::bgSurface, 1, ColorRole::border, 1, 6}, card);
+        auto* box = new SessionCardFrame(SessionCardFrame::Look{ColorRole::bgSurface, 1, ColorRole::border, 1, 6}, card);
         box->setFixedHeight(28);
         auto* boxRow = new QHBoxLayout(box);
         boxRow->setContentsMargins(8, 0, 8, 0);

@@ -19,12 +19,12 @@ class QVBoxLayout;
 
 namespace kelvo {
 
-class CardFrame;
+class SessionCardFrame;
 class CurrencyMoneyField;
 class FinishButton;
 class PanelSectionTitle;
 class ProgressBar;
-class SymbolMark;
+class BoxedSymbol;
 class TappableRow;
 class TextLabel;
 class ViewContext;
@@ -75,7 +75,7 @@ private:
     QWidget* top_;
     TextLabel* name_;
     TextLabel* statement_;
-    SymbolMark* ready_;
+    BoxedSymbol* ready_;
     QWidget* figure_;
     TextLabel* sentence_;
     QWidget* meter_;
@@ -89,9 +89,9 @@ private:
     TextLabel* worth_;
     QVBoxLayout* suggestion_;
     TappableRow* confirm_;
-    SymbolMark* confirmBox_;
+    BoxedSymbol* confirmBox_;
     TextLabel* confirmText_;
-    SymbolMark* reasonMark_;
+    BoxedSymbol* reasonMark_;
     TextLabel* reason_;
     FinishButton* finish_;
 };

@@ -197,6 +197,10 @@ TEST(ReconciliationViewTest, AddingAMissingTransactionOpensTheEntryEditorOnTheSe
     ASSERT_TRUE(p.books().reconciling());
     EXPECT_EQ(p.books().reconciling()->id, p.rec.id);
     EXPECT_EQ(p.books().reconciling()->statementDate, LocalDate(2026, 11, 30));
+    // Cancelled, the editor leaves no context behind for a later entry.
+    p.books().setSheet(std::nullopt);
+    settle();
+    EXPECT_FALSE(p.books().reconciling());
 }
 
 TEST(ReconciliationViewTest, StartingAStatementFromTheStartCard) {
