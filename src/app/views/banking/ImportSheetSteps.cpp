@@ -190,6 +190,19 @@ private:
 
 QFont chipFont() { return Theme::system(11.5, QFont::Medium); }
 
+// Takes every item out of `layout`, nested layouts too, hiding their widgets at once and
+// deleting them once the event in progress is done (a click handler may sit in one of them).
+void emptyLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        if (QLayout* inner = item->layout()) emptyLayout(inner);
+        delete item;
+    }
+}
+
 } // namespace
 
 QWidget* ImportStatementSheet::footer(QWidget* parent, QWidget* content) {
@@ -600,13 +613,7 @@ void ImportStatementSheet::refreshReview() {
     const ImportReview::Filter filter = ImportReview::filterFrom(chipFilter_);
 
     auto* chips = static_cast<QHBoxLayout*>(reviewChips_->layout());
-    while (QLayoutItem* item = chips->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    emptyLayout(chips);
     for (const ImportReview::Chip& chip : ImportReview::chips(counts)) {
         auto* made = new ReviewChip(chip, chip.filter == filter && ImportReview::filterKey(chip.filter) == chipFilter_, reviewChips_);
         made->setFont(chipFont());
@@ -633,13 +640,7 @@ void ImportStatementSheet::refreshReview() {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
     }
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    emptyLayout(row);
     const ImportReview::Footer footer = ImportReview::footer(counts, currency());
     auto* totals = new QVBoxLayout;
     totals->setSpacing(2);

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/views/banking/ImportReviewList.h"
@@ -73,7 +74,13 @@ TEST(ImportSheetTest, ARealStatementGoesThroughEveryStepAndIsUndoneAsOneChange) 
     ASSERT_EQ(sheet.step(), Step::review);
     ASSERT_EQ(sheet.candidates().size(), 12u);
     ASSERT_NE(sheet.reviewList(), nullptr);
+    sheet.show();
+    QCoreApplication::processEvents();
     categorise(sheet, s);
+    QCoreApplication::processEvents();
+    // Each change redraws the footer: only its newest count is left showing.
+    const auto counts = sheet.findChildren<QWidget*>(QStringLiteral("importImporting"));
+    EXPECT_EQ(std::count_if(counts.begin(), counts.end(), [](const QWidget* w) { return !w->isHidden(); }), 1);
     sheet.finish();
     ASSERT_EQ(sheet.step(), Step::result);
     ASSERT_TRUE(sheet.result());
