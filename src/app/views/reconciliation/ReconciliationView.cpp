@@ -515,7 +515,8 @@ void ReconciliationView::refreshSession(const Reconciliation& session, const Acc
         const StatementFilter::Rows rows =
             StatementFilter::rows(status, tab, query, session.currency, statementStart(books, session));
         const StatementRows::Empty empty = StatementRows::empty(status, rows.shown.size(), query, tab);
-        const StatementRows::Context shown = StatementRows::context(status, account, store_.today());
+        StatementRows::Context shown = StatementRows::context(status, account, store_.today());
+        shown.dateWidth = fittedDateWidth(shown);
         listHeader_->setVisible(empty != StatementRows::Empty::noEntries);
         list_->setVisible(empty == StatementRows::Empty::none);
         listEmpty_->setVisible(empty != StatementRows::Empty::none);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -294,6 +295,17 @@ void StatementListView::keyPressEvent(QKeyEvent* event) {
         }
     }
     QListView::keyPressEvent(event);
+}
+
+double fittedDateWidth(const StatementRows::Context& context) {
+    // Twelve months with a two-digit day: the longest date a row can show in this language.
+    const QFont font = Theme::uiSmall();
+    double widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const QString shown = ReconciliationText::date(LocalDate(2026, month, 28), context.showYear ? "yMMMd" : "MMMd");
+        widest = std::max(widest, std::ceil(RowPaint::width(font, shown)) + 1);
+    }
+    return std::max(context.dateWidth, widest);
 }
 
 StatementListHeader::StatementListHeader(QWidget* parent) : QWidget(parent) {

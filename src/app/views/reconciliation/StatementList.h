@@ -94,6 +94,10 @@ private:
     int laidOutWidth_ = -1;
 };
 
+/// The room of the date column: `context`'s width, or the widest date of the interface's
+/// language when its month names need more (the list and its header share it).
+[[nodiscard]] double fittedDateWidth(const StatementRows::Context& context);
+
 /// The line above the list: the tick-all box, "Date", "Description" and "Amount" ("Amount
 /// owed" on a card).
 class StatementListHeader : public QWidget {

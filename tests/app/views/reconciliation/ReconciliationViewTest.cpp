@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ReconciliationTestSupport.h"
+#include "app/l10n/L10n.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReconciliationState.h"
+#include "app/views/kit/RowPaint.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
@@ -14,8 +17,10 @@
 #include "app/views/reconciliation/StartColumn.h"
 #include "app/views/reconciliation/StatementList.h"
 #include "app/views/reconciliation/SummaryPanel.h"
+#include "app/views/reconciliation/model/ReconciliationText.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
+#include "core/money/Format.h"
 
 namespace kelvo::reconciliation_view_test {
 namespace {
@@ -274,6 +279,31 @@ TEST(ReconciliationViewTest, TheCompactPageFinishesFromItsHeader) {
     EXPECT_EQ(named<KitButton>(*p.page, "summaryFinish"), nullptr);
     EXPECT_FALSE(finish->isEnabled());
     EXPECT_NE(named<QWidget>(*p.page, "compactBar"), nullptr);
+}
+
+TEST(ReconciliationViewTest, TheDateColumnFitsTheLongestMonthOfTheLanguage) {
+    const auto use = [](AppLanguage language) {
+        L10n::use(language);
+        Format::setLanguage(std::string(enumName(L10n::language())));
+    };
+    for (const bool year : {false, true}) {
+        StatementRows::Context context;
+        context.showYear = year;
+        context.dateWidth = year ? 96 : 56;
+        use(AppLanguage::en);
+        EXPECT_EQ(fittedDateWidth(context), context.dateWidth);
+        // Arabic month names run longer than the English column without a year.
+        use(AppLanguage::ar);
+        const double fitted = fittedDateWidth(context);
+        for (int month = 1; month <= 12; ++month) {
+            const QString shown = ReconciliationText::date(LocalDate(2026, month, 28), year ? "yMMMd" : "MMMd");
+            EXPECT_LE(RowPaint::width(Theme::uiSmall(), shown), fitted) << shown.toStdString();
+        }
+        if (!year) {
+            EXPECT_GT(fitted, context.dateWidth);
+        }
+    }
+    use(AppLanguage::en);
 }
 
 } // namespace
