@@ -9379,5 +9379,61 @@
         <source>… last %@ · %ld runs</source>
         <translation>… الأخير %@ · %ld تشغيلات</translation>
     </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>إضافة معاملة ناقصة</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>إضافة وتحديد</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>مُحمَّلة على</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>تعذّرت إضافة المعاملة</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>الفرق بعد الإضافة</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>من سطر كشف الحساب الذي تعذّر على %@ مطابقته. يُؤرَّخ على كشف الحساب ويعود محدّدًا، فيصل الفرق إلى %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>ضمن فترة كشف الحساب، %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>يُؤرَّخ ضمن فترة كشف الحساب ويعود محدّدًا.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>خارج كشف الحساب؛ سيُؤرَّخ بتاريخ %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>دُفعت إلى</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>مقترحة من قواعد الاستيراد</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>الحساب الجاري مطابقته</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>لا يوجد سعر %@ لـ %@. أضف سعرًا في الإعدادات ← العملات، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>ما يرد في كشف الحساب</translation>
+    </message>
 </context>
 </TS>

@@ -9379,5 +9379,61 @@
         <source>… last %@ · %ld runs</source>
         <translation>… zuletzt %@ · %ld Läufe</translation>
     </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Fehlende Buchung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Hinzufügen und abhaken</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Belastet auf</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>Die Buchung konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Differenz nach dem Hinzufügen</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>Aus der Auszugszeile, die %@ nicht zuordnen konnte. Sie wird auf den Auszug datiert und kommt abgehakt zurück, sodass die Differenz %@ erreicht.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>Im Auszugszeitraum, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Sie wird in den Auszugszeitraum datiert und kommt abgehakt zurück.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Außerhalb des Auszugs; sie wird auf den %@ datiert</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Bezahlt an</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Aus deinen Importregeln vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>Das abzustimmende Konto</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>Es gibt keinen %@-Kurs für den %@. Füge einen unter Einstellungen → Währungen hinzu und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>Was auf dem Auszug steht</translation>
+    </message>
 </context>
 </TS>

@@ -9379,5 +9379,61 @@
         <source>… last %@ · %ld runs</source>
         <translation>… última %@ · %ld ejecuciones</translation>
     </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Añadir un movimiento que falta</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Añadir y marcar</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Cargado en</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>No se pudo añadir el movimiento</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Diferencia tras añadir</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>De la línea del extracto que %@ no pudo casar. Se fecha en el extracto y vuelve marcado, así que la diferencia llega a %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>En el periodo del extracto, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Se fecha en el periodo del extracto y vuelve marcado.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Fuera del extracto; se fechará el %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Pagado a</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Sugerida por tus reglas de importación</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>La cuenta que se está conciliando</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>No hay tipo de %@ para el %@. Añade uno en Ajustes → Monedas y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>Lo que dice el extracto</translation>
+    </message>
 </context>
 </TS>

@@ -9379,5 +9379,61 @@
         <source>… last %@ · %ld runs</source>
         <translation>… dernière %@ · %ld exécutions</translation>
     </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Ajouter une opération manquante</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Ajouter et cocher</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Imputé sur</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>Impossible d’ajouter l’opération</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Écart après l’ajout</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>Issue de la ligne du relevé que %@ n’a pas pu rapprocher. Elle est datée sur le relevé et revient cochée, l’écart atteint donc %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>Dans la période du relevé, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Elle est datée dans la période du relevé et revient cochée.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Hors du relevé ; elle sera datée du %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Payé à</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Suggérée par vos règles d’import</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>Le compte en cours de rapprochement</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>Aucun taux %@ pour le %@. Ajoutez-en un dans Réglages → Devises, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>Ce qu’indique le relevé</translation>
+    </message>
 </context>
 </TS>

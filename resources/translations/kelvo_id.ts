@@ -9379,5 +9379,61 @@
         <source>… last %@ · %ld runs</source>
         <translation>… terakhir %@ · %ld jalan</translation>
     </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Tambahkan transaksi yang hilang</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Tambahkan dan centang</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Dibebankan ke</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>Tidak dapat menambahkan transaksi</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Selisih setelah ditambahkan</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>Dari baris rekening koran yang tidak dapat dicocokkan oleh %@. Transaksi diberi tanggal sesuai rekening koran dan kembali tercentang, sehingga selisihnya mencapai %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>Dalam periode rekening koran, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Transaksi diberi tanggal dalam periode rekening koran dan kembali tercentang.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Di luar rekening koran; akan diberi tanggal %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Dibayar ke</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Disarankan dari aturan impor Anda</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>Akun yang sedang direkonsiliasi</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>Tidak ada kurs %@ untuk %@. Tambahkan di Pengaturan → Mata uang, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>Yang tertulis di rekening koran</translation>
+    </message>
 </context>
 </TS>

@@ -9379,5 +9379,61 @@
         <source>… last %@ · %ld runs</source>
         <translation>… 最後 %@ · %ld 回</translation>
     </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>不足している取引を追加</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>追加してチェック</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>請求先</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>取引を追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>追加後の差額</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>%@ が照合できなかった明細の行です。明細上の日付で記録され、チェック済みで戻るため、差額は %@ になります。</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>明細の期間内、%@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>明細の期間内の日付で記録され、チェック済みで戻ります。</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>明細の期間外です。%@ の日付で記録されます</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>支払先</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>インポートルールからの提案</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>照合中の口座</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>%@ の %@ のレートがありません。設定 → 通貨 で追加してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>明細に記載された内容</translation>
+    </message>
 </context>
 </TS>

@@ -9379,5 +9379,61 @@
         <source>… last %@ · %ld runs</source>
         <translation>… última %@ · %ld execuções</translation>
     </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Adicionar uma transação em falta</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Adicionar e marcar</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Debitado em</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>Não foi possível adicionar a transação</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Diferença após adicionar</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>Da linha do extrato que %@ não conseguiu associar. Fica datada no extrato e volta marcada, por isso a diferença chega a %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>No período do extrato, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Fica datada no período do extrato e volta marcada.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Fora do extrato; será datada de %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Pago a</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Sugerida pelas suas regras de importação</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>A conta em reconciliação</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>Não há taxa de %@ para %@. Adicione uma em Definições → Moedas e tente novamente.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>O que diz o extrato</translation>
+    </message>
 </context>
 </TS>

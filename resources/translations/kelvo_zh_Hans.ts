@@ -9379,5 +9379,61 @@
         <source>… last %@ · %ld runs</source>
         <translation>… 最后 %@ · 共 %ld 次</translation>
     </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>添加缺失的交易</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>添加并勾选</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>记入</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>无法添加交易</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>添加后的差额</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>来自 %@ 未能匹配的对账单行。它按对账单日期记录，并以已勾选状态返回，因此差额将变为 %@。</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>在对账单期间内，%@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>它按对账单期间内的日期记录，并以已勾选状态返回。</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>不在对账单期间内；将记为 %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>付给</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>根据你的导入规则推荐</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>正在对账的账户</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>没有 %@ 在 %@ 的汇率。请在 设置 → 货币 中添加后重试。</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>对账单上的描述</translation>
+    </message>
 </context>
 </TS>

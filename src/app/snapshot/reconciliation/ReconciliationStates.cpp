@@ -17,6 +17,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReconciliationState.h"
+#include "app/views/reconciliation/AddMissingSheet.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
 #include "core/samples/SampleData.h"
@@ -24,6 +25,27 @@
 namespace kelvo::Snapshot {
 
 namespace {
+
+Suggestions::MissingRequest missingRequest(const Uuid& reconciliationID, TransactionKind kind, const Decimal& amount,
+                                           LocalDate date, std::string memo, std::optional<std::string> agent) {
+    Suggestions::MissingRequest made;
+    made.reconciliationID = reconciliationID;
+    made.kind = kind;
+    made.amount = amount;
+    made.date = date;
+    made.memo = std::move(memo);
+    made.fromAgent = std::move(agent);
+    return made;
+}
+
+// The add-missing sheet on its own at its fitting size; its callbacks do nothing.
+void renderAddMissing(AppStore& store, const Suggestions::MissingRequest& request, const std::optional<Uuid>& category,
+                      const std::filesystem::path& file) {
+    render([&store, request, category](ViewContext&) -> QWidget* {
+               return new AddMissingSheet(store, request, category, {}, {});
+           },
+           std::nullopt, file);
+}
 
 using Clock = std::chrono::steady_clock;
 const CurrencyCode usd = CurrencyCode::usd();
@@ -529,9 +551,10 @@ void renderReconciliationLive(const std::filesystem::path& folder) {
         live("stress-empty-confirmed", empty, reserve, false, &confirmed);
         if (const std::optional<Reconciliation> open = openReconciliation(agent, main, idr)) {
             const std::unique_ptr<AppStore> sheetStore = reconciliationStore(agent);
-            sheetStore->setReconciling(ReconcilingContext{open->id, open->statementDate});
-            render(editorView(*sheetStore, sheets::NewEntry{TransactionKind::moneyOut, main}), std::nullopt,
-                   folder / "live-stress-add-missing.png");
+            renderAddMissing(*sheetStore,
+                             missingRequest(open->id, TransactionKind::moneyOut, Decimal(295000), LocalDate(2026, 11, 28),
+                                            "Biaya transfer internasional · BIC MANDIRI", "Claude Code"),
+                             std::nullopt, folder / "live-stress-add-missing.png");
             say("  stress-add-missing");
         }
         say("done in " + seconds(start) + " s");
@@ -605,15 +628,28 @@ void renderReconciliationLive(const std::filesystem::path& folder) {
     live("finished", finished, std::nullopt, false, &justFinished);
     live("start-card", fixture.at("base"), fixture.id("2200"));
     live("empty-no-accounts", fixture.at("noBanks"), std::nullopt);
-    for (const auto& [name, key] : {std::pair<const char*, const char*>{"add-missing-ai", "ai"}, {"add-missing-hand", "none"}}) {
-        const std::optional<Reconciliation> open = openReconciliation(fixture.at(key), checking, usd);
-        if (!open) continue;
-        const std::unique_ptr<AppStore> sheetStore = reconciliationStore(fixture.at(key));
-        sheetStore->setReconciling(ReconcilingContext{open->id, open->statementDate});
-        const TransactionKind kind = std::string_view(key) == "ai" ? TransactionKind::moneyOut : TransactionKind::moneyIn;
-        render(editorView(*sheetStore, sheets::NewEntry{kind, checking}), std::nullopt,
-               folder / ("live-" + std::string(name) + ".png"));
-        say("  " + std::string(name));
+    if (const std::optional<Reconciliation> open = openReconciliation(fixture.at("ai"), checking, usd)) {
+        std::optional<Uuid> fees;
+        for (const Account& account : fixture.at("ai").accounts) {
+            if (account.code == "6800") {
+                fees = account.id;
+                break;
+            }
+        }
+        const std::unique_ptr<AppStore> sheetStore = reconciliationStore(fixture.at("ai"));
+        renderAddMissing(*sheetStore,
+                         missingRequest(open->id, TransactionKind::moneyOut, Decimal(18), LocalDate(2026, 11, 27),
+                                        "International wire fee", "Claude Code"),
+                         fees, folder / "live-add-missing-ai.png");
+        say("  add-missing-ai");
+    }
+    if (const std::optional<Reconciliation> open = openReconciliation(fixture.at("none"), checking, usd)) {
+        const std::unique_ptr<AppStore> sheetStore = reconciliationStore(fixture.at("none"));
+        renderAddMissing(*sheetStore,
+                         missingRequest(open->id, TransactionKind::moneyIn, Decimal::parse("7.77").value_or(Decimal()),
+                                        open->statementDate, "Interest", std::nullopt),
+                         std::nullopt, folder / "live-add-missing-hand.png");
+        say("  add-missing-hand");
     }
     {
         const std::unique_ptr<AppStore> shotStore = reconciliationStore(fixture.at("fresh"));

@@ -1,13 +1,14 @@
 #include "app/views/reconciliation/ReconciliationView.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
-#include "app/store/EditorSheet.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReconciliationState.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -18,6 +19,7 @@
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/lists/SummaryBar.h"
+#include "app/views/reconciliation/AddMissingSheet.h"
 #include "app/views/reconciliation/ReconciliationEmptyState.h"
 #include "app/views/reconciliation/ReconciliationFilterBar.h"
 #include "app/views/reconciliation/SessionParts.h"
@@ -49,13 +51,7 @@ ReconciliationView::ReconciliationView(AppStore& store, ViewContext& context, QW
     buildBody();
     store_.onStateChanged<ReconciliationState>(this, [this] { requestRefresh(); });
     store_.onStateChanged<LedgerState>(this, [this] { requestRefresh(); });
-    connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        noteAdded();
-        requestRefresh();
-    });
-    connect(&store_, &AppStore::sheetChanged, this, [this] {
-        if (!store_.sheet()) noteAdded();
-    });
+    connect(&store_, &AppStore::workspaceChanged, this, &ReconciliationView::requestRefresh);
     for (auto signal : {&AppStore::todayChanged, &AppStore::backStackChanged, &AppStore::forwardStackChanged,
                         &AppStore::isChatOpenChanged})
         connect(&store_, signal, this, &ReconciliationView::requestRefresh);
@@ -334,37 +330,28 @@ void ReconciliationView::start() {
 
 void ReconciliationView::addMissing(const Uuid& id, const std::optional<StatementLineNote>& line,
                                     const std::optional<std::string>& agent) {
-    // The entry editor books the transaction: dated on the statement, ticked into the session
-    // when it is saved. Nothing is recorded until the user saves it there.
+    // The sheet records the transaction dated inside the statement and ticked into the session;
+    // nothing is recorded until the user adds it there.
     const Reconciliation* found = storedOf(store_.workspace(), id);
     const Account* account = found ? store_.account(found->accountID) : nullptr;
     if (!found || !account || !status_) return;
-    const Reconciliation& reconciliation = *found;
     const Suggestions::MissingRequest request =
-        Suggestions::missing(store_.workspace(), reconciliation, *account, *status_, line, agent);
-    pendingAdd_ = PendingAdd{reconciliation.id, store_.workspace().entries.size()};
-    store_.setReconciling(ReconcilingContext{reconciliation.id, reconciliation.statementDate});
-    store_.setSheet(EditorSheet{sheets::NewEntry{request.kind, reconciliation.accountID}});
-}
-
-void ReconciliationView::noteAdded() {
-    if (!pendingAdd_ || store_.sheet()) return;
-    const PendingAdd pending = *pendingAdd_;
-    pendingAdd_.reset();
-    // A cancelled editor leaves the context behind; a later entry elsewhere must not tick into
-    // this session.
-    store_.setReconciling(std::nullopt);
-    const Workspace& books = store_.workspace();
-    const Reconciliation* session = storedOf(books, pending.reconciliationID);
-    if (!session || books.entries.size() <= pending.entries) return;
-    std::set<Uuid> added;
-    for (std::size_t i = pending.entries; i < books.entries.size(); ++i) {
-        for (const JournalLine& line : books.entries[i].lines) {
-            if (session->clearedLineIDs.contains(line.id)) added.insert(books.entries[i].id);
-        }
-    }
-    if (added.empty()) return;
-    store_.editState<ReconciliationState>([&](ReconciliationState& state) { state.added.insert(added.begin(), added.end()); });
+        Suggestions::missing(store_.workspace(), *found, *account, *status_, line, agent);
+    OverlayLayer* layer = OverlayLayer::of(window());
+    QPointer<AppStore> store(&store_);
+    auto* sheet = new AddMissingSheet(
+        store_, request, std::nullopt,
+        [store](const JournalEntry& entry) {
+            if (!store) return;
+            store->editState<ReconciliationState>([&](ReconciliationState& state) { state.added.insert(entry.id); });
+        },
+        {});
+    QPointer<AddMissingSheet> shown(sheet);
+    QPointer<OverlayLayer> on(layer);
+    sheet->setClose([shown, on] {
+        if (shown && on) on->closeSheet(shown);
+    });
+    layer->openSheet(sheet);
 }
 
 void ReconciliationView::refresh() {

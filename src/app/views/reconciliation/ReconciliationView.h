@@ -71,19 +71,11 @@ private:
     void reopen(const Account& account);
     void refreshHeader(const Reconciliation* session, const Account* account);
     void refreshSession(const Reconciliation& session, const Account& account);
-    void noteAdded();
 
     AppStore& store_;
     std::shared_ptr<const ReconciliationStatus> status_;
     std::optional<Uuid> sessionID_;
     bool shownOnce_ = false;
-    /// A missing transaction asked of the entry editor: the session and how many entries the
-    /// books had, so the entries it records are marked as added.
-    struct PendingAdd {
-        Uuid reconciliationID;
-        std::size_t entries = 0;
-    };
-    std::optional<PendingAdd> pendingAdd_;
 
     SessionTabs* tabs_ = nullptr;
     HeaderButton* save_ = nullptr;

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QUndoGroup>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/reconciliation/AddMissingSheet.h"
 #include "app/views/reconciliation/ReconciliationView.h"
 #include "app/views/reconciliation/StartColumn.h"
 #include "app/views/reconciliation/StatementList.h"
@@ -186,26 +189,60 @@ TEST(ReconciliationViewTest, SaveForLaterShowsTheInProgressCardAndDiscardAsksFir
     EXPECT_NE(named<QWidget>(*p.page, "startCard"), nullptr);
 }
 
-TEST(ReconciliationViewTest, AddingAMissingTransactionOpensTheEntryEditorOnTheSession) {
+TEST(ReconciliationViewTest, AMissingTransactionIsAddedTickedFromItsSheetAsOneUndoableChange) {
     Page p;
     auto* add = named<KitButton>(*p.page, "suggestionAction");
     ASSERT_NE(add, nullptr);
-    // Nothing is ticked: the fallback card offers to add the difference; nothing is posted.
+    // Nothing is ticked: the fallback card offers to add the difference; nothing is posted yet.
     const std::size_t entries = p.books().workspace().entries.size();
     add->click();
     settle();
     EXPECT_EQ(p.books().workspace().entries.size(), entries);
-    ASSERT_TRUE(p.books().sheet());
-    const auto* sheet = std::get_if<sheets::NewEntry>(&*p.books().sheet());
+    auto* sheet = named<AddMissingSheet>(*p.page, "addMissingSheet");
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->bankID, p.r.bank.id);
-    ASSERT_TRUE(p.books().reconciling());
-    EXPECT_EQ(p.books().reconciling()->id, p.rec.id);
-    EXPECT_EQ(p.books().reconciling()->statementDate, LocalDate(2026, 11, 30));
-    // Cancelled, the editor leaves no context behind for a later entry.
-    p.books().setSheet(std::nullopt);
+    EXPECT_EQ(sheet->form().kind, TransactionKind::moneyIn);
+    EXPECT_EQ(sheet->form().amount, "3,088.00");
+    EXPECT_EQ(sheet->form().date, LocalDate(2026, 11, 30));
+    auto* addTick = named<KitButton>(*p.page, "addMissingAdd");
+    ASSERT_NE(addTick, nullptr);
+    EXPECT_FALSE(addTick->isEnabled());
+    EXPECT_EQ(named<TextLabel>(*p.page, "addMissingAfter")->text(), QStringLiteral("$0.00"));
+
+    // A press of Return before the form is complete books nothing.
+    EXPECT_FALSE(sheet->save());
+    sheet->edit([&](AddMissingForm::Form& f) {
+        f.memo = " Interest ";
+        f.categoryID = p.r.sales.id;
+    });
     settle();
-    EXPECT_FALSE(p.books().reconciling());
+    EXPECT_TRUE(addTick->isEnabled());
+    addTick->click();
+    settle();
+    EXPECT_EQ(named<AddMissingSheet>(*p.page, "addMissingSheet"), nullptr);
+    ASSERT_EQ(p.books().workspace().entries.size(), entries + 1);
+    const JournalEntry& added = p.books().workspace().entries.back();
+    EXPECT_EQ(added.memo, "Interest");
+    EXPECT_EQ(added.date, LocalDate(2026, 11, 30));
+    EXPECT_TRUE(p.books().state<ReconciliationState>().added.contains(added.id));
+    // Ticked into the session: only the added line, which makes up the difference.
+    ASSERT_NE(p.stored(), nullptr);
+    EXPECT_EQ(p.stored()->clearedLineIDs.size(), 1u);
+    EXPECT_TRUE(reconciliationStatus(p.books().workspace(), *p.stored()).difference().isZero());
+    p.books().undoGroup()->undo();
+    EXPECT_EQ(p.books().workspace().entries.size(), entries);
+    EXPECT_TRUE(p.stored()->clearedLineIDs.empty());
+}
+
+TEST(ReconciliationViewTest, TheAddMissingSheetClosesOnCancelWithoutBookingAnything) {
+    Page p;
+    named<KitButton>(*p.page, "suggestionAction")->click();
+    settle();
+    ASSERT_NE(named<AddMissingSheet>(*p.page, "addMissingSheet"), nullptr);
+    named<KitButton>(*p.page, "addMissingCancel")->click();
+    settle();
+    EXPECT_EQ(named<AddMissingSheet>(*p.page, "addMissingSheet"), nullptr);
+    EXPECT_EQ(p.books().workspace().entries.size(), 3u);
+    EXPECT_TRUE(p.books().state<ReconciliationState>().added.empty());
 }
 
 TEST(ReconciliationViewTest, StartingAStatementFromTheStartCard) {
