@@ -2,6 +2,7 @@
 
 #include "app/snapshot/SnapshotFrame.h"
 #include "app/store/EditorSheet.h"
+#include "app/views/shell/ShellServices.h"
 
 namespace kelvo {
 
@@ -13,6 +14,8 @@ namespace Snapshot {
 /// with its sidebar, sheets and chat panel as the store has them. The store must outlive the
 /// view.
 [[nodiscard]] SnapshotView rootView(AppStore& store);
+/// The same with `page` building the page of `screen` (a screen preset in a state of its own).
+[[nodiscard]] SnapshotView rootView(AppStore& store, Screen screen, PageFactory page);
 
 /// The editor `sheet` opens, alone, as the window's sheet host builds it over `store`; none
 /// (an empty shot) while no area registers that editor. The store must outlive the view.
