@@ -29,6 +29,8 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
+#include "app/views/attention/AttentionParts.h"
+#include "app/views/banking/BankingScreens.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/contacts/ContactsScreens.h"
@@ -36,8 +38,11 @@
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/overview/OverviewScreens.h"
+#include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
+#include "app/views/taxes/TaxesScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -115,8 +120,12 @@ int main(int argc, char* argv[]) {
     // the shell shows each screen's placeholder.
     ShellServices services;
     registerCalendarScreens(services.pages[Screen::calendar]);
+    registerOverviewScreens(services.pages[Screen::overview], overviewAttentionParts());
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    registerBankingScreens(services.pages[Screen::banking], services.editors[EditorKind::bankAccount],
+                           services.editors[EditorKind::importStatement]);
+    registerReconciliationScreens(services.pages[Screen::reconciliation]);
     registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
     registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
     // The parts of an entry's detail panel that the entry editor's area builds; kept for the
@@ -131,6 +140,8 @@ int main(int argc, char* argv[]) {
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
+    registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
+                         services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],
                             services.editors[EditorKind::taxCode], services.editors[EditorKind::customerStatement],
                             paperParts);

@@ -8340,6 +8340,286 @@
         <translation>… zuletzt %@ · %ld Läufe</translation>
     </message>
     <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ Mon., wenn alle Einnahmen ausbleiben</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ Monate, wenn Sie Anlagen verkaufen</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Gewinn im %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ nicht realisiert</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ ggü. %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ ggü. den 12 Monaten davor</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ ggü. %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% Marge</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld Positionen</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld von %ld erledigt</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 Position</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Gesamt %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Umsatz seit Beginn</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Im Rückstand</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Verletzt</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Geldeingang vs. -ausgang</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Liquidität ÷ durchschnittliche Monatskosten, wenn alle Einnahmen ausbleiben</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Klicken, um die Umsätze zu sehen</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Einrichtung fortsetzen</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Alles, was seit dem ersten Tag verdient wurde</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Schließen Sie die Einrichtung Ihrer Buchhaltung ab</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Fester Betrag</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>Aus %ld wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>Wachstum braucht 2 Jahre Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Wachstum ggü. Vorjahr</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Gesund</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Positionen zum Marktwert</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Einnahmen der letzten 12 Monate</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Letzte 12 Monate: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Erreicht</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Monatliche Einnahmen aus wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Braucht einen Monat mit Kosten</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Braucht ein Jahr Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Braucht Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Nettoergebnis</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa 50.000 $ MRR bis Juni.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Kein Verbrauch · %@ / Mon.</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>Im Plan</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Alle öffnen</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Betriebskosten</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Plus Liquidität, abzüglich Schulden</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Plus Anlagen</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Gewinn (12 Mon.)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Gewinn · letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Berichte in %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Umsatz %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Umsatz (12 Mon.)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Umsatz abzüglich Kosten, letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Umsatz dieses Monats ggü. dem gleichen Monat im Vorjahr</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Umsatz · letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Reichweite</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Eigene Formel festlegen</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>In dieser Kachel zeigen</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Seit %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Dieser Monat ggü. vor einem Jahr</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Liquidität gesamt</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Wo eine gerade Linie bis zur Frist heute läge: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Ihre Formel · zum Ändern klicken</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>bis %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>z. B. 3 × Umsatz oder 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>plus Anlagen</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>Kurse %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>ggü. %@</translation>
+    </message>
+    <message>
         <source>%@ entered</source>
         <translation>%@ erfasst</translation>
     </message>
@@ -8750,6 +9030,2042 @@
     <message>
         <source>Still open</source>
         <translation>Noch offen</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%@ ist für %@ ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>%@ des Bargelds · nicht ausgeben</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>%@ des Gewinns</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>%@ des Gewinns · %@ zeigt bisher einen Verlust von %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>%@ des Gewinns · in diesem Geschäftsjahr noch kein Gewinn</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>%@ des Gewinns · bezahlt in %@: %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>%@ des Gewinns, abzüglich %@ bezahlt</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%@ zeigt %@: %@ wurde ohne Steuerschlüssel gebucht</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>%@ bisher</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%@ · %@ hatte nichts zu zahlen.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) ging ohne Steuererklärung auf %@ ein und hat daher die älteste offene Erklärung dieses Kontos bezahlt: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld Schlüssel</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>%ld Tage vor der Fälligkeit</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld Zeiträume hatten nichts zu zahlen.</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld Erklärungen · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>1 Tag vor der Fälligkeit</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 Erklärung · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>Ein Zeitraum ohne berechnete oder erstattete Steuer erscheint hier, sobald er endet.</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>Fügen Sie Umsatzsteuer, MwSt. oder GST, Vorsteuer oder Quellensteuer hinzu. Markieren Sie damit Zeilen auf Rechnungen, Eingangsrechnungen und Buchungen.</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>Fügen Sie die Umsatzsteuer, MwSt. oder Quellensteuer hinzu, die Sie berechnen. Erklärungen erscheinen hier, sobald Sie buchen.</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>Erhöht den Saldo der Karte um die Steuer</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Alle Jahre</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>Betrag (%@)</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>Eine Schätzung zur Liquiditätsplanung, keine Steuerberatung. „Bezahlt in %@“ beginnt wieder bei %@, wenn das nächste Geschäftsjahr anfängt.</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>Bank und Kasse</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>Gebucht als Einlage des Inhabers · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>Zuordnung ändern…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>Seit der Einreichung geändert</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Laufend</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>Laufend · der Zeitraum endet am %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>Die Zuordnung konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>Die Erklärung konnte nicht als eingereicht markiert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>Die Einreichung konnte nicht rückgängig gemacht werden</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>Gedeckt</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>Gedeckt · %@ bezahlt ist mehr als die Schätzung von %@</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>Fällig in %ld Tagen</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>Fällig in 1 Tag</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Schätzung</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>Steuerfreie Umsätze</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>Für die Steuerberatung exportieren</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>GJ %@</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Eingereicht</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>Eingereicht %@</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>Am %@ ohne Zahlbetrag eingereicht. Seitdem hinzugefügte Buchungen bedeuten, dass das Finanzamt Ihnen %@ schuldet. Wenn sie hierher gehören, reichen Sie eine Berichtigung ein und erfassen Sie die Erstattung, wenn sie eingeht.</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>Am %@ ohne Zahlbetrag eingereicht. Seitdem hinzugefügte Buchungen bringen %@ in den Zeitraum. Wenn sie hierher gehören, reichen Sie beim Finanzamt eine Berichtigung ein und zahlen Sie den Betrag.</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>Eingereicht %@ · nicht bezahlt</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>Eingereicht %@ · nichts zu zahlen</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>„Eingereicht“ steht für Erklärungen, die ohne Zahlung oder mit nichts zu zahlen abgegeben wurden.</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>Eingereicht am</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>Eingereicht am %@</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>Eingereicht · zu zahlen</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>Aus Zeilen mit %@ und allem, was auf %@ gebucht wurde.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>So wird gerechnet</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>Wie wurde bezahlt?</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>Einkommensteuer ist kein Schlüssel: Ihr Satz steht bei der Einkommensteuer-Rücklage unter Übersicht.</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>Einkommensteuer-Rücklage</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>Einkommensteuer · Schätzung</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>Sie steht jetzt bezahlt im Verlauf.</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>Sie ist jetzt teilweise bezahlt.</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>Kelvo berechnet Steuern aus dem, was Sie buchen. Das ist keine Steuerberatung: Prüfen Sie Erklärungen vor der Abgabe mit Ihrer Steuerberatung oder Ihrem Finanzamt.</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>Als eingereicht markieren…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>Berichtigung als eingereicht markieren</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>Berichtigung als eingereicht markieren…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>Im Verlauf als eingereicht markieren</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Zugeordnet</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>Automatisch zugeordnet</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>Stimmt mit %@ überein: %@ auf dem Konto.</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>Netto geschuldet</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>Jetzt netto geschuldet</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>Nächste Fälligkeit</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>Es wird keine Bankbuchung erstellt. Das Steuerkonto wird gegen das gewählte Konto ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>Hier sind keine bezahlten Erklärungen</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>Seit %@ ist keine Zahlung auf %@ eingegangen. Erfassen Sie sie mit „Zahlung erfassen“ oder wählen Sie „Außerhalb dieser Buchhaltung bezahlt“.</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>Hier sind keine Zeiträume ohne Steuer</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>Keine Erklärung ist als eingereicht markiert</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>Keine Erklärungen in diesem Jahr</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>Noch keine Erklärungen</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>Noch keine Steuerschlüssel</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>Noch keine Steuern eingerichtet</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>Noch nicht bezahlt</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>Hier ist noch nichts</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>Noch nichts zu exportieren: Erklärungen erscheinen, sobald ein Steuerschlüssel verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>Nichts zu zahlen</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>Nichts zu zahlen · nicht als eingereicht markiert</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>Nichts zurückzulegen</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>Nichts zurückzulegen · %@ zeigt bisher einen Verlust von %@</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>Nichts zurückzulegen · in diesem Geschäftsjahr noch kein Gewinn</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>In diesem Zeitraum wurde nichts berechnet oder erstattet, daher wird er als Nullmeldung eingereicht. Es wird nichts gebucht.</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>Buchung öffnen</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>Zahlungsbuchung öffnen</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>Rücklage öffnen</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>Geschuldet</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>Jetzt zurückzuerhalten</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>Ihnen geschuldet</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>Jetzt geschuldet</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>Bezahlt am %@.</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>Bezahlt (automatisch zugeordnet)</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>Bezahlte und eingereichte Erklärungen kommen in den Verlauf. Zuletzt bezahlt: %@ · %@ am %@.</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>Bezahlt in %@</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>Bezahlt in %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>Außerhalb dieser Buchhaltung bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>Persönlich von einem Inhaber bezahlt</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>Einbehalten auf Zahlungen von</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>Zeitraum beendet</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>Zeitraum endet</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>Wählen Sie ein anderes Jahr oder zeigen Sie alle Jahre.</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>Wählen Sie die Buchung, mit der bezahlt wurde.</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>Bucht nirgendwohin</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>Bucht auf %@</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>Am %@ aus der Buchhaltung erstellt. Die Einzelheiten Zeile für Zeile stehen in der CSV-Datei mit demselben Namen.</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>Gewinn in diesem Geschäftsjahr</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>Q%ld %@</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>Die Sätze sind die, die Sie unter Steuerschlüssel festlegen.</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>Zahlungsbereit</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Erhalten</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>Erhalten %@</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>Bisher erhalten</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Erstattet</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>Erklärungen kommen hierher, sobald sie vollständig bezahlt sind.</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>Erklärungen, die Sie bezahlen oder als eingereicht markieren, kommen hierher, dazu Zeiträume ohne Zahlbetrag.</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>Gleicher Betrag</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>Im Verlauf ansehen</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>Zurücklegen</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>Jemand anderes hat bezahlt</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>Bleibt unter „Zu zahlen“, bis Sie die Zahlung erfassen.</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>Noch zurückzuerhalten</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>Danach noch zurückzuerhalten</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>Noch zu zahlen</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>Noch zurückzulegen</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>Steuerkonto: %@. Schlüssel: %@.</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>Steuerschlüssel</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>Vereinnahmte Steuer</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>Steuer auf einen Verlust</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>Gezahlte Vorsteuer</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Einbehaltene Steuer</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>Steuerpflichtige Einkäufe</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>Steuerpflichtige Umsätze</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>Das ist mehr, als Ihnen das Finanzamt für diese Erklärung schuldet.</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>Das ist mehr, als diese Erklärung schuldet. Der Rest bleibt als Guthaben auf %@.</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>Die Einkommensteuer-Einstellungen wurden inzwischen geändert</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>Die Zahlung ist bereits in meiner Buchhaltung</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>Die Zahlungserinnerung für den %@ steht in Ihrem Kalender.</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>Der Satz oder der bezahlte Betrag wurde anderswo geändert, nachdem diese Ansicht geöffnet wurde. Ihre Werte darüber sichern?</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>Diese Zahlung ging ohne Erklärung auf %@ ein, daher hat Kelvo sie der ältesten offenen Erklärung dieses Kontos zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>Einreichung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>Ihr Satz (%)</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>alles zurück</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>fällig</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>Schätzung</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>eingereicht %@ mit %@</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>eingereicht</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>verspätet</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>übrig von %@</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>eingehalten</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>noch kein Termin erfasst</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>keine Erklärung</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>nicht als eingereicht markiert</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>nichts fällig</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>sonst noch nichts fällig</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>am Fälligkeitstag</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>bezahlt</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>vor dieser Buchhaltung bezahlt</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>erhalten</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>Erklärung monatlich, fällig am %@ nach dem Monat</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>Erklärung vierteljährlich, fällig am %@ nach dem Quartal</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>Erklärung jährlich, fällig am %@</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>bisher</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>war fällig</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>war fällig %@</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>Ihr Satz · %@</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>Saldo in %@</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ kann weiterhin einzeln gebucht werden.</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>Für %@ gibt es keinen Kurs zum %@, daher wird es nicht umgerechnet</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>Für %@ gibt es keine Kurse zum %@, daher werden sie nicht umgerechnet</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ nicht enthalten · kein Kurs zum %@</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ nicht umgerechnet</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>nur %@</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>Neubewertung %@</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ wartet auf einen Kurs.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ ist %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · neu bewertet</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · aus %@ gespeichert</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld bereits in Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld Währungen · in %@ zu Kursen vom %@</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Archivieren Sie es stattdessen: Seine Historie bleibt in Ihren Berichten.</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld in einem abgeschlossenen Zeitraum</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld für später · ohne Kategorie oder nicht angehakt</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld brauchen eine Kategorie</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld bereit</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld Zeilen</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld Zeilen haben kein lesbares Datum oder keinen lesbaren Betrag und werden übersprungen: %@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld übersprungen · bereits in Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld übersprungen · in einem abgeschlossenen Zeitraum</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%ld Transaktionen zu %@ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Archivieren Sie es stattdessen: Seine Historie bleibt in Ihren Berichten.</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 Zeile hat kein lesbares Datum oder keinen lesbaren Betrag und wird übersprungen: %@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>1 Transaktion zu %@ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>Eine CSV- oder Excel-Datei von der Website Ihrer Bank.</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>Eine Karte mit Guthaben bleibt unter Karten: Dieser Betrag wird nicht zum Bargeld addiert.</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>Ein Mehrwährungskonto (Wise, Revolut) kann mehrere führen.</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Regel hinzufügen</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>Alle %ld</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>Bereits in Ihren Büchern · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>Immer %@ verwenden für Beschreibungen mit</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Beträge</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>Ein Import ist eine einzige Änderung. Machen Sie ihn im Ergebnis oder unter Aktivität rückgängig.</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>Saldo (nur zur Prüfung)</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>Saldoprüfung: Die Datei endet mit %@ am %@, und %@ zeigt an diesem Tag denselben Betrag. Sie stimmen überein.</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>Saldoprüfung: Die Datei endet mit %@ am %@, aber %@ zeigt an diesem Tag %@. Stimmen Sie ab, um die Differenz zu finden.</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>Bank und Kasse sind Vermögenswerte unter Kasse und Bank. Eine Karte ist eine Verbindlichkeit unter Kreditkarten und wird als geschuldet angezeigt.</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>Bankimport</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>Unter Bank stehen die Konten, auf denen Ihr Geld liegt, mit ihren Salden in jeder Währung. Fügen Sie eines hinzu und importieren Sie dann seine Kontoauszüge, um die Umsätze zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>Neubewertung %@ buchen</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>Neubewertung buchen</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%1$@ am %3$@ auf %2$@ gebucht.</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>Neubewertung %@ gebucht · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>Gebucht · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>Übernehmen Sie Transaktionen aus einer Kontoauszugsdatei. Regeln wählen die Kategorie; Kelvo lernt außerdem aus Ihren früheren Entscheidungen.</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>Nach Währung</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>KATEGORIE</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>SPALTE IN DER DATEI</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>KONTAKT</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>Karten stehen getrennt vom Bargeld: Was Sie schulden, wird als geschuldet angezeigt, nie mit Minuszeichen, und nicht vom Bargeld abgezogen.</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>Der Reihe nach geprüft. Es gilt die erste Regel, deren Text in der Beschreibung vorkommt.</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>Bankkonto wählen</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>Kategorie wählen…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>Wählen Sie einen Kontoauszug (CSV oder Excel) von der Website Ihrer Bank</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Datei wählen…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>Wählen Sie die Spalten für Datum, Beschreibung und Betrag</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>Spalte %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>Die Neubewertung konnte nicht gebucht werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>Der Kontoauszug konnte nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datumsangaben</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Regel löschen</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>Regel %ld löschen?</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>Erneut erkennen</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>Laden Sie ihn von der Website Ihrer Bank herunter. Kelvo merkt sich die Spalten für jedes Konto.</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>CSV- oder Excel-Kontoauszug hier ablegen</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>Kursgewinn/-verlust</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>ERSTE ZEILEN</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>FX · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>Erste Zeile ist eine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>Fremdwährungsumsätze</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>Datum, Beschreibung und Betrag in %ld von %ld Zeilen gefunden</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>Aus Ihrer Regel</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>In Auswahllisten und unter Bank ausgeblendet; in Berichten erhalten.</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>%ld Transaktionen importieren</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>1 Transaktion importieren</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>Kontoauszug importieren</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Kontoauszug importieren</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>%ld von %ld werden importiert</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>Importe verwenden es nicht mehr. Frühere Buchungen ändern sich nicht.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Eingang %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>In einem abgeschlossenen Zeitraum</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>In einem abgeschlossenen Zeitraum · Bücher abgeschlossen bis %@</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>Guthaben auf der Karte</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>Guthaben: Sie haben mehr gezahlt als ausgegeben</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>Ein- oder Ausgang aus dem Betrag</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>Kelvo hat darin keine Zeilen gefunden. Prüfen Sie, ob es der Kontoauszug als CSV oder Excel ist.</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>Kelvo liest CSV- und Excel-Dateien. Laden Sie den Kontoauszug in einem dieser Formate von Ihrer Bank herunter und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>Kelvo merkt sich diese Auswahl für %@.</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>Letzter Import %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>Wie %ld frühere Buchungen</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>Wie 1 frühere Buchung</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>Als Bank kennzeichnen</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>Minus bedeutet Geldeingang</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>Minus bedeutet Geldausgang</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>Ein- und Ausgänge stehen in getrennten Spalten</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>Nettogewinn %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>Nettoverlust %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>Nie verwendet</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>Neues Bankkonto</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>Kein %@-Kurs</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>Noch keine Bank-, Kassen- oder Kartenkonten</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>Mit dieser Auswahl konnte kein Datum in der Datei gelesen werden. Prüfen Sie, welche Spalte das Datum enthält und wie es geschrieben ist.</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>Kein Kurs</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>Kein Kurs zum %@</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>Noch keine Regeln. Haken Sie beim Prüfen eines Imports „Immer verwenden“ an oder fügen Sie hier eine hinzu.</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>Noch kein Kontoauszug importiert</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>Keine der %ld Datumsangaben passt zu dieser Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>Nichts zu prüfen, solange keine Datumsangaben gelesen werden können.</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>Oder kennzeichnen Sie ein vorhandenes Konto · Vermögenskonten unter Kasse und Bank</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>Ausgang %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>Auf der Karte geschuldet</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>Mehr an die Karte gezahlt als ausgegeben</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Kurse</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Die Datei wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>%@ abstimmen</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>Abgestimmt bis %@</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>Zahlung an diese Karte erfassen →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>Eine Währung, die es noch führt, kann nicht entfernt werden (%@).</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>%ld Zeilen prüfen</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>1 Zeile prüfen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Regel sichern</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>%@-Kurs festlegen…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>Kurse festlegen…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>Kurs festlegen…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>Alle %ld anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>Die letzten %ld anzeigen</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>Diese Spalte überspringen</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>Ausgegeben seit der letzten Zahlung</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>Kontoauszug importiert</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Kontoauszüge</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>Die aus Ihrem %@-Import gespeicherte Auswahl</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>Die gespeicherte Auswahl</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>Diese Auswahl</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>Diese Auswahl liest 0 von %ld Zeilen</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>Sie können erneut importiert werden; bereits hinzugefügte Zeilen werden erkannt.</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>Diese Datei enthält mehr, als Kelvo auf einmal lesen kann</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>Diese Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>Diese Datei scheint leer zu sein</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>Diese Datei schreibt Datumsangaben als %@ (%@). %@ erwartet %@, daher konnte kein Datum gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>Das ist keine Excel-Arbeitsmappe, die Kelvo lesen kann. Sichern Sie sie als .xlsx oder CSV und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>Um seine Historie zu übernehmen, importieren Sie nach dem Hinzufügen einen Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>Geben Sie den zu suchenden Text ein und wählen Sie eine Kategorie.</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>VERWENDEN ALS</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>VERWENDET</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>Import rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>Nicht realisierte Kursdifferenz · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>%@ verwenden · liest %ld Zeilen</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>Schon mit diesem Kontakt verwendet</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>Buchung ansehen</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>Hauptbuch ansehen</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>WENN DIE BESCHREIBUNG ENTHÄLT</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>Was Sie an den Kartenherausgeber zahlen werden</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>Ohne %@-Kurs für %@ ist %@ nicht im Bargeld enthalten und kann nicht neu bewertet werden.</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>Ihre gespeicherte Auswahl für %@ liest 0 von %ld Zeilen</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>zu Kursen vom %@</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>gebucht</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>z. B. AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>z. B. Mercury Geschäftskonto</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>letzte Buchung %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>letzter Import %@ (%@)</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>noch keine Buchung</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>noch kein Import</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>kein Kurs</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>nicht umgerechnet</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>nicht gezählt</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>jetzt %@ wert zu %@</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>in den Büchern mit %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>als Regel gesichert</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>„%@“: Importe verwenden es nicht mehr. Frühere Buchungen ändern sich nicht.</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ Guthaben</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ in Bearbeitung · %ld von %ld abgehakt · Differenz %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ ist abgestimmt · %ld abgehakt · Schlusssaldo %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ ist abgestimmt · keine Umsätze · Schlusssaldo %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ hat %ld Buchungen gegen den Kontoauszug abgehakt</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ hat %ld Buchungen abgehakt, die zu %@ passen</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld Buchungen in den Büchern</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld von %ld Buchungen stehen auf diesem Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld von %ld abgehakt</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld Kontoauszugszeilen haben keine Buchung</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld Kontoauszugszeilen haben keine Buchung (%@). Sie stehen in der Übersicht, bereit zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld Kontoauszüge</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld abgehakt</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 Buchung in den Büchern</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>noch 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 Kontoauszug</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 Kontoauszugszeile (%@ · %@ · %@) sieht aus wie %@ vom %@. Die Übersicht bietet an, sie abzuhaken.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 Kontoauszugszeile hat keine Buchung</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 Kontoauszugszeile hat keine Buchung. Sie steht in der Übersicht, bereit zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 Kontoauszugszeile sieht aus wie %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Eine Differenz von null, ohne dass etwas abgehakt ist, kann heißen, dass das Abhaken noch nicht begonnen hat. Haken Sie ab, was auf dem Kontoauszug steht, oder bestätigen Sie, dass er leer ist.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Konten, die abgestimmt werden könnten</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Fügen Sie sie hinzu, dann kommt sie mit Datum %@ abgehakt zurück.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Fehlende Transaktion hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Fehlendes hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Diese Zeile hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Von Ihnen hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Offener Betrag</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Wie auf dem Kontoauszug angegeben; ein Minuszeichen, wenn er überzogen ist.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Noch nicht abschließbar</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Belastungen</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Belastungen abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Bücher bis %@ abschließen…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Schlusssaldo auf dem Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Übernehmen Sie zwei Angaben vom Kontoauszug für %@ und haken Sie dann jede Buchung darauf ab.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>Verwerfen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>Start fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Umfasst %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>Diesen Abgleich verwerfen?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Verwerfen…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Alles ist abgehakt</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Alles stimmt mit dem Kontoauszug überein.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Abgleich abschließen</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Abschließen ist möglich, wenn die Differenz %@ beträgt. Noch %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Abgeschlossen am %@. Diese Haken sind gesperrt; um einen zu ändern, öffnen Sie %@ unten wieder.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Erster Kontoauszug · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>Aus %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>Aus früheren Kontoauszügen</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Verlauf · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>Wenn beide auf Ihrem Kontoauszug stehen, haken Sie sie ab.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Wenn sie auf Ihrem Kontoauszug steht, haken Sie sie ab.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Wenn der Kontoauszug Zinsen, eine Gebühr oder eine nicht erfasste Belastung zeigt, fügen Sie sie hinzu. Prüfen Sie auch den Saldo des Kontoauszugs auf Tippfehler.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>In Bearbeitung · %ld von %ld abgehakt</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>Die Haken werden entfernt. Ihre Buchungen ändern sich nicht.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>Die Haken lassen sich wieder ändern. Schließen Sie sie erneut ab, wenn sie stimmen.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Passt zur Differenz</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Eingänge abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Ausgänge abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>Mein Kontoauszug zeigt für diesen Zeitraum keine Umsätze und endet bei %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Noch keine Konten zum Abstimmen</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Nicht abgehakt</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Nichts in der Liste ergibt %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>Nichts ist abgehakt, daher beweist eine Differenz von null noch nichts.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Nichts auf diesem Kontoauszug geht in diese Richtung.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Nichts abgehakt: %ld Buchungen liegen im Zeitraum, aber keine ist als auf dem Kontoauszug markiert.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>Auf diesem Kontoauszug ist nichts abzuhaken</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Eine Belastung passt zur Differenz</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Eine Buchung passt zur Differenz</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Bank öffnen</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>Oder senden Sie den Kontoauszug an Ihre KI-App: Sie hakt ihn zur Prüfung für Sie ab.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Offen zu Beginn</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Offen zu Beginn · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Offen laut Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Zahlungen abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Vorbereitet von %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Vorbereitet von %@ aus %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Vorbereitet von %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Bereit. Abschließen sperrt diese %ld Haken.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Bereit. Abschließen sperrt diesen Haken.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Bereit. Abschließen erfasst einen leeren Kontoauszug; nichts ist abgehakt.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Abgleich %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Abgestimmt bis %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Abgestimmt bis %@ · %@ ist fällig</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>Beim Abgleich wird ein Bank-, Kassen- oder Kartenkonto mit seinem Kontoauszug verglichen. Kennzeichnen Sie ein Konto als solches oder fügen Sie ein neues hinzu.</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>Diesen Abgleich wiedereröffnen?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Gleicher Betrag, anderes Datum. Wenn es dieselbe ist, haken Sie sie ab.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Für später sichern</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>In Ihren Büchern gesichert; machen Sie dort weiter, wo Sie aufgehört haben.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>Die Suche berücksichtigt Buchungstext, Nummer und Betrag.</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Übersicht anzeigen</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Aufgeteilt · %ld Konten</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Abhaken beginnen</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Beginn · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Beginn · Eröffnungssaldo</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Beginnt bei %@, dem Saldo am %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Beginnt bei %@, dem Schlusssaldo Ihres Kontoauszugs vom %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Beginnt bei %@.</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Kontoauszug %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Kontoauszug %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo laut Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Kontoauszug endet</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Kontoauszug · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Die Bücher sind noch nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>Die Differenz ist null. Prüfen Sie die Haken und schließen Sie dann ab: Abschließen ist Ihre Sache.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>Kontoauszug und Bücher zeigen beide keine Umsätze.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>Der Kontoauszug liegt %@ über dem, was Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>Der Kontoauszug liegt %@ unter dem, was Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>Der Kontoauszug zeigt %@ weniger offen, als Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>Der Kontoauszug zeigt %@ mehr offen, als Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>Es gibt keine Buchungen auf %@ am oder vor dem %@. Wenn der Kontoauszug Zinsen oder eine Gebühr zeigt, fügen Sie sie hinzu.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Dieser Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>%@ abhaken</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Alle abhaken</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Beide abhaken</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Abhaken</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Haken Sie ab oder fügen Sie hinzu, was noch fehlt; Abschließen ist Ihre Sache.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Abgehakt</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Abgehakter Saldo</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Abgehakt, offen</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Übertrag von %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Übertrag auf %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Zwei Buchungen ergeben zusammen die Differenz</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Geben Sie den Schlusssaldo ein, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Diesen Abgleich rückgängig machen, um ihre Haken zu korrigieren</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Alle Haken entfernen</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>Was die Karte als offen ausweist. Wenn sie ein Guthaben zeigt, geben Sie ein Minuszeichen ein.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>Was die Karte als offen ausweist; ein Minuszeichen, wenn Sie im Guthaben sind.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Ohne etwas zum Abhaken braucht das Abschließen Ihre Bestätigung, dass auch der Kontoauszug leer ist.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>%@ wert zum heutigen Kurs (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Sie haben bestätigt, dass der Kontoauszug keine Umsätze zeigt; die Buchungen im Zeitraum bleiben nicht abgehakt.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>Schlusssaldo</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>endet %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>abgeschlossen am %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>keine Umsätze</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>vorbereitet von %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Buchungstext, Nummer oder Betrag suchen</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Fehlende Buchung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Hinzufügen und abhaken</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Belastet auf</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>Die Buchung konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Differenz nach dem Hinzufügen</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>Aus der Auszugszeile, die %@ nicht zuordnen konnte. Sie wird auf den Auszug datiert und kommt abgehakt zurück, sodass die Differenz %@ erreicht.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>Im Auszugszeitraum, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Sie wird in den Auszugszeitraum datiert und kommt abgehakt zurück.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Außerhalb des Auszugs; sie wird auf den %@ datiert</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Bezahlt an</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Aus deinen Importregeln vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>Das abzustimmende Konto</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>Es gibt keinen %@-Kurs für den %@. Füge einen unter Einstellungen → Währungen hinzu und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>Was auf dem Auszug steht</translation>
     </message>
 </context>
 </TS>

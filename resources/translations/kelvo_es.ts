@@ -8340,6 +8340,286 @@
         <translation>… última %@ · %ld ejecuciones</translation>
     </message>
     <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ meses si se detienen todos los ingresos</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ meses si vendes las inversiones</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Beneficio de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ no realizado</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ frente a %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ frente a los 12 meses anteriores</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ frente a %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de margen</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld posiciones</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld de %ld hechos</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 posición</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Histórico %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Ingresos históricos</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Retrasado</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Incumplido</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entradas vs salidas de caja</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Caja ÷ costes mensuales medios, si se detienen todos los ingresos</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Haz clic para ver las transacciones</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Continuar la configuración</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Todo lo ganado desde el primer día</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Termina de configurar tus libros</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Importe fijo</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>De %ld partidas recurrentes</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>El crecimiento necesita 2 años de libros</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Crecimiento frente al año pasado</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Saludable</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Posiciones a valor de mercado</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Ingresos de los últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Últimos 12 meses: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Cumplido</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Ingresos mensuales de partidas recurrentes</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Necesita un mes de costes</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Necesita un año de libros</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Requiere atención</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Resultado neto</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Aún no hay objetivos. Crea uno en Objetivos, como 50.000 $ de MRR para junio.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Sin consumo · %@ / mes</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>A buen ritmo</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Abrir todo</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Costes operativos</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Más caja, menos deudas</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Más inversiones</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Beneficio (12 meses)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Beneficio · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Informes en %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Ingresos %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Ingresos (12 meses)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Ingresos menos costes, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Ingresos de este mes frente al mismo mes del año pasado</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Ingresos · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Autonomía</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Define tu propia fórmula</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Mostrar en este recuadro</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Desde %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Objetivos</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Este mes frente a hace un año</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Caja total</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Dónde estaría hoy una línea recta hasta la fecha límite: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Tu fórmula · haz clic para cambiarla</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>para el %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>p. ej., 3 × ingresos o 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>más inversiones</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>precios %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>frente a %@</translation>
+    </message>
+    <message>
         <source>%@ entered</source>
         <translation>%@ registrada</translation>
     </message>
@@ -8750,6 +9030,2042 @@
     <message>
         <source>Still open</source>
         <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%@ está saldada para %@.</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>%@ del efectivo · no lo gastes</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>%@ del beneficio</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>%@ del beneficio · %@ muestra una pérdida de %@ hasta ahora</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>%@ del beneficio · aún sin beneficio este ejercicio</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>%@ del beneficio · pagado en %@: %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>%@ del beneficio, menos %@ pagados</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%@ muestra %@: %@ se registró sin código de impuesto</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>%@ hasta ahora</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%@ · %@ no tenía nada que pagar.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) llegó a %@ sin declaración, así que pagó la declaración abierta más antigua de esa cuenta: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld códigos</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>%ld días antes del vencimiento</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld periodos no tenían nada que pagar.</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld declaraciones · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>1 día antes del vencimiento</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 declaración · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>Un periodo sin impuesto cobrado ni recuperado aparece aquí cuando termina.</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>Añade impuesto sobre ventas, IVA o GST, impuesto sobre compras o retenciones. Úsalos en las líneas de facturas, facturas de proveedor y movimientos.</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>Añade el impuesto sobre ventas, el IVA o la retención que cobras. Las declaraciones aparecen aquí a medida que registras.</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>Suma el impuesto al saldo de la tarjeta</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Todos los años</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>Importe (%@)</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>Una estimación para planificar la caja, no asesoramiento fiscal. «Pagado en %@» vuelve a %@ cuando empieza el siguiente ejercicio.</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>Banco y caja</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>Registrado como aportación del propietario · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>Cambiar la conciliación…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>Cambió desde la presentación</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Acumulando</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>Acumulando · el periodo termina el %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>No se pudo cambiar la conciliación</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>No se pudo marcar la declaración como presentada</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>No se pudo deshacer la presentación</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>Cubierto</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>Cubierto · %@ pagados superan la estimación de %@</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>Vence en %ld días</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>Vence en 1 día</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Estimación</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>Ventas exentas</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>Exportar para el contador</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>EF %@</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Presentada</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>Presentada el %@</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>Presentada el %@ sin nada que pagar. Los asientos añadidos desde entonces significan que Hacienda te debe %@. Si corresponden aquí, presenta una rectificación y registra el reembolso cuando llegue.</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>Presentada el %@ sin nada que pagar. Los asientos añadidos desde entonces suman %@ al periodo. Si corresponden aquí, presenta una rectificación ante Hacienda y págala.</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>Presentada el %@ · sin pagar</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>Presentada el %@ · nada que pagar</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>«Presentada» es para declaraciones enviadas sin pagar aún o sin nada que pagar.</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>Presentada el</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>Presentada el %@</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>Presentada · por pagar</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>De las líneas con %@ y todo lo registrado en %@.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>Cómo se calcula</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>¿Cómo se pagó?</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>El impuesto sobre la renta no es un código: su tipo está en la reserva del impuesto sobre la renta, en Resumen.</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>Reserva del impuesto sobre la renta</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>Impuesto sobre la renta · estimación</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>Está en el historial, pagada.</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>Ahora está pagada en parte.</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>Kelvo calcula los impuestos a partir de lo que registras. No es asesoramiento fiscal: revisa las declaraciones con tu contador o con Hacienda antes de presentarlas.</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>Marcar como presentada…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>Marcar la rectificación como presentada</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>Marcar la rectificación como presentada…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>Márcala presentada en el historial</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Conciliada</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>Conciliada automáticamente</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>Coincide con %@: %@ en la cuenta.</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>Neto a pagar</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>Neto a pagar ahora</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>Próximo vencimiento</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>No se crea ningún movimiento bancario. La cuenta de impuestos se salda contra la cuenta que elijas.</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>Aquí no hay declaraciones pagadas</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>No ha llegado ningún pago a %@ desde el %@. Regístralo con Registrar pago o elige Pagada fuera de estos libros.</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>Aquí no hay periodos sin impuesto</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>Ninguna declaración está marcada como presentada</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>No hay declaraciones este año</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>Aún no hay declaraciones</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>Aún no hay códigos de impuesto</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>Aún no hay impuestos configurados</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>Aún sin pagar</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>Aún no hay nada aquí</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>Nada que exportar aún: las declaraciones aparecen en cuanto se usa un código de impuesto.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>Nada que pagar</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>Nada que pagar · no marcada como presentada</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>Nada que reservar</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>Nada que reservar · %@ muestra una pérdida de %@ hasta ahora</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>Nada que reservar · aún sin beneficio este ejercicio</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>En este periodo no se cobró ni recuperó nada, así que se presenta como declaración sin actividad. No se registra nada.</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>Abrir asiento</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>Abrir el asiento del pago</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>Abrir la reserva</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>Adeudado</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>A devolver ahora</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>Te deben</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>Adeudado ahora</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>Pagada el %@.</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>Pagada (conciliada automáticamente)</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>Las declaraciones pagadas y presentadas pasan al historial. Último pago: %@ · %@ el %@.</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>Pagado en %@</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>Pagado en %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>Pagada fuera de estos libros</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>Pagada personalmente por un propietario</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>Pagos sujetos a retención</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>Periodo terminado</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>Fin del periodo</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>Elige otro año o muestra todos los años.</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>Elige el asiento con el que se pagó.</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>No registra en ninguna cuenta</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>Registra en %@</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>Preparada el %@ a partir de los libros. El detalle línea por línea está en el archivo CSV con el mismo nombre.</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>Beneficio de este ejercicio</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>T%ld %@</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>Los tipos son los que defines en Códigos de impuesto.</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>Lista para pagar</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>Recibido el %@</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>Recibido hasta ahora</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Reembolsada</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>Las declaraciones pasan aquí cuando están pagadas por completo.</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>Las declaraciones que pagas o marcas como presentadas pasan aquí, junto con los periodos sin nada que pagar.</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>Mismo importe</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>Verlos en el historial</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>Reservar</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>Pagó otra persona</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>Sigue en Por pagar hasta que registres el pago.</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>Aún por devolver</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>Aún por devolver después</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>Aún por pagar</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>Aún por reservar</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>Cuenta de impuestos: %@. Códigos: %@.</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>Códigos de impuesto</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>Impuesto cobrado</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>Impuesto sobre una pérdida</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>Impuesto pagado en compras</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Impuesto retenido</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>Compras sujetas</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>Ventas sujetas</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>Es más de lo que Hacienda te debe por esta declaración.</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>Es más de lo que debe esta declaración. El resto queda como crédito en %@.</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>Los ajustes del impuesto sobre la renta cambiaron entretanto</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>El pago ya está en mis libros</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>El recordatorio de pago del %@ está en tu Calendario.</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>El tipo o el importe pagado se cambió en otro lugar después de abrir este panel. ¿Guardar el tuyo encima?</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>Este pago llegó a %@ sin declaración, así que Kelvo lo aplicó a la declaración abierta más antigua de esa cuenta.</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>Deshacer la presentación</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>Tu tipo (%)</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>todo devuelto</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimación</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>presentada el %@ con %@</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>presentada</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>en parte</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>tarde</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>de %@ en total</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>cumplido</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>sin plazo registrado</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>sin declaración</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>no marcada como presentada</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>aún no</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>nada vence</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>nada más vence aún</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>el día del vencimiento</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>pagada</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>pagada antes de estos libros</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>recibido</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>declaración mensual, vence el %@ tras el mes</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>declaración trimestral, vence el %@ tras el trimestre</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>declaración anual, vence el %@</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>hasta ahora</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>vencía</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>vencía el %@</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>tu tipo · %@</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>Saldo en %@</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ todavía se puede contabilizar por separado.</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>%@ no tiene tipo de cambio al %@, así que no se convierte</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>%@ no tienen tipo de cambio al %@, así que no se convierten</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ excluido · sin tipo de cambio al %@</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ sin convertir</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>solo %@</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>Revalorización de %@</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ espera un tipo de cambio.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ es %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · revalorizado</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · guardado de %@</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld ya en sus libros</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld monedas · en %@ a tipos del %@</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld en un periodo cerrado</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld para más tarde · sin categoría o sin marcar</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld necesitan una categoría</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld listas</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld filas</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld filas no tienen fecha ni importe legibles y se omitirán: %@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld omitidas · ya en sus libros</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld omitidas · en un periodo cerrado</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%ld transacciones añadidas a %@</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 fila</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 fila no tiene fecha ni importe legibles y se omitirá: %@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>1 transacción añadida a %@</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>Un archivo CSV o Excel descargado del sitio web de su banco.</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>Una tarjeta con saldo a favor sigue en Tarjetas: este importe no se suma al efectivo.</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>Una cuenta multidivisa (Wise, Revolut) puede tener varias.</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Añadir regla</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>Todas (%ld)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>Ya en sus libros · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>Usar siempre %@ para descripciones que contengan</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Importes</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>Una importación es un solo cambio. Deshágala desde el resultado o desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>Saldo (solo comprobación)</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>Comprobación de saldo: el archivo termina en %@ el %@, igual que %@ ese día. Coinciden.</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>Comprobación de saldo: el archivo termina en %@ el %@, pero %@ muestra %@ ese día. Concilie para encontrar la diferencia.</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>Bancos y caja son activos en Caja y bancos. Una tarjeta es un pasivo en Tarjetas de crédito, mostrado como adeudado.</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>Importación bancaria</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>Bancos lista las cuentas donde está su dinero, con sus saldos en cada moneda. Añada una y luego importe sus extractos para traer sus movimientos.</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>Contabilizar revalorización de %@</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>Contabilizar revalorización</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%@ contabilizado en %@ el %@.</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>Revalorización de %@ contabilizada · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>Contabilizado · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>Trae transacciones desde un archivo de extracto. Las reglas eligen la categoría; Kelvo también aprende de lo que eligió antes.</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>Por moneda</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATEGORÍA</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>COLUMNA DEL ARCHIVO</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>CONTACTO</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>Las tarjetas se muestran aparte del efectivo: lo que debe aparece como adeudado, nunca con signo menos, y no se resta del efectivo.</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>Se comprueban en orden. Gana la primera regla cuyo texto aparece en la descripción.</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>Elija una cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>Elija una categoría…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>Elija un extracto (CSV o Excel) descargado del sitio web de su banco</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>Elija las columnas de fecha, descripción e importe</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>Columna %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>No se pudo contabilizar la revalorización</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>No se pudo importar el extracto</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>No se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Eliminar regla</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>¿Eliminar la regla %ld?</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>Detectar de nuevo</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>Descárguelo del sitio web de su banco. Kelvo recuerda las columnas de cada cuenta.</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>Suelte aquí un extracto CSV o Excel</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>Ganancia/pérdida cambiaria</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>PRIMERAS FILAS</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>Cambio · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>La primera fila es un encabezado</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>Movimientos en moneda extranjera</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>Se encontraron fechas, descripciones e importes en %ld de %ld filas</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>Según su regla</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>Oculta en los selectores y en Bancos; se mantiene en los informes.</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>Importar %ld transacciones</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>Importar 1 transacción</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>Importar un extracto</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Importar extracto</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>Importando %ld de %ld</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>Las importaciones dejan de usarla. Los asientos anteriores no cambian.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Entradas %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>En un periodo cerrado</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>En un periodo cerrado · libros cerrados hasta el %@</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>Saldo a favor en la tarjeta</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>A favor: pagó más de lo que gastó</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>Entrada o salida según el importe</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>Kelvo no encontró filas en él. Compruebe que sea el extracto en CSV o Excel.</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>Kelvo lee archivos CSV y Excel. Descargue el extracto de su banco en uno de esos formatos y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>Kelvo recuerda estas opciones para %@.</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>Última importación %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>Como %ld asientos anteriores</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>Como 1 asiento anterior</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>Marcar como banco</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>El signo menos significa entrada de dinero</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>El signo menos significa salida de dinero</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>Las entradas y salidas están en columnas separadas</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>Ganancia neta %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>Pérdida neta %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>Nunca usada</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>Nueva cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>Sin tipo de cambio %@</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>Aún no hay cuentas bancarias, de caja ni de tarjeta</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>No se pudo leer ninguna fecha del archivo con estas opciones. Compruebe qué columna contiene la fecha y cómo está escrita.</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>Sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>Sin tipo de cambio al %@</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>Aún no hay reglas. Marque «Usar siempre» al revisar una importación o añada una aquí.</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>Aún no se ha importado ningún extracto</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>Ninguna de las %ld fechas coincide con este orden.</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>Nada que revisar hasta que se puedan leer las fechas.</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>O marque una cuenta que ya tenga · cuentas de activo en Caja y bancos</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>Salidas %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>Adeudado en la tarjeta</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>Pagado a la tarjeta por encima de lo gastado</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Tipos de cambio</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Leyendo el archivo…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>Conciliar %@</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>Conciliado hasta el %@</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>Registrar un pago a esta tarjeta →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>No se puede quitar una moneda que aún tiene (%@).</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>Revisar %ld filas</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>Revisar 1 fila</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Guardar regla</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>Fijar tipo de cambio %@…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>Fijar tipos de cambio…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>Fijar tipo de cambio…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>Mostrar las %ld</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>Mostrar las últimas %ld</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>Omitir esta columna</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>Gastado desde el último pago</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>Extracto importado</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Extractos</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>Las opciones guardadas de su importación de %@</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>Las opciones guardadas</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>Estas opciones</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>Estas opciones leen 0 de %ld filas</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>Se pueden volver a importar; las filas ya añadidas se reconocen.</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>Este archivo contiene más de lo que Kelvo puede leer de una vez</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>Este archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>Este archivo parece vacío</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>Este archivo escribe las fechas como %@ (%@). %@ esperan %@, así que no se pudo leer ninguna fecha.</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>No es un libro de Excel que Kelvo pueda leer. Guárdelo como .xlsx o CSV y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>Para traer su historial, importe un extracto después de añadirla.</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>Escriba el texto que buscar y elija una categoría.</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>Escriba el texto que buscar.</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>USAR COMO</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>USADA</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>Deshacer importación</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>Diferencia cambiaria no realizada · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>Usar %@ · lee %ld filas</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>Ya usada con este contacto</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>Ver asiento</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>Ver libro mayor</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>SI LA DESCRIPCIÓN CONTIENE</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>Lo que pagará al emisor de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>Sin tipo de cambio al %@ para %@, %@ queda fuera del efectivo y no se puede revalorizar.</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>Sus opciones guardadas para %@ leen 0 de %ld filas</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>a tipos del %@</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>contabilizado</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>p. ej., AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>p. ej., Mercury Cuenta corriente</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>último asiento %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>última importación %@ (%@)</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>aún sin asientos</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>aún sin importaciones</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>sin convertir</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>no contado</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>ahora vale %@ a %@</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>en los libros a %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>guardada como regla</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>«%@»: las importaciones dejan de usarla. Los asientos anteriores no cambian.</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ a favor</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ en curso · %ld de %ld marcados · diferencia %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ está conciliado · %ld marcados · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ está conciliado · sin movimientos · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ marcó %ld asientos según el extracto</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ marcó %ld asientos que coinciden con %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld asientos en los libros</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld de %ld asientos están en este extracto.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld líneas del extracto no tienen asiento</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld líneas del extracto no tienen asiento (%@). Están en el resumen, listas para añadir.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld extractos</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld marcados</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 asiento en los libros</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>queda 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 extracto</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 línea del extracto (%@ · %@ · %@) se parece a %@ del %@. El resumen ofrece marcarla.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 línea del extracto no tiene asiento</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 línea del extracto no tiene asiento. Está en el resumen, lista para añadir.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 línea del extracto se parece a %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Una diferencia cero sin nada marcado puede significar que aún no ha empezado a marcar. Marque lo que aparece en el extracto o confirme que está vacío.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Cuentas que se podrían conciliar</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Añádala y volverá con fecha %@, marcada.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Añadir transacción que falta…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Añadir lo que falta…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Añadir esta línea…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Añadido por usted</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Importe adeudado</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Tal como figura en el extracto; un signo menos si está en descubierto.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Aún no se puede terminar</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Cargos</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Cargos marcados · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Cerrar los libros hasta el %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Saldo final del extracto</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Copie dos datos del extracto de %@ y luego marque cada asiento que aparezca en él.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>No se pudo descartar</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>No se pudo empezar</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Cubre %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>¿Descartar esta conciliación?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Descartar…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Todo está marcado</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Todo coincide con el extracto.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Terminar conciliación</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Podrá terminar cuando la diferencia sea %@. Faltan %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Terminada el %@. Estas marcas están bloqueadas; para cambiar una, reabra %@ más abajo.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Primer extracto · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>De %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>De extractos anteriores</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Historial · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>Si ambos están en su extracto, márquelos.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Si está en su extracto, márquelo.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Si el extracto muestra intereses, una comisión o un cargo que no ha registrado, añádalo. Compruebe también que el saldo del extracto no tenga errores.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>En curso · %ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>Sus marcas se borran. Sus asientos no cambian.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>Sus marcas se pueden volver a cambiar. Termínela de nuevo cuando estén bien.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Coincide con la diferencia</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Entradas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Salidas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>Mi extracto no muestra movimientos en este periodo y termina en %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Aún no hay cuentas que conciliar</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Sin marcar</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Nada en la lista suma %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>No hay nada marcado, así que una diferencia cero aún no demuestra nada.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Nada de este extracto va en esa dirección.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Nada marcado: %ld asientos tienen fecha en el periodo, pero ninguno está marcado como en el extracto.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>No hay nada que marcar en este extracto</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Un cargo coincide con la diferencia</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Un asiento coincide con la diferencia</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Abrir Bancos</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>O envíe el extracto a su aplicación de IA: lo marca por usted para que lo revise.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Adeudado al inicio</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Adeudado al inicio · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Adeudado según el extracto</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Pagos marcados · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Preparado por %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Preparado por %@ a partir de %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Preparado por %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Listo. Al terminar se bloquean estas %ld marcas.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Listo. Al terminar se bloquea esta marca.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Listo. Al terminar se registra un extracto vacío; no hay nada marcado.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Conciliar %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Conciliado hasta el %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Conciliado hasta el %@ · %@ está pendiente</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>La conciliación compara una cuenta bancaria, de caja o de tarjeta con su extracto. Marque una cuenta como tal o añada una nueva.</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>¿Reabrir esta conciliación?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Mismo importe, otra fecha. Si es el mismo, márquelo.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Guardar para más tarde</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>Guardada en sus libros; continúe donde lo dejó.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>La búsqueda mira el concepto, el número y el importe.</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Mostrar resumen</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Dividido · %ld cuentas</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Empezar a marcar</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Inicio · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Inicio · saldo de apertura</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Parte de %@, el saldo al %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Parte de %@, el saldo final de su extracto del %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Parte de %@.</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Extracto %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Extracto %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo del extracto</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Fin del extracto</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Extracto · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Los libros están cerrados hasta el %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Los libros aún no están cerrados.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>La diferencia es cero. Revise las marcas y luego termine: terminar le corresponde a usted.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>El extracto y los libros no muestran actividad.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>El extracto está %@ por encima de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>El extracto está %@ por debajo de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>El extracto muestra %@ menos adeudado de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>El extracto muestra %@ más adeudado de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>No hay asientos en %@ hasta el %@. Si el extracto muestra intereses o una comisión, añádalos.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Este extracto</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>Marcar %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Marcar todo</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Marcar ambos</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Marcarlo</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Marque o añada lo que aún falta; terminar le corresponde a usted.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Marcado</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Saldo marcado</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Marcado, adeudado</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Transferencia desde %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Transferencia a %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Dos asientos suman la diferencia</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Escriba el saldo final para empezar</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Deshacer esta conciliación para corregir sus marcas</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>Lo que la tarjeta dice que debe. Si muestra saldo a su favor, escriba un signo menos.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>Lo que la tarjeta dice que debe; un signo menos si tiene saldo a favor.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Sin nada que marcar, Terminar necesita su confirmación de que el extracto también está vacío.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>Vale %@ al tipo de hoy (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Ha confirmado que el extracto no muestra movimientos; los asientos del periodo siguen sin marcar.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>saldo final</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>termina el %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>terminada el %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>sin movimientos</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>preparada por %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Buscar concepto, número o importe</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Añadir un movimiento que falta</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Añadir y marcar</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Cargado en</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>No se pudo añadir el movimiento</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Diferencia tras añadir</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>De la línea del extracto que %@ no pudo casar. Se fecha en el extracto y vuelve marcado, así que la diferencia llega a %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>En el periodo del extracto, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Se fecha en el periodo del extracto y vuelve marcado.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Fuera del extracto; se fechará el %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Pagado a</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Sugerida por tus reglas de importación</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>La cuenta que se está conciliando</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>No hay tipo de %@ para el %@. Añade uno en Ajustes → Monedas y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>Lo que dice el extracto</translation>
     </message>
 </context>
 </TS>

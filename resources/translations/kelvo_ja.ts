@@ -8340,6 +8340,286 @@
         <translation>… 最後 %@ · %ld 回</translation>
     </message>
     <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>収入が止まれば %@ か月</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>投資を売却すれば %@ か月</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>%@の利益</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>含み損益 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ 対 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@(前の12か月比)</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@(%@ 比)</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>利益率 %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld 銘柄</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld/%ld 完了</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 銘柄</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>累計 %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>累計売上</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>遅れ</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>逸脱</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>入金と出金</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>現金 ÷ 月平均コスト(収入が止まった場合)</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>クリックして取引を表示</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>設定を続ける</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>初日からの売上すべて</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>帳簿の設定を完了しましょう</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>固定額</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>%ld 件の定期項目から</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>成長率には2年分の帳簿が必要</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>前年比成長率</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>時価評価の保有資産</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>過去12か月の収入</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>過去12か月:%@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>達成</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>定期項目からの月次収入</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>1か月分のコストが必要</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>1年分の帳簿が必要</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>要対応</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>純利益</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>目標はまだありません。「目標」で設定しましょう(例:6月までにMRR 5万ドル)。</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>キャッシュ減少なし · %@ / 月</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>順調</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>すべて開く</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>営業費用</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>現金を加え、負債を差し引く</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>投資を加算</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>利益(12か月)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>利益 · 過去12か月</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>報告通貨 %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>売上</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>売上 %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>売上(12か月)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>売上からコストを引いた額(過去12か月)</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>今月の売上と前年同月の比較</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>売上 · 過去12か月</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>ランウェイ</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>独自の計算式を設定</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>このタイルに表示</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>%@ 以降</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>今月と1年前の比較</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>現金合計</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>期限までの直線上の今日の位置:%@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>独自の計算式 · クリックで変更</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>%@ まで</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>例:売上 × 3、または ARR × 5</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>投資を加算</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>価格 %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>%@ 比</translation>
+    </message>
+    <message>
         <source>%@ entered</source>
         <translation>%@ を登録</translation>
     </message>
@@ -8750,6 +9030,2042 @@
     <message>
         <source>Still open</source>
         <translation>未決済</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%1$@ は %2$@ について精算済みです。</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>現金のうち %@ · 使わないでください</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>利益の %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>利益の %1$@ · %2$@ はこれまで %3$@ の損失です</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>利益の %@ · 今期はまだ利益がありません</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>利益の %1$@ · %2$@ の支払額: %3$@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>利益の %1$@ から支払済みの %2$@ を差し引いた額</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%1$@ の残高は %2$@ です: %3$@ が税コードなしで記帳されています</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>これまでに %@</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%1$@ · %2$@ は支払額がありませんでした。</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%1$@ · %2$@ · %3$@（%4$@）は申告なしで %5$@ に入ったため、その勘定で最も古い未決の申告に充てられました: %6$@ · %7$@。</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld 件のコード</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>期限の %ld 日前</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld 期間は支払額がありませんでした。</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld 件の申告 · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>期限の 1 日前</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 件の申告 · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>課税も還付もない期間は、終了するとここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>売上税・VAT・GST、仕入税、源泉徴収を追加し、請求書・支払請求書・取引の行に付けてください。</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>請求する売上税・VAT・源泉徴収を追加してください。記録するにつれて申告がここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>税額をカードの残高に加えます</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>全額</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>すべての年</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>金額（%@）</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>資金計画のための見積もりで、税務上の助言ではありません。次の会計年度が始まると「%1$@ の支払額」は %2$@ からやり直しになります。</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>銀行と現金</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>オーナーの出資として記帳 · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>照合先を変更…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>申告後に変更あり</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>集計中</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>集計中 · 期間は %@ に終わります</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>照合先を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>申告済みにできませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>申告済みを取り消せませんでした</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>充当済み</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>充当済み · 支払額 %1$@ は見積もり %2$@ を上回っています</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>期限まであと %ld 日</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>期限まであと 1 日</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>見積もり</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>非課税売上</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>会計士向けに書き出す</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>%@ 年度</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>申告済み</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>%@ 申告</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>%1$@ に支払額なしで申告しました。その後に追加された仕訳により、税務署から %2$@ が還付されることになります。ここに属するものなら、修正申告をして、還付を受けたら記録してください。</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>%1$@ に支払額なしで申告しました。その後に追加された仕訳により、この期間に %2$@ が加わりました。ここに属するものなら、税務署に修正申告をして納付してください。</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>%@ 申告 · 未納付</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>%@ 申告 · 支払額なし</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>「申告済み」は、まだ納付していない申告や支払額のない申告に使います。</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>申告日</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>%@ に申告</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>申告済み · 未納付</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>%1$@ が付いた行と、%2$@ に記帳されたすべてから算出。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>計算方法</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>どのように支払いましたか？</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>所得税はコードではありません。税率は概要の「所得税の積立」で設定します。</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>所得税の積立</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>所得税 · 見積もり</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>支払済みとして履歴にあります。</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>一部支払済みになりました。</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>Kelvo は記録した内容から税額を計算します。税務上の助言ではありません。申告前に会計士や税務署に確認してください。</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>申告済みにする…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>修正申告済みにする</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>修正申告済みにする…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>履歴で申告済みにする</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>照合済み</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>自動で照合済み</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>%1$@ と一致: 勘定に %2$@。</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>差引納付額</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>現在の差引納付額</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>次の期限</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>銀行の仕訳は作成されません。税勘定は選んだ勘定と相殺されます。</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>支払済みの申告はありません</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>%2$@ 以降、%1$@ への支払はありません。「支払を記録」で記録するか、「この帳簿の外で支払済み」を選んでください。</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>税額のない期間はありません</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>申告済みの申告はありません</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>この年の申告はありません</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>まだ申告はありません</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>まだ税コードはありません</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>まだ税金が設定されていません</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>未納付</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>まだ何もありません</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>書き出すものはまだありません。税コードを使うと申告が表示されます。</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>支払額なし</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>支払額なし · 申告済み未設定</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>積み立てる額はありません</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>積み立てる額はありません · %1$@ はこれまで %2$@ の損失です</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>積み立てる額はありません · 今期はまだ利益がありません</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>この期間は課税も還付もないため、ゼロ申告として申告済みにします。仕訳は作成されません。</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>仕訳を開く</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>支払の仕訳を開く</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>積立を開く</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>納付額</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>現在の還付額</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>還付額</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>現在の納付額</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>%@ に支払済み。</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>支払済み（自動で照合）</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>支払済み・申告済みの申告は履歴に移ります。最後の支払: %1$@ · %2$@（%3$@）。</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>%@ の支払額</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>%1$@ の支払額（%2$@）</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>この帳簿の外で支払済み</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>オーナーが個人で支払った</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>源泉徴収の対象となった支払</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>期間終了</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>期間の終わり</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>別の年を選ぶか、すべての年を表示してください。</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>支払った仕訳を選んでください。</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>どこにも記帳しない</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>%@ に記帳</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>%@ に帳簿から作成。行ごとの明細は同じ名前の CSV ファイルにあります。</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>今期の利益</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>%2$@ 第%1$ld四半期</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>税率は「税コード」で設定したものです。</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>納付可能</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>受取済み</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>%@ 受取</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>これまでの受取額</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>還付済み</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>全額支払うと申告はここに移ります。</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>支払った申告や申告済みにした申告は、支払額のなかった期間とともにここに移ります。</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>同額</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>履歴で見る</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>積立額</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>他の人が支払った</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>支払を記録するまで「支払予定」に残ります。</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>未受取の還付額</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>この後の未受取の還付額</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>残りの納付額</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>残りの積立額</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>税勘定: %1$@。コード: %2$@。</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>税コード</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>預かった税</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>損失に対する税</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>仕入で支払った税</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>源泉徴収税</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>課税仕入</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>課税売上</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>この申告で税務署から還付される額を超えています。</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>この申告の納付額を超えています。残りは %@ に貸方として残ります。</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>その間に所得税の設定が変更されました</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>支払はすでに帳簿にあります</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>%@ の支払リマインダーはカレンダーにあります。</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>このパネルを開いた後に、税率または支払額が別の場所で変更されました。あなたの値で上書き保存しますか？</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>この支払は申告なしで %@ に入ったため、Kelvo はその勘定で最も古い未決の申告に充てました。</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>申告済みを取り消す</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>税率（%）</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>全額還付</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>期限</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>見積もり</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>%1$@ に %2$@ で申告</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>申告</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>一部</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>%@ のうち残り</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>期限内</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>期限の管理なし</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>申告なし</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>申告済み未設定</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>まだ</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>期限なし</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>ほかに期限はまだありません</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>期限当日</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>支払</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>この帳簿より前に支払済み</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>受取済み</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>毎月申告、翌月 %@ が期限</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>四半期ごとに申告、四半期の翌月 %@ が期限</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>毎年申告、%@ が期限</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>これまで</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>期限切れ</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>期限は %@ でした</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>税率 · %@</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>%@ 残高</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ は個別に計上できます。</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>%@ には %@ 時点のレートがないため、換算されません</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>%@ には %@ 時点のレートがないため、換算されません</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ を除外 · %@ 時点のレートなし</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ は未換算</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>%@ のみ</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>%@ の再評価</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ はレート待ちです。</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ は %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · 再評価済み</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · %@ から保存</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld 件は帳簿に登録済み</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld 通貨 · %@ 換算（%@ のレート）</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld 件の仕訳がこの勘定を使っているため（残高 %@）、削除できません。代わりにアーカイブしてください。履歴はレポートに残ります。</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld 件は締め済みの期間内</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld 件は後回し · カテゴリなしまたはチェックなし</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld 件はカテゴリが必要</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld 件は準備完了</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld 行</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld 行は読み取れる日付または金額がないため、スキップされます：%@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld 件をスキップ · 帳簿に登録済み</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld 件をスキップ · 締め済みの期間内</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%2$@ に %1$ld 件の取引を追加しました</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 件の仕訳がこの勘定を使っているため（残高 %@）、削除できません。代わりにアーカイブしてください。履歴はレポートに残ります。</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 行</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 行は読み取れる日付または金額がないため、スキップされます：%@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>%@ に 1 件の取引を追加しました</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>銀行のウェブサイトからダウンロードした CSV または Excel ファイル。</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>貸方残高のカードはカードの下に残ります。この金額は現金に加算されません。</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>複数通貨のウォレット（Wise、Revolut）は複数の通貨を持てます。</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>ルールを追加</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>すべて %ld</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>帳簿に登録済み · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>次を含む内容には常に %@ を使う</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>取り込みは 1 つの変更です。結果またはアクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>残高（確認のみ）</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>残高チェック：ファイルは %2$@ 時点で %1$@ で終わり、%3$@ もその日は同額です。一致しています。</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>残高チェック：ファイルは %2$@ 時点で %1$@ で終わりますが、%3$@ のその日の残高は %4$@ です。照合して差額を見つけてください。</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>銀行と現金は「現金および預金」の資産です。カードは「クレジットカード」の負債で、未払いとして表示されます。</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>銀行取り込み</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>銀行には、お金がある口座がすべての通貨の残高とともに表示されます。口座を追加し、その明細書を取り込んで取引を反映しましょう。</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>%@ の再評価を計上</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>再評価を計上</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%3$@ に %1$@ を %2$@ に計上しました。</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>%@ の再評価を計上しました · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>計上済み · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>明細書ファイルから取引を取り込みます。ルールがカテゴリを選び、Kelvo は以前の選択からも学習します。</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>通貨別</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>ファイルの列</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>取引先</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>カードは現金とは別に表示されます。支払うべき金額はマイナス記号ではなく未払いとして表示され、現金からは差し引かれません。</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>順番に確認されます。内容にテキストが含まれる最初のルールが適用されます。</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>銀行口座を選択</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>カテゴリを選択…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>銀行のウェブサイトからダウンロードした明細書（CSV または Excel）を選んでください</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>日付、内容、金額の列を選んでください</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>列 %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>再評価を計上できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>明細書を取り込めませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>ファイルを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>ルールを削除</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>ルール %ld を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>もう一度検出</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>銀行のウェブサイトからダウンロードしてください。Kelvo は口座ごとに列を記憶します。</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>CSV または Excel の明細書をここにドロップ</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>為替差損益</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>最初の行</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>為替 · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>最初の行は見出し</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>外貨建ての取引</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>%2$ld 行中 %1$ld 行で日付、内容、金額が見つかりました</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>ルールによる</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>選択肢と銀行画面には表示されず、レポートには残ります。</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>%ld 件の取引を取り込む</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>1 件の取引を取り込む</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>明細書を取り込む</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>明細書を取り込む</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>%2$ld 件中 %1$ld 件を取り込み</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>今後の取り込みでは使われません。過去の仕訳は変わりません。</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>取り込む…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>入金 %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>締め済みの期間内</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>締め済みの期間内 · 帳簿は %@ まで締め済み</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>カードの貸方残高</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>貸方残高：使った額より多く支払いました</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>金額の符号で入出金</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>ファイルに行が見つかりませんでした。CSV または Excel の明細書か確認してください。</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>Kelvo は CSV と Excel ファイルを読み取れます。銀行からいずれかの形式で明細書をダウンロードして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>Kelvo は %@ 用にこの設定を記憶します。</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>前回の取り込み %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>過去の仕訳 %ld 件と同様</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>過去の仕訳 1 件と同様</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>銀行として設定</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>マイナスは入金</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>マイナスは出金</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>入金と出金が別の列</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>純利益 %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>純損失 %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>新しい銀行口座</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>%@ のレートなし</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>銀行、現金、カードの勘定はまだありません</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>この設定ではファイルの日付を 1 つも読み取れませんでした。日付がどの列にあり、どう書かれているか確認してください。</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>レートなし</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>%@ 時点のレートなし</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>ルールはまだありません。取り込みの確認中に「常にこれを使う」にチェックするか、ここで追加してください。</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>明細書はまだ取り込まれていません</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>%ld 件の日付のどれもこの順序に合いません。</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>日付を読み取れるまで確認するものはありません。</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>または既存の勘定を設定 · 「現金および預金」の資産勘定</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>出金 %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>カードの未払い額</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>使った額を超えてカードに支払った額</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>レート</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>ファイルを読み取り中…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>%@ を照合</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>%@ まで照合済み</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>このカードへの支払いを記録 →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>まだ保有している通貨は削除できません（%@）。</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>%ld 行を確認</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>1 行を確認</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>ルールを保存</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>%@ のレートを設定…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>レートを設定…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>レートを設定…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>%ld 件すべて表示</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>最新の %ld 件を表示</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>この列をスキップ</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>前回の支払い以降の利用額</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>明細書を取り込みました</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>明細書</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>%@ の取り込みで保存した設定</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>保存した設定</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>この設定</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>この設定では %ld 行中 0 行しか読み取れません</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>もう一度取り込めます。追加済みの行は認識されます。</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>このファイルには Kelvo が一度に読み取れる以上のデータがあります</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>このファイルは大きすぎます</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>このファイルは空のようです</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>このファイルの日付は %@（%@）の形式です。%@ は %@ の形式を想定しているため、日付を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>Kelvo が読み取れる Excel ブックではありません。.xlsx または CSV で保存して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>履歴を反映するには、追加後に明細書を取り込んでください。</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>照合するテキストを入力し、カテゴリを選んでください。</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>照合するテキストを入力してください。</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>使用数</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>取り込みを取り消す</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>未実現為替差損益 · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>%@ を使う · %ld 行を読み取れます</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>この取引先で以前使用</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>仕訳を表示</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>元帳を表示</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>内容に次を含む場合</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>カード発行会社に支払う金額</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>%@ 時点の %@ のレートがないため、%@ は現金に含まれず、再評価できません。</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>%@ の保存済みの設定では %ld 行中 0 行しか読み取れません</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>%@ のレート</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>計上済み</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>例：AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>例：Mercury 当座預金</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>最終仕訳 %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>前回の取り込み %@（%@）</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>仕訳はまだありません</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>取り込みはまだありません</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>レートなし</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>未換算</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>対象外</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>現在 %@（%@）</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>帳簿上 %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>ルールとして保存済み</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>「%@」：今後の取り込みでは使われません。過去の仕訳は変わりません。</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ の貸方残高</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%1$@ 照合中 · %3$ld 件中 %2$ld 件チェック済み · 差額 %4$@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ は照合済み · %ld 件チェック済み · 締め残高 %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ は照合済み · 取引なし · 締め残高 %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%1$@ が明細書と照らして %2$ld 件の仕訳をチェックしました</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%1$@ が %3$@ に一致する %2$ld 件の仕訳をチェックしました</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>帳簿に %ld 件の仕訳</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%2$ld 件中 %1$ld 件の仕訳がこの明細書にあります。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%2$ld 件中 %1$ld 件チェック済み</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>明細書の %ld 行に仕訳がありません</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>明細書の %ld 行に仕訳がありません（%@）。サマリーから追加できます。</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld 件の明細書</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld 件チェック済み</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>帳簿に 1 件の仕訳</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>残り 1 件</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 件の明細書</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>明細書の 1 行（%1$@ · %2$@ · %3$@）は %5$@ の %4$@ に似ています。サマリーからチェックできます。</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>明細書の 1 行に仕訳がありません</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>明細書の 1 行に仕訳がありません。サマリーから追加できます。</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>明細書の 1 行が %@ に似ています</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>何もチェックせずに差額がゼロの場合、チェックがまだ始まっていない可能性があります。明細書にあるものをチェックするか、明細書が空であることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>照合できる勘定</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>追加すると %@ の日付でチェック済みになって戻ります。</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>不足している取引を追加…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>不足分を追加…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>この行を追加…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>あなたが追加</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>未払い額</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>明細書のとおりに。当座貸越の場合はマイナス記号を付けます。</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>まだ完了できません</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>請求</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>請求</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>請求のチェック · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>%@ まで帳簿を締める…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>明細書の締め残高</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>%@ の明細書から 2 つの値を写し、明細書にある仕訳を 1 件ずつチェックしてください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>破棄できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>対象 %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>この照合を破棄しますか？</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>破棄…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>すべてチェック済み</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>すべて明細書と一致しています。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>照合を完了</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>差額が %@ になると完了できます。あと %@ です。</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>%@ に完了しました。これらのチェックはロックされています。変更するには、下で %@ を再開してください。</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>最初の明細書 · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>%@ から</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>以前の明細書から</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>履歴 · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>両方が明細書にあれば、チェックしてください。</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>明細書にあれば、チェックしてください。</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>明細書に利息、手数料、未記録の請求があれば追加してください。明細書の残高の入力ミスも確認してください。</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>照合中 · %2$ld 件中 %1$ld 件チェック済み</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>チェックが消去されます。仕訳は変わりません。</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>チェックを再び変更できるようになります。正しくなったら、もう一度完了してください。</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>差額と一致</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>入金のチェック · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>出金のチェック · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>この期間の明細書に取引はなく、残高は %@ で終わっています。</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>照合する勘定はまだありません</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>未チェック</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>一覧に合計が %@ になるものはありません</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>何もチェックされていないため、差額ゼロはまだ何も証明しません。</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>この明細書にはその方向の取引はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>チェックなし: 期間内に %ld 件の仕訳がありますが、明細書にあるとして印が付いたものはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>この明細書にチェックするものはありません</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>1 件の請求が差額と一致します</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>1 件の仕訳が差額と一致します</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>銀行を開く</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>または明細書を AI アプリに送ってください。確認用にチェックしてくれます。</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>開始時の未払い</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>開始時の未払い · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>明細書上の未払い</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>支払い</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>支払いのチェック · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>%@ が準備</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>%1$@ が %2$@ から準備しました。</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>%@ が準備しました。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>準備完了。完了するとこれらの %ld 件のチェックがロックされます。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>準備完了。完了するとこのチェックがロックされます。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>準備完了。完了すると空の明細書として記録されます。チェックはありません。</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>%@ を照合 · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>%@ まで照合済み</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>%@ まで照合済み · %@ が未照合</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>照合では、銀行、現金、カードの勘定を明細書と照らし合わせます。勘定をそのように設定するか、新しく追加してください。</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>この照合を再開しますか？</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>金額が同じで日付が違います。同じものならチェックしてください。</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>後で続ける</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>帳簿に保存されています。中断したところから続けられます。</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>検索は内容、番号、金額を対象にします。</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>サマリーを表示</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>分割 · %ld 勘定</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>チェックを開始</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>開始 · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>開始 · 期首残高</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>%2$@ 時点の残高 %1$@ から始まります。</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>%2$@ の明細書の締め残高 %1$@ から始まります。</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>%@ から始まります。</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>明細書 %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>明細書 %@。</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>明細書の残高</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>明細書の終了日</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>明細書 · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>帳簿は %@ まで締められています。</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>帳簿はまだ締められていません。</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>差額はゼロです。チェックを確認してから完了してください。完了するかどうかはあなたが決めます。</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>明細書にも帳簿にも取引はありません。</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>明細書はチェック済みより %@ 多くなっています。</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>明細書はチェック済みより %@ 少なくなっています。</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>明細書の未払いはチェック済みより %@ 少なくなっています。</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>明細書の未払いはチェック済みより %@ 多くなっています。</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>%2$@ 以前に %1$@ の仕訳はありません。明細書に利息や手数料があれば追加してください。</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>この明細書</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>%@ をチェック</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>すべてチェック</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>両方をチェック</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>まだ足りないものをチェックまたは追加してください。完了するかどうかはあなたが決めます。</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>チェック済み</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>チェック済み残高</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>チェック済み、未払い</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>%@ からの振替</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>%@ への振替</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>2 件の仕訳の合計が差額と一致します</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>開始するには締め残高を入力してください</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>チェックを修正するためにこの照合を元に戻す</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>すべてのチェックを外す</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>カードに記載された未払い額です。貸方残高の場合はマイナス記号を入力してください。</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>カードに記載された未払い額です。貸方残高の場合はマイナス記号を付けます。</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>チェックするものがない場合、完了するには明細書も空であることの確認が必要です。</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>本日のレート（%2$@）で %1$@ 相当</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>明細書に取引がないことを確認しました。期間内の仕訳は未チェックのままです。</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>締め残高</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>%@ 終了</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>%@ 完了</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>取引なし</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>%@ が準備</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>内容、番号、金額で検索</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>不足している取引を追加</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>追加してチェック</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>請求先</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>取引を追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>追加後の差額</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>%@ が照合できなかった明細の行です。明細上の日付で記録され、チェック済みで戻るため、差額は %@ になります。</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>明細の期間内、%@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>明細の期間内の日付で記録され、チェック済みで戻ります。</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>明細の期間外です。%@ の日付で記録されます</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>支払先</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>インポートルールからの提案</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>照合中の口座</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>%@ の %@ のレートがありません。設定 → 通貨 で追加してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>明細に記載された内容</translation>
     </message>
 </context>
 </TS>

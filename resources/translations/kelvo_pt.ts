@@ -8340,6 +8340,286 @@
         <translation>… última %@ · %ld execuções</translation>
     </message>
     <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ meses se toda a receita parar</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ meses se vender os investimentos</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Lucro de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ não realizado</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ vs os 12 meses anteriores</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de margem</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld posições</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld de %ld concluídos</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 posição</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Receita total</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Atrasado</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Violado</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartões</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entradas vs saídas de caixa</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Caixa ÷ custos mensais médios, se toda a receita parar</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Clique para ver as transações</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Continuar configuração</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Tudo o que foi ganho desde o primeiro dia</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Conclua a configuração dos seus livros</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Valor fixo</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>De %ld itens recorrentes</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>O crescimento precisa de 2 anos de livros</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Crescimento vs ano passado</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Saudável</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Posições a valor de mercado</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Receita dos últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Últimos 12 meses: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Atingido</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Receita mensal de itens recorrentes</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Precisa de um mês de custos</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Precisa de um ano de livros</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Precisa de atenção</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Resultado líquido</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Ainda não há metas. Crie uma em Metas, como US$ 50 mil de MRR até junho.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Sem consumo · %@ / mês</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>No ritmo</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Abrir tudo</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Custos operacionais</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Mais caixa, menos dívidas</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Mais investimentos</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Lucro (12 meses)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Lucro · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Relatórios em %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Receita</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Receita %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Receita (12 meses)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Receita menos custos, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Receita deste mês vs o mesmo mês do ano passado</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Receita · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Fôlego de caixa</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Defina sua fórmula</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Mostrar neste bloco</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Desde %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Metas</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Este mês vs um ano atrás</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Caixa total</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Onde uma linha reta até o prazo estaria hoje: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Sua fórmula · clique para alterar</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>até %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>ex.: 3 × receita ou 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>mais investimentos</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>preços %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>vs %@</translation>
+    </message>
+    <message>
         <source>%@ entered</source>
         <translation>%@ registrada</translation>
     </message>
@@ -8750,6 +9030,2042 @@
     <message>
         <source>Still open</source>
         <translation>Em aberto</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%@ está zerada para %@.</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>%@ do caixa · não gaste isto</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>%@ do lucro</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>%@ do lucro · %@ mostra um prejuízo de %@ até agora</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>%@ do lucro · ainda sem lucro neste exercício</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>%@ do lucro · pago em %@: %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>%@ do lucro, menos %@ pago</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%@ mostra %@: %@ foi lançado sem código de imposto</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>%@ até agora</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%@ · %@ não tinha nada a pagar.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) foi para %@ sem declaração, por isso pagou a declaração em aberto mais antiga dessa conta: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld códigos</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>%ld dias antes do vencimento</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld períodos não tinham nada a pagar.</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld declarações · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>1 dia antes do vencimento</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 declaração · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>Um período sem nada cobrado ou recuperado aparece aqui quando termina.</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>Adicione imposto sobre vendas, IVA ou GST, imposto sobre compras ou retenção. Marque com eles as linhas de faturas, contas e transações.</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>Adicione o imposto sobre vendas, IVA ou retenção que cobra. As declarações aparecem aqui à medida que regista.</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>Adiciona o imposto ao saldo do cartão</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Todos os anos</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>Valor (%@)</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>Uma estimativa para planear o caixa, não aconselhamento fiscal. Pago em %@ recomeça em %@ quando começa o próximo exercício.</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>Banco e caixa</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>Lançado como entrada de capital do proprietário · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>Alterar correspondência…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>Alterada desde a entrega</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>Em curso · o período termina em %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>Não foi possível alterar a correspondência</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>Não foi possível marcar a declaração como entregue</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>Não foi possível anular a entrega</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>Coberto</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>Coberto · %@ pago é mais do que a estimativa de %@</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>Vence em %ld dias</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>Vence em 1 dia</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Estimativa</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>Vendas isentas</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>Exportar para o contabilista</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>Exercício %@</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Entregue</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>Entregue %@</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>Entregue em %@ sem nada a pagar. Os lançamentos adicionados desde então significam que a administração fiscal lhe deve %@. Se pertencem aqui, entregue uma correção e registe o reembolso quando chegar.</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>Entregue em %@ sem nada a pagar. Os lançamentos adicionados desde então puseram %@ no período. Se pertencem aqui, entregue uma correção à administração fiscal e pague-a.</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>Entregue %@ · não paga</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>Entregue %@ · nada a pagar</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>Entregue é para declarações enviadas sem nada pago ainda, ou sem nada a pagar.</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>Entregue em</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>Entregue em %@</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>Entregue · a pagar</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>Das linhas marcadas com %@ e de tudo o que foi lançado em %@.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendi</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>Como é calculado</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>Como foi pago?</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>O imposto sobre o rendimento não é um código: a sua taxa está na Reserva de imposto sobre o rendimento, em Resumo.</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>Reserva de imposto sobre o rendimento</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>Imposto sobre o rendimento · estimativa</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>Está no Histórico, paga.</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>Agora está paga em parte.</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>O Kelvo calcula o imposto a partir do que regista. Não é aconselhamento fiscal: confirme as declarações com o seu contabilista ou a administração fiscal antes de as entregar.</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>Marcar como entregue…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>Marcar correção como entregue</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>Marcar correção como entregue…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>Marque-a como entregue no Histórico</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Correspondida</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>Correspondida automaticamente</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>Corresponde a %@: %@ na conta.</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>Líquido devido</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>Líquido devido agora</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>Próximo vencimento</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>Não é feito nenhum lançamento bancário. A conta de imposto é saldada contra a conta que escolher.</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>Sem declarações pagas aqui</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>Nenhum pagamento foi para %@ desde %@. Registe-o com Registrar pagamento ou escolha Pago fora destes livros.</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>Sem períodos sem imposto aqui</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>Nenhuma declaração marcada como entregue</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>Sem declarações neste ano</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>Ainda sem declarações</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>Ainda sem códigos de imposto</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>Ainda sem impostos configurados</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>Ainda não paga</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>Ainda nada aqui</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>Ainda nada para exportar: as declarações aparecem quando um código de imposto é usado.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>Nada a pagar</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>Nada a pagar · não marcada como entregue</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>Nada a reservar</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>Nada a reservar · %@ mostra um prejuízo de %@ até agora</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>Nada a reservar · ainda sem lucro neste exercício</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>Nada foi cobrado nem recuperado neste período, por isso é entregue como declaração a zero. Nada é lançado.</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>Abrir lançamento</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>Abrir lançamento do pagamento</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>Abrir a reserva</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>Devido</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>A receber agora</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>A receber</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>Devido agora</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>Paga em %@.</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>Paga (correspondida automaticamente)</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>As declarações pagas e entregues passam para o Histórico. Último pagamento: %@ · %@ em %@.</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>Pago em %@</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>Pago em %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>Pago fora destes livros</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>Pago pessoalmente por um proprietário</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>Pagamentos com retenção</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>Período terminado</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>O período termina</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>Escolha outro ano ou mostre todos os anos.</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>Escolha o lançamento que a pagou.</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>Não lança em lado nenhum</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>Lança em %@</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>Preparado em %@ a partir dos livros. O detalhe linha a linha está no ficheiro CSV com o mesmo nome.</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>Lucro neste exercício</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>T%ld %@</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>As taxas são as que define em Códigos de imposto.</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>Pronta a pagar</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recebido</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>Recebido %@</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>Recebido até agora</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Reembolsada</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>As declarações passam para aqui quando estão totalmente pagas.</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>As declarações que paga ou marca como entregues passam para aqui, com os períodos que não tinham nada a pagar.</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>Mesmo valor</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>Veja-as no Histórico</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>Reservar</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>Outra pessoa pagou</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>Fica em A pagar até registar o pagamento.</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>Ainda a receber</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>Ainda a receber depois disto</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>Ainda por pagar</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>Ainda por reservar</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>Conta de imposto: %@. Códigos: %@.</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>Códigos de imposto</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>Imposto cobrado</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>Imposto sobre um prejuízo</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>Imposto pago nas compras</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Imposto retido</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>Compras tributáveis</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>Vendas tributáveis</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>Isso é mais do que a administração fiscal lhe deve nesta declaração.</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>Isso é mais do que esta declaração deve. O resto fica como crédito em %@.</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>As definições do imposto sobre o rendimento mudaram entretanto</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>O pagamento já está nos meus livros</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>O lembrete de pagamento de %@ está no seu Calendário.</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>A taxa ou o valor pago foi alterado noutro lado depois de este painel abrir. Guardar os seus por cima?</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>Este pagamento chegou a %@ sem declaração, por isso o Kelvo aplicou-o à declaração em aberto mais antiga dessa conta.</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>Anular entrega</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>A sua taxa (%)</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>tudo recebido</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimativa</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>entregue %@ com %@</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>entregue</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>em parte</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>em atraso</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>restante de %@</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>cumprido</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>sem prazo registado</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>sem declaração</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>não marcada como entregue</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>ainda não</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>nada a vencer</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>nada mais a vencer ainda</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>no dia do vencimento</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>paga</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>paga antes destes livros</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>recebido</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>declaração mensal, vence a %@ após o mês</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>declaração trimestral, vence a %@ após o trimestre</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>declaração anual, vence a %@</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>até agora</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>vencia</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>vencia a %@</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>a sua taxa · %@</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>Saldo em %@</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ ainda pode ser lançado à parte.</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>%@ não tem taxa em %@, por isso não é convertido</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>%@ não têm taxa em %@, por isso não são convertidos</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ de fora · sem taxa em %@</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ não convertido</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>só %@</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>Reavaliação de %@</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ aguarda uma taxa.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ é %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · reavaliado</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · guardado de %@</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld já nos seus livros</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld moedas · em %@ às taxas de %@</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser eliminada. Arquive-a em vez disso: o histórico continua nos seus relatórios.</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld em um período fechado</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld para depois · sem categoria ou desmarcadas</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld precisam de categoria</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld prontas</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld linhas</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld linhas não têm data nem valor legíveis e serão ignoradas: %@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld ignoradas · já nos seus livros</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld ignoradas · em um período fechado</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%ld transações adicionadas a %@</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 lançamento usa esta conta (saldo %@), por isso não pode ser eliminada. Arquive-a em vez disso: o histórico continua nos seus relatórios.</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 linha</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 linha não tem data nem valor legíveis e será ignorada: %@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>1 transação adicionada a %@</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>Um arquivo CSV ou Excel baixado do site do seu banco.</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>Um cartão com saldo credor fica em Cartões: este valor não é somado ao caixa.</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>Uma conta multimoeda (Wise, Revolut) pode ter várias.</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Adicionar regra</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>Todas (%ld)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>Já nos seus livros · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>Usar sempre %@ para descrições que contenham</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>Uma importação é uma única alteração. Desfaça-a no resultado ou em Atividade.</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>Saldo (só verificação)</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>Verificação de saldo: o arquivo termina em %@ em %@, tal como %@ nesse dia. Coincidem.</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>Verificação de saldo: o arquivo termina em %@ em %@, mas %@ mostra %@ nesse dia. Reconcilie para encontrar a diferença.</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>Bancos e caixa são ativos em Caixa e bancos. Um cartão é um passivo em Cartões de crédito, mostrado como em dívida.</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>Importação bancária</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>Bancos lista as contas onde está o seu dinheiro, com os saldos em cada moeda. Adicione uma e depois importe os extratos para trazer os movimentos.</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>Lançar reavaliação de %@</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>Lançar reavaliação</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%@ lançado em %@ a %@.</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>Reavaliação de %@ lançada · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>Lançado · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>Traga transações de um arquivo de extrato. As regras escolhem a categoria; o Kelvo também aprende com o que escolheu antes.</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>Por moeda</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATEGORIA</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>COLUNA NO FICHEIRO</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>CONTATO</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>Os cartões aparecem à parte do caixa: o que deve é mostrado como em dívida, nunca com sinal de menos, e não é descontado do caixa.</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>Verificadas por ordem. Vale a primeira regra cujo texto aparece na descrição.</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>Escolha uma conta bancária</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>Escolha uma categoria…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>Escolha um extrato (CSV ou Excel) baixado do site do seu banco</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Escolher arquivo…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>Escolha as colunas de data, descrição e valor</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>Coluna %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>Não foi possível lançar a reavaliação</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>Não foi possível importar o extrato</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>Não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datas</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Eliminar regra</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>Eliminar a regra %ld?</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>Detectar novamente</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>Baixe-o do site do seu banco. O Kelvo lembra as colunas de cada conta.</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>Solte aqui um extrato CSV ou Excel</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>Ganho/perda cambial</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>PRIMEIRAS LINHAS</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>Câmbio · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>A primeira linha é um cabeçalho</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>Movimentos em moeda estrangeira</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>Foram encontradas datas, descrições e valores em %ld de %ld linhas</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>Pela sua regra</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>Oculta nas listas de escolha e em Bancos; mantida nos relatórios.</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>Importar %ld transações</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>Importar 1 transação</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>Importar um extrato</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Importar extrato</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>Importando %ld de %ld</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>As importações deixam de a usar. Os lançamentos anteriores não mudam.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Entradas %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>Em um período fechado</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>Em um período fechado · livros fechados até %@</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>Saldo credor no cartão</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>Credor: pagou mais do que gastou</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>Entrada ou saída pelo valor</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>O Kelvo não encontrou linhas nele. Confirme que é o extrato em CSV ou Excel.</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>O Kelvo lê arquivos CSV e Excel. Baixe o extrato do seu banco em um desses formatos e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>O Kelvo lembra estas escolhas para %@.</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>Última importação %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>Como %ld lançamentos anteriores</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>Como 1 lançamento anterior</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>Marcar como banco</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>Menos significa entrada de dinheiro</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>Menos significa saída de dinheiro</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>Entradas e saídas estão em colunas separadas</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>Ganho líquido %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>Perda líquida %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>Nunca usada</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>Nova conta bancária</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>Sem taxa %@</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>Ainda não há contas bancárias, de caixa ou de cartão</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>Nenhuma data do arquivo pôde ser lida com estas escolhas. Confirme que coluna tem a data e como está escrita.</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>Sem taxa</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>Sem taxa em %@</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>Ainda não há regras. Marque “Usar sempre” ao rever uma importação, ou adicione uma aqui.</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>Ainda nenhum extrato importado</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>Nenhuma das %ld datas corresponde a esta ordem.</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>Nada a rever enquanto as datas não puderem ser lidas.</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>Ou marque uma conta que já tenha · contas de ativo em Caixa e bancos</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>Saídas %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>Em dívida no cartão</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>Pago ao cartão além do que foi gasto</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Taxas</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Lendo o arquivo…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>Reconciliar %@</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>Reconciliado até %@</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>Registrar um pagamento a este cartão →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>Não é possível remover uma moeda que ainda detém (%@).</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>Rever %ld linhas</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>Rever 1 linha</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Guardar regra</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>Definir taxa %@…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>Definir taxas…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>Definir taxa…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>Mostrar as %ld</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>Mostrar as últimas %ld</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>Ignorar esta coluna</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>Gasto desde o último pagamento</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>Extrato importado</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Extratos</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>As escolhas guardadas da sua importação de %@</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>As escolhas guardadas</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>Estas escolhas</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>Estas escolhas leem 0 de %ld linhas</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>Podem ser importadas de novo; as linhas já adicionadas são reconhecidas.</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>Este arquivo tem mais do que o Kelvo consegue ler de uma vez</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>Este arquivo é demasiado grande</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>Este arquivo parece vazio</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>Este arquivo escreve as datas como %@ (%@). %@ esperam %@, por isso nenhuma data pôde ser lida.</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>Não é um livro do Excel que o Kelvo consiga ler. Guarde-o como .xlsx ou CSV e tente novamente.</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>Para trazer o histórico, importe um extrato depois de a adicionar.</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>Escreva o texto a procurar e escolha uma categoria.</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>Escreva o texto a procurar.</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>USAR COMO</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>USADA</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>Desfazer importação</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>Câmbio não realizado · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>Usar %@ · lê %ld linhas</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>Já usada com este contato</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>Ver lançamento</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>Ver razão</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>QUANDO A DESCRIÇÃO CONTÉM</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>O que vai pagar ao emissor do cartão</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>Sem taxa em %@ para %@, %@ fica de fora do caixa e não pode ser reavaliado.</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>As suas escolhas guardadas para %@ leem 0 de %ld linhas</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>às taxas de %@</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>lançado</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>ex.: AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>ex.: Mercury Conta corrente</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>último lançamento %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>última importação %@ (%@)</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>ainda sem lançamentos</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>ainda sem importações</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>sem taxa</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>não convertido</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>não contado</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>agora vale %@ a %@</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>nos livros a %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>guardada como regra</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>“%@”: as importações deixam de a usar. Os lançamentos anteriores não mudam.</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ a crédito</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ em andamento · %ld de %ld marcados · diferença %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ está reconciliado · %ld marcados · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ está reconciliado · sem movimentos · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ marcou %ld lançamentos de acordo com o extrato</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ marcou %ld lançamentos que correspondem a %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld lançamentos nos livros</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld de %ld lançamentos estão neste extrato.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld linhas do extrato não têm lançamento</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld linhas do extrato não têm lançamento (%@). Estão no resumo, prontas para adicionar.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld extratos</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld marcados</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 lançamento nos livros</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>falta 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 extrato</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 linha do extrato (%@ · %@ · %@) parece %@ de %@. O resumo oferece marcá-la.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 linha do extrato não tem lançamento</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 linha do extrato não tem lançamento. Está no resumo, pronta para adicionar.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 linha do extrato parece %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Uma diferença zero sem nada marcado pode significar que a marcação ainda não começou. Marque o que está no extrato ou confirme que ele está vazio.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Contas que poderiam ser reconciliadas</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Adicione-a e ela volta com data de %@, marcada.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Adicionar transação em falta…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Adicionar o que falta…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Adicionar esta linha…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Adicionado por você</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Valor devido</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Como está no extrato; um sinal de menos se estiver a descoberto.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Ainda não é possível concluir</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Cobrança</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Cobranças</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Cobranças marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Fechar os livros até %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Saldo final do extrato</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Copie duas informações do extrato de %@ e depois marque cada lançamento que aparece nele.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>Não foi possível descartar</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>Não foi possível começar</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Abrange %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>Descartar esta reconciliação?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Descartar…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Tudo está marcado</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Tudo corresponde ao extrato.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Concluir reconciliação</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Será possível concluir quando a diferença for %@. Faltam %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Concluída em %@. Estas marcações estão bloqueadas; para alterar uma, reabra %@ abaixo.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Primeiro extrato · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>De %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>De extratos anteriores</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Histórico · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>Se ambos estiverem no seu extrato, marque-os.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Se estiver no seu extrato, marque-o.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Se o extrato mostrar juros, uma tarifa ou uma cobrança que você não registrou, adicione-a. Confira também o saldo do extrato para ver se há erros de digitação.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>Em andamento · %ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>As marcações são apagadas. Os seus lançamentos não mudam.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>As marcações podem ser alteradas de novo. Conclua-a outra vez quando estiverem certas.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Corresponde à diferença</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Entradas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Saídas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>O meu extrato não mostra movimentos neste período e termina em %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Ainda não há contas para reconciliar</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Não marcados</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Nada na lista soma %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>Nada está marcado, então uma diferença zero ainda não prova nada.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Nada neste extrato vai nesse sentido.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Nada marcado: %ld lançamentos têm data no período, mas nenhum está marcado como no extrato.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>Nada para marcar neste extrato</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Uma cobrança corresponde à diferença</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Um lançamento corresponde à diferença</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Abrir Bancos</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>Ou envie o extrato para o seu app de IA: ele marca para você conferir.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Devido no início</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Devido no início · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Devido segundo o extrato</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Pagamentos marcados · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Preparado por %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Preparado por %@ a partir de %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Preparado por %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Pronto. Concluir bloqueia estas %ld marcações.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Pronto. Concluir bloqueia esta marcação.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Pronto. Concluir registra um extrato vazio; nada está marcado.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Reconciliar %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Reconciliado até %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Reconciliado até %@ · %@ está pendente</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>A reconciliação compara uma conta bancária, de caixa ou de cartão com o seu extrato. Marque uma conta como tal ou adicione uma nova.</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>Reabrir esta reconciliação?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Mesmo valor, outra data. Se for o mesmo, marque-o.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Guardar para depois</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>Guardada nos seus livros; continue de onde parou.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>A pesquisa procura na descrição, no número e no valor.</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Mostrar resumo</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Dividido · %ld contas</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Começar a marcar</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Início · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Início · saldo de abertura</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Parte de %@, o saldo em %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Parte de %@, o saldo final do seu extrato de %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Parte de %@.</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Extrato %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Extrato %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo do extrato</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Fim do extrato</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Extrato · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Os livros estão fechados até %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Os livros ainda não estão fechados.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>A diferença é zero. Confira as marcações e depois conclua: concluir é com você.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>O extrato e os livros não mostram movimentos.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>O extrato está %@ acima do que você marcou.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>O extrato está %@ abaixo do que você marcou.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>O extrato mostra %@ a menos devido do que você marcou.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>O extrato mostra %@ a mais devido do que você marcou.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>Não há lançamentos em %@ até %@. Se o extrato mostrar juros ou uma tarifa, adicione-os.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Este extrato</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>Marcar %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Marcar tudo</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Marcar ambos</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Marcá-lo</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Marque ou adicione o que ainda falta; concluir é com você.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Marcados</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Saldo marcado</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Marcado, devido</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Transferência de %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Transferência para %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Dois lançamentos somam a diferença</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Digite o saldo final para começar</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Desfazer esta reconciliação para corrigir as marcações</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>O que o cartão diz que você deve. Se mostrar saldo a crédito, digite um sinal de menos.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>O que o cartão diz que você deve; um sinal de menos se estiver a crédito.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Sem nada para marcar, Concluir precisa da sua confirmação de que o extrato também está vazio.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>Vale %@ à taxa de hoje (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Você confirmou que o extrato não mostra movimentos; os lançamentos do período ficam sem marcar.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>saldo final</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>termina em %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>concluída em %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>sem movimentos</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>preparada por %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Pesquisar descrição, número ou valor</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Adicionar uma transação em falta</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Adicionar e marcar</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Debitado em</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>Não foi possível adicionar a transação</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Diferença após adicionar</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>Da linha do extrato que %@ não conseguiu associar. Fica datada no extrato e volta marcada, por isso a diferença chega a %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>No período do extrato, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Fica datada no período do extrato e volta marcada.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Fora do extrato; será datada de %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Pago a</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Sugerida pelas suas regras de importação</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>A conta em reconciliação</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>Não há taxa de %@ para %@. Adicione uma em Definições → Moedas e tente novamente.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>O que diz o extrato</translation>
     </message>
 </context>
 </TS>
