@@ -34,6 +34,7 @@
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/reports/ReportScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "core/mcp/MCPMode.h"
@@ -128,6 +129,7 @@ int main(int argc, char* argv[]) {
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
+    registerReportScreens(services.pages);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
     };

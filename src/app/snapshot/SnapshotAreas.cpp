@@ -14,6 +14,7 @@
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -37,7 +38,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},
-    {"reports"},
+    {"reports", &renderReportsStates},
     {"taxes"},
     {"settings-books"},
     {"settings-money"},

@@ -9,6 +9,7 @@
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
+#include "app/views/reports/ReportScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
@@ -35,6 +36,7 @@ SnapshotView rootView(AppStore& store) {
             registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
                                   filled.pages[Screen::journal], entryParts);
             registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
+            registerReportScreens(filled.pages);
             // The bell in each screen's corner; a snapshot run tells no launcher.
             filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
                 return new AttentionBell(books, bellContext);

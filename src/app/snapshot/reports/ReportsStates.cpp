@@ -1,0 +1,114 @@
+#include "app/snapshot/reports/ReportsStates.h"
+
+#include <QSizeF>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/SnapshotStore.h"
+#include "app/store/AppStore.h"
+#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/model/ReportPage.h"
+#include "core/reports/ReportBooks.h"
+#include "core/samples/SampleData.h"
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string dateText(const std::optional<LocalDate>& date) {
+    return date ? "Optional(" + date->toString() + ")" : std::string("nil");
+}
+
+// One report screen inside the window shell, with the kind's options changed by `edit` (none:
+// the defaults), written to the prefix, the name and ".png", then its timing line.
+void screen(const Workspace& books, const std::filesystem::path& folder, const std::string& prefix,
+            const std::string& name, ReportKind kind, const std::function<void(ReportOptions&)>& edit = {}) {
+    const Clock::time_point started = Clock::now();
+    const std::unique_ptr<AppStore> shot = store(books);
+    shot->setScreen(ReportPage::screen(kind));
+    if (edit) {
+        ReportOptions options = ReportOptionsStore::options(*shot, kind);
+        edit(options);
+        ReportOptionsStore::setOptions(*shot, options, kind);
+    }
+    const SnapshotSize window = windowSize();
+    render(rootView(*shot), QSizeF(window.width, window.height), folder / (prefix + name + ".png"));
+    char line[160];
+    std::snprintf(line, sizeof line, "  %s: %.1f s", name.c_str(),
+                  std::chrono::duration<double>(Clock::now() - started).count());
+    say(line);
+}
+
+} // namespace
+
+void renderReportsStates(const std::filesystem::path& folder) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const Workspace books = SampleData::demo();
+    say("reports: " + std::to_string(books.entries.size()) + " entries, " + std::to_string(books.accounts.size()) +
+        " accounts, books start " + dateText(booksStart(books)) + ", closed through " + dateText(books.closedThrough));
+    const bool narrow = windowSize().width < 1200;
+    const std::string prefix = narrow ? "narrow-" : "";
+
+    screen(books, folder, prefix, "pnl-month", ReportKind::profitAndLoss);
+    screen(books, folder, prefix, "bs-today", ReportKind::balanceSheet);
+    screen(books, folder, prefix, "cf-month", ReportKind::cashFlow);
+    screen(books, folder, prefix, "tb-today", ReportKind::trialBalance);
+    screen(books, folder, prefix, "aging-receivables", ReportKind::receivablesAging);
+    if (narrow) {
+        screen(books, folder, prefix, "pnl-ytd-by-month", ReportKind::profitAndLoss, [](ReportOptions& options) {
+            options.preset = DatePreset::yearToDate;
+            options.layout = ReportLayout::byMonth;
+        });
+        screen(books, folder, prefix, "aging-payables", ReportKind::receivablesAging,
+               [](ReportOptions& options) { options.aging = DocumentKind::bill; });
+        return;
+    }
+    const auto pnl = [&](const char* name, const std::function<void(ReportOptions&)>& edit) {
+        screen(books, folder, prefix, name, ReportKind::profitAndLoss, edit);
+    };
+    pnl("pnl-no-comparison", [](ReportOptions&) {});
+    pnl("pnl-same-period-last-year", [](ReportOptions& o) { o.comparison = ReportComparison::previousYear; });
+    pnl("pnl-ytd", [](ReportOptions& o) { o.preset = DatePreset::yearToDate; });
+    pnl("pnl-ytd-by-month", [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.layout = ReportLayout::byMonth;
+    });
+    pnl("pnl-ytd-by-quarter", [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.layout = ReportLayout::byQuarter;
+    });
+    pnl("pnl-last-fiscal-year", [](ReportOptions& o) { o.preset = DatePreset::lastYear; });
+    pnl("pnl-last-quarter", [](ReportOptions& o) { o.preset = DatePreset::lastQuarter; });
+    pnl("pnl-closed-month", [](ReportOptions& o) { o.month = LocalDate(2026, 10, 1); });
+    pnl("pnl-ytd-thousands", [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.amounts = ReportScale::thousands;
+    });
+    pnl("pnl-ytd-millions", [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.amounts = ReportScale::millions;
+    });
+    pnl("pnl-before-books", [](ReportOptions& o) {
+        o.customFrom = LocalDate(2019, 1, 1);
+        o.customTo = LocalDate(2019, 12, 31);
+    });
+    pnl("pnl-custom-range", [](ReportOptions& o) {
+        o.customFrom = LocalDate(2026, 7, 10);
+        o.customTo = LocalDate(2026, 11, 20);
+    });
+    screen(books, folder, prefix, "aging-payables", ReportKind::receivablesAging,
+           [](ReportOptions& o) { o.aging = DocumentKind::bill; });
+    screen(books, folder, prefix, "bs-compared", ReportKind::balanceSheet,
+           [](ReportOptions& o) { o.comparison = ReportComparison::previousYear; });
+}
+
+} // namespace kelvo::Snapshot
