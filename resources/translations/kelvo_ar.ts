@@ -9327,5 +9327,213 @@
         <source>Still open</source>
         <translation>ما زال مفتوحًا</translation>
     </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>الأصول تساوي الخصوم زائد حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>استثمارات مشتراة</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>النقد في النهاية</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>النقد في البداية</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>التكلفة</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>تكلفة الإيرادات</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>الأرصدة الدائنة والمدفوعات الزائدة</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>أرصدة دائنة من الموردين</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>المدين يساوي الدائن</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>أرباح السنوات السابقة</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>الأنشطة التمويلية</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>الربح</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>إجمالي الربح</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>الدخل · الإجمالي والضريبة المقتطعة والصافي</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>الأنشطة الاستثمارية</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>الاستثمارات تطابق ممتلكاتك</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>ناقص الدخل المعاد استثماره · غير نقدي</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>ناقص الأرباح المحققة · محسوبة في الاستثمار</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>ناقص الأرباح غير المحققة · غير نقدية</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>يطابق التغير في أرصدتك البنكية</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>صافي النقد من الأنشطة التمويلية</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>صافي النقد من الأنشطة الاستثمارية</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>صافي النقد من الأنشطة التشغيلية</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>صافي التغير في النقد</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>صافي الدخل منذ بداية العام</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>بلا جهة اتصال</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>لا دخل في هذه الفترة</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>لا شيء في هذه الفترة</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>لم يُبع شيء في هذه الفترة</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>الأنشطة التشغيلية</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>المصروفات التشغيلية</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>الربح التشغيلي</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>إيرادات ومصروفات أخرى</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>دخل آخر · استثمارات</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>العائدات</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>الأرباح المحققة والدخل</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>المبيعات</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>بيع %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>استثمارات مبيعة</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>إجمالي الأصول</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>إجمالي تكلفة الإيرادات</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>إجمالي حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>الإجمالي من الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>إجمالي الإيرادات</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>إجمالي الخصوم</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>إجمالي الخصوم وحقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>إجمالي المصروفات التشغيلية</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>إجمالي الإيرادات والمصروفات الأخرى</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>إجمالي المستحق لك</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>إجمالي الأرباح المحققة</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>إجمالي المستحق عليك</translation>
+    </message>
 </context>
 </TS>

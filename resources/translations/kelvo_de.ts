@@ -9327,5 +9327,213 @@
         <source>Still open</source>
         <translation>Noch offen</translation>
     </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Aktiva entsprechen Passiva plus Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Gekaufte Anlagen</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Liquide Mittel am Ende</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Liquide Mittel am Anfang</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Umsatzkosten</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Gutschriften und Überzahlungen</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Gutschriften von Lieferanten</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Soll entspricht Haben</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Gewinnvortrag</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Finanzierungstätigkeit</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Bruttogewinn</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Erträge · brutto, einbehaltene Steuer und netto</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Investitionstätigkeit</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Die Anlagen stimmen mit Ihren Beständen überein</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Abzüglich reinvestierter Erträge · nicht zahlungswirksam</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Abzüglich realisierter Gewinne · in Investitionstätigkeit gezählt</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Abzüglich nicht realisierter Gewinne · nicht zahlungswirksam</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Stimmt mit der Veränderung Ihrer Bankguthaben überein</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Mittelfluss aus Finanzierungstätigkeit</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Mittelfluss aus Investitionstätigkeit</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Mittelfluss aus laufender Geschäftstätigkeit</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Veränderung der liquiden Mittel</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Ergebnis seit Jahresbeginn</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Kein Kontakt</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Keine Erträge in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Nichts in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Nichts verkauft in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Laufende Geschäftstätigkeit</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Betriebsaufwand</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Betriebsergebnis</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Sonstige Erträge und Aufwendungen</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Sonstige Erträge · Anlagen</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Erlös</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Realisierte Gewinne und Erträge</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>%@ verkauft</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Verkaufte Anlagen</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Summe Aktiva</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Summe Umsatzkosten</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Summe Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Summe aus Anlagen</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Summe Erträge</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Summe Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Summe Passiva &amp; Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Summe Betriebsaufwand</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Summe sonstige Erträge und Aufwendungen</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Summe Forderungen</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Summe realisierte Gewinne</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Summe Verbindlichkeiten gegenüber Lieferanten</translation>
+    </message>
 </context>
 </TS>

@@ -9327,5 +9327,213 @@
         <source>Still open</source>
         <translation>Pendiente</translation>
     </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Los activos igualan pasivos más patrimonio</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Inversiones compradas</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Efectivo al final</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Efectivo al inicio</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Costo de ventas</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Abonos y pagos en exceso</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Abonos de proveedores</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>El debe iguala al haber</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Resultados de ejercicios anteriores</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Actividades de financiación</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Beneficio bruto</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Ingresos · bruto, impuesto retenido y neto</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Actividades de inversión</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Las inversiones coinciden con tus posiciones</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Menos ingresos reinvertidos · no es efectivo</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Menos ganancias realizadas · contadas en inversión</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Menos ganancias no realizadas · no es efectivo</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Coincide con la variación de tus saldos bancarios</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Efectivo neto de actividades de financiación</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Efectivo neto de actividades de inversión</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Efectivo neto de actividades de operación</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Variación neta del efectivo</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Resultado neto del año a la fecha</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Sin contacto</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Sin ingresos en este período</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Nada en este período</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Nada vendido en este período</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Actividades de operación</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Gastos operativos</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Beneficio operativo</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Otros ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Otros ingresos · inversiones</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Importe obtenido</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Ganancias realizadas e ingresos</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Vendido %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Inversiones vendidas</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total de activos</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total costo de ventas</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total patrimonio</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total de inversiones</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total ingresos</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total pasivos</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total pasivos y patrimonio</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total gastos operativos</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total otros ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total que te deben</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total ganancias realizadas</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total que debes</translation>
+    </message>
 </context>
 </TS>

@@ -9327,5 +9327,213 @@
         <source>Still open</source>
         <translation>Encore dû</translation>
     </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>L’actif égale le passif plus les capitaux propres</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Placements achetés</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Trésorerie à la fin</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Trésorerie au début</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Coût des ventes</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Avoirs et trop-perçus</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Avoirs des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Les débits égalent les crédits</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Report à nouveau</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Activités de financement</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Plus-value</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Marge brute</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Revenus · brut, impôt retenu et net</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Activités d’investissement</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Les placements correspondent à vos positions</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Moins revenus réinvestis · non monétaire</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Moins plus-values réalisées · comptées en investissement</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Moins plus-values latentes · non monétaire</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Correspond à la variation de vos soldes bancaires</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Trésorerie nette des activités de financement</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Trésorerie nette des activités d’investissement</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Trésorerie nette des activités opérationnelles</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Variation nette de trésorerie</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Résultat net depuis le début de l’année</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Aucun contact</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Aucun revenu sur cette période</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Rien sur cette période</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Rien vendu sur cette période</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Activités opérationnelles</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Charges d’exploitation</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Résultat d’exploitation</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Autres produits et charges</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Autres produits · placements</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Produit de cession</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Plus-values réalisées et revenus</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventes</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Vendu %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Placements vendus</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total de l’actif</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total coût des ventes</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total des capitaux propres</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total des placements</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total des produits</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total du passif</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total du passif et des capitaux propres</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total des charges d’exploitation</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total des autres produits et charges</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total dû à vous</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total des plus-values réalisées</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total que vous devez</translation>
+    </message>
 </context>
 </TS>

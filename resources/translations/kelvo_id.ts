@@ -9327,5 +9327,213 @@
         <source>Still open</source>
         <translation>Masih terbuka</translation>
     </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Aset sama dengan liabilitas ditambah ekuitas</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Investasi dibeli</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Kas pada akhir</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Kas pada awal</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Biaya</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Beban pokok pendapatan</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Kredit dan kelebihan bayar</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Kredit dari pemasok</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Debit sama dengan kredit</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Laba tahun-tahun sebelumnya</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Aktivitas pendanaan</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Keuntungan</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Laba kotor</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Pendapatan · bruto, pajak dipotong, dan bersih</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Aktivitas investasi</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Investasi cocok dengan kepemilikan Anda</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Dikurangi pendapatan diinvestasikan kembali · bukan kas</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Dikurangi keuntungan terealisasi · dihitung di investasi</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Dikurangi keuntungan belum terealisasi · bukan kas</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Cocok dengan perubahan saldo bank Anda</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Kas bersih dari aktivitas pendanaan</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Kas bersih dari aktivitas investasi</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Kas bersih dari aktivitas operasi</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Perubahan bersih kas</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Laba bersih tahun berjalan</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Tanpa kontak</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Tidak ada pendapatan dalam periode ini</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Tidak ada apa pun dalam periode ini</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Tidak ada penjualan dalam periode ini</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Aktivitas operasi</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Beban operasional</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Laba operasional</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Pendapatan dan beban lain</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Pendapatan lain · investasi</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Hasil penjualan</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Jumlah unit</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Keuntungan terealisasi dan pendapatan</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Penjualan</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Terjual %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Investasi dijual</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total aset</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total beban pokok pendapatan</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total ekuitas</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total dari investasi</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total pendapatan</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total liabilitas</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total liabilitas &amp; ekuitas</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total beban operasional</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total pendapatan dan beban lain</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total piutang Anda</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total keuntungan terealisasi</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total utang Anda</translation>
+    </message>
 </context>
 </TS>

@@ -9327,5 +9327,213 @@
         <source>Still open</source>
         <translation>未決済</translation>
     </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>資産は負債と純資産の合計に一致</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>購入した投資</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>期末の現金</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>期首の現金</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>原価</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>売上原価</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>クレジットと過払い</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>仕入先からのクレジット</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>借方と貸方が一致</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>繰越利益</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>財務活動</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>損益</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>売上総利益</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>収益 · 総額、源泉徴収税、純額</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>投資活動</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>投資は保有銘柄と一致</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>再投資された収益を控除 · 非資金</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>実現損益を控除 · 投資活動に計上</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>未実現損益を控除 · 非資金</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>銀行残高の増減と一致</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>財務活動によるキャッシュ・フロー</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>投資活動によるキャッシュ・フロー</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>営業活動によるキャッシュ・フロー</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>現金の純増減</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>純利益（年初来）</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>連絡先なし</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>この期間の収益はありません</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>この期間は何もありません</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>この期間の売却はありません</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>営業活動</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>営業費用</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>営業利益</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>その他の収益と費用</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>その他の収益 · 投資</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>売却代金</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>実現損益と収益</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>売却</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>%@ を売却</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>売却した投資</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>資産合計</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>売上原価合計</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>純資産合計</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>投資からの合計</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>収益合計</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>負債合計</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>負債・純資産合計</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>営業費用合計</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>その他の収益と費用の合計</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>未収額合計</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>実現損益合計</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>未払額合計</translation>
+    </message>
 </context>
 </TS>

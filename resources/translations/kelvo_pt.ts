@@ -9327,5 +9327,213 @@
         <source>Still open</source>
         <translation>Em aberto</translation>
     </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Ativos iguais a passivos mais patrimônio</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Investimentos comprados</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Caixa no fim</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Caixa no início</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Custo da receita</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Créditos e pagamentos a maior</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Créditos de fornecedores</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Débitos iguais a créditos</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Lucros de exercícios anteriores</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Atividades de financiamento</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganho</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Lucro bruto</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Rendimentos · bruto, imposto retido e líquido</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Atividades de investimento</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Os investimentos conferem com suas posições</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Menos rendimentos reinvestidos · não caixa</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Menos ganhos realizados · contados em investimento</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Menos ganhos não realizados · não caixa</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Confere com a variação dos seus saldos bancários</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Caixa líquido das atividades de financiamento</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Caixa líquido das atividades de investimento</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Caixa líquido das atividades operacionais</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Variação líquida do caixa</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Lucro líquido no ano até a data</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Sem contato</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Sem rendimentos neste período</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Nada neste período</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Nada vendido neste período</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Atividades operacionais</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Despesas operacionais</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Lucro operacional</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Outras receitas e despesas</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Outras receitas · investimentos</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Receita da venda</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Ganhos realizados e rendimentos</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Vendas</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Vendido %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Investimentos vendidos</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total de ativos</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total do custo da receita</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total do patrimônio</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total dos investimentos</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total de receitas</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total de passivos</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total de passivos e patrimônio</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total de despesas operacionais</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total de outras receitas e despesas</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total devido a você</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total de ganhos realizados</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total que você deve</translation>
+    </message>
 </context>
 </TS>

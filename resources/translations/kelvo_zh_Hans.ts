@@ -9327,5 +9327,213 @@
         <source>Still open</source>
         <translation>仍未结清</translation>
     </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>资产等于负债加权益</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>购入的投资</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>期末现金</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>期初现金</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>成本</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>营业成本</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>贷项和多付款</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>供应商贷项</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>借方等于贷方</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>以前年度收益</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>筹资活动</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>收益</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>毛利润</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>收入 · 总额、预扣税和净额</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>投资活动</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>投资与持仓一致</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>减：再投资收入 · 非现金</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>减：已实现收益 · 计入投资活动</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>减：未实现收益 · 非现金</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>与银行余额变动一致</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>筹资活动产生的现金净额</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>投资活动产生的现金净额</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>经营活动产生的现金净额</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>现金净变动</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>本年累计净利润</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>无联系人</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>此期间无收入</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>此期间无内容</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>此期间无出售</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>经营活动</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>营业费用</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>营业利润</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>其他收入和费用</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>其他收入 · 投资</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>出售所得</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>已实现收益和收入</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>出售</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>已出售 %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>出售的投资</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>资产总计</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>营业成本合计</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>权益合计</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>投资合计</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>收入合计</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>负债合计</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>负债和权益合计</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>营业费用合计</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>其他收入和费用合计</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>应收合计</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>已实现收益合计</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>应付合计</translation>
+    </message>
 </context>
 </TS>

@@ -50,7 +50,7 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const QRectF bounds(rect());
     const QFont small = Theme::uiSmall();
-    const int leading = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    const int leading = Qt::AlignVCenter | Qt::AlignLeft;
     double top = 0;
     for (const std::vector<int>& line : rows_.rows) {
         double tallest = 0;

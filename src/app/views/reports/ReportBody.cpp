@@ -96,7 +96,7 @@ void ReportBody::rebuild() {
         NoticeCard::Props props;
         props.symbol = QStringLiteral("lock");
         props.text = closed;
-        props.link = NoticeCard::Link{tr("Fiscal year & closing"),
+        props.link = NoticeCard::Link{kelvo::tr("Fiscal year & closing"),
                                       [this] { store_.openSettings(SettingsSection::fiscal); }};
         closed_->setProps(std::move(props));
     }

@@ -61,8 +61,8 @@ public:
         const bool rtl = option.direction == Qt::RightToLeft;
         if (option.state & QStyle::State_MouseOver) painter->fillRect(option.rect, Theme::color(ColorRole::bgHover));
         const QRectF inner = QRectF(option.rect).adjusted(16, 8, -16, -8);
-        const int lead = Qt::AlignTop | (rtl ? Qt::AlignRight : Qt::AlignLeft);
-        const int trail = Qt::AlignTop | (rtl ? Qt::AlignLeft : Qt::AlignRight);
+        const int lead = Qt::AlignTop | Qt::AlignLeft;
+        const int trail = Qt::AlignTop | Qt::AlignRight;
         auto at = [&](double leading, double width, double top, double height) {
             return QRectF(rtl ? inner.right() - leading - width : inner.left() + leading, inner.top() + top, width, height);
         };
@@ -137,8 +137,8 @@ ReportLedgerPanel::ReportLedgerPanel(AppStore& store, ViewContext&, QWidget* par
     close_ = new SymbolButton(QStringLiteral("xmark"), 22, 11, Icons::Weight::regular, head);
     close_->setObjectName(QStringLiteral("reportLedgerClose"));
     close_->setRole(ColorRole::textTertiary);
-    close_->setToolTip(tr("Close"));
-    close_->setAccessibleName(tr("Close"));
+    close_->setToolTip(kelvo::tr("Close"));
+    close_->setAccessibleName(kelvo::tr("Close"));
     close_->onClick = [this] { if (onClose) onClose(); };
     headRow->addWidget(close_, 0, Qt::AlignTop);
     layout->addWidget(head);
@@ -186,7 +186,7 @@ ReportLedgerPanel::ReportLedgerPanel(AppStore& store, ViewContext&, QWidget* par
     });
     layout->addWidget(lines_, 1);
     empty_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary);
-    empty_->setText(tr("No entries in this period."));
+    empty_->setText(kelvo::tr("No entries in this period."));
     empty_->setContentsMargins(16, 16, 16, 16);
     layout->addWidget(empty_->keepLeading(Qt::AlignTop), 1);
 
@@ -197,7 +197,7 @@ ReportLedgerPanel::ReportLedgerPanel(AppStore& store, ViewContext&, QWidget* par
     footRow->setContentsMargins(16, 0, 16, 0);
     footRow->setSpacing(8);
     auto* hint = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary);
-    hint->setText(tr("Click a line to open its entry"));
+    hint->setText(kelvo::tr("Click a line to open its entry"));
     hint->setElide(Qt::ElideRight);
     footRow->addWidget(hint->keepLeading(), 1);
     open_ = new HeaderButton(HeaderButton::Kind::secondary, foot);

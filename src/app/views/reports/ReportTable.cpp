@@ -37,7 +37,7 @@ double paintFigures(QPainter& painter, const QRectF& bounds, const std::vector<R
                     const std::vector<bool>& setApart, const std::optional<ReportChangeCells>& change,
                     const ReportTableFit& fit, const QFont& font, bool rtl) {
     painter.setFont(font);
-    const int align = Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight);
+    const int align = Qt::AlignVCenter | Qt::AlignRight;
     double trailing = bounds.width();
     auto cell = [&](const ReportCell& shown, double width) {
         const QRectF rect = reportPlaced(bounds, trailing - width, width, bounds.top(), bounds.height(), rtl);
@@ -154,7 +154,7 @@ public:
                                     reportFigureFont(13, look.semiboldFigures), rtl) -
                        12;
         double x = look.leading;
-        const int align = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+        const int align = Qt::AlignVCenter | Qt::AlignLeft;
         if (row->chevron) {
             const QPixmap chevron = Icons::pixmap(*row->chevron, 10, Icons::Weight::semibold, ColorRole::textTertiary,
                                                   option.direction, painter->device()->devicePixelRatioF());
@@ -172,7 +172,7 @@ public:
         }
         // Badges and captions after the name, measured first so the name gives way to them.
         std::vector<std::pair<QString, Badge::Props>> badges;
-        if (row->credit) badges.push_back({tr("credit"), {QString(), ColorRole::textSecondary, ColorRole::bgActive, {}}});
+        if (row->credit) badges.push_back({kelvo::tr("credit"), {QString(), ColorRole::textSecondary, ColorRole::bgActive, {}}});
         if (row->late) badges.push_back({*row->late, {QString(), ColorRole::warning, ColorRole::warningSubtle, {}}});
         double after = 0;
         for (const auto& [text, props] : badges) after += 8 + Badge::widthFor(props, text);
@@ -284,8 +284,8 @@ ReportHeaderLine::ReportHeaderLine(QWidget* parent)
     setFixedHeight(32);
     earlier_->setObjectName(QStringLiteral("reportEarlierColumns"));
     later_->setObjectName(QStringLiteral("reportLaterColumns"));
-    earlier_->setToolTip(tr("Earlier columns"));
-    later_->setToolTip(tr("Later columns"));
+    earlier_->setToolTip(kelvo::tr("Earlier columns"));
+    later_->setToolTip(kelvo::tr("Later columns"));
     earlier_->onClick = [this] { if (onStep) onStep(1); };
     later_->onClick = [this] { if (onStep) onStep(-1); };
     Painting::followTheme(this);
@@ -323,7 +323,7 @@ void ReportHeaderLine::paintEvent(QPaintEvent*) {
     const QRectF bounds = QRectF(rect()).adjusted(sidePad, 0, -sidePad, 0);
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::border, layoutDirection());
     double trailing = bounds.width();
-    const int align = Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight);
+    const int align = Qt::AlignVCenter | Qt::AlignRight;
     auto heading = [&](const QString& text, double width, bool emphasised, bool lock) {
         painter.setFont(Theme::system(11, emphasised ? QFont::DemiBold : QFont::Normal));
         painter.setPen(Theme::color(emphasised ? ColorRole::textSecondary : ColorRole::textTertiary));
@@ -348,7 +348,7 @@ void ReportHeaderLine::paintEvent(QPaintEvent*) {
     const double firstEnd = fit_.slides() ? trailing - 12 - 56 : trailing - 12;
     painter.setFont(Theme::system(11));
     painter.setPen(Theme::color(ColorRole::textTertiary));
-    const int leading = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    const int leading = Qt::AlignVCenter | Qt::AlignLeft;
     double captionWidth = 0;
     if (!caption_.isEmpty()) captionWidth = std::min<double>(Painting::textWidth(painter.font(), caption_), firstEnd / 2);
     const double firstWidth = std::max(0.0, firstEnd - captionWidth - 8);
@@ -394,7 +394,7 @@ void ReportResultLine::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     double top = 0;
-    const int leading = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    const int leading = Qt::AlignVCenter | Qt::AlignLeft;
     if (result_) {
         const QFont label = Theme::system(17, QFont::Bold);
         const double content = reportLineHeight(label);

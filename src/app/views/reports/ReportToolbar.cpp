@@ -172,12 +172,12 @@ void ReportToolbar::setProps(const Props& props, const Report& report) {
             };
         else
             pick = [] {};
-        items.push_back({tr("Amounts") + QStringLiteral(": ") + amounts[i].title, std::nullopt, false, std::nullopt,
+        items.push_back({kelvo::tr("Amounts") + QStringLiteral(": ") + amounts[i].title, std::nullopt, false, std::nullopt,
                          amounts[i].selected, pick});
     }
     if (sections.basis) {
         for (const ReportBasis basis : {ReportBasis::accrual, ReportBasis::cash})
-            items.push_back({tr("Basis") + QStringLiteral(": ") + (basis == ReportBasis::cash ? tr("Cash") : tr("Accrual")),
+            items.push_back({kelvo::tr("Basis") + QStringLiteral(": ") + (basis == ReportBasis::cash ? kelvo::tr("Cash") : kelvo::tr("Accrual")),
                              std::nullopt, false, std::nullopt, options.basis == basis, [store, options, basis] {
                                  ReportOptions next = options;
                                  next.basis = basis;
@@ -186,14 +186,14 @@ void ReportToolbar::setProps(const Props& props, const Report& report) {
     }
     if (sections.aging) {
         for (const auto ageBy : {AgingOptions::AgeBy::dueDate, AgingOptions::AgeBy::invoiceDate})
-            items.push_back({tr("Age by") + QStringLiteral(": ") +
-                                 (ageBy == AgingOptions::AgeBy::dueDate ? tr("Due date") : tr("Invoice date")),
+            items.push_back({kelvo::tr("Age by") + QStringLiteral(": ") +
+                                 (ageBy == AgingOptions::AgeBy::dueDate ? kelvo::tr("Due date") : kelvo::tr("Invoice date")),
                              std::nullopt, false, std::nullopt, options.agingView.ageBy == ageBy, [store, options, ageBy] {
                                  ReportOptions next = options;
                                  next.agingView.ageBy = ageBy;
                                  store(next);
                              }});
-        items.push_back({tr("Show invoices"), std::nullopt, false, options.agingView.showsInvoices, false,
+        items.push_back({kelvo::tr("Show invoices"), std::nullopt, false, options.agingView.showsInvoices, false,
                          [store, options] {
                              ReportOptions next = options;
                              next.agingView.showsInvoices = !next.agingView.showsInvoices;
@@ -201,22 +201,22 @@ void ReportToolbar::setProps(const Props& props, const Report& report) {
                          }});
     }
     if (sections.showsEmpty)
-        items.push_back({tr("Show accounts with no activity"), std::nullopt, false, options.showsEmpty, false,
+        items.push_back({kelvo::tr("Show accounts with no activity"), std::nullopt, false, options.showsEmpty, false,
                          [store, options] {
                              ReportOptions next = options;
                              next.showsEmpty = !next.showsEmpty;
                              store(next);
                          }});
     if (sections.showsCodes)
-        items.push_back({tr("Show account codes"), std::nullopt, false, options.showsCodes, false, [store, options] {
+        items.push_back({kelvo::tr("Show account codes"), std::nullopt, false, options.showsCodes, false, [store, options] {
                              ReportOptions next = options;
                              next.showsCodes = !next.showsCodes;
                              store(next);
                          }});
     auto* view = new ADropdown(new DropdownButtonLabel(QStringLiteral("slider.horizontal.3"),
-                                                       props.compact ? std::optional<QString>() : tr("View")));
+                                                       props.compact ? std::optional<QString>() : kelvo::tr("View")));
     view->setObjectName(QStringLiteral("reportView"));
-    view->setToolTip(tr("View"));
+    view->setToolTip(kelvo::tr("View"));
     view->setProps({std::move(items), static_cast<int>(sections.width), false});
     row_->addWidget(view);
 
@@ -225,8 +225,8 @@ void ReportToolbar::setProps(const Props& props, const Report& report) {
         analyse->setObjectName(QStringLiteral("reportAnalyse"));
         analyse->setProps({QString::fromUtf8(textKey("Analyse")), QStringLiteral("sparkles"), ColorRole::accent,
                            ColorRole::onAccent, props.compact, true});
-        analyse->setToolTip(props.compact ? tr("Analyse") : QString());
-        analyse->setAccessibleName(tr("Analyse"));
+        analyse->setToolTip(props.compact ? kelvo::tr("Analyse") : QString());
+        analyse->setAccessibleName(kelvo::tr("Analyse"));
         analyse->onClick = [this] { if (onAnalyse) onAnalyse(); };
         row_->addWidget(analyse);
     }
