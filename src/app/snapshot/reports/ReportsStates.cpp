@@ -13,6 +13,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStore.h"
+#include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "core/reports/ReportBooks.h"
@@ -31,7 +32,8 @@ std::string dateText(const std::optional<LocalDate>& date) {
 // One report screen inside the window shell, with the kind's options changed by `edit` (none:
 // the defaults), written to the prefix, the name and ".png", then its timing line.
 void screen(const Workspace& books, const std::filesystem::path& folder, const std::string& prefix,
-            const std::string& name, ReportKind kind, const std::function<void(ReportOptions&)>& edit = {}) {
+            const std::string& name, ReportKind kind, const std::function<void(ReportOptions&)>& edit = {},
+            const std::string& drilledCode = {}) {
     const Clock::time_point started = Clock::now();
     const std::unique_ptr<AppStore> shot = store(books);
     shot->setScreen(ReportPage::screen(kind));
@@ -41,7 +43,19 @@ void screen(const Workspace& books, const std::filesystem::path& folder, const s
         ReportOptionsStore::setOptions(*shot, options, kind);
     }
     const SnapshotSize window = windowSize();
-    render(rootView(*shot), QSizeF(window.width, window.height), folder / (prefix + name + ".png"));
+    // The ledger panel of the account with `drilledCode` open, as a click on its row opens it.
+    std::optional<Uuid> drilled;
+    for (const Account& account : books.accounts)
+        if (!drilledCode.empty() && account.code == drilledCode) drilled = account.id;
+    const SnapshotView root = rootView(*shot);
+    render(
+        [&root, drilled](ViewContext& context) {
+            QWidget* view = root(context);
+            if (drilled)
+                if (auto* page = view->findChild<ReportScreen*>()) page->toggleDrill(*drilled);
+            return view;
+        },
+        QSizeF(window.width, window.height), folder / (prefix + name + ".png"));
     char line[160];
     std::snprintf(line, sizeof line, "  %s: %.1f s", name.c_str(),
                   std::chrono::duration<double>(Clock::now() - started).count());
@@ -109,6 +123,15 @@ void renderReportsStates(const std::filesystem::path& folder) {
            [](ReportOptions& o) { o.aging = DocumentKind::bill; });
     screen(books, folder, prefix, "bs-compared", ReportKind::balanceSheet,
            [](ReportOptions& o) { o.comparison = ReportComparison::previousYear; });
+    screen(books, folder, prefix, "bs-ledger-panel", ReportKind::balanceSheet, {}, "1010");
+    screen(books, folder, prefix, "pnl-ledger-panel", ReportKind::profitAndLoss,
+           [](ReportOptions& o) { o.preset = DatePreset::yearToDate; }, "4000");
+    screen(books, folder, prefix, "pnl-ytd-by-month-ledger-panel", ReportKind::profitAndLoss,
+           [](ReportOptions& o) {
+               o.preset = DatePreset::yearToDate;
+               o.layout = ReportLayout::byMonth;
+           },
+           "6000");
 }
 
 } // namespace kelvo::Snapshot

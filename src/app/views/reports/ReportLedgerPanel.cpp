@@ -7,11 +7,15 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -52,6 +56,8 @@ namespace {
 class DrillLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    /// The width of the date column: 64, or the widest date of the lines shown.
+    double dateWidth = 64;
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {380, 46}; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const auto* model = static_cast<const ReportDrillLines*>(index.model());
@@ -68,10 +74,10 @@ public:
         };
         painter->setFont(Theme::uiSmall());
         painter->setPen(Theme::color(ColorRole::textPrimary));
-        painter->drawText(at(0, 64, 0, 16), lead, line->date);
+        painter->drawText(at(0, dateWidth, 0, 16), lead | Qt::TextDontClip, line->date);
         painter->setFont(Theme::amount(10));
         painter->setPen(Theme::color(ColorRole::textTertiary));
-        painter->drawText(at(0, 64, 17, 14), lead, line->number);
+        painter->drawText(at(0, dateWidth, 17, 14), lead | Qt::TextDontClip, line->number);
         const double figures = 110;
         painter->setFont(reportFigureFont(12, false));
         painter->setPen(Theme::color(ColorRole::textPrimary));
@@ -81,8 +87,8 @@ public:
         painter->drawText(at(inner.width() - figures, figures, 17, 14), trail, line->balance);
         painter->setFont(Theme::uiSmall());
         painter->setPen(Theme::color(ColorRole::textSecondary));
-        const double width = inner.width() - 64 - 8 - figures - 8;
-        Painting::drawText(*painter, at(72, width, 0, 30), lead | Qt::TextWordWrap,
+        const double width = inner.width() - dateWidth - 8 - figures - 8;
+        Painting::drawText(*painter, at(dateWidth + 8, width, 0, 30), lead | Qt::TextWordWrap,
                            QFontMetricsF(painter->font()).elidedText(line->description, Qt::ElideRight, width * 2 - 20));
         painter->fillRect(QRectF(option.rect.left(), option.rect.bottom(), option.rect.width(), 1),
                           Theme::color(ColorRole::borderSubtle));
@@ -113,7 +119,7 @@ QWidget* fact(const ReportDrill::Fact& shown) {
 
 } // namespace
 
-ReportLedgerPanel::ReportLedgerPanel(AppStore& store, ViewContext&, QWidget* parent)
+ReportLedgerPanel::ReportLedgerPanel(AppStore& store, ViewContext& context, QWidget* parent)
     : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("reportLedgerPanel"));
     setAutoFillBackground(false);
@@ -165,13 +171,16 @@ ReportLedgerPanel::ReportLedgerPanel(AppStore& store, ViewContext&, QWidget* par
     lines_ = new QListView;
     lines_->setObjectName(QStringLiteral("reportLedgerLines"));
     lines_->setModel(model_);
-    lines_->setItemDelegate(new DrillLineDelegate(lines_));
+    delegate_ = new DrillLineDelegate(lines_);
+    lines_->setItemDelegate(delegate_);
     lines_->setFrameShape(QFrame::NoFrame);
     lines_->setMouseTracking(true);
     lines_->setSelectionMode(QAbstractItemView::NoSelection);
     lines_->setFocusPolicy(Qt::NoFocus);
     lines_->setUniformItemSizes(true);
     lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A snapshot shows the latest lines without a scroll bar, as the kit's scroll areas do.
+    if (context.isSnapshot()) lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lines_->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     connect(lines_, &QListView::clicked, this, [this](const QModelIndex& index) {
         const ReportDrill::Line* line = model_->line(index);
@@ -230,6 +239,10 @@ void ReportLedgerPanel::setDrill(ReportDrill drill, const Uuid& accountID, const
         delete item;
     }
     for (const ReportDrill::Fact& shown : drill_.facts) static_cast<QHBoxLayout*>(row)->addWidget(fact(shown), 1);
+    double dates = 64;
+    const QFontMetricsF metrics(Theme::uiSmall());
+    for (const ReportDrill::Line& line : drill_.lines) dates = std::max(dates, std::ceil(metrics.horizontalAdvance(line.date)) + 2);
+    static_cast<DrillLineDelegate*>(delegate_)->dateWidth = dates;
     model_->setLines(drill_.lines);
     lines_->setVisible(!drill_.lines.empty());
     empty_->setVisible(drill_.lines.empty());

@@ -7,6 +7,7 @@
 #include "app/views/reports/model/ReportDrill.h"
 
 class QListView;
+class QStyledItemDelegate;
 class QVBoxLayout;
 
 namespace kelvo {
@@ -44,6 +45,8 @@ private:
     QWidget* facts_;
     QListView* lines_;
     class ReportDrillLines* model_;
+    /// The list's delegate, owned by the list.
+    QStyledItemDelegate* delegate_;
     TextLabel* empty_;
     HeaderButton* open_;
 };

@@ -349,9 +349,11 @@ void ReportHeaderLine::paintEvent(QPaintEvent*) {
     painter.setFont(Theme::system(11));
     painter.setPen(Theme::color(ColorRole::textTertiary));
     const int leading = Qt::AlignVCenter | Qt::AlignLeft;
+    // The first heading keeps its own width; the caption of the hidden columns takes the rest.
+    const double firstWidth = std::min<double>(Painting::textWidth(painter.font(), view_.first), firstEnd);
     double captionWidth = 0;
-    if (!caption_.isEmpty()) captionWidth = std::min<double>(Painting::textWidth(painter.font(), caption_), firstEnd / 2);
-    const double firstWidth = std::max(0.0, firstEnd - captionWidth - 8);
+    if (!caption_.isEmpty())
+        captionWidth = std::clamp<double>(Painting::textWidth(painter.font(), caption_), 0, firstEnd - firstWidth - 8);
     painter.drawText(reportPlaced(bounds, 0, firstWidth, 0, height(), rtl), leading,
                      QFontMetricsF(painter.font()).elidedText(view_.first, Qt::ElideRight, firstWidth));
     if (captionWidth > 0)

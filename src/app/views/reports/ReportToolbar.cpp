@@ -48,8 +48,13 @@ void ReportToolbar::paintEvent(QPaintEvent*) {
 }
 
 void ReportToolbar::setProps(const Props& props, const Report& report) {
+    // The old controls go at once from sight; they are deleted later, as one of them may be
+    // running the pick that rebuilt the toolbar.
     while (QLayoutItem* item = row_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
     const ReportContext context = ReportOptionsStore::context(store_);
