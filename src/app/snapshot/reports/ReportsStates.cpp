@@ -77,6 +77,8 @@ void renderReportsStates(const std::filesystem::path& folder) {
     screen(books, folder, prefix, "cf-month", ReportKind::cashFlow);
     screen(books, folder, prefix, "tb-today", ReportKind::trialBalance);
     screen(books, folder, prefix, "aging-receivables", ReportKind::receivablesAging);
+    screen(books, folder, prefix, "gains-ytd", ReportKind::realizedGains,
+           [](ReportOptions& options) { options.preset = DatePreset::yearToDate; });
     if (narrow) {
         screen(books, folder, prefix, "pnl-ytd-by-month", ReportKind::profitAndLoss, [](ReportOptions& options) {
             options.preset = DatePreset::yearToDate;

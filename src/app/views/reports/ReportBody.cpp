@@ -37,14 +37,18 @@ ReportBody::ReportBody(AppStore& store, QWidget* parent) : QWidget(parent), stor
     stack->addWidget(closed_);
     stack->addSpacing(16);
     header_ = new ReportHeaderLine;
-    header_->onStep = [this](int earlier) {
-        // Rebuilt at once: a step moves the columns by whole columns.
-        shift_ = std::max(0, shift_ + earlier);
+    // A step moves the columns by whole columns and is drawn at once.
+    const auto step = [this](int earlier) {
+        const int moved = fit_.steps(earlier);
+        if (moved == 0) return;
+        shift_ = std::max(0, shift_ + moved);
         rebuild();
     };
+    header_->onStep = step;
     stack->addWidget(header_);
     table_ = new ReportTableList;
     table_->onClick = [this](const ReportRowView& row) { click(row); };
+    table_->onStep = step;
     stack->addWidget(table_);
     result_ = new ReportResultLine;
     stack->addWidget(result_);
@@ -87,8 +91,9 @@ void ReportBody::rebuild() {
     const ReportContext context = ReportOptionsStore::context(store_);
     const std::vector<QString> titles = ReportCaptions::columnTitles(context, report_);
     const ReportFontMeasurer measurer;
-    ReportTableFit fit = ReportTableFit::make(report_, options_.amounts, titles, tableWidth - 24, shift_, measurer);
-    if (shift_ > 0 && fit.hiddenBefore == 0 && fit.hiddenAfter == 0) shift_ = 0;
+    fit_ = ReportTableFit::make(report_, options_.amounts, titles, tableWidth - 24, shift_, measurer);
+    if (shift_ > 0 && !fit_.slides()) shift_ = 0;
+    const ReportTableFit& fit = fit_;
 
     figures_->setFigures(report_, KeyFigures::figures(context, report_, options_), tableWidth);
     const QString closed = ReportPage::closedText(context, report_);

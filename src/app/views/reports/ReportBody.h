@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/store/state/ReportOptions.h"
+#include "app/views/reports/model/ReportTableFit.h"
 #include "core/reports/Report.h"
 
 namespace kelvo {
@@ -50,6 +51,8 @@ private:
     int shift_ = 0;
     std::set<std::string> opened_;
     double builtWidth_ = -1;
+    /// The fit of the last build, which steps are measured against.
+    ReportTableFit fit_;
 
     QWidget* column_;
     KeyFiguresStrip* figures_;

@@ -5,7 +5,7 @@
 namespace kelvo {
 
 /// Fills the window's pages of the report screens: profit and loss, balance sheet, cash flow,
-/// trial balance and aging. `Page` is the shell's factory type, taken as a template so this area
+/// trial balance, aging and realized gains. `Page` is the shell's factory type, taken as a template so this area
 /// needs nothing of the shell.
 template <typename Pages>
 void registerReportScreens(Pages& pages) {
@@ -19,6 +19,7 @@ void registerReportScreens(Pages& pages) {
     pages[Screen::cashFlow] = page(ReportKind::cashFlow);
     pages[Screen::trialBalance] = page(ReportKind::trialBalance);
     pages[Screen::aging] = page(ReportKind::receivablesAging);
+    pages[Screen::investmentGains] = page(ReportKind::realizedGains);
 }
 
 } // namespace kelvo

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -151,7 +152,7 @@ public:
         double labelEnd = inner.width();
         if (look.showsFigures)
             labelEnd = paintFigures(*painter, firstLine, row->cells, row->setApart, row->change, fit,
-                                    reportFigureFont(13, look.semiboldFigures), rtl) -
+                                    row->captions ? Theme::system(11) : reportFigureFont(13, look.semiboldFigures), rtl) -
                        12;
         double x = look.leading;
         const int align = Qt::AlignVCenter | Qt::AlignLeft;
@@ -246,6 +247,7 @@ ReportTableList::ReportTableList(QWidget* parent)
 void ReportTableList::setRows(std::vector<ReportRowView> rows, const ReportTableFit& fit) {
     delegate_->fit = fit;
     delegate_->hovered.clear();
+    slides_ = fit.slides();
     double height = 0;
     for (const ReportRowView& row : rows) height += std::ceil(ReportRowDelegate::height(row));
     model_->setRows(std::move(rows));
@@ -266,6 +268,25 @@ void ReportTableList::mouseMoveEvent(QMouseEvent* event) {
     }
     viewport()->setCursor(row && row->interactive ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QListView::mouseMoveEvent(event);
+}
+
+void ReportTableList::wheelEvent(QWheelEvent* event) {
+    SwipeReader::Event read;
+    const bool precise = !event->pixelDelta().isNull();
+    read.dx = precise ? event->pixelDelta().x() : event->angleDelta().x() / 120.0;
+    read.dy = precise ? event->pixelDelta().y() : event->angleDelta().y() / 120.0;
+    read.precise = precise;
+    read.momentum = event->phase() == Qt::ScrollMomentum;
+    read.begins = event->phase() == Qt::ScrollBegin;
+    const SwipeReader::Outcome outcome = swipes_.read(read, slides_, true);
+    if (!outcome.consumed) {
+        // Vertical scrolling belongs to the report body around the table.
+        event->ignore();
+        return;
+    }
+    event->accept();
+    for (const int step : outcome.steps)
+        if (onStep) onStep(step);
 }
 
 void ReportTableList::leaveEvent(QEvent* event) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/views/reports/model/ReportRowViews.h"
+#include "app/views/reports/model/SwipeReader.h"
 
 namespace kelvo {
 
@@ -44,16 +45,22 @@ public:
     [[nodiscard]] ReportTableModel* tableModel() const { return model_; }
     /// A click on a line.
     std::function<void(const ReportRowView&)> onClick;
+    /// A whole column step of a sideways swipe or wheel over the table: +1 toward earlier
+    /// columns, −1 toward later ones; only while columns are hidden.
+    std::function<void(int)> onStep;
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
     ReportTableModel* model_;
     class ReportRowDelegate* delegate_;
     int height_ = 0;
+    bool slides_ = false;
+    SwipeReader swipes_;
 };
 
 /// The header line over the table: the first heading, the column stepper when columns are

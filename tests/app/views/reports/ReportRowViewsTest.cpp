@@ -86,6 +86,27 @@ TEST_F(ReportRowViewsTest, TheTrialBalanceCheckLineSaysWhetherDebitsEqualCredits
     EXPECT_FALSE(ReportRowViews::check(context, balance));
 }
 
+TEST_F(ReportRowViewsTest, TheRealizedGainsIncomeRowHeadsItsColumnsWithCaptions) {
+    const Workspace books = SampleData::demo();
+    const ReportContext context{books, day("2026-06-30")};
+    Report gains;
+    gains.kind = ReportKind::realizedGains;
+    for (const char* label : {"Quantity", "Proceeds", "Cost", "Gain"})
+        gains.columns.push_back({ReportColumnKind::label, label, day("2026-01-01"), day("2026-06-30")});
+    ReportRow income = row("income", ReportRowStyle::section, {});
+    income.translate = true;
+    gains.rows = {income, row("income.aapl", ReportRowStyle::item, {std::nullopt, dec("10"), dec("1"), dec("9")})};
+    const ReportTableFit fit = ReportTableFit::make(gains, ReportScale::full, {}, 900, 0, measurer);
+    const std::vector<ReportRowView> rows = ReportRowViews::rows(context, gains, fit, {}, true, std::nullopt);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].captions);
+    ASSERT_EQ(rows[0].cells.size(), 4u);
+    EXPECT_EQ(rows[0].cells[1].text, QStringLiteral("Gross"));
+    EXPECT_EQ(rows[0].cells[3].text, QStringLiteral("Net"));
+    EXPECT_FALSE(rows[0].change);
+    EXPECT_FALSE(rows[1].captions);
+}
+
 TEST_F(ReportRowViewsTest, TheHeaderShowsOnlyWithTwoFigureColumns) {
     const Workspace books = SampleData::demo();
     const ReportContext context{books, day("2026-06-30")};

@@ -35,6 +35,7 @@ ReportRowView view(const ReportContext& context, const Report& report, const Rep
     }
     if (shown.look.showsFigures) {
         if (ReportCells::hasCaptions(report, row)) {
+            shown.captions = true;
             for (const int column : fit.visible) {
                 shown.cells.push_back({ReportCells::caption(column), ColorRole::textTertiary});
                 shown.setApart.push_back(false);

@@ -34,6 +34,9 @@ struct ReportRowView {
     std::optional<QString> help;
     /// One cell per visible column of the fit, in its order.
     std::vector<ReportCell> cells;
+    /// The cells are the captions over the income columns of realized gains, in the small
+    /// interface font, not figures.
+    bool captions = false;
     /// Whether each cell gets 12 more points on its leading side.
     std::vector<bool> setApart;
     /// The change cells when the fit draws the change column.
