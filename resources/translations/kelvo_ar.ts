@@ -9535,5 +9535,13 @@
         <source>Total you owe</source>
         <translation>إجمالي المستحق عليك</translation>
     </message>
+    <message>
+        <source>Payables</source>
+        <translation>الذمم الدائنة</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>الذمم المدينة</translation>
+    </message>
 </context>
 </TS>

@@ -9535,5 +9535,13 @@
         <source>Total you owe</source>
         <translation>Summe Verbindlichkeiten gegenüber Lieferanten</translation>
     </message>
+    <message>
+        <source>Payables</source>
+        <translation>Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Forderungen</translation>
+    </message>
 </context>
 </TS>

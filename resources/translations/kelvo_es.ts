@@ -9535,5 +9535,13 @@
         <source>Total you owe</source>
         <translation>Total que debes</translation>
     </message>
+    <message>
+        <source>Payables</source>
+        <translation>Por pagar</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Por cobrar</translation>
+    </message>
 </context>
 </TS>

@@ -9535,5 +9535,13 @@
         <source>Total you owe</source>
         <translation>Total que vous devez</translation>
     </message>
+    <message>
+        <source>Payables</source>
+        <translation>Dettes</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Créances</translation>
+    </message>
 </context>
 </TS>

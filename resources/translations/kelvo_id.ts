@@ -9535,5 +9535,13 @@
         <source>Total you owe</source>
         <translation>Total utang Anda</translation>
     </message>
+    <message>
+        <source>Payables</source>
+        <translation>Utang</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Piutang</translation>
+    </message>
 </context>
 </TS>

@@ -9535,5 +9535,13 @@
         <source>Total you owe</source>
         <translation>未払額合計</translation>
     </message>
+    <message>
+        <source>Payables</source>
+        <translation>買掛金</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>売掛金</translation>
+    </message>
 </context>
 </TS>

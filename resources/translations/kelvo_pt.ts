@@ -9535,5 +9535,13 @@
         <source>Total you owe</source>
         <translation>Total que você deve</translation>
     </message>
+    <message>
+        <source>Payables</source>
+        <translation>A pagar</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>A receber</translation>
+    </message>
 </context>
 </TS>

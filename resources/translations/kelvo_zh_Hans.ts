@@ -9535,5 +9535,13 @@
         <source>Total you owe</source>
         <translation>应付合计</translation>
     </message>
+    <message>
+        <source>Payables</source>
+        <translation>应付</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>应收</translation>
+    </message>
 </context>
 </TS>

@@ -19,9 +19,51 @@ KeyFiguresStrip::KeyFiguresStrip(QWidget* parent) : QWidget(parent) {
     Painting::followTheme(this);
 }
 
-double KeyFiguresStrip::tileHeight(const KeyFigure& tile, double size) const {
+namespace {
+
+// The width of each tile of a line of `count` tiles across `width`.
+double tileWidthOf(const KeyFigureRows& rows, int count, double width) {
+    const double gap = rows.arrows ? 6 + 12 + 6 : 12;
+    // Lines of two keep a half-width slot for a lone tile, so tiles of every line line up.
+    const int slots = rows.rows.size() > 1 ? std::max(count, 2) : count;
+    const double tile = (width - gap * (slots - 1)) / std::max(1, slots);
+    return rows.lone ? std::min(tile, 420.0) : tile;
+}
+
+// The legend under an age bar: the swatches of the buckets holding something, then "…: none"
+// for the others, which starts a line of its own when the swatches leave it no room.
+struct LegendLayout {
+    std::vector<const KeyFigure::Segment*> shown;
+    QString none;
+    bool noneBelow = false;
+};
+
+LegendLayout legendLayout(const std::vector<KeyFigure::Segment>& bar, double width) {
+    const QFont legend = Theme::system(11);
+    LegendLayout layout;
+    std::vector<QString> empty;
+    double used = 0;
+    for (const KeyFigure::Segment& segment : bar) {
+        if (segment.amount.toDouble() <= 0) {
+            empty.push_back(segment.title);
+            continue;
+        }
+        layout.shown.push_back(&segment);
+        used += 13 + Painting::textWidth(legend, segment.title) + 14;
+    }
+    layout.none = KeyFigures::noneText(empty);
+    layout.noneBelow = !layout.none.isEmpty() && used > 0 && used + Painting::textWidth(legend, layout.none) > width;
+    return layout;
+}
+
+} // namespace
+
+double KeyFiguresStrip::tileHeight(const KeyFigure& tile, double size, double width) const {
     const double small = reportLineHeight(Theme::uiSmall());
-    const double middle = tile.bar ? 4 + 10 + 8 + reportLineHeight(Theme::system(11)) : reportLineHeight(reportFigureFont(size, true));
+    const double legend = reportLineHeight(Theme::system(11));
+    const bool twoLines = tile.bar && legendLayout(*tile.bar, width - 32).noneBelow;
+    const double middle = tile.bar ? 4 + 10 + 8 + legend + (twoLines ? 4 + legend : 0)
+                                   : reportLineHeight(reportFigureFont(size, true));
     return 14 + small + 6 + middle + 6 + small + 14;
 }
 
@@ -32,8 +74,9 @@ void KeyFiguresStrip::setFigures(const Report& report, std::vector<KeyFigure> ti
     double height = 0;
     for (std::size_t line = 0; line < rows_.rows.size(); ++line) {
         double tallest = 0;
+        const double tile = tileWidthOf(rows_, static_cast<int>(rows_.rows[line].size()), width);
         for (const int index : rows_.rows[line])
-            tallest = std::max(tallest, tileHeight(tiles_[static_cast<std::size_t>(index)], rows_.valueSize));
+            tallest = std::max(tallest, tileHeight(tiles_[static_cast<std::size_t>(index)], rows_.valueSize, tile));
         height += tallest + (line > 0 ? 12 : 0);
     }
     height_ = static_cast<int>(std::ceil(height));
@@ -53,15 +96,12 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
     const int leading = Qt::AlignVCenter | Qt::AlignLeft;
     double top = 0;
     for (const std::vector<int>& line : rows_.rows) {
+        const int count = static_cast<int>(line.size());
+        const double gap = rows_.arrows ? 6 + 12 + 6 : 12;
+        const double tileWidth = tileWidthOf(rows_, count, bounds.width());
         double tallest = 0;
         for (const int index : line)
-            tallest = std::max(tallest, tileHeight(tiles_[static_cast<std::size_t>(index)], rows_.valueSize));
-        const double gap = rows_.arrows ? 6 + 12 + 6 : 12;
-        const int count = static_cast<int>(line.size());
-        // Lines of two keep a half-width slot for a lone tile, so tiles of every line line up.
-        const int slots = rows_.rows.size() > 1 ? std::max(count, 2) : count;
-        double tileWidth = (bounds.width() - gap * (slots - 1)) / std::max(1, slots);
-        if (rows_.lone) tileWidth = std::min(tileWidth, 420.0);
+            tallest = std::max(tallest, tileHeight(tiles_[static_cast<std::size_t>(index)], rows_.valueSize, tileWidth));
         double x = 0;
         for (int i = 0; i < count; ++i) {
             const KeyFigure& tile = tiles_[static_cast<std::size_t>(line[static_cast<std::size_t>(i)])];
@@ -94,6 +134,7 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
                 clip.addRoundedRect(track, 5, 5);
                 painter.setClipPath(clip);
                 for (const KeyFigure::Segment& segment : *tile.bar) {
+                    if (segment.amount.toDouble() <= 0) continue;
                     const double share = whole > 0 ? segment.amount.toDouble() / whole : 0;
                     const double width = std::max(inner.width() * share - 2, 3.0);
                     painter.fillRect(reportPlaced(track, at, width, track.top(), 10, rtl), Theme::color(segment.color));
@@ -104,7 +145,9 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
                 const QFont legend = Theme::system(11);
                 painter.setFont(legend);
                 double lx = 0;
-                for (const KeyFigure::Segment& segment : *tile.bar) {
+                const LegendLayout layout = legendLayout(*tile.bar, tileWidth - 32);
+                for (const KeyFigure::Segment* shown : layout.shown) {
+                    const KeyFigure::Segment& segment = *shown;
                     const double textWidth = Painting::textWidth(legend, segment.title);
                     if (lx + 13 + textWidth > inner.width()) break;
                     const QRectF swatch = reportPlaced(inner, lx, 8, y + (reportLineHeight(legend) - 8) / 2, 8, rtl);
@@ -112,6 +155,16 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
                     painter.setPen(Theme::color(ColorRole::textTertiary));
                     painter.drawText(reportPlaced(inner, lx + 13, textWidth, y, reportLineHeight(legend), rtl), leading, segment.title);
                     lx += 13 + textWidth + 14;
+                }
+                if (!layout.none.isEmpty()) {
+                    if (layout.noneBelow) {
+                        y += reportLineHeight(legend) + 4;
+                        lx = 0;
+                    }
+                    painter.setPen(Theme::color(ColorRole::textDisabled));
+                    const double room = std::max(0.0, inner.width() - lx);
+                    painter.drawText(reportPlaced(inner, lx, room, y, reportLineHeight(legend), rtl), leading,
+                                     QFontMetricsF(legend).elidedText(layout.none, Qt::ElideRight, room));
                 }
                 y += reportLineHeight(legend) + 6;
             } else {

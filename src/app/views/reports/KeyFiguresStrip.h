@@ -22,7 +22,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    [[nodiscard]] double tileHeight(const KeyFigure& tile, double size) const;
+    /// The height of `tile` at the value size `size` in a tile `width` wide.
+    [[nodiscard]] double tileHeight(const KeyFigure& tile, double size, double width) const;
     std::vector<KeyFigure> tiles_;
     KeyFigureRows rows_;
     double width_ = 0;

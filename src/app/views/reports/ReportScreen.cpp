@@ -192,7 +192,8 @@ void ReportScreen::refresh() {
         tabs_->setProps({{QStringLiteral("Receivables"), QStringLiteral("Payables")},
                          options.aging == DocumentKind::bill ? QStringLiteral("Payables") : QStringLiteral("Receivables"),
                          {},
-                         {}});
+                         {{QStringLiteral("Receivables"), kelvo::tr("Receivables")},
+                          {QStringLiteral("Payables"), kelvo::tr("Payables")}}});
     toolbar_->setProps({kind_, shown, options, ready, ReportPage::compact(contentWidth, panel),
                         store_.state<ReportsState>().isAnalysisOpen},
                        report);
