@@ -9543,5 +9543,17 @@
         <source>Receivables</source>
         <translation>الذمم المدينة</translation>
     </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>نقدي</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>الفترات</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>عرض</translation>
+    </message>
 </context>
 </TS>

@@ -9543,5 +9543,17 @@
         <source>Receivables</source>
         <translation>Forderungen</translation>
     </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Zahlungsbasis</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Zeiträume</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Ansicht</translation>
+    </message>
 </context>
 </TS>

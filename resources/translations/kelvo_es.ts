@@ -9543,5 +9543,17 @@
         <source>Receivables</source>
         <translation>Por cobrar</translation>
     </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Períodos</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Ver</translation>
+    </message>
 </context>
 </TS>

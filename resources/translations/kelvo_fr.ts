@@ -9543,5 +9543,17 @@
         <source>Receivables</source>
         <translation>Créances</translation>
     </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Trésorerie</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Périodes</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Affichage</translation>
+    </message>
 </context>
 </TS>

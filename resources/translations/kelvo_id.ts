@@ -9543,5 +9543,17 @@
         <source>Receivables</source>
         <translation>Piutang</translation>
     </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Tampilan</translation>
+    </message>
 </context>
 </TS>

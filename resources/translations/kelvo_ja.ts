@@ -9543,5 +9543,17 @@
         <source>Receivables</source>
         <translation>売掛金</translation>
     </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>現金主義</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>表示</translation>
+    </message>
 </context>
 </TS>

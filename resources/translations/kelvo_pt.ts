@@ -9543,5 +9543,17 @@
         <source>Receivables</source>
         <translation>A receber</translation>
     </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Caixa</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Períodos</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Ver</translation>
+    </message>
 </context>
 </TS>

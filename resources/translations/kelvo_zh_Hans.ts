@@ -9543,5 +9543,17 @@
         <source>Receivables</source>
         <translation>应收</translation>
     </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>收付实现制</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>期间</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>视图</translation>
+    </message>
 </context>
 </TS>

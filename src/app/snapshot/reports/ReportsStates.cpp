@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
@@ -60,6 +61,24 @@ void screen(const Workspace& books, const std::filesystem::path& folder, const s
     std::snprintf(line, sizeof line, "  %s: %.1f s", name.c_str(),
                   std::chrono::duration<double>(Clock::now() - started).count());
     say(line);
+}
+
+// The report screen of `kind` in a live window with one control clicked, shot whole and with
+// the popover alone ("-popover").
+void driven(const Workspace& books, const std::filesystem::path& folder, const std::string& name, ReportKind kind,
+            const char* control, const std::function<void(ReportOptions&)>& edit = {}) {
+    const std::unique_ptr<AppStore> shot = store(books);
+    shot->setScreen(ReportPage::screen(kind));
+    if (edit) {
+        ReportOptions options = ReportOptionsStore::options(*shot, kind);
+        edit(options);
+        ReportOptionsStore::setOptions(*shot, options, kind);
+    }
+    const SnapshotSize window = windowSize();
+    Drive drive(rootView(*shot), QSizeF(window.width, window.height));
+    if (!drive.click(control)) return;
+    drive.shot(folder / (name + ".png"));
+    drive.shotPopover(folder / (name + "-popover.png"));
 }
 
 } // namespace
@@ -126,6 +145,23 @@ void renderReportsStates(const std::filesystem::path& folder) {
     screen(books, folder, prefix, "bs-compared", ReportKind::balanceSheet,
            [](ReportOptions& o) { o.comparison = ReportComparison::previousYear; });
     screen(books, folder, prefix, "bs-ledger-panel", ReportKind::balanceSheet, {}, "1010");
+    driven(books, folder, "pnl-view-menu", ReportKind::profitAndLoss, "reportView");
+    driven(books, folder, "aging-view-menu", ReportKind::receivablesAging, "reportView");
+    driven(books, folder, "pnl-compare-menu", ReportKind::profitAndLoss, "reportCompare");
+    // A pick in the view menu redraws the report behind the menu, which stays open.
+    {
+        const std::unique_ptr<AppStore> shot = store(books);
+        shot->setScreen(Screen::balanceSheet);
+        const SnapshotSize window = windowSize();
+        Drive drive(rootView(*shot), QSizeF(window.width, window.height));
+        if (drive.click("reportView")) {
+            ReportOptions options = ReportOptionsStore::options(*shot, ReportKind::balanceSheet);
+            options.showsCodes = false;
+            ReportOptionsStore::setOptions(*shot, options, ReportKind::balanceSheet);
+            drive.settle(8);
+            drive.shot(folder / "bs-view-menu-codes-off.png");
+        }
+    }
     screen(books, folder, prefix, "pnl-ledger-panel", ReportKind::profitAndLoss,
            [](ReportOptions& o) { o.preset = DatePreset::yearToDate; }, "4000");
     screen(books, folder, prefix, "pnl-ytd-by-month-ledger-panel", ReportKind::profitAndLoss,

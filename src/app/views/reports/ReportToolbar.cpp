@@ -14,6 +14,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/pickers/AsOfPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
+#include "app/views/reports/ReportViewMenu.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "app/views/reports/model/ReportToolbarModel.h"
@@ -51,7 +52,7 @@ void ReportToolbar::setProps(const Props& props, const Report& report) {
     // The old controls go at once from sight; they are deleted later, as one of them may be
     // running the pick that rebuilt the toolbar.
     while (QLayoutItem* item = row_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
+        if (QWidget* widget = item->widget(); widget && widget != view_) {
             widget->hide();
             widget->deleteLater();
         }
@@ -161,69 +162,13 @@ void ReportToolbar::setProps(const Props& props, const Report& report) {
     row_->addSpacing(8);
     row_->addStretch(1);
 
-    // The view menu: amounts, then what the kind offers.
-    const ReportToolbarModel::ViewSections sections = ReportToolbarModel::viewSections(props.kind);
-    std::vector<DropdownItem> items;
-    const std::vector<ReportMenuRow> amounts = ReportToolbarModel::amountRows(report, options);
-    const std::vector<ReportScale> scales = ReportToolbarModel::amountScales();
-    for (std::size_t i = 0; i < amounts.size() && i < scales.size(); ++i) {
-        const ReportScale scale = scales[i];
-        std::function<void()> pick;
-        if (amounts[i].enabled)
-            pick = [store, options, scale] {
-                ReportOptions next = options;
-                next.amounts = scale;
-                store(next);
-            };
-        else
-            pick = [] {};
-        items.push_back({kelvo::tr("Amounts") + QStringLiteral(": ") + amounts[i].title, std::nullopt, false, std::nullopt,
-                         amounts[i].selected, pick});
+    // The view menu stays through rebuilds, so its popover stays open while the report changes.
+    if (!view_) {
+        view_ = new ReportViewMenu(store_, props.kind, this);
+        view_->onOptions = [this](const ReportOptions& next) { if (onOptions) onOptions(next); };
     }
-    if (sections.basis) {
-        for (const ReportBasis basis : {ReportBasis::accrual, ReportBasis::cash})
-            items.push_back({kelvo::tr("Basis") + QStringLiteral(": ") + (basis == ReportBasis::cash ? kelvo::tr("Cash") : kelvo::tr("Accrual")),
-                             std::nullopt, false, std::nullopt, options.basis == basis, [store, options, basis] {
-                                 ReportOptions next = options;
-                                 next.basis = basis;
-                                 store(next);
-                             }});
-    }
-    if (sections.aging) {
-        for (const auto ageBy : {AgingOptions::AgeBy::dueDate, AgingOptions::AgeBy::invoiceDate})
-            items.push_back({kelvo::tr("Age by") + QStringLiteral(": ") +
-                                 (ageBy == AgingOptions::AgeBy::dueDate ? kelvo::tr("Due date") : kelvo::tr("Invoice date")),
-                             std::nullopt, false, std::nullopt, options.agingView.ageBy == ageBy, [store, options, ageBy] {
-                                 ReportOptions next = options;
-                                 next.agingView.ageBy = ageBy;
-                                 store(next);
-                             }});
-        items.push_back({kelvo::tr("Show invoices"), std::nullopt, false, options.agingView.showsInvoices, false,
-                         [store, options] {
-                             ReportOptions next = options;
-                             next.agingView.showsInvoices = !next.agingView.showsInvoices;
-                             store(next);
-                         }});
-    }
-    if (sections.showsEmpty)
-        items.push_back({kelvo::tr("Show accounts with no activity"), std::nullopt, false, options.showsEmpty, false,
-                         [store, options] {
-                             ReportOptions next = options;
-                             next.showsEmpty = !next.showsEmpty;
-                             store(next);
-                         }});
-    if (sections.showsCodes)
-        items.push_back({kelvo::tr("Show account codes"), std::nullopt, false, options.showsCodes, false, [store, options] {
-                             ReportOptions next = options;
-                             next.showsCodes = !next.showsCodes;
-                             store(next);
-                         }});
-    auto* view = new ADropdown(new DropdownButtonLabel(QStringLiteral("slider.horizontal.3"),
-                                                       props.compact ? std::optional<QString>() : kelvo::tr("View")));
-    view->setObjectName(QStringLiteral("reportView"));
-    view->setToolTip(kelvo::tr("View"));
-    view->setProps({std::move(items), static_cast<int>(sections.width), false});
-    row_->addWidget(view);
+    view_->setProps(report, props.compact);
+    row_->addWidget(view_);
 
     if (controls.analyse) {
         auto* analyse = new HeaderButton(HeaderButton::Kind::secondary);

@@ -41,6 +41,8 @@ protected:
 private:
     AppStore& store_;
     QHBoxLayout* row_;
+    /// The view menu, a child kept across rebuilds.
+    class ReportViewMenu* view_ = nullptr;
 };
 
 } // namespace kelvo

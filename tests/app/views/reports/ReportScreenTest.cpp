@@ -91,3 +91,36 @@ TEST_F(ReportScreenTest, LeavingForAnotherScreenForgetsTheOptionsButNotForTheLed
 
 } // namespace
 } // namespace kelvo::report_screen_test
+
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/reports/ReportViewMenu.h"
+
+namespace kelvo::report_screen_test {
+namespace {
+
+TEST_F(ReportScreenTest, TheViewMenuOffersTheSettingsOfItsKindAndStoresEachPick) {
+    AppStore& store = open(Screen::aging);
+    std::optional<ReportOptions> stored;
+    ReportViewMenuContent aging(store, ReportKind::receivablesAging, [&](const ReportOptions& options) {
+        stored = options;
+        ReportOptionsStore::setOptions(store, options, ReportKind::receivablesAging);
+    });
+    aging.setReport(ReportOptionsStore::report(store, ReportKind::receivablesAging));
+    EXPECT_EQ(aging.width(), 340);
+    ASSERT_TRUE(aging.findChild<ASelect*>(QStringLiteral("reportAgingPeriods")));
+    const QList<Toggle*> switches = aging.findChildren<Toggle*>();
+    ASSERT_EQ(switches.size(), 1); // "Show invoices" only: no row options on an aging
+    switches.front()->onToggle(false);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->agingView.showsInvoices);
+
+    ReportViewMenuContent profit(store, ReportKind::profitAndLoss, [](const ReportOptions&) {});
+    profit.setReport(ReportOptionsStore::report(store, ReportKind::profitAndLoss));
+    EXPECT_EQ(profit.width(), 300);
+    EXPECT_FALSE(profit.findChild<ASelect*>(QStringLiteral("reportAgingPeriods")));
+    EXPECT_EQ(profit.findChildren<Toggle*>().size(), 2); // no activity, account codes
+}
+
+} // namespace
+} // namespace kelvo::report_screen_test
