@@ -1,7 +1,6 @@
 #include "app/views/reports/ReportViewMenu.h"
 
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -182,12 +181,6 @@ void ReportViewMenuContent::rebuild() {
         const ReportMenuRow& shown = amounts[i];
         auto* row = new PeriodMenuRow(shown.title, shown.detail, std::nullopt, shown.selected, false);
         row->setEnabled(shown.enabled);
-        if (!shown.enabled) {
-            // A scale that would round the figures away reads as unavailable.
-            auto* dim = new QGraphicsOpacityEffect(row);
-            dim->setOpacity(0.45);
-            row->setGraphicsEffect(dim);
-        }
         row->setToolTip(shown.tooltip);
         const ReportScale scale = scales[i];
         row->onClick = [this, options, scale] {
