@@ -10519,5 +10519,9 @@
         <source>your rate · %@</source>
         <translation>معدلك · %@</translation>
     </message>
+    <message>
+        <source>Line</source>
+        <translation>البند</translation>
+    </message>
 </context>
 </TS>

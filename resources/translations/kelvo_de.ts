@@ -10519,5 +10519,9 @@
         <source>your rate · %@</source>
         <translation>Ihr Satz · %@</translation>
     </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
 </context>
 </TS>

@@ -10519,5 +10519,9 @@
         <source>your rate · %@</source>
         <translation>tu tipo · %@</translation>
     </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
 </context>
 </TS>

@@ -10519,5 +10519,9 @@
         <source>your rate · %@</source>
         <translation>votre taux · %@</translation>
     </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
 </context>
 </TS>

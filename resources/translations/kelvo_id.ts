@@ -10519,5 +10519,9 @@
         <source>your rate · %@</source>
         <translation>tarif Anda · %@</translation>
     </message>
+    <message>
+        <source>Line</source>
+        <translation>Baris</translation>
+    </message>
 </context>
 </TS>

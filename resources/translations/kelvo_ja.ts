@@ -10519,5 +10519,9 @@
         <source>your rate · %@</source>
         <translation>税率 · %@</translation>
     </message>
+    <message>
+        <source>Line</source>
+        <translation>項目</translation>
+    </message>
 </context>
 </TS>

@@ -10519,5 +10519,9 @@
         <source>your rate · %@</source>
         <translation>a sua taxa · %@</translation>
     </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
 </context>
 </TS>

@@ -10519,5 +10519,9 @@
         <source>your rate · %@</source>
         <translation>您的税率 · %@</translation>
     </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
 </context>
 </TS>
