@@ -21,13 +21,28 @@ KeyFiguresStrip::KeyFiguresStrip(QWidget* parent) : QWidget(parent) {
 
 namespace {
 
-// The width of each tile of a line of `count` tiles across `width`.
-double tileWidthOf(const KeyFigureRows& rows, int count, double width) {
+// The widths of the tiles of one line across `width`: in a line with an age bar every other
+// tile takes the fixed slot and the bar the rest; otherwise the tiles share the line equally,
+// a lone tile of lines of two taking half of it.
+std::vector<double> tileWidths(const KeyFigureRows& rows, const std::vector<KeyFigure>& tiles,
+                               const std::vector<int>& line, double width) {
     const double gap = rows.arrows ? 6 + 12 + 6 : 12;
-    // Lines of two keep a half-width slot for a lone tile, so tiles of every line line up.
+    const int count = static_cast<int>(line.size());
+    const auto tileAt = [&](int i) -> const KeyFigure& { return tiles[static_cast<std::size_t>(line[static_cast<std::size_t>(i)])]; };
+    int bars = 0;
+    for (int i = 0; i < count; ++i) bars += tileAt(i).bar ? 1 : 0;
+    std::vector<double> widths(static_cast<std::size_t>(count));
+    if (bars > 0) {
+        const double slot = KeyFigures::slotWidth(width);
+        const double rest = std::max(260.0, (width - slot * (count - bars) - gap * (count - 1)) / bars);
+        for (int i = 0; i < count; ++i) widths[static_cast<std::size_t>(i)] = tileAt(i).bar ? rest : slot;
+        return widths;
+    }
     const int slots = rows.rows.size() > 1 ? std::max(count, 2) : count;
-    const double tile = (width - gap * (slots - 1)) / std::max(1, slots);
-    return rows.lone ? std::min(tile, 420.0) : tile;
+    double tile = (width - gap * (slots - 1)) / std::max(1, slots);
+    if (rows.lone) tile = std::min(tile, 420.0);
+    std::fill(widths.begin(), widths.end(), tile);
+    return widths;
 }
 
 // The legend under an age bar: the swatches of the buckets holding something, then "…: none"
@@ -74,9 +89,10 @@ void KeyFiguresStrip::setFigures(const Report& report, std::vector<KeyFigure> ti
     double height = 0;
     for (std::size_t line = 0; line < rows_.rows.size(); ++line) {
         double tallest = 0;
-        const double tile = tileWidthOf(rows_, static_cast<int>(rows_.rows[line].size()), width);
-        for (const int index : rows_.rows[line])
-            tallest = std::max(tallest, tileHeight(tiles_[static_cast<std::size_t>(index)], rows_.valueSize, tile));
+        const std::vector<double> widths = tileWidths(rows_, tiles_, rows_.rows[line], width);
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            tallest = std::max(tallest, tileHeight(tiles_[static_cast<std::size_t>(rows_.rows[line][i])], rows_.valueSize,
+                                                   widths[i]));
         height += tallest + (line > 0 ? 12 : 0);
     }
     height_ = static_cast<int>(std::ceil(height));
@@ -98,13 +114,15 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
     for (const std::vector<int>& line : rows_.rows) {
         const int count = static_cast<int>(line.size());
         const double gap = rows_.arrows ? 6 + 12 + 6 : 12;
-        const double tileWidth = tileWidthOf(rows_, count, bounds.width());
+        const std::vector<double> widths = tileWidths(rows_, tiles_, line, bounds.width());
         double tallest = 0;
-        for (const int index : line)
-            tallest = std::max(tallest, tileHeight(tiles_[static_cast<std::size_t>(index)], rows_.valueSize, tileWidth));
+        for (int i = 0; i < count; ++i)
+            tallest = std::max(tallest, tileHeight(tiles_[static_cast<std::size_t>(line[static_cast<std::size_t>(i)])],
+                                                   rows_.valueSize, widths[static_cast<std::size_t>(i)]));
         double x = 0;
         for (int i = 0; i < count; ++i) {
             const KeyFigure& tile = tiles_[static_cast<std::size_t>(line[static_cast<std::size_t>(i)])];
+            const double tileWidth = widths[static_cast<std::size_t>(i)];
             if (i > 0 && rows_.arrows) {
                 const QPixmap arrow = Icons::pixmap(QStringLiteral("arrow.right"), 12, Icons::Weight::regular,
                                                     ColorRole::textTertiary, layoutDirection(), devicePixelRatioF());
