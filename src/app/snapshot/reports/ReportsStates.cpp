@@ -148,6 +148,18 @@ void renderReportsStates(const std::filesystem::path& folder) {
     driven(books, folder, "pnl-view-menu", ReportKind::profitAndLoss, "reportView");
     driven(books, folder, "aging-view-menu", ReportKind::receivablesAging, "reportView");
     driven(books, folder, "pnl-compare-menu", ReportKind::profitAndLoss, "reportCompare");
+    {
+        // One step toward earlier months with the stepper of the table's head.
+        const std::unique_ptr<AppStore> shot = store(books);
+        shot->setScreen(Screen::profitAndLoss);
+        ReportOptions options = ReportOptionsStore::options(*shot, ReportKind::profitAndLoss);
+        options.preset = DatePreset::yearToDate;
+        options.layout = ReportLayout::byMonth;
+        ReportOptionsStore::setOptions(*shot, options, ReportKind::profitAndLoss);
+        const SnapshotSize window = windowSize();
+        Drive drive(rootView(*shot), QSizeF(window.width, window.height));
+        if (drive.click("reportEarlierColumns")) drive.shot(folder / "pnl-ytd-by-month-earlier.png");
+    }
     // A pick in the view menu redraws the report behind the menu, which stays open.
     {
         const std::unique_ptr<AppStore> shot = store(books);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -22,6 +23,14 @@ namespace kelvo {
 
 ReportBody::ReportBody(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("reportBody"));
+    slide_.setDuration(200);
+    slide_.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&slide_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        const double offset = value.toDouble();
+        header_->setSlide(offset);
+        table_->setSlide(offset);
+        result_->setSlide(offset);
+    });
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 20, 0, 24);
     outer->setSpacing(0);
@@ -43,6 +52,13 @@ ReportBody::ReportBody(AppStore& store, QWidget* parent) : QWidget(parent), stor
         if (moved == 0) return;
         shift_ = std::max(0, shift_ + moved);
         rebuild();
+        // The new columns are first drawn where the old ones stood, then glide into place;
+        // with reduced motion (and in snapshots) they stand in place at once.
+        if (Theme::reducesMotion() || Theme::isSnapshot()) return;
+        slide_.stop();
+        slide_.setStartValue(-fit_.pitch() * moved);
+        slide_.setEndValue(0.0);
+        slide_.start();
     };
     header_->onStep = step;
     stack->addWidget(header_);
@@ -70,7 +86,13 @@ ReportBody::ReportBody(AppStore& store, QWidget* parent) : QWidget(parent), stor
 
 void ReportBody::setReport(Report report, ReportOptions options, std::optional<Uuid> drilled) {
     // New options bring the newest columns back; opened groups stay.
-    if (shown_ && !(options == options_)) shift_ = 0;
+    if (shown_ && !(options == options_)) {
+        shift_ = 0;
+        slide_.stop();
+        header_->setSlide(0);
+        table_->setSlide(0);
+        result_->setSlide(0);
+    }
     shown_ = true;
     report_ = std::move(report);
     options_ = std::move(options);

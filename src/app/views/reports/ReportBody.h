@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <functional>
@@ -35,6 +36,8 @@ public:
     /// A click on a line that neither folds nor unfolds a group.
     std::function<void(const ReportRow&)> onOpen;
     [[nodiscard]] ReportTableList* table() const { return table_; }
+    /// The table's fit at the last build.
+    [[nodiscard]] const ReportTableFit& fit() const { return fit_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -53,6 +56,8 @@ private:
     double builtWidth_ = -1;
     /// The fit of the last build, which steps are measured against.
     ReportTableFit fit_;
+    /// The glide of the moving columns after a step, from one column's pitch back to 0.
+    QVariantAnimation slide_;
 
     QWidget* column_;
     KeyFiguresStrip* figures_;

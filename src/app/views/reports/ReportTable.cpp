@@ -34,29 +34,53 @@ QFont::Weight weight(ReportWeight weight) {
 
 // The figure cells of a row from the trailing edge of `bounds` toward its leading edge; gives the
 // leading edge of the first cell, measured from the leading edge of `bounds`.
+// The columns that slide while the others stay: every shown column but the last when columns are
+// hidden. Gives the box they are clipped to (reaching 24 beyond the row above and below), measured
+// from the leading edge of `bounds`, with `trailing` where the still column ends.
+QRectF movingFrame(const QRectF& bounds, const ReportTableFit& fit, double trailing, bool stillSetApart, bool rtl) {
+    const int moving = static_cast<int>(fit.visible.size()) - 1;
+    const double end = trailing - fit.width - 12 - (stillSetApart ? 12 : 0);
+    const double width = std::max(0.0, fit.pitch() * moving - 12);
+    return reportPlaced(bounds, end - width, width, bounds.top() - 24, bounds.height() + 48, rtl);
+}
+
 double paintFigures(QPainter& painter, const QRectF& bounds, const std::vector<ReportCell>& cells,
                     const std::vector<bool>& setApart, const std::optional<ReportChangeCells>& change,
-                    const ReportTableFit& fit, const QFont& font, bool rtl) {
+                    const ReportTableFit& fit, const QFont& font, bool rtl, double slide) {
     painter.setFont(font);
     const int align = Qt::AlignVCenter | Qt::AlignRight;
     double trailing = bounds.width();
-    auto cell = [&](const ReportCell& shown, double width) {
-        const QRectF rect = reportPlaced(bounds, trailing - width, width, bounds.top(), bounds.height(), rtl);
+    auto cell = [&](const ReportCell& shown, double width, double offset) {
+        const QRectF rect = reportPlaced(bounds, trailing - width + offset, width, bounds.top(), bounds.height(), rtl);
         painter.setPen(Theme::color(shown.color));
         painter.drawText(rect, align, shown.text);
         trailing -= width + 12;
     };
     if (change) {
-        if (change->percent) cell(*change->percent, percentWidth);
-        cell(change->change, fit.width);
+        if (change->percent) cell(*change->percent, percentWidth, 0);
+        cell(change->change, fit.width, 0);
+    }
+    const bool slides = fit.slides() && slide != 0 && cells.size() == fit.visible.size() && cells.size() > 1;
+    if (slides) {
+        painter.save();
+        painter.setClipRect(movingFrame(bounds, fit, trailing, !setApart.empty() && setApart.back(), rtl));
     }
     for (std::size_t i = cells.size(); i-- > 0;) {
-        cell(cells[i], fit.width);
+        const bool moving = slides && i + 1 < cells.size();
+        if (slides && i + 1 == cells.size()) {
+            // The still column is drawn outside the clip of the moving ones.
+            painter.save();
+            painter.setClipping(false);
+            cell(cells[i], fit.width, 0);
+            painter.restore();
+        } else {
+            cell(cells[i], fit.width, moving ? slide : 0);
+        }
         if (i < setApart.size() && setApart[i]) trailing -= 12;
     }
+    if (slides) painter.restore();
     return trailing + 12;
 }
-
 
 } // namespace
 
@@ -110,6 +134,8 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     ReportTableFit fit;
     std::string hovered;
+    /// How far the moving columns are drawn from their places, while a step glides in.
+    double slide = 0;
 
     static double height(const ReportRowView& row) {
         const QFont label = Theme::system(row.look.labelPixels, weight(row.look.labelWeight));
@@ -152,7 +178,8 @@ public:
         double labelEnd = inner.width();
         if (look.showsFigures)
             labelEnd = paintFigures(*painter, firstLine, row->cells, row->setApart, row->change, fit,
-                                    row->captions ? Theme::system(11) : reportFigureFont(13, look.semiboldFigures), rtl) -
+                                    row->captions ? Theme::system(11) : reportFigureFont(13, look.semiboldFigures), rtl,
+                                    slide) -
                        12;
         double x = look.leading;
         const int align = Qt::AlignVCenter | Qt::AlignLeft;
@@ -258,6 +285,11 @@ void ReportTableList::setRows(std::vector<ReportRowView> rows, const ReportTable
 
 QSize ReportTableList::sizeHint() const { return {400, height_}; }
 
+void ReportTableList::setSlide(double slide) {
+    delegate_->slide = slide;
+    viewport()->update();
+}
+
 void ReportTableList::mouseMoveEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     const ReportRowView* row = model_->row(index);
@@ -361,11 +393,21 @@ void ReportHeaderLine::paintEvent(QPaintEvent*) {
     };
     if (view_.percent) heading(*view_.percent, percentWidth, false, false);
     if (view_.change) heading(*view_.change, fit_.width, false, false);
+    const bool slides = fit_.slides() && slide_ != 0 && view_.cells.size() > 1;
     for (std::size_t i = view_.cells.size(); i-- > 0;) {
         const ReportHeadCell& cell = view_.cells[i];
+        if (slides && i + 2 == view_.cells.size()) {
+            painter.save();
+            painter.setClipRect(reportPlaced(bounds, trailing - std::max(0.0, fit_.pitch() * static_cast<double>(i + 1) - 12),
+                                             std::max(0.0, fit_.pitch() * static_cast<double>(i + 1) - 12), 0, height(), rtl));
+        }
+        const double before = trailing;
+        if (slides && i + 1 < view_.cells.size()) trailing += slide_;
         heading(cell.title, fit_.width, cell.emphasised, cell.lock);
+        if (slides && i + 1 < view_.cells.size()) trailing = before - fit_.width - 12;
         if (cell.setApart) trailing -= 12;
     }
+    if (slides) painter.restore();
     const double firstEnd = fit_.slides() ? trailing - 12 - 56 : trailing - 12;
     painter.setFont(Theme::system(11));
     painter.setPen(Theme::color(ColorRole::textTertiary));
@@ -425,7 +467,7 @@ void ReportResultLine::paintEvent(QPaintEvent*) {
         Painting::roundedBox(painter, band, 6, Theme::color(ColorRole::reportBandStrong), Qt::transparent, 0);
         const QRectF line = band.adjusted(sidePad, 13, -sidePad, -13);
         const double labelEnd = paintFigures(painter, line, result_->cells, result_->setApart, result_->change, fit_,
-                                             reportFigureFont(16, true), rtl) -
+                                             reportFigureFont(16, true), rtl, slide_) -
                                 12;
         painter.setFont(label);
         painter.setPen(Theme::color(ColorRole::textPrimary));

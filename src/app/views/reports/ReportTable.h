@@ -42,6 +42,8 @@ class ReportTableList : public QListView {
 public:
     explicit ReportTableList(QWidget* parent = nullptr);
     void setRows(std::vector<ReportRowView> rows, const ReportTableFit& fit);
+    /// Draws the moving columns `slide` points from their places (0: in place).
+    void setSlide(double slide);
     [[nodiscard]] ReportTableModel* tableModel() const { return model_; }
     /// A click on a line.
     std::function<void(const ReportRowView&)> onClick;
@@ -70,6 +72,11 @@ class ReportHeaderLine : public QWidget {
 public:
     explicit ReportHeaderLine(QWidget* parent = nullptr);
     void setView(ReportHeaderView view, const ReportTableFit& fit, QString caption);
+    /// Draws the moving headings `slide` points from their places, with the rows.
+    void setSlide(double slide) {
+        slide_ = slide;
+        update();
+    }
     /// A step of the stepper: +1 toward earlier columns, −1 toward later ones.
     std::function<void(int)> onStep;
     [[nodiscard]] QSize sizeHint() const override { return {400, 32}; }
@@ -83,6 +90,7 @@ private:
     ReportHeaderView view_;
     ReportTableFit fit_;
     QString caption_;
+    double slide_ = 0;
     SymbolButton* earlier_;
     SymbolButton* later_;
 };
@@ -102,6 +110,14 @@ private:
     std::optional<ReportRowView> result_;
     std::optional<ReportCheckView> check_;
     ReportTableFit fit_;
+    double slide_ = 0;
+
+public:
+    /// Draws the result row's moving figures `slide` points from their places.
+    void setSlide(double slide) {
+        slide_ = slide;
+        update();
+    }
 };
 
 /// Measures report texts with the fonts the table and the key figures draw.

@@ -124,3 +124,31 @@ TEST_F(ReportScreenTest, TheViewMenuOffersTheSettingsOfItsKindAndStoresEachPick)
 
 } // namespace
 } // namespace kelvo::report_screen_test
+
+namespace kelvo::report_screen_test {
+namespace {
+
+TEST_F(ReportScreenTest, StepsMoveTheHiddenColumnsOneAtATimeAndNewOptionsBringTheLatestBack) {
+    AppStore& store = open(Screen::profitAndLoss);
+    ReportOptions options = ReportOptionsStore::options(store, ReportKind::profitAndLoss);
+    options.preset = DatePreset::thisYear;
+    options.layout = ReportLayout::byMonth;
+    ReportBody body(store);
+    body.resize(700, 600);
+    body.setReport(ReportOptionsStore::report(store, ReportKind::profitAndLoss, options), options, std::nullopt);
+    const ReportTableFit latest = body.fit();
+    ASSERT_GT(latest.hiddenBefore, 1);
+    EXPECT_EQ(latest.hiddenAfter, 0);
+    body.table()->onStep(1);
+    EXPECT_EQ(body.fit().hiddenBefore, latest.hiddenBefore - 1);
+    EXPECT_EQ(body.fit().hiddenAfter, 1);
+    body.table()->onStep(-5); // never past the latest columns
+    EXPECT_EQ(body.fit().hiddenAfter, 0);
+    body.table()->onStep(1);
+    options.showsCodes = false;
+    body.setReport(ReportOptionsStore::report(store, ReportKind::profitAndLoss, options), options, std::nullopt);
+    EXPECT_EQ(body.fit().hiddenAfter, 0);
+}
+
+} // namespace
+} // namespace kelvo::report_screen_test
