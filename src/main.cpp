@@ -29,6 +29,7 @@
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/chat/ChatScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
@@ -137,6 +138,7 @@ int main(int argc, char* argv[]) {
     AgentChat chat;
     registerProviderScreens(services.pages[Screen::settings], services.editors[EditorKind::aiProvider], chat,
                             AIProviderStore::shared());
+    registerChatPanel(services.chatPanel, chat, AIProviderStore::shared(), ChatServices{paperParts.exportPDF, {}, {}});
     services.askAgent = [&chat, &store](const QString& question) {
         store->setChatOpen(true);
         chat.send(question, *store);

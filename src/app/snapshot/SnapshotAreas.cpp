@@ -7,6 +7,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/chat/ChatStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
@@ -43,7 +44,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"workspaces", &renderWorkspacesStates},
     {"activity"},
     {"onboarding"},
-    {"ai-chat"},
+    {"ai-chat", &renderAIChatStates, &renderAIChatStress},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},
     {"overview-chart"},

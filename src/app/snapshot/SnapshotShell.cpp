@@ -1,9 +1,11 @@
 #include "app/snapshot/SnapshotShell.h"
 
 #include "app/snapshot/PaperParts.h"
+#include "app/snapshot/chat/ChatShots.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/chat/ChatScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
@@ -37,6 +39,10 @@ SnapshotView rootView(AppStore& store) {
             };
             registerProviderScreens(filled.pages[Screen::settings], filled.editors[EditorKind::aiProvider],
                                     snapshotChat(), AIProviderStore::shared());
+            // The chat panel over the chat the shot shows (a fresh one unless the shot set one).
+            filled.chatPanel = [](AppStore& books, ViewContext& panelContext) -> QWidget* {
+                return new ChatPanel(books, shotChat(), AIProviderStore::shared(), panelContext);
+            };
             return filled;
         }();
         auto* root = new RootView(store, services);
