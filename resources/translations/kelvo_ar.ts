@@ -6679,5 +6679,1013 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>«%@» غير موجود في مجلد المرفقات بجانب هذه الدفاتر.</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ في فترة مقفلة (مقفلة حتى %@). اطلب تاريخًا بعدها، أو أعد فتح الفترة في الإعدادات.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ متوقف لـ %@ في الإعدادات ← وكلاء الذكاء الاصطناعي، في كل أوضاع المحادثة.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>قد يتعامل %@ مع مسك الدفاتر بطريقة مختلفة عن النماذج الأكبر. راجع ما يغيّره؛ يمكن التراجع عن كل شيء في النشاط.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: قراءة فقط</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>بلغ %@ حده الشهري</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>متأخرة %ld يوم</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>فشل %ld</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld قيود أخرى رُحّلت في هذا الرد</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>معروض %ld من %ld · الأقدم أولًا</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld أسطر أخرى</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>فشل 1</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>الحسابات والإعدادات</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>يعمل ضمن الإعدادات ← وكلاء الذكاء الاصطناعي · التراجع في النشاط</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>يعمل ضمن ما تسمح به الإعدادات ← وكلاء الذكاء الاصطناعي. يمكن التراجع عن كل تغيير في النشاط.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>إضافة النماذج أو إدارتها…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>التطبيق والنموذج</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>ينطبق على هذه المحادثة. تتبع تطبيقات الذكاء الاصطناعي الأخرى المتصلة بهذه الدفاتر الإعدادات فقط.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>موافقة</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>وافقت عليه في %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>تمت الموافقة · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>تمت الموافقة · أُدخلت فاتورة المورد</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>تمت الموافقة · رُحّل القيد</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>تمت الموافقة · أُصدرت الفاتورة</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>اطرح سؤال متابعة…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>اسأل عن دفاترك… اكتب @ للإشارة إلى حساب أو جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>اسأل أي شيء عن %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>السؤال فقط</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>يسأل أولًا في كل الأوضاع: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>أرفق ملفًا: إيصالًا أو فاتورة PDF أو كشف حساب بنكي</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>إرفاق ملفات</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>أرفق ملفًا</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>يرفق ملفًا</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>أُدخلت فاتورة المورد</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>العلامات التجارية</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>تعذّر التراجع: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>التغييرات التي أجراها قبل أن توقفه تبقى.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>وضع المحادثة</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>تُحفظ محادثاتك هنا لهذه الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>فحص الأهداف والميزانيات</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>فحص التغييرات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>فحص الضريبة</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>فحص ما هو قادم</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>يفحص الأهداف والميزانيات</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>يفحص التغييرات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>يفحص الضريبة</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>يفحص ما هو قادم</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>اختر نموذجًا أدناه، أو أضف واحدًا في الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>إغلاق (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>نسخ بصيغة CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>تعذّرت الموافقة · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>تعذّر الإكمال: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>تعذّر إجراء التغيير · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>تعذّر إنشاء الفاتورة · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>تعذّر الترحيل · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>تعذّر تسجيل الصفقة</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>رفض</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>رفضته في %@ · أُبلغ الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>رفضته في %@ · حُذفت المسودة</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>مرفوض · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>حذف المحادثة</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>مسودة %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>مسودة فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>مسودة قيد</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>صياغة تذكيرات</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>صغ تذكيرات دفع قصيرة للفواتير المتأخرة، الأقدم أولًا.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>صاغ قيدًا</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>صاغ فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>يصوغ قيدًا</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>يصوغ فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>تستحق %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>سابقًا</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>المحادثات السابقة</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>تعديل…</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>الجهد</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>قيد</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>رُحّل القيد</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc يوقف · يبقى الرد حتى الآن</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>كل تغيير ينتظر موافقتك</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>كل تغيير ينتظر في المحادثة موافقة أو رفضًا.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>صدّر الأرباح والخسائر من %@ إلى %@ بصيغة PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>لـ %@</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>فهمت</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>مرتفع</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>الجهد الأعلى يفكّر لوقت أطول ويستهلك أكثر من حدّك.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>استورد كشفًا</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>يستورد كشفًا</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>أُصدرت الفاتورة</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>أُصدرت %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>الانتقال إلى الأحدث</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>الانتقال إلى الأحدث · يكتب</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>تُحفظ %ld يومًا على هذا الحاسوب · غيّر ذلك في الإعدادات</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>تُحفظ على هذا الحاسوب حتى تمسحها</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>انظر في الملفات المرفقة.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>نظر في الحسابات</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>نظر في جهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>نظر في الفواتير وفواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>ينظر في الحسابات</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>ينظر في جهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>ينظر في الفواتير وفواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>منخفض</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>أنشأ ملف PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>أنشأ فاتورة للبيع</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>إنشاء فاتورة</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>أنشئ فاتورة للبيع %@ تحل محله، حتى يُحتسب الدخل مرة واحدة.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>ينشئ ملف PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>ينشئ فاتورة للبيع</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>الإشارة إلى حساب أو جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>اسم النموذج، مثل gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>يحتاج إذنًا</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>صافي الدخل</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>محادثة جديدة</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>لا توجد فاتورة مورد متأخرة الآن.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>لا توجد محادثة مطابقة.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>لم يعد متاحًا</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>لم يعد ينتظر</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>لا يوجد حساب أو جهة اتصال مطابقة</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>غير متاح للسبب نفسه.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>غير متاح: الإعدادات ← وكلاء الذكاء الاصطناعي تسمح لـ %@ بالقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>لا شيء متأخر الآن.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>لم يُرسل شيء، ولم يتغيّر شيء في دفاترك.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>متوقف في كل الأوضاع: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>متوقف: لا شيء</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>فتح إعدادات وكلاء الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>فتح إعدادات وكلاء الذكاء الاصطناعي…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>فتح في فواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>فتح في الفواتير</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>فتح التقرير</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>فواتير موردين متأخرة</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>فواتير متأخرة</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>التخطيط</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>الأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>رفع الحد</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>شغّل تقريرًا</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>قرأ دفتر أستاذ</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>قراءة الدفاتر والتقارير</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>قرأ الأرقام الرئيسية</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>قرأ الأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>قرأ الميزانية العمومية</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>قرأ التوقعات</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>قرأ الدليل</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>قرأ النظرة العامة</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>يقرأ دفتر أستاذ</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>يقرأ الأرقام الرئيسية</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>يقرأ الأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>يقرأ الميزانية العمومية</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>يقرأ التوقعات</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>يقرأ الدليل</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>يقرأ النظرة العامة</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>يقرأ ويجيب. لا يمكن أن يتغيّر شيء في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>يقرأ فقط · لا يمكن أن يتغيّر شيء في الدفاتر</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>سجّل دفعة</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>سجّل صفقة</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>سجّل المعاملات</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>يسجّل دفعة</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>يسجّل صفقة</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>يسجّل المعاملات</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>أزل ما تغيّر أولًا، أو ارفض.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>استُبدل بالفاتورة %@، حتى يُحتسب الدخل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>تحل محل %@، الملغى الآن، حتى يُحتسب الدخل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>يُعاد الضبط في %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>تختلف النتائج حسب النموذج: النماذج الأكبر أكثر حرصًا على دفاترك.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>يشغّل تقريرًا</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>يشغّل %@ على هذا الحاسوب بتسجيل دخولك، متصلًا بهذه الدفاتر عبر MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>يشغّل %@ على هذا الحاسوب. لا شيء يغادره.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>سُجّل البيع</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>حفظ جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>يحفظ جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>البحث في المحادثات</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>بحث في القيود</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>يبحث في القيود</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>عرض النشاط</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>يرى: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>تحدده الإعدادات ← وكلاء الذكاء الاصطناعي · قراءة فقط</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>إيقاف (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>أوقفته أنت.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>تغيّرت الدفاتر: لدى %@ دفعة الآن.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>الوضع الوحيد الذي تسمح به الإعدادات الآن.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>توقف الرد قبل خطوته التالية.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>التفكير</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>يفكّر…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>هذه المحادثة · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>استخدم هذا المفتاح %@ من حده البالغ %@ هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>فكّر في الأمر</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>المعاملات والفئات</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>تراجعت عنه في %@ · ما زال في النشاط</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>تم التراجع منذ ذلك · ما زال في النشاط</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>تم التراجع · أُزيل من الدفاتر</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>استخدام</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>استخدم %@ بدلًا منه</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>استخدم %ld أدوات</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>استخدم أداة واحدة</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>يستخدم %@ بمفتاح %@ الخاص بك. ما يقرؤه من هذه الدفاتر يُرسل إلى %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>ألغى قيدًا</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>ألغى فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>يلغي قيدًا</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>يلغي فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>بانتظارك · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>بانتظارك · إدخال فاتورة المورد</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>بانتظارك · إصدار الفاتورة</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>بانتظارك · ترحيل القيد</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>ينتظر لأن الإعدادات ← وكلاء الذكاء الاصطناعي تسأل أولًا عن %@، حتى في الوضع التلقائي.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>ينتظر لأن الإعدادات ← وكلاء الذكاء الاصطناعي تسأل أولًا عن %@، في كل أوضاع المحادثة.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>ينتظر لأن هذه المحادثة مضبوطة على «يحتاج إذنًا».</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>اكتب طلب دفع قصيرًا لـ %@ يمكنني إرساله إلى %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>اكتب الطلب</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>أمس</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>يمكنك أيضًا تصدير هذه الأرباح والخسائر.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>يمكنك أيضًا إنشاء فاتورة لهذا البيع.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>يمكنك أيضًا إرسال طلب دفع إلى %@.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>الخاص بالتطبيق</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>متوازن</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>عمل متأنٍ</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>الأعمق</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>تستحق %@</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>الأسرع</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>مجاني</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>من إعدادات Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>أُنشئت الفاتورة</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>إصدار</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>صادرة</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>قيد يومية</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>أعدّه %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>إنشاء فاتورة</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>أموال واردة</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>أموال صادرة</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>غير مثبّت</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>سُجّلت الدفعة</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>ترحيل القيد</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>مُرحّل</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>خاص</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>إجابات سريعة</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>السعر %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>تسجيل دفعة</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>تسجيل صفقة</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>حفظ جهة الاتصال</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>تحديد السعر</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>العميل</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>سُجّلت الصفقة</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>ملغاة</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>مفتاحك</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>خطتك</translation>
+    </message>
 </context>
 </TS>

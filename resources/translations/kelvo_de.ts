@@ -6679,5 +6679,1013 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>„%@“ ist nicht im Anhangsordner neben dieser Buchhaltung.</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ liegt in einem abgeschlossenen Zeitraum (abgeschlossen bis %@). Bitten Sie um ein späteres Datum oder öffnen Sie den Zeitraum in den Einstellungen wieder.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ ist für %@ unter Einstellungen → KI-Agenten ausgeschaltet, in jedem Chat-Modus.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ geht mit der Buchhaltung womöglich anders um als größere Modelle. Prüfen Sie, was es ändert; alles lässt sich unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: nur lesen</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>Monatslimit von %@ erreicht</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld T. überfällig</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld weitere Buchungen in dieser Antwort gebucht</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld von %ld angezeigt · älteste zuerst</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld weitere Zeilen</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Konten &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Handelt im Rahmen von Einstellungen → KI-Agenten · rückgängig unter Aktivität</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Handelt im Rahmen dessen, was Einstellungen → KI-Agenten erlaubt. Jede Änderung lässt sich unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Modelle hinzufügen oder verwalten…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App und Modell</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Gilt für diesen Chat. Andere mit dieser Buchhaltung verbundene KI-Apps folgen nur den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Freigeben</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Von Ihnen um %@ freigegeben</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Freigegeben · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Freigegeben · Eingangsrechnung erfasst</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Freigegeben · Buchung gebucht</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Freigegeben · Rechnung ausgestellt</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Eine Rückfrage stellen…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Fragen Sie zu Ihrer Buchhaltung… @ erwähnt ein Konto oder einen Kontakt</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Fragen Sie alles zu %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Nur fragen</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Fragt zuerst, in jedem Modus: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Datei anhängen: ein Beleg, eine Rechnung als PDF oder ein Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Dateien anhängen</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Datei angehängt</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Datei wird angehängt</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Eingangsrechnung erfasst</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marken</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Rückgängig nicht möglich: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Änderungen, die es vor dem Anhalten gemacht hat, bleiben.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Chat-Modus</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Ihre Chats hier werden für diese Buchhaltung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Ziele und Budgets geprüft</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Letzte Änderungen geprüft</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Steuer geprüft</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Anstehendes geprüft</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Ziele und Budgets werden geprüft</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Letzte Änderungen werden geprüft</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Steuer wird geprüft</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Anstehendes wird geprüft</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Wählen Sie unten ein Modell oder fügen Sie eines unter Einstellungen → KI-Agenten hinzu.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Schließen (Strg+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Als CSV kopieren</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Freigabe nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Nicht abgeschlossen: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Änderung nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Rechnung nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Buchen nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Handel konnte nicht erfasst werden</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Von Ihnen um %@ abgelehnt · die KI weiß Bescheid</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Von Ihnen um %@ abgelehnt · der Entwurf wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Abgelehnt · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Chat löschen</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Entwurf %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Entwurf Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Buchungsentwurf</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Erinnerungen entwerfen</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Entwirf kurze Zahlungserinnerungen für die überfälligen Rechnungen, älteste zuerst.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Buchung entworfen</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung entworfen</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Buchung wird entworfen</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung wird entworfen</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Fällig %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Früher</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Frühere Chats</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Aufwand</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Buchung gebucht</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc hält an · die bisherige Antwort bleibt</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Jede Änderung wartet auf Ihre Freigabe</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Jede Änderung wartet im Chat auf Freigeben oder Ablehnen.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exportiere die Gewinn- und Verlustrechnung von %@ bis %@ als PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Für %@</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Höherer Aufwand denkt länger nach und verbraucht mehr von Ihrem Limit.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Auszug importiert</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Auszug wird importiert</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Rechnung ausgestellt</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Ausgestellt %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Zum Neuesten</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Zum Neuesten · schreibt</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>%ld Tage auf diesem Computer aufbewahrt · in den Einstellungen änderbar</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Auf diesem Computer aufbewahrt, bis Sie sie löschen</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Sieh dir die angehängten Dateien an.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Konten angesehen</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Kontakte angesehen</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Rechnungen und Eingangsrechnungen angesehen</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Konten werden angesehen</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Kontakte werden angesehen</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Rechnungen und Eingangsrechnungen werden angesehen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>PDF erstellt</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Rechnung für den Verkauf erstellt</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Rechnung erstellen</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Erstelle für den Verkauf %@ eine Rechnung, die ihn ersetzt, damit die Einnahme nur einmal zählt.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>PDF wird erstellt</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Rechnung für den Verkauf wird erstellt</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Ein Konto oder einen Kontakt erwähnen</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Modellname, z. B. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Braucht Freigabe</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Jahresüberschuss</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Neuer Chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Derzeit ist keine Eingangsrechnung überfällig.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Kein Chat passt.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Nicht mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Wartet nicht mehr</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Kein passendes Konto und kein passender Kontakt</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Aus demselben Grund nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Nicht verfügbar: Einstellungen → KI-Agenten erlaubt %@ nur das Lesen.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Derzeit ist nichts überfällig.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Nichts wurde gesendet, und an Ihrer Buchhaltung hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Aus, in jedem Modus: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Aus: nichts</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>KI-Agenten-Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>KI-Agenten-Einstellungen öffnen…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>In Eingangsrechnungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>In Rechnungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Überfällige Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Überfällige Rechnungen</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planung</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>Gewinn und Verlust</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Limit erhöhen</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Bericht ausgeführt</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Kontoblatt gelesen</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Buchhaltung &amp; Berichte lesen</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Kennzahlen gelesen</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Gewinn und Verlust gelesen</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Bilanz gelesen</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Prognose gelesen</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Anleitung gelesen</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Übersicht gelesen</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Kontoblatt wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Kennzahlen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Gewinn und Verlust wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Bilanz wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Prognose wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Anleitung wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Übersicht wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Liest und antwortet. An der Buchhaltung kann sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Liest nur · an der Buchhaltung kann sich nichts ändern</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Zahlung erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Handel erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Umsätze erfasst</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Zahlung wird erfasst</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Handel wird erfasst</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Umsätze werden erfasst</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Entfernen Sie zuerst, was sich geändert hat, oder lehnen Sie ab.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Durch Rechnung %@ ersetzt, damit die Einnahme nur einmal zählt</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Ersetzt %@, jetzt storniert, damit die Einnahme nur einmal zählt</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Wird am %@ zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Die Ergebnisse hängen vom Modell ab: größere gehen sorgfältiger mit Ihrer Buchhaltung um.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Bericht wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Führt %@ auf diesem Computer mit Ihrer eigenen Anmeldung aus, über MCP mit dieser Buchhaltung verbunden.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Führt %@ auf diesem Computer aus. Nichts verlässt ihn.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Verkauf erfasst</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Kontakt gesichert</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Kontakt wird gesichert</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Chats durchsuchen</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Buchungen durchsucht</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Buchungen werden durchsucht</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Aktivität ansehen</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Sieht: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Festgelegt in Einstellungen → KI-Agenten · nur lesen</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Anhalten (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Von Ihnen angehalten.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Die Buchhaltung hat sich geändert: %@ hat jetzt eine Zahlung.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>Der einzige Modus, den die Einstellungen jetzt erlauben.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>Die Antwort hat vor ihrem nächsten Schritt angehalten.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Überlegungen</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Denkt nach…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Dieser Chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Dieser Schlüssel hat diesen Monat %@ seines Limits von %@ verbraucht.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Gründlich überlegt</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Umsätze &amp; Kategorien</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Von Ihnen um %@ rückgängig gemacht · weiterhin unter Aktivität</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Inzwischen rückgängig gemacht · weiterhin unter Aktivität</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Rückgängig gemacht · aus der Buchhaltung entfernt</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Stattdessen %@ verwenden</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>%ld Werkzeuge verwendet</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>1 Werkzeug verwendet</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Nutzt %@ mit Ihrem %@-Schlüssel. Was es aus dieser Buchhaltung liest, geht an %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Buchung storniert</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung storniert</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Buchung wird storniert</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung wird storniert</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Wartet auf Sie · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Wartet auf Sie · Eingangsrechnung erfassen</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Wartet auf Sie · Rechnung ausstellen</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Wartet auf Sie · Buchung buchen</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Wartet, weil Einstellungen → KI-Agenten für %@ zuerst fragt, auch in Automatisch.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Wartet, weil Einstellungen → KI-Agenten für %@ zuerst fragt, in jedem Chat-Modus.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Wartet, weil dieser Chat auf Braucht Freigabe steht.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Schreibe eine kurze Zahlungsaufforderung für %@, die ich an %@ senden kann.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Aufforderung schreiben</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Sie können diese Gewinn- und Verlustrechnung auch exportieren.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Sie können für diesen Verkauf auch eine Rechnung erstellen.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Sie können %@ auch eine Zahlungsaufforderung senden.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>App-eigen</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>ausgewogen</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>sorgfältige Arbeit</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>ändern</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>am gründlichsten</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>fällig %@</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>am schnellsten</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>kostenlos</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>aus den Codex-Einstellungen</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>Rechnung erstellt</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>ausstellen</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>ausgestellt</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>erstellt von %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>Rechnung erstellen</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>Geldeingang</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>Geldausgang</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>nicht installiert</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>Zahlung erfasst</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>Buchung buchen</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>gebucht</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privat</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>schnelle Antworten</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>Kurs %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>Zahlung erfassen</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>Handel erfassen</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>Kontakt sichern</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>Kurs festlegen</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>der Kunde</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>Handel erfasst</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>Umbuchung</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>stornieren</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>storniert</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>Ihr Schlüssel</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>Ihr Tarif</translation>
+    </message>
 </context>
 </TS>

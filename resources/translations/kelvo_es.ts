@@ -6679,5 +6679,1013 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>«%@» no está en la carpeta de adjuntos junto a estos libros.</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ está en un periodo cerrado (cerrado hasta %@). Pide una fecha posterior o reabre el periodo en Ajustes.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ está desactivado para %@ en Ajustes → Agentes de IA, en todos los modos del chat.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ puede llevar la contabilidad de otra forma que los modelos más grandes. Revisa lo que cambia; todo se puede deshacer en Actividad.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: solo lectura</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ alcanzó su límite mensual</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld d de retraso</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld fallidos</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld asientos más registrados en esta respuesta</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld de %ld mostradas · las más antiguas primero</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld líneas más</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 fallido</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Cuentas y ajustes</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Actúa dentro de Ajustes → Agentes de IA · deshacer en Actividad</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Actúa dentro de lo que permite Ajustes → Agentes de IA. Cada cambio se puede deshacer en Actividad.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Añadir o gestionar modelos…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App y modelo</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Se aplica a este chat. Las demás apps de IA conectadas a estos libros solo siguen los Ajustes.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprobar</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Aprobado por ti a las %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Aprobado · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Aprobado · factura de proveedor registrada</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Aprobado · asiento registrado</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Aprobado · factura emitida</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Haz una pregunta de seguimiento…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Pregunta sobre tus libros… escribe @ para mencionar una cuenta o un contacto</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Pregunta lo que quieras sobre %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Solo preguntar</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Pregunta antes, en todos los modos: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Adjunta un archivo: un recibo, una factura en PDF o un extracto bancario</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Adjuntar archivos</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Adjuntó un archivo</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Adjuntando un archivo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Factura de proveedor registrada</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>No se puede deshacer: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Los cambios que hizo antes de que lo detuvieras se mantienen.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Modo del chat</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Los chats que tengas aquí se guardan para estos libros.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Revisó objetivos y presupuestos</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Revisó los cambios recientes</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Revisó los impuestos</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Revisó lo que viene</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Revisando objetivos y presupuestos</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Revisando los cambios recientes</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Revisando los impuestos</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Revisando lo que viene</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Elige un modelo abajo o añade uno en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Cerrar (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Copiar como CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>No se pudo aprobar · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>No se pudo terminar: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>No se pudo hacer el cambio · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>No se pudo hacer la factura · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>No se pudo registrar · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>No se pudo registrar la operación</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Rechazado por ti a las %@ · la IA está avisada</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Rechazado por ti a las %@ · se eliminó el borrador</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Rechazado · nada cambió</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Eliminar chat</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Borrador %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Borrador de factura de proveedor</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Borrador de asiento</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Borrador de factura</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Redactar recordatorios</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Redacta recordatorios de pago breves para las facturas vencidas, las más antiguas primero.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Redactó un asiento</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Redactó una factura</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Redactando un asiento</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Redactando una factura</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Vence %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Chats anteriores</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Esfuerzo</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Asiento</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Asiento registrado</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc detiene · se conserva la respuesta hasta ahora</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Cada cambio espera tu aprobación</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Cada cambio espera en el chat a que lo apruebes o rechaces.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exporta la cuenta de resultados de %@ a %@ en PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Para %@</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Un esfuerzo mayor piensa más tiempo y consume más de tu límite.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Importó un extracto</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Importando un extracto</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Factura emitida</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Emitida %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Ir a lo último</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Ir a lo último · escribiendo</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Se guardan %ld días en este ordenador · cámbialo en Ajustes</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Se guardan en este ordenador hasta que los borres</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Mira los archivos adjuntos.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Miró las cuentas</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Miró los contactos</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Miró facturas emitidas y recibidas</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Mirando las cuentas</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Mirando los contactos</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Mirando facturas emitidas y recibidas</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>Hizo un PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Hizo una factura de la venta</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Hacer una factura</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Haz una factura de la venta %@ que la sustituya, para que el ingreso cuente una sola vez.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Haciendo un PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Haciendo una factura de la venta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Mencionar una cuenta o un contacto</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nombre del modelo, p. ej. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Necesita permiso</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Resultado neto</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Nuevo chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Ahora no hay ninguna factura de proveedor vencida.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Ningún chat coincide.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Ya no está disponible</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Ya no está pendiente</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Ninguna cuenta ni contacto coincide</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>No disponible por el mismo motivo.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>No disponible: Ajustes → Agentes de IA solo deja leer a %@.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Ahora no hay nada vencido.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>No se envió nada y nada cambió en tus libros.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Desactivado en todos los modos: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Desactivado: nada</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Abrir ajustes de agentes de IA</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Abrir ajustes de agentes de IA…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Abrir en Facturas de proveedores</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Abrir en Facturas</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Abrir informe</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Facturas de proveedores vencidas</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Facturas vencidas</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>Pérdidas y ganancias</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Subir el límite</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Ejecutó un informe</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Leyó un mayor</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Leer libros e informes</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Leyó las cifras clave</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Leyó pérdidas y ganancias</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Leyó el balance</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Leyó la previsión</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Leyó la guía</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Leyó el resumen</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Leyendo un mayor</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Leyendo las cifras clave</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Leyendo pérdidas y ganancias</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Leyendo el balance</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Leyendo la previsión</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Leyendo la guía</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Leyendo el resumen</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Lee y responde. Nada en los libros puede cambiar.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Solo lee · nada en los libros puede cambiar</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Registró un pago</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Registró una operación</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Registró transacciones</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Registrando un pago</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Registrando una operación</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Registrando transacciones</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Quita primero lo que cambió o recházalo.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Sustituida por la factura %@, para que el ingreso cuente una sola vez</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Sustituye a %@, ahora anulada, para que el ingreso cuente una sola vez</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Se restablece el %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Los resultados varían según el modelo: los más grandes cuidan más tus libros.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Ejecutando un informe</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Ejecuta %@ en este ordenador con tu propio inicio de sesión, conectado a estos libros por MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Ejecuta %@ en este ordenador. Nada sale de él.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Venta registrada</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Guardó un contacto</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Guardando un contacto</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Buscar chats</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Buscó asientos</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Buscando asientos</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Ver Actividad</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Ve: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Lo fija Ajustes → Agentes de IA · solo lectura</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Detener (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Lo detuviste tú.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Los libros cambiaron: %@ ya tiene un pago.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>El único modo que permiten ahora los Ajustes.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>La respuesta se detuvo antes de su siguiente paso.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Razonamiento</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Pensando…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Este chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Esta clave ha usado %@ de su límite de %@ este mes.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Lo pensó bien</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transacciones y categorías</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Deshecho por ti a las %@ · sigue en Actividad</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Deshecho después · sigue en Actividad</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Deshecho · quitado de los libros</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Usar %@ en su lugar</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>Usó %ld herramientas</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>Usó 1 herramienta</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Usa %@ con tu clave de %@. Lo que lee de estos libros se envía a %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Anuló un asiento</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Anuló una factura</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Anulando un asiento</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Anulando una factura</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Te espera · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Te espera · registrar factura de proveedor</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Te espera · emitir factura</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Te espera · registrar asiento</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Espera porque Ajustes → Agentes de IA pregunta antes para %@, incluso en Automático.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Espera porque Ajustes → Agentes de IA pregunta antes para %@, en todos los modos del chat.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Espera porque este chat está en Necesita permiso.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Escribe una breve solicitud de pago de %@ que pueda enviar a %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Escribir la solicitud</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>También puedes exportar esta cuenta de resultados.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>También puedes hacer una factura de esta venta.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>También puedes enviar a %@ una solicitud de pago.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>propio de la app</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>equilibrado</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>trabajo cuidadoso</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>cambiar</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>el más profundo</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>vence %@</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>el más rápido</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>gratis</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>de los ajustes de Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>factura hecha</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>emitir</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>emitida</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>asiento de diario</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>hecho por %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>hacer factura</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>entrada de dinero</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>salida de dinero</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>no instalado</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>pago registrado</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>registrar asiento</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>registrado</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privado</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>respuestas rápidas</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>tipo %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>registrar pago</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>registrar operación</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>guardar contacto</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>fijar tipo</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>el cliente</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>operación registrada</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>transferencia</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>anular</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>anulada</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>tu clave</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>tu plan</translation>
+    </message>
 </context>
 </TS>

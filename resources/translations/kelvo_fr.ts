@@ -6679,5 +6679,1013 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>« %@ » n’est pas dans le dossier des pièces jointes à côté de ces comptes.</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ est dans une période clôturée (clôturée au %@). Demandez une date postérieure ou rouvrez la période dans Réglages.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ est désactivé pour %@ dans Réglages → Agents IA, dans tous les modes du chat.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ peut tenir la comptabilité autrement que les modèles plus grands. Vérifiez ce qu’il change ; tout peut être annulé dans Activité.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@ : lecture seule</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>Limite mensuelle de %@ atteinte</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld j de retard</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld en échec</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld écritures de plus passées dans cette réponse</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld sur %ld affichées · les plus anciennes d’abord</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld lignes de plus</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 en échec</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Comptes et réglages</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Agit dans le cadre de Réglages → Agents IA · annulation dans Activité</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Agit dans les limites de Réglages → Agents IA. Chaque modification peut être annulée dans Activité.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Ajouter ou gérer des modèles…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App et modèle</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>S’applique à ce chat. Les autres apps IA connectées à cette comptabilité suivent uniquement les Réglages.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approuver</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Approuvé par vous à %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Approuvé · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Approuvé · facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Approuvé · écriture passée</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Approuvé · facture émise</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Poser une question de suivi…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Posez une question sur votre comptabilité… tapez @ pour citer un compte ou un contact</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Posez n’importe quelle question sur %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Questions seulement</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Demande d’abord, dans tous les modes : %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Joindre un fichier : un reçu, une facture PDF ou un relevé bancaire</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Joindre des fichiers</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Fichier joint</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Ajout d’un fichier</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Impossible d’annuler : %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Les modifications faites avant l’arrêt sont conservées.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Mode du chat</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Les chats que vous avez ici sont conservés pour cette comptabilité.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Objectifs et budgets vérifiés</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Modifications récentes vérifiées</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Taxes vérifiées</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Échéances vérifiées</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Vérification des objectifs et budgets</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Vérification des modifications récentes</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Vérification des taxes</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Vérification des échéances</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Choisissez un modèle ci-dessous ou ajoutez-en un dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Fermer (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Copier en CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Approbation impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Impossible de terminer : %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Modification impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Facture impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Passation impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Impossible d’enregistrer l’opération</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Refusé par vous à %@ · l’IA est prévenue</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Refusé par vous à %@ · le brouillon a été supprimé</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Refusé · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Supprimer le chat</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Brouillon %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Brouillon de facture fournisseur</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Brouillon d’écriture</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Brouillon de facture</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Rédiger des relances</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Rédige de courtes relances de paiement pour les factures en retard, les plus anciennes d’abord.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Écriture rédigée</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Facture rédigée</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Rédaction d’une écriture</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Rédaction d’une facture</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Échéance %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Plus tôt</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Chats précédents</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Écriture passée</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Échap arrête · la réponse jusqu’ici est conservée</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Chaque modification attend votre approbation</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Chaque modification attend dans le chat Approuver ou Refuser.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exporte le compte de résultat du %@ au %@ en PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Pour %@</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Compris</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Un effort plus élevé réfléchit plus longtemps et consomme davantage votre limite.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Relevé importé</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Import d’un relevé</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Facture émise</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Émise le %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Aller au plus récent</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Aller au plus récent · en cours d’écriture</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Conservés %ld jours sur cet ordinateur · modifiable dans Réglages</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Conservés sur cet ordinateur jusqu’à ce que vous les effaciez</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Regarde les fichiers joints.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Comptes consultés</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Contacts consultés</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Factures clients et fournisseurs consultées</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Consultation des comptes</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Consultation des contacts</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Consultation des factures clients et fournisseurs</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>PDF créé</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Facture de la vente créée</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Faire une facture</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Fais une facture pour la vente %@ qui la remplace, afin que le revenu ne compte qu’une fois.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Création d’un PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Création de la facture de la vente</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Citer un compte ou un contact</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nom du modèle, p. ex. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Demande l’autorisation</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Résultat net</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Nouveau chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Aucune facture fournisseur n’est en retard pour l’instant.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Aucun chat ne correspond.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>N’est plus disponible</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>N’attend plus</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Aucun compte ni contact correspondant</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Indisponible pour la même raison.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Indisponible : Réglages → Agents IA n’autorise %@ qu’à lire.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Rien n’est en retard pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Rien n’a été envoyé et rien n’a changé dans votre comptabilité.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Désactivé dans tous les modes : %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Désactivé : rien</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Ouvrir les réglages Agents IA</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Ouvrir les réglages Agents IA…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Ouvrir dans Factures fournisseurs</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Ouvrir dans Factures</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Ouvrir le rapport</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Factures fournisseurs en retard</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Factures en retard</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>Compte de résultat</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Relever la limite</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Rapport exécuté</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Grand livre lu</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Lire la comptabilité et les rapports</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Chiffres clés lus</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Compte de résultat lu</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Bilan lu</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Prévision lue</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Guide lu</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Vue d’ensemble lue</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Lecture d’un grand livre</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Lecture des chiffres clés</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Lecture du compte de résultat</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Lecture du bilan</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Lecture de la prévision</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Lecture du guide</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Lecture de la vue d’ensemble</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Lit et répond. Rien ne peut changer dans la comptabilité.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Lecture seule · rien ne peut changer dans la comptabilité</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Paiement enregistré</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Opération enregistrée</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Opérations enregistrées</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Enregistrement d’un paiement</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Enregistrement d’une opération</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Enregistrement des opérations</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Retirez d’abord ce qui a changé, ou refusez.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Remplacée par la facture %@, afin que le revenu ne compte qu’une fois</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Remplace %@, désormais annulée, afin que le revenu ne compte qu’une fois</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Réinitialisation le %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Les résultats varient selon le modèle : les plus grands sont plus soigneux avec votre comptabilité.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Exécution d’un rapport</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Exécute %@ sur cet ordinateur avec votre propre connexion, relié à cette comptabilité par MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Exécute %@ sur cet ordinateur. Rien n’en sort.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Vente enregistrée</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Contact enregistré</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Enregistrement d’un contact</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Rechercher des chats</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Écritures recherchées</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Recherche d’écritures</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Voir Activité</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Voit : %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Défini par Réglages → Agents IA · lecture seule</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Arrêter (Échap)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Arrêté par vous.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>La comptabilité a changé : %@ a désormais un paiement.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>Le seul mode que les Réglages autorisent désormais.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>La réponse s’est arrêtée avant son étape suivante.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Réflexion…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Ce chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Cette clé a utilisé %@ de sa limite de %@ ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Réflexion faite</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Opérations et catégories</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Annulé par vous à %@ · toujours dans Activité</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Annulé depuis · toujours dans Activité</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Annulé · retiré de la comptabilité</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Utiliser %@ à la place</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>%ld outils utilisés</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>1 outil utilisé</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Utilise %@ avec votre clé %@. Ce qu’il lit dans cette comptabilité est envoyé à %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Écriture annulée</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Facture annulée</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Annulation d’une écriture</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Annulation d’une facture</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Vous attend · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Vous attend · saisir la facture fournisseur</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Vous attend · émettre la facture</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Vous attend · passer l’écriture</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Attend car Réglages → Agents IA demande d’abord pour %@, même en Auto.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Attend car Réglages → Agents IA demande d’abord pour %@, dans tous les modes du chat.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Attend car ce chat est réglé sur Demande l’autorisation.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Rédige une courte demande de paiement pour %@ que je peux envoyer à %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Rédiger la demande</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Vous pouvez aussi exporter ce compte de résultat.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Vous pouvez aussi faire une facture pour cette vente.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Vous pouvez aussi envoyer une demande de paiement à %@.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>propre à l’app</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>équilibré</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>travail soigné</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>modifier</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>le plus approfondi</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fait</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>échéance %@</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>le plus rapide</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>gratuit</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>des réglages de Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>facture faite</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>émettre</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>émise</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>écriture de journal</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>fait par %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>faire une facture</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>entrée d’argent</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>sortie d’argent</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>non installé</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>paiement enregistré</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>passer l’écriture</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>passée</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privé</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>réponses rapides</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>taux %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>enregistrer le paiement</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>enregistrer l’opération</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>enregistrer le contact</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>fixer le taux</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>le client</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>opération enregistrée</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>virement</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>annulée</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>votre clé</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>votre forfait</translation>
+    </message>
 </context>
 </TS>

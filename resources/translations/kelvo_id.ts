@@ -6679,5 +6679,1013 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@” tidak ada di folder lampiran di samping pembukuan ini.</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ ada dalam periode tertutup (ditutup sampai %@). Minta tanggal setelahnya, atau buka kembali periode di Pengaturan.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ dinonaktifkan untuk %@ di Pengaturan → Agen AI, di setiap mode obrolan.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ mungkin menangani pembukuan secara berbeda dari model yang lebih besar. Periksa apa yang diubahnya; semuanya bisa diurungkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: hanya baca</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>Batas bulanan %@ tercapai</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>telat %ld hr</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld gagal</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld entri lain diposting dalam balasan ini</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld dari %ld ditampilkan · terlama dulu</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld baris lagi</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 gagal</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Akun &amp; pengaturan</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Bertindak dalam batas Pengaturan → Agen AI · urungkan di Aktivitas</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Bertindak sebatas yang diizinkan Pengaturan → Agen AI. Setiap perubahan bisa diurungkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Tambah atau kelola model…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>Aplikasi dan model</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Berlaku untuk obrolan ini. Aplikasi AI lain yang terhubung ke pembukuan ini hanya mengikuti Pengaturan.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Setujui</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Anda setujui pukul %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Disetujui · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Disetujui · tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Disetujui · entri diposting</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Disetujui · faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Ajukan pertanyaan lanjutan…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Tanyakan tentang pembukuan Anda… ketik @ untuk menyebut akun atau kontak</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Tanyakan apa saja tentang %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Hanya tanya</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Bertanya dulu, di setiap mode: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Lampirkan file: struk, faktur PDF, atau rekening koran</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Lampirkan file</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Melampirkan file</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Melampirkan file</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Merek</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Tidak bisa diurungkan: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Perubahan yang dibuatnya sebelum Anda hentikan tetap ada.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Mode obrolan</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Obrolan Anda di sini disimpan untuk pembukuan ini.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Memeriksa target dan anggaran</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Memeriksa perubahan terbaru</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Memeriksa pajak</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Memeriksa yang akan datang</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Memeriksa target dan anggaran</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Memeriksa perubahan terbaru</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Memeriksa pajak</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Memeriksa yang akan datang</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Pilih model di bawah, atau tambahkan di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Tutup (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Salin sebagai CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Tidak bisa disetujui · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Tidak bisa selesai: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Tidak bisa membuat perubahan · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Tidak bisa membuat faktur · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Tidak bisa diposting · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Tidak bisa mencatat transaksi efek</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Tolak</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Anda tolak pukul %@ · AI diberi tahu</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Anda tolak pukul %@ · draf dihapus</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Ditolak · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Bawaan</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Hapus obrolan</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Draf %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Draf tagihan</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Draf entri</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Draf faktur</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Buat draf pengingat</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Buat draf pengingat pembayaran singkat untuk faktur yang telat, yang terlama dulu.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Membuat draf entri</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Membuat draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Membuat draf entri</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Membuat draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Obrolan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Edit…</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Upaya</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entri</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Entri diposting</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc menghentikan · balasan sejauh ini disimpan</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Setiap perubahan menunggu persetujuan Anda</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Setiap perubahan menunggu di obrolan untuk Setujui atau Tolak.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Ekspor laba rugi dari %@ sampai %@ sebagai PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Untuk %@</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Mengerti</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Tinggi</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Upaya lebih tinggi berpikir lebih lama dan memakai lebih banyak batas Anda.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Mengimpor rekening koran</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Mengimpor rekening koran</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Diterbitkan %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Lompat ke terbaru</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Lompat ke terbaru · sedang menulis</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Disimpan %ld hari di komputer ini · ubah di Pengaturan</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Disimpan di komputer ini sampai Anda menghapusnya</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Lihat file yang dilampirkan.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Melihat akun</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Melihat kontak</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Melihat faktur dan tagihan</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Melihat akun</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Melihat kontak</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Melihat faktur dan tagihan</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Rendah</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>Membuat PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Membuat faktur untuk penjualan</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Buat faktur</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Buat faktur untuk penjualan %@ yang menggantikannya, agar pendapatan dihitung sekali.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Membuat PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Membuat faktur untuk penjualan</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Sedang</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Sebut akun atau kontak</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nama model, mis. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Perlu izin</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Laba bersih</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Obrolan baru</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Tidak ada tagihan yang telat saat ini.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Tidak ada obrolan yang cocok.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Tidak tersedia lagi</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Tidak menunggu lagi</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Tidak ada akun atau kontak yang cocok</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Tidak tersedia karena alasan yang sama.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Tidak tersedia: Pengaturan → Agen AI hanya mengizinkan %@ membaca.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Tidak ada yang telat saat ini.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Tidak ada yang dikirim, dan tidak ada yang berubah di pembukuan Anda.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Nonaktif di setiap mode: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Nonaktif: tidak ada</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Buka pengaturan agen AI</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Buka pengaturan agen AI…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Buka di Tagihan</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Buka di Faktur</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Buka laporan</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Tagihan telat</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Faktur telat</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Perencanaan</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>Laba rugi</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Naikkan batas</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Menjalankan laporan</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Membaca buku besar</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Baca pembukuan &amp; laporan</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Membaca angka utama</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Membaca laba rugi</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Membaca neraca</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Membaca proyeksi</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Membaca panduan</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Membaca ikhtisar</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Membaca buku besar</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Membaca angka utama</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Membaca laba rugi</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Membaca neraca</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Membaca proyeksi</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Membaca panduan</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Membaca ikhtisar</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Membaca dan menjawab. Tidak ada yang bisa berubah di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Hanya membaca · tidak ada yang bisa berubah di pembukuan</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Mencatat pembayaran</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Mencatat transaksi efek</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Mencatat transaksi</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Mencatat pembayaran</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Mencatat transaksi efek</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Mencatat transaksi</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Hapus dulu yang berubah, atau tolak.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Digantikan faktur %@, agar pendapatan dihitung sekali</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Menggantikan %@, kini dibatalkan, agar pendapatan dihitung sekali</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Direset %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Hasil berbeda menurut model: model yang lebih besar lebih cermat dengan pembukuan Anda.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Menjalankan laporan</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Menjalankan %@ di komputer ini dengan akun Anda sendiri, terhubung ke pembukuan ini lewat MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Menjalankan %@ di komputer ini. Tidak ada yang keluar darinya.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Penjualan dicatat</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Menyimpan kontak</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Menyimpan kontak</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Cari obrolan</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Mencari entri</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Mencari entri</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Lihat Aktivitas</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Melihat: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Kirim</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Ditetapkan oleh Pengaturan → Agen AI · hanya baca</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Hentikan (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Dihentikan oleh Anda.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Pembukuan sudah berubah: %@ kini punya pembayaran.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>Satu-satunya mode yang diizinkan Pengaturan sekarang.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>Balasan berhenti sebelum langkah berikutnya.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Pemikiran</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Berpikir…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Obrolan ini · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Kunci ini sudah memakai %@ dari batas %@ bulan ini.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Sudah dipikirkan</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transaksi &amp; kategori</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Anda urungkan pukul %@ · masih ada di Aktivitas</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Sudah diurungkan · masih ada di Aktivitas</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Diurungkan · dihapus dari pembukuan</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Gunakan</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Gunakan %@ sebagai gantinya</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>Memakai %ld alat</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>Memakai 1 alat</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Memakai %@ dengan kunci %@ Anda. Yang dibacanya dari pembukuan ini dikirim ke %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Membatalkan entri</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Membatalkan faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Membatalkan entri</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Membatalkan faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Menunggu Anda · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Menunggu Anda · catat tagihan</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Menunggu Anda · terbitkan faktur</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Menunggu Anda · posting entri</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Menunggu karena Pengaturan → Agen AI bertanya dulu untuk %@, bahkan di Otomatis.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Menunggu karena Pengaturan → Agen AI bertanya dulu untuk %@, di setiap mode obrolan.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Menunggu karena obrolan ini diatur ke Perlu izin.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Tulis permintaan pembayaran singkat untuk %@ yang bisa saya kirim ke %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Tulis permintaan</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Kemarin</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Anda juga bisa mengekspor laba rugi ini.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Anda juga bisa membuat faktur untuk penjualan ini.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Anda juga bisa mengirim permintaan pembayaran ke %@.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>bawaan aplikasi</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>seimbang</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>kerja cermat</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>ubah</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>terdalam</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>selesai</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>tercepat</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>gratis</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>dari pengaturan Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>faktur dibuat</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>terbitkan</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>diterbitkan</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>entri jurnal</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>dibuat oleh %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>buat faktur</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>uang masuk</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>uang keluar</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>tidak terpasang</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>pembayaran dicatat</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>posting entri</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>diposting</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privat</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>jawaban cepat</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>kurs %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>catat pembayaran</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>catat transaksi efek</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>simpan kontak</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>tetapkan kurs</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>pelanggan</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>transaksi efek dicatat</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>transfer</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>batalkan</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>dibatalkan</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>kunci Anda</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>paket Anda</translation>
+    </message>
 </context>
 </TS>

@@ -6679,5 +6679,1013 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>「%@」はこの帳簿の隣の添付フォルダにありません。</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ は締め済みの期間内です（%@ まで締め済み）。それより後の日付を指定するか、設定で期間を再開してください。</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ は 設定 → AI エージェント で %@ に対してオフです（どのチャットモードでも）。</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ は大きなモデルとは帳簿の扱い方が異なる場合があります。変更内容を確認してください。すべてアクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: 読み取りのみ</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ の月間上限に達しました</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld 日遅れ</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld 件失敗</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>この返信でさらに %ld 件の仕訳を転記しました</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld / %ld 件を表示 · 古い順</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld 行</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 件失敗</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>勘定科目と設定</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>設定 → AI エージェント の範囲で実行 · アクティビティで取り消し</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>設定 → AI エージェント で許可された範囲で実行します。すべての変更はアクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>モデルを追加・管理…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>アプリとモデル</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>このチャットに適用されます。この帳簿に接続された他の AI アプリは設定のみに従います。</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>承認</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>%@ に承認済み</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>承認済み · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>承認済み · 支払請求書を登録</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>承認済み · 仕訳を転記</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>承認済み · 請求書を発行</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>続けて質問…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>帳簿について質問… @ で勘定科目や連絡先を指定</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>%@ について何でも質問</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>質問のみ</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>どのモードでも先に確認: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>ファイルを添付: 領収書、請求書 PDF、銀行明細</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>ファイルを添付</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>ファイルを添付しました</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>ファイルを添付中</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>支払請求書を登録</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>ブランド</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>取り消せません: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>停止する前に行われた変更は残ります。</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>チャットモード</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>ここでのチャットはこの帳簿用に保存されます。</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>目標と予算を確認しました</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>最近の変更を確認しました</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>税金を確認しました</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>今後の予定を確認しました</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>目標と予算を確認中</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>最近の変更を確認中</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>税金を確認中</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>今後の予定を確認中</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>下からモデルを選ぶか、設定 → AI エージェント で追加してください。</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>閉じる (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>CSV としてコピー</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>承認できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>完了できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>変更できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>請求書を作成できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>転記できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>売買を記録できませんでした</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>却下</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>%@ に却下 · AI に通知済み</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>%@ に却下 · 下書きを削除しました</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>却下 · 変更なし</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>チャットを削除</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>下書き %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>支払請求書の下書き</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>仕訳の下書き</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>請求書の下書き</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>督促状を下書き</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>期限切れの請求書について、古い順に短い支払督促を下書きしてください。</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>仕訳を下書きしました</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>請求書を下書きしました</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>仕訳を下書き中</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>請求書を下書き中</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>期日 %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>それ以前</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>以前のチャット</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>編集…</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>推論量</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>仕訳を転記</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc で停止 · ここまでの返信は残ります</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>すべての変更はあなたの承認を待ちます</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>すべての変更はチャットで承認か却下を待ちます。</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>%@ から %@ までの損益計算書を PDF で書き出してください。</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>%@ 向け</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>推論量を上げると長く考え、上限を多く使います。</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>明細を取り込みました</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>明細を取り込み中</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>請求書を発行</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>発行 %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>最新へ移動</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>最新へ移動 · 書き込み中</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>このコンピュータに %ld 日間保存 · 設定で変更</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>消去するまでこのコンピュータに保存</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>添付ファイルを見てください。</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>勘定科目を確認しました</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>連絡先を確認しました</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>請求書と支払請求書を確認しました</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>勘定科目を確認中</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>連絡先を確認中</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>請求書と支払請求書を確認中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>PDF を作成しました</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>売上の請求書を作成しました</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>請求書を作成</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>売上 %@ を置き換える請求書を作成し、収益が一度だけ計上されるようにしてください。</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>PDF を作成中</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>売上の請求書を作成中</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>勘定科目や連絡先を指定</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>モデル名（例: gpt-5-codex）</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>許可が必要</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>当期純利益</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>新しいチャット</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>現在、期限切れの支払請求書はありません。</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>一致するチャットはありません。</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>利用できなくなりました</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>承認待ちではなくなりました</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>一致する勘定科目や連絡先はありません</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>同じ理由で利用できません。</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>利用できません: 設定 → AI エージェント で %@ は読み取りのみです。</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>現在、期限切れのものはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>何も送信されず、帳簿も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>どのモードでもオフ: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>オフ: なし</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>AI エージェント設定を開く</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>AI エージェント設定を開く…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>支払請求書で開く</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>請求書で開く</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>レポートを開く</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>期限切れの支払請求書</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>期限切れの請求書</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>計画</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>損益</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>上限を上げる</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>レポートを実行しました</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>元帳を読みました</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>帳簿とレポートを読む</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>主要指標を読みました</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>損益を読みました</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>貸借対照表を読みました</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>予測を読みました</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>ガイドを読みました</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>概要を読みました</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>元帳を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>主要指標を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>損益を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>貸借対照表を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>予測を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>ガイドを読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>概要を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>読んで答えるだけです。帳簿は何も変更されません。</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>読み取りのみ · 帳簿は変更されません</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>支払を記録しました</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>売買を記録しました</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>取引を記録しました</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>支払を記録中</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>売買を記録中</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>取引を記録中</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>先に変わった部分を取り除くか、却下してください。</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>請求書 %@ に置き換え済み（収益は一度だけ計上）</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>%@ を置き換え（現在は無効）、収益は一度だけ計上</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>%@ にリセット</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>結果はモデルによって異なります。大きなモデルほど帳簿を慎重に扱います。</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>レポートを実行中</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>%@ をあなた自身のサインインでこのコンピュータ上で実行し、MCP でこの帳簿に接続します。</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>%@ をこのコンピュータ上で実行します。外部には何も送られません。</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>売上を記録</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>連絡先を保存しました</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>連絡先を保存中</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>チャットを検索</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>仕訳を検索しました</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>仕訳を検索中</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>アクティビティを表示</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>表示中: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>設定 → AI エージェント で指定 · 読み取りのみ</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>停止 (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>あなたが停止しました。</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>帳簿が変わりました: %@ に支払があります。</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>現在、設定で許可されている唯一のモードです。</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>返信は次のステップの前に止まりました。</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>思考</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>考え中…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>このチャット · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>このキーは今月 %@ を使用しました（上限 %@）。</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>じっくり考えました</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>取引とカテゴリ</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>%@ に取り消し · アクティビティに残っています</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>その後取り消し済み · アクティビティに残っています</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>取り消し済み · 帳簿から削除</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>代わりに %@ を使う</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>%ld 個のツールを使用</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>1 個のツールを使用</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>%@ をあなたの %@ キーで使います。この帳簿から読み取った内容は %@ に送信されます。</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>仕訳を無効にしました</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>請求書を無効にしました</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>仕訳を無効化中</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>請求書を無効化中</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>あなたの承認待ち · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>あなたの承認待ち · 支払請求書を登録</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>あなたの承認待ち · 請求書を発行</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>あなたの承認待ち · 仕訳を転記</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>設定 → AI エージェント で %@ は自動モードでも先に確認するため、承認待ちです。</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>設定 → AI エージェント で %@ はどのチャットモードでも先に確認するため、承認待ちです。</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>このチャットが「許可が必要」に設定されているため、承認待ちです。</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>%@ について、%@ に送れる短い支払依頼を書いてください。</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>依頼を書く</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>この損益計算書は書き出すこともできます。</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>この売上の請求書を作成することもできます。</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>%@ に支払依頼を送ることもできます。</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>アプリ独自</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>丁寧な作業</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>最も深い</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>期日 %@</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>最速</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>無料</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>Codex の設定から</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>請求書を作成</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>発行</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>発行済み</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>%@ が作成</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>請求書を作成</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>入金</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>出金</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>支払を記録</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>仕訳を転記</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>転記済み</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>プライベート</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>素早い回答</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>レート %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>支払を記録</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>売買を記録</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>連絡先を保存</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>レートを設定</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>売買を記録</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>振替</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>無効化</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>あなたのキー</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>あなたのプラン</translation>
+    </message>
 </context>
 </TS>

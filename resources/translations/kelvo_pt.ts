@@ -6679,5 +6679,1013 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@” não está na pasta de anexos ao lado destes livros.</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ está em um período fechado (fechado até %@). Peça uma data posterior ou reabra o período em Ajustes.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ está desativado para %@ em Ajustes → Agentes de IA, em todos os modos do chat.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ pode tratar a contabilidade de forma diferente dos modelos maiores. Confira o que ele altera; tudo pode ser desfeito em Atividade.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: somente leitura</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ atingiu o limite mensal</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld d de atraso</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld com falha</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>Mais %ld lançamentos registrados nesta resposta</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld de %ld exibidas · mais antigas primeiro</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld linhas</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 com falha</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Contas e ajustes</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Age dentro de Ajustes → Agentes de IA · desfaça em Atividade</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Age dentro do que Ajustes → Agentes de IA permite. Toda alteração pode ser desfeita em Atividade.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Adicionar ou gerenciar modelos…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App e modelo</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Vale para este chat. Outros apps de IA conectados a estes livros seguem apenas os Ajustes.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprovar</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Aprovado por você às %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Aprovado · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Aprovado · conta a pagar lançada</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Aprovado · lançamento registrado</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Aprovado · fatura emitida</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Faça uma pergunta de acompanhamento…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Pergunte sobre seus livros… digite @ para mencionar uma conta ou um contato</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Pergunte qualquer coisa sobre %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Só perguntar</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Pergunta antes, em todos os modos: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Anexe um arquivo: um recibo, uma fatura em PDF ou um extrato bancário</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Anexar arquivos</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Anexou um arquivo</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Anexando um arquivo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Conta a pagar lançada</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Não é possível desfazer: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>As alterações feitas antes de você parar continuam.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Modo do chat</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Os chats que você tiver aqui ficam guardados para estes livros.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Verificou metas e orçamentos</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Verificou as alterações recentes</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Verificou os impostos</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Verificou o que vem por aí</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Verificando metas e orçamentos</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Verificando as alterações recentes</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Verificando os impostos</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Verificando o que vem por aí</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Escolha um modelo abaixo ou adicione um em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Fechar (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Copiar como CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Não foi possível aprovar · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Não foi possível concluir: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Não foi possível fazer a alteração · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Não foi possível fazer a fatura · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Não foi possível lançar · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Não foi possível registrar a operação</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Recusado por você às %@ · a IA foi avisada</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Recusado por você às %@ · o rascunho foi excluído</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Recusado · nada mudou</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Excluir chat</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Rascunho %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Rascunho de conta a pagar</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Rascunho de lançamento</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Redigir lembretes</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Redija lembretes de pagamento curtos para as faturas vencidas, as mais antigas primeiro.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Redigiu um lançamento</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Redigiu uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Redigindo um lançamento</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Redigindo uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Vence %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Chats anteriores</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Esforço</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Lançamento</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Lançamento registrado</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc para · a resposta até aqui é mantida</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Cada alteração aguarda sua aprovação</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Cada alteração aguarda no chat por Aprovar ou Recusar.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exporte a demonstração de resultados de %@ a %@ em PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Para %@</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendi</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Mais esforço pensa por mais tempo e usa mais do seu limite.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Importou um extrato</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Importando um extrato</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Fatura emitida</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Emitida %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Ir para o mais recente</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Ir para o mais recente · escrevendo</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Guardados por %ld dias neste computador · altere em Ajustes</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Guardados neste computador até você apagá-los</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Veja os arquivos anexados.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Viu as contas</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Viu os contatos</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Viu faturas e contas</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Vendo as contas</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Vendo os contatos</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Vendo faturas e contas</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>Fez um PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Fez uma fatura da venda</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Fazer uma fatura</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Faça uma fatura da venda %@ que a substitua, para que a receita conte uma só vez.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Fazendo um PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Fazendo uma fatura da venda</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Mencionar uma conta ou um contato</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nome do modelo, p. ex. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Precisa de permissão</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Lucro líquido</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Novo chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Nenhuma conta a pagar está vencida agora.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Nenhum chat corresponde.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Não está mais disponível</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Não está mais aguardando</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Nenhuma conta ou contato corresponde</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Indisponível pelo mesmo motivo.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Indisponível: Ajustes → Agentes de IA permite que %@ apenas leia.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Nada está vencido agora.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Nada foi enviado e nada mudou nos seus livros.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Desativado em todos os modos: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Desativado: nada</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Abrir ajustes de agentes de IA</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Abrir ajustes de agentes de IA…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Abrir em Contas a pagar</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Abrir em Faturas</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Abrir relatório</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Contas a pagar vencidas</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Faturas vencidas</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planejamento</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>Lucros e perdas</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Aumentar o limite</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Executou um relatório</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Leu um razão</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Ler livros e relatórios</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Leu os números principais</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Leu lucros e perdas</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Leu o balanço</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Leu a previsão</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Leu o guia</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Leu a visão geral</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Lendo um razão</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Lendo os números principais</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Lendo lucros e perdas</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Lendo o balanço</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Lendo a previsão</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Lendo o guia</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Lendo a visão geral</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Lê e responde. Nada nos livros pode mudar.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Só lê · nada nos livros pode mudar</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Registrou um pagamento</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Registrou uma operação</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Registrou transações</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Registrando um pagamento</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Registrando uma operação</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Registrando transações</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Remova primeiro o que mudou ou recuse.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Substituída pela fatura %@, para que a receita conte uma só vez</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Substitui %@, agora anulada, para que a receita conte uma só vez</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Reinicia em %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Os resultados variam conforme o modelo: os maiores são mais cuidadosos com seus livros.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Executando um relatório</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Executa %@ neste computador com seu próprio login, conectado a estes livros por MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Executa %@ neste computador. Nada sai dele.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Venda registrada</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Salvou um contato</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Salvando um contato</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Buscar chats</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Buscou lançamentos</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Buscando lançamentos</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Ver Atividade</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Vê: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Definido por Ajustes → Agentes de IA · somente leitura</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Parar (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Parado por você.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Os livros mudaram: %@ agora tem um pagamento.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>O único modo que os Ajustes permitem agora.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>A resposta parou antes da próxima etapa.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Raciocínio</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Pensando…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Este chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Esta chave usou %@ do limite de %@ este mês.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Pensou bem</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transações e categorias</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Desfeito por você às %@ · ainda em Atividade</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Desfeito depois · ainda em Atividade</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Desfeito · removido dos livros</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Usar %@ em vez disso</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>Usou %ld ferramentas</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>Usou 1 ferramenta</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Usa %@ com sua chave da %@. O que ele lê destes livros é enviado para %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Anulou um lançamento</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Anulou uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Anulando um lançamento</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Anulando uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Aguardando você · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Aguardando você · lançar conta a pagar</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Aguardando você · emitir fatura</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Aguardando você · registrar lançamento</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Aguarda porque Ajustes → Agentes de IA pergunta antes para %@, mesmo no Automático.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Aguarda porque Ajustes → Agentes de IA pergunta antes para %@, em todos os modos do chat.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Aguarda porque este chat está em Precisa de permissão.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Escreva um pedido de pagamento curto de %@ que eu possa enviar para %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Escrever o pedido</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Você também pode exportar esta demonstração de resultados.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Você também pode fazer uma fatura desta venda.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Você também pode enviar a %@ um pedido de pagamento.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>próprio do app</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>equilibrado</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>trabalho cuidadoso</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>alterar</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>o mais profundo</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>feito</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>vence %@</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>o mais rápido</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>grátis</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>dos ajustes do Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>fatura feita</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>emitir</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>emitida</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>lançamento contábil</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>feito por %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>fazer fatura</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>entrada de dinheiro</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>saída de dinheiro</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>não instalado</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>pagamento registrado</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>registrar lançamento</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>registrado</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privado</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>respostas rápidas</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>taxa %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>registrar pagamento</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>registrar operação</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>salvar contato</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>definir taxa</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>o cliente</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>operação registrada</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>transferência</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>anular</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>anulada</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>sua chave</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>seu plano</translation>
+    </message>
 </context>
 </TS>

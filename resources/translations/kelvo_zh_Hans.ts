@@ -6679,5 +6679,1013 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@”不在这些账簿旁边的附件文件夹中。</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ 位于已关账期间（关账至 %@）。请改用之后的日期，或在设置中重新打开该期间。</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ 在设置 → AI 代理中已对 %@ 关闭，所有聊天模式均如此。</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ 处理账务的方式可能与更大的模型不同。请检查它所做的更改；所有更改都可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@：只读</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ 已达到每月限额</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>逾期 %ld 天</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld 个失败</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>此回复中另有 %ld 笔分录已过账</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>显示 %ld / %ld · 最早的在前</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>另有 %ld 行</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 个失败</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>科目与设置</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>在设置 → AI 代理允许的范围内操作 · 可在“活动”中撤销</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>在设置 → AI 代理允许的范围内操作。每项更改都可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>添加或管理模型…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>应用与模型</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>仅适用于此聊天。连接到此账簿的其他 AI 应用只遵循设置。</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>批准</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>你已于 %@ 批准</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>已批准 · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>已批准 · 账单已录入</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>已批准 · 分录已过账</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>已批准 · 发票已开具</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>继续提问…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>询问你的账簿… 输入 @ 提及科目或联系人</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>关于 %@ 随便问</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>仅提问</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>所有模式下都先询问：%@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>附加文件：收据、PDF 发票或银行对账单</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>附加文件</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>已附加文件</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>正在附加文件</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>账单已录入</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>无法撤销：%@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>停止前所做的更改会保留。</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>聊天模式</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>你在这里的聊天会为此账簿保存。</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>已查看目标和预算</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>已查看最近的更改</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>已查看税务</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>已查看即将发生的事项</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>正在查看目标和预算</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>正在查看最近的更改</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>正在查看税务</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>正在查看即将发生的事项</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>请在下方选择模型，或在设置 → AI 代理中添加。</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>关闭 (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>复制为 CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>无法批准 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>无法完成：%@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>无法进行更改 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>无法开具发票 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>无法过账 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>无法记录交易</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>你已于 %@ 拒绝 · 已告知 AI</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>你已于 %@ 拒绝 · 草稿已删除</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>已拒绝 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>删除聊天</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>草稿 %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>账单草稿</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>分录草稿</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>发票草稿</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>起草提醒</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>为逾期发票起草简短的付款提醒，最早的在前。</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>已起草分录</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>已起草发票或账单</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>正在起草分录</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>正在起草发票或账单</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>到期 %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>更早</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>之前的聊天</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>编辑…</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>推理强度</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>分录</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>分录已过账</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc 停止 · 保留已有的回复</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>每项更改都等待你批准</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>每项更改都在聊天中等待批准或拒绝。</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>将 %@ 至 %@ 的损益表导出为 PDF。</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>给 %@</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>更高的强度会思考更久，并消耗更多限额。</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>已导入对账单</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>正在导入对账单</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>发票已开具</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>开具于 %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>跳到最新</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>跳到最新 · 正在撰写</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>在此电脑上保留 %ld 天 · 可在设置中更改</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>在此电脑上保留，直到你清除</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>请查看附加的文件。</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>已查看科目</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>已查看联系人</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>已查看发票和账单</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>正在查看科目</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>正在查看联系人</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>正在查看发票和账单</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>已生成 PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>已为该销售开具发票</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>开具发票</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>为销售 %@ 开具一张替代它的发票，使收入只计算一次。</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>正在生成 PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>正在为该销售开具发票</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>提及科目或联系人</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>模型名称，例如 gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>需要许可</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>净利润</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>新聊天</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>目前没有逾期账单。</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>没有匹配的聊天。</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>已不可用</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>已不再等待</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>没有匹配的科目或联系人</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>出于同样原因不可用。</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>不可用：设置 → AI 代理仅允许 %@ 读取。</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>目前没有逾期项目。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>未发送任何内容，你的账簿也未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>所有模式下均关闭：%@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>关闭：无</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>打开 AI 代理设置</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>打开 AI 代理设置…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>在账单中打开</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>在发票中打开</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>打开报表</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>逾期账单</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>逾期发票</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>规划</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>损益</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>提高限额</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>已运行报表</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>已读取分类账</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>读取账簿与报表</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>已读取关键数据</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>已读取损益</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>已读取资产负债表</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>已读取预测</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>已读取指南</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>已读取概览</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>正在读取分类账</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>正在读取关键数据</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>正在读取损益</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>正在读取资产负债表</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>正在读取预测</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>正在读取指南</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>正在读取概览</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>只读取并回答。账簿中的任何内容都不会更改。</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>只读 · 账簿不会有任何更改</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>已记录付款</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>已记录交易</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>已记录交易流水</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>正在记录付款</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>正在记录交易</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>正在记录交易流水</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>请先移除已更改的内容，或拒绝。</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>已由发票 %@ 替代，收入只计算一次</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>替代 %@（现已作废），收入只计算一次</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>%@ 重置</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>结果因模型而异：更大的模型对账簿更谨慎。</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>正在运行报表</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>使用你自己的登录在此电脑上运行 %@，并通过 MCP 连接到此账簿。</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>在此电脑上运行 %@。任何内容都不会离开此电脑。</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>销售已记录</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>已保存联系人</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>正在保存联系人</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>搜索聊天</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>已搜索分录</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>正在搜索分录</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>查看活动</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>可见：%@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>由设置 → AI 代理决定 · 只读</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>停止 (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>已由你停止。</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>账簿已变化：%@ 现在有一笔付款。</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>设置目前只允许此模式。</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>回复在下一步之前停止了。</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>思考</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>思考中…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>此聊天 · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>此密钥本月已使用 %@，限额为 %@。</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>已深思熟虑</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>交易与类别</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>你已于 %@ 撤销 · 仍在“活动”中</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>之后已撤销 · 仍在“活动”中</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>已撤销 · 已从账簿中移除</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>改用 %@</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>使用了 %ld 个工具</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>使用了 1 个工具</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>使用 %@ 和你的 %@ 密钥。它从此账簿读取的内容会发送到 %@。</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>已作废分录</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>已作废发票或账单</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>正在作废分录</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>正在作废发票或账单</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>等待你处理 · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>等待你处理 · 录入账单</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>等待你处理 · 开具发票</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>等待你处理 · 过账分录</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>正在等待，因为设置 → AI 代理对 %@ 要求先询问，即使在自动模式下也是如此。</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>正在等待，因为设置 → AI 代理对 %@ 要求先询问，所有聊天模式均如此。</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>正在等待，因为此聊天设为“需要许可”。</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>为 %@ 写一份简短的付款请求，我可以发给 %@。</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>撰写请求</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>你也可以导出此损益表。</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>你也可以为此销售开具发票。</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>你也可以向 %@ 发送付款请求。</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>应用自带</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>细致工作</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>最深入</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>到期 %@</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>来自 Codex 设置</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>发票已开具</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>开具</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>已开具</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>日记账分录</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>由 %@ 制作</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>开具发票</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>收入款项</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>支出款项</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>付款已记录</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>过账分录</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>已过账</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>私密</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>快速回答</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>汇率 %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>记录付款</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>记录交易</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>保存联系人</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>设置汇率</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>交易已记录</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>转账</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>作废</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>已作废</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>你的密钥</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>你的套餐</translation>
+    </message>
 </context>
 </TS>
