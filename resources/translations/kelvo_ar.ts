@@ -7687,5 +7687,9 @@
         <source>your plan</source>
         <translation>خطتك</translation>
     </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>الإعدادات ← وكلاء الذكاء الاصطناعي · الحد الأعلى</translation>
+    </message>
 </context>
 </TS>

@@ -7687,5 +7687,9 @@
         <source>your plan</source>
         <translation>Ihr Tarif</translation>
     </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Einstellungen → KI-Agenten · die Obergrenze</translation>
+    </message>
 </context>
 </TS>

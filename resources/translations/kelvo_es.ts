@@ -7687,5 +7687,9 @@
         <source>your plan</source>
         <translation>tu plan</translation>
     </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Ajustes → Agentes de IA · el límite</translation>
+    </message>
 </context>
 </TS>

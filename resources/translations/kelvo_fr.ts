@@ -7687,5 +7687,9 @@
         <source>your plan</source>
         <translation>votre forfait</translation>
     </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Réglages → Agents IA · le plafond</translation>
+    </message>
 </context>
 </TS>

@@ -7687,5 +7687,9 @@
         <source>your plan</source>
         <translation>paket Anda</translation>
     </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Pengaturan → Agen AI · batas atas</translation>
+    </message>
 </context>
 </TS>

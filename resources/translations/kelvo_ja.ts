@@ -7687,5 +7687,9 @@
         <source>your plan</source>
         <translation>あなたのプラン</translation>
     </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>設定 → AI エージェント · 上限</translation>
+    </message>
 </context>
 </TS>

@@ -7687,5 +7687,9 @@
         <source>your plan</source>
         <translation>seu plano</translation>
     </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Ajustes → Agentes de IA · o limite</translation>
+    </message>
 </context>
 </TS>

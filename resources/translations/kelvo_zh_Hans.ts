@@ -7687,5 +7687,9 @@
         <source>your plan</source>
         <translation>你的套餐</translation>
     </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>设置 → AI 代理 · 上限</translation>
+    </message>
 </context>
 </TS>

@@ -365,9 +365,11 @@ void CardButton::paintEvent(QPaintEvent*) {
         painter.drawPixmap(QPointF(sx, (height() - symbol.height() / symbol.devicePixelRatio()) / 2), symbol);
         x += std::ceil(symbolWidth) + gap;
     }
+    // The label's rectangle is in visual coordinates, so its alignment is absolute: the painter
+    // would otherwise mirror it once more in a right-to-left layout.
     QRectF label(x, 0, width() - x, height());
     if (rtl) label.moveRight(width() - x);
-    painter.drawText(label, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), title_);
+    painter.drawText(label, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft), title_);
 }
 
 // MARK: - ResultCard

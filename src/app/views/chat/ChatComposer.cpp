@@ -252,7 +252,7 @@ void ChatComposer::paintEvent(QPaintEvent*) {
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::top, ColorRole::border, layoutDirection());
 }
 
-int ChatComposer::heightForWidth(int width) const { return column_->totalHeightForWidth(width); }
+int ChatComposer::heightForWidth(int width) const { return ChatParts::heightAt(column_, width); }
 
 void ChatComposer::setInput(const QString& text) {
     input_ = text;

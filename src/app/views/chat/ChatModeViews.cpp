@@ -8,6 +8,7 @@
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
+#include "core/base/TextKey.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/chat/CardParts.h"
@@ -124,7 +125,7 @@ public:
         if (row.locked) ChatParts::setOpacity(this, 0.45);
     }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override { return layout()->totalHeightForWidth(width); }
+    [[nodiscard]] int heightForWidth(int width) const override { return ChatParts::heightAt(layout(), width); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -150,7 +151,7 @@ ChatModeMenu::ChatModeMenu(ChatEnvironment& environment, ChatCeiling ceiling, st
     const ModeModel::Menu menu =
         ModeModel::menu(ceiling, chat.mode(), chat.isRunning(), QString::fromStdString(chat.agentName()));
     auto* column = ChatParts::column(this, 2);
-    column->addWidget(menuSection("Chat mode", this));
+    column->addWidget(menuSection(textKey("Chat mode"), this));
     for (const ModeModel::Row& row : menu.rows) {
         auto* line = new ModeRow(row, this);
         const ChatMode mode = row.mode;
@@ -167,7 +168,7 @@ ChatModeMenu::ChatModeMenu(ChatEnvironment& environment, ChatCeiling ceiling, st
     line->setFixedHeight(1);
     ruleColumn->addWidget(line);
     column->addWidget(rule);
-    column->addWidget(menuSection("Settings → AI agents · the ceiling", this));
+    column->addWidget(menuSection(textKey("Settings → AI agents · the ceiling"), this));
     auto* ceilingBox = new QWidget(this);
     auto* ceilingColumn = ChatParts::column(ceilingBox, 6);
     ceilingColumn->setContentsMargins(8, 2, 8, 2);
@@ -208,6 +209,8 @@ ChatModeMenu::ChatModeMenu(ChatEnvironment& environment, ChatCeiling ceiling, st
     column->addWidget(footnote);
 }
 
+QSize ChatModeMenu::sizeHint() const { return {width(), ChatParts::heightAt(layout(), width())}; }
+
 // MARK: - ChatModeLine
 
 ChatModeLine::ChatModeLine(ChatEnvironment& environment, QWidget* parent)
@@ -229,7 +232,7 @@ ChatModeLine::ChatModeLine(ChatEnvironment& environment, QWidget* parent)
     refresh();
 }
 
-int ChatModeLine::heightForWidth(int width) const { return layout()->totalHeightForWidth(width); }
+int ChatModeLine::heightForWidth(int width) const { return ChatParts::heightAt(layout(), width); }
 
 void ChatModeLine::refresh() {
     const AgentChat& chat = environment_.chat;

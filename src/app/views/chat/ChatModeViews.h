@@ -19,6 +19,10 @@ class ChatModeMenu : public QWidget {
     Q_OBJECT
 public:
     ChatModeMenu(ChatEnvironment& environment, ChatCeiling ceiling, std::function<void()> close, QWidget* parent = nullptr);
+    /// Its fixed width and the height its wrapped notes take at that width (a popover sizes
+    /// itself from the hint alone).
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 /// The one-line mode indicator under the question field: a pill with the mode in force that

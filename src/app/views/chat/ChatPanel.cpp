@@ -114,7 +114,7 @@ public:
         updateGeometry();
     }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override { return column_->totalHeightForWidth(width); }
+    [[nodiscard]] int heightForWidth(int width) const override { return ChatParts::heightAt(column_, width); }
 
 private:
     ChatEnvironment& environment_;
@@ -169,10 +169,13 @@ public:
             column_->addWidget(new ErrorBubble(message, bubble.tryAgain, [&chat, &store] { chat.retry(store); }, this));
             break;
         }
+        // The bubbles made while the row is on screen show at once, so the row's height counts them.
+        for (int i = 0; i < column_->count(); ++i)
+            if (QWidget* widget = column_->itemAt(i)->widget()) widget->show();
         updateGeometry();
     }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override { return column_->totalHeightForWidth(width); }
+    [[nodiscard]] int heightForWidth(int width) const override { return ChatParts::heightAt(column_, width); }
 
 private:
     ChatEnvironment& environment_;

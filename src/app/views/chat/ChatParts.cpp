@@ -176,6 +176,10 @@ TextLabel* label(const QString& text, const QFont& font, ColorRole role, bool wr
     return result;
 }
 
+int heightAt(const QLayout* layout, int width) {
+    return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+}
+
 QHBoxLayout* row(QWidget* owner, int spacing) {
     auto* layout = new QHBoxLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@
 
 class QBoxLayout;
 class QHBoxLayout;
+class QLayout;
 class QVBoxLayout;
 
 namespace kelvo {
@@ -128,6 +129,9 @@ private:
                                QWidget* parent = nullptr);
 
 /// A row or column layout without margins.
+/// The height `layout` takes at `width`: its height for that width when a part of it wraps,
+/// else the height it asks for (a layout without wrapping parts has no height for a width).
+[[nodiscard]] int heightAt(const QLayout* layout, int width);
 [[nodiscard]] QHBoxLayout* row(QWidget* owner, int spacing);
 [[nodiscard]] QVBoxLayout* column(QWidget* owner, int spacing);
 

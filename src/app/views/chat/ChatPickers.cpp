@@ -335,7 +335,7 @@ QWidget* EffortPicker::makeMenu(std::function<void()> close) {
     menu->setObjectName(QStringLiteral("effortMenu"));
     menu->setFixedWidth(230);
     auto* column = ChatParts::column(menu, 2);
-    column->addWidget(menuSection("Effort", menu));
+    column->addWidget(menuSection(textKey("Effort"), menu));
     const std::string current = chat.effort();
     for (const Pickers::Effort& level : Pickers::efforts()) {
         auto* row = new ChoiceRow(kelvo::tr(level.title), level.note.empty() ? QString() : kelvo::tr(level.note), std::nullopt,

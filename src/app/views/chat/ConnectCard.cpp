@@ -54,7 +54,7 @@ void ConnectCard::copy() {
     button_->setProps(StyledButton::Props{QString::fromUtf8(textKey("Copied"))});
 }
 
-int ConnectCard::heightForWidth(int width) const { return layout()->totalHeightForWidth(width); }
+int ConnectCard::heightForWidth(int width) const { return ChatParts::heightAt(layout(), width); }
 
 void ConnectCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -58,7 +59,7 @@ std::unique_ptr<QTextDocument> plainDocument(const std::string& text, const QFon
 }
 
 int layoutHeight(const QWidget* widget, int width) {
-    return widget->layout() ? widget->layout()->totalHeightForWidth(width) : widget->sizeHint().height();
+    return widget->layout() ? ChatParts::heightAt(widget->layout(), width) : widget->sizeHint().height();
 }
 
 } // namespace
@@ -145,7 +146,9 @@ AgentReply::AgentReply(ChatEnvironment& environment, const ChatMessage& message,
                        QWidget* parent)
     : QWidget(parent), environment_(environment), message_(message), isLast_(isLast), openSteps_(openSteps) {
     setObjectName(QStringLiteral("agentReply"));
-    column_ = ChatParts::column(this, 10);
+    body_ = new QWidget(this);
+    column_ = ChatParts::column(body_, 10);
+    body_->installEventFilter(this);
     text_ = new ReplyText(environment.context, this);
     cards_ = new ReplyCardsView(environment, message, this);
     connect(&environment_.chat, &AgentChat::runningChanged, this, [this] { refresh(false); });
@@ -159,7 +162,25 @@ void AgentReply::setMessage(const ChatMessage& message, bool isLast) {
     refresh(false);
 }
 
-int AgentReply::heightForWidth(int width) const { return column_->totalHeightForWidth(width); }
+int AgentReply::heightForWidth(int width) const { return ChatParts::heightAt(column_, width); }
+
+QSize AgentReply::sizeHint() const {
+    const int width = this->width() > 0 ? this->width() : column_->totalSizeHint().width();
+    return {column_->totalSizeHint().width(), heightForWidth(width)};
+}
+
+QSize AgentReply::minimumSizeHint() const { return {column_->totalMinimumSize().width(), 0}; }
+
+void AgentReply::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    body_->setGeometry(rect());
+}
+
+bool AgentReply::eventFilter(QObject* watched, QEvent* event) {
+    // A part grew or shrank: the reply's own height changes with it.
+    if (watched == body_ && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QWidget::eventFilter(watched, event);
+}
 
 void AgentReply::refresh(bool force) {
     const AgentChat& chat = environment_.chat;
@@ -204,6 +225,9 @@ void AgentReply::refresh(bool force) {
         if (!part) continue;
         if (part == cards_ && !parts_.cards) continue;
         column_->addWidget(part);
+        // A part made while the reply is on screen shows at once, so the reply is measured with
+        // it (a layout leaves a hidden widget out of its height).
+        if (part != text_ && part != cards_) part->show();
     }
     updateGeometry();
 }

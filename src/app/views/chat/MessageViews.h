@@ -59,10 +59,16 @@ public:
     void setMessage(const ChatMessage& message, bool isLast);
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
     /// What it shows now (tests).
     [[nodiscard]] const MessageModel::Reply& parts() const noexcept { return parts_; }
     [[nodiscard]] ReplyText* text() const noexcept { return text_; }
     [[nodiscard]] ReplyCardsView* cards() const noexcept { return cards_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh(bool force);
@@ -79,6 +85,9 @@ private:
     std::vector<ChatStep> steps_;
     MessageModel::Reply parts_;
     bool running_ = false;
+    /// The parts' column lives on `body_`, which fills the reply: the reply itself has no layout,
+    /// so the list above it measures it by `heightForWidth` even when no part of it wraps.
+    QWidget* body_;
     QVBoxLayout* column_;
     QWidget* waiting_ = nullptr;
     QWidget* work_ = nullptr;

@@ -554,7 +554,7 @@ void ReplyText::setText(const std::string& text, bool writing) {
     rebuild(ChatBlock::parse(text), writing);
 }
 
-int ReplyText::heightForWidth(int width) const { return column_->totalHeightForWidth(width); }
+int ReplyText::heightForWidth(int width) const { return ChatParts::heightAt(column_, width); }
 
 void ReplyText::rebuild(const std::vector<ChatBlock>& blocks, bool writing) {
     blocks_ = blocks;

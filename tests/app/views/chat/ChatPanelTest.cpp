@@ -221,3 +221,48 @@ TEST(ChatPanel, ASwitchedThreadDropsTheStreamingReply) {
 
 } // namespace
 } // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// Replies with no text that wraps (stopped before a word, or only working so far) still take
+// their height in the list.
+TEST(ChatPanel, AnEmptyStoppedReplyShowsItsNoteAndTryAgain) {
+    PendingChat f;
+    ChatMessage stopped = ChatMessage::make(ChatMessage::Role::assistant, "");
+    stopped.model = "Claude Code";
+    stopped.stopped = true;
+    f.chat->setMessages({ChatMessage::make(ChatMessage::Role::user, "Draft the November invoices"), stopped});
+    ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+    panel.resize(400, 640);
+    panel.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto* note = panel.findChild<QWidget*>(QStringLiteral("stoppedNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(&panel));
+    EXPECT_GT(note->height(), 0);
+    auto* retry = panel.findChild<QWidget*>(QStringLiteral("stoppedRetry"));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_TRUE(retry->isVisibleTo(&panel));
+}
+
+TEST(ChatPanel, AReplyWithOnlyARunningStepTakesItsHeight) {
+    PendingChat f;
+    f.chat->setMessages({});
+    ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+    panel.resize(400, 640);
+    panel.show();
+    f.chat->replay("What is coming up?",
+                   {R"({"type":"stream_event","event":{"type":"content_block_start","content_block":{"type":"tool_use","id":"t1","name":"mcp__kelvo__list_upcoming"}}})"},
+                   AgentBackend::claudeCode);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto* reply = panel.findChild<QWidget*>(QStringLiteral("agentReply"));
+    ASSERT_NE(reply, nullptr);
+    EXPECT_GT(reply->height(), 20);
+    f.chat->stop();
+}
+
+} // namespace
+} // namespace kelvo
