@@ -165,7 +165,7 @@ void modeMenu(const std::string& name, const Workspace& books, const std::string
     AgentChat& chatRef = *chat;
     render(
         [&storeRef, &chatRef, withLine](ViewContext& context) -> QWidget* {
-            auto* surface = withLine ? new Surface(0, 12) : new Surface(12);
+            auto* surface = new Surface(12);
             auto* environment = new ChatEnvironment(storeRef, chatRef, AIProviderStore::shared(), context, {}, surface);
             const ChatCeiling ceiling(storeRef.workspace().agentSettings, chatRef.agentName());
             auto* menu = menuOnPopover(*environment, ceiling, surface);
@@ -175,7 +175,7 @@ void modeMenu(const std::string& name, const Workspace& books, const std::string
             line->setFixedWidth(348);
             auto* lineBox = new QWidget(surface);
             auto* lineRow = ChatParts::row(lineBox, 0);
-            lineRow->setContentsMargins(12, 0, 12, 0);
+            lineRow->setContentsMargins(0, 0, 0, 0);
             lineRow->addWidget(line);
             lineRow->addStretch(1);
             surface->layout_->addWidget(lineBox);

@@ -87,6 +87,9 @@ public:
     ModeRow(const ModeModel::Row& row, QWidget* parent) : TappableRow(parent), current_(row.current) {
         setObjectName(QStringLiteral("modeRow"));
         setAccessibleName(row.title);
+        // A button's height is fixed to its hint by default; the note wraps, so the row takes
+        // the height of its width.
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         auto* layout = ChatParts::row(this, 10);
         layout->setContentsMargins(8, 8, 8, 8);
         auto* tile = new ChatParts::Box({ColorRole::bgActive, 1, std::nullopt, 1, 6, false}, this);
@@ -146,6 +149,7 @@ ChatModeMenu::ChatModeMenu(ChatEnvironment& environment, ChatCeiling ceiling, st
     : QWidget(parent) {
     setObjectName(QStringLiteral("chatModeMenu"));
     setFixedWidth(300);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     AgentChat& chat = environment.chat;
     AppStore& store = environment.store;
     const ModeModel::Menu menu =

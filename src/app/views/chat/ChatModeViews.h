@@ -23,6 +23,8 @@ public:
     /// itself from the hint alone).
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+    /// Its height is fixed by its own width, whatever room it is offered.
+    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 };
 
 /// The one-line mode indicator under the question field: a pill with the mode in force that

@@ -1,5 +1,6 @@
 #include "app/views/chat/ChatPickers.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -138,6 +139,8 @@ void ComposerChip::paintEvent(QPaintEvent*) {
 TextLabel* menuSectionText(const QString& text, QWidget* parent) {
     auto* label = ChatParts::label(text.toUpper(), Theme::system(10.5, QFont::DemiBold), ColorRole::textTertiary, false, parent);
     label->setContentsMargins(8, 6, 8, 2);
+    // The label's own hint leaves its margins out.
+    label->setMinimumHeight(QFontMetrics(label->font()).height() + 8);
     return label;
 }
 

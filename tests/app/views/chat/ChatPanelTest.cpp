@@ -16,10 +16,12 @@
 #include "app/views/chat/CardParts.h"
 #include "app/views/chat/ChatComposer.h"
 #include "app/views/chat/ChatEnvironment.h"
+#include "app/views/chat/ChatModeViews.h"
 #include "app/views/chat/ChatPanel.h"
 #include "app/views/chat/MessageList.h"
 #include "app/views/chat/ResultCards.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/TempFolder.h"
@@ -262,6 +264,21 @@ TEST(ChatPanel, AReplyWithOnlyARunningStepTakesItsHeight) {
     ASSERT_NE(reply, nullptr);
     EXPECT_GT(reply->height(), 20);
     f.chat->stop();
+}
+
+// The mode menu sizes itself from its hint alone (in its popover): every wrapped note shows whole.
+TEST(ChatModeMenu, ShowsEveryNoteWhole) {
+    PendingChat f;
+    ChatEnvironment environment(*f.store, *f.chat, f.providers, f.context, {});
+    const ChatCeiling ceiling(f.store->workspace().agentSettings, f.chat->agentName());
+    ChatModeMenu menu(environment, ceiling, [] {});
+    menu.resize(menu.sizeHint());
+    menu.show();
+    QApplication::processEvents();
+    for (TextLabel* label : menu.findChildren<TextLabel*>()) {
+        if (!label->wordWrap() || !label->isVisibleTo(&menu)) continue;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+    }
 }
 
 } // namespace
