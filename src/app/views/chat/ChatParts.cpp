@@ -62,26 +62,6 @@ void Symbol::paintEvent(QPaintEvent*) {
     painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), pixmap);
 }
 
-Spinner::Spinner(QWidget* parent, int side) : QWidget(parent) {
-    setFixedSize(side, side);
-    timer_.setInterval(60);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-        angle_ = (angle_ + 30) % 360;
-        update();
-    });
-    if (!Theme::isSnapshot()) timer_.start();
-}
-
-void Spinner::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter.setPen(QPen(Theme::color(ColorRole::borderStrong), 1.5));
-    painter.drawEllipse(box);
-    painter.setPen(QPen(Theme::color(ColorRole::textSecondary), 1.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(box, -angle_ * 16, 100 * 16);
-}
-
 Dot::Dot(ChatTint tint, int diameter, QWidget* parent) : QWidget(parent), tint_(tint) {
     setFixedSize(diameter, diameter);
     Painting::followTheme(this);

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include <QTimer>
 #include <QWidget>
 
 #include "app/views/chat/model/ChatTint.h"
@@ -66,19 +65,6 @@ private:
     ColorRole role_;
     Icons::Weight weight_;
     int side_;
-};
-
-/// The small turning indicator of work in progress (11 by 11); still in snapshot runs.
-class Spinner : public QWidget {
-public:
-    explicit Spinner(QWidget* parent = nullptr, int side = 11);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QTimer timer_;
-    int angle_ = 0;
 };
 
 /// A filled circle in a tint.

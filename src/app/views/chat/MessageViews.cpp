@@ -27,6 +27,7 @@
 #include "app/views/chat/model/LimitModel.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Spinner.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/platform/Clock.h"
 
@@ -201,7 +202,7 @@ void AgentReply::refresh(bool force) {
         if (parts_.waiting) {
             waiting_ = new QWidget(this);
             auto* row = ChatParts::row(waiting_, 7);
-            row->addWidget(new ChatParts::Spinner(waiting_));
+            row->addWidget(new Spinner(waiting_, 11));
             row->addWidget(ChatParts::label(kelvo::tr("Thinking…"), Theme::uiSmall(), ColorRole::textTertiary, false, waiting_), 1);
         }
     }
@@ -307,7 +308,7 @@ QWidget* AgentReply::workBlock() {
                 mark = new ChatParts::Symbol(failedStep ? QStringLiteral("xmark.circle") : QStringLiteral("checkmark.circle.fill"), 11,
                                              failedStep ? ColorRole::negative : ColorRole::positive, Icons::Weight::regular, line, 13);
             } else {
-                mark = new ChatParts::Spinner(line, 13);
+                mark = new Spinner(line, 13);
             }
             row->addWidget(mark, 0, Qt::AlignTop);
             auto* texts = new QWidget(line);
