@@ -99,28 +99,43 @@ ResultCard* pendingCard(ReplyCardsView& view, const Uuid& id) {
     return nullptr;
 }
 
+// The cards under the chat's last reply, shown afresh, with the pending card's two buttons.
+struct PendingCards {
+    ChatEnvironment environment;
+    ReplyCardsView view;
+    ResultCard* card;
+    QAbstractButton* approve;
+    QAbstractButton* decline;
+
+    explicit PendingCards(PendingChat& f)
+        : environment(*f.store, *f.chat, f.providers, f.context, {}), view(environment, f.chat->messages().back()),
+          card(pendingCard(view, f.pendingID())), approve(card ? card->button(Cards::Action::approvePending) : nullptr),
+          decline(card ? card->button(Cards::Action::declinePending) : nullptr) {}
+
+    /// The pending card as the message now stands.
+    ResultCard* after(PendingChat& f) {
+        view.setMessage(f.chat->messages().back());
+        return pendingCard(view, f.pendingID());
+    }
+};
+
 TEST(ChatPendingCard, ApproveActsOnceAndTheCardSaysSo) {
     PendingChat f;
     ASSERT_FALSE(f.bill.empty());
     ASSERT_TRUE(f.reply.pendingChangeIDs && f.reply.pendingChangeIDs->size() == 1);
     ASSERT_TRUE(f.waits());
-    ChatEnvironment environment(*f.store, *f.chat, f.providers, f.context, {});
-    ReplyCardsView view(environment, f.chat->messages().back());
-    ResultCard* card = pendingCard(view, f.pendingID());
-    ASSERT_NE(card, nullptr);
-    QAbstractButton* approve = card->button(Cards::Action::approvePending);
-    ASSERT_NE(approve, nullptr);
+    PendingCards cards(f);
+    ASSERT_NE(cards.approve, nullptr);
     // A double click: the second finds the change gone and does nothing.
-    approve->click();
-    approve->click();
+    cards.approve->click();
+    cards.approve->click();
     EXPECT_FALSE(f.waits());
     EXPECT_EQ(f.store->workspace().pending.size(), f.othersWaiting);
     EXPECT_TRUE(f.voided());
     ASSERT_EQ(f.decisions(), 1u);
     EXPECT_EQ(f.chat->messages().back().decisions->front().result, ChatDecision::Result::approved);
 
-    view.setMessage(f.chat->messages().back());
-    ResultCard* after = pendingCard(view, f.pendingID());
+    ResultCard* after = cards.after(f);
     ASSERT_NE(after, nullptr);
     EXPECT_TRUE(after->model().state.startsWith(QStringLiteral("Approved"))) << after->model().state.toStdString();
     EXPECT_EQ(after->button(Cards::Action::approvePending), nullptr);
@@ -129,37 +144,28 @@ TEST(ChatPendingCard, ApproveActsOnceAndTheCardSaysSo) {
 
 TEST(ChatPendingCard, DeclineActsOnceAndNothingIsPosted) {
     PendingChat f;
-    ChatEnvironment environment(*f.store, *f.chat, f.providers, f.context, {});
-    ReplyCardsView view(environment, f.chat->messages().back());
-    ResultCard* card = pendingCard(view, f.pendingID());
-    ASSERT_NE(card, nullptr);
-    QAbstractButton* decline = card->button(Cards::Action::declinePending);
-    QAbstractButton* approve = card->button(Cards::Action::approvePending);
-    ASSERT_NE(decline, nullptr);
-    decline->click();
-    decline->click();
+    PendingCards cards(f);
+    ASSERT_NE(cards.decline, nullptr);
+    cards.decline->click();
+    cards.decline->click();
     // Approve after the decline (the card not yet redrawn) finds nothing waiting.
-    approve->click();
+    cards.approve->click();
     EXPECT_FALSE(f.waits());
     EXPECT_EQ(f.store->workspace().pending.size(), f.othersWaiting);
     EXPECT_FALSE(f.voided());
     ASSERT_EQ(f.decisions(), 1u);
     EXPECT_EQ(f.chat->messages().back().decisions->front().result, ChatDecision::Result::declined);
-    view.setMessage(f.chat->messages().back());
-    EXPECT_TRUE(pendingCard(view, f.pendingID())->model().state.startsWith(QStringLiteral("Declined")));
+    EXPECT_TRUE(cards.after(f)->model().state.startsWith(QStringLiteral("Declined")));
 }
 
 TEST(ChatPendingCard, AChangeApprovedElsewhereIsNotApprovedAgain) {
     PendingChat f;
-    ChatEnvironment environment(*f.store, *f.chat, f.providers, f.context, {});
-    ReplyCardsView view(environment, f.chat->messages().back());
-    ResultCard* card = pendingCard(view, f.pendingID());
-    ASSERT_NE(card, nullptr);
-    QAbstractButton* approve = card->button(Cards::Action::approvePending);
+    PendingCards cards(f);
+    ASSERT_NE(cards.approve, nullptr);
     // Approved on the review sheet before the card heard of it.
     ASSERT_TRUE(f.store->approvePending({f.pendingID()}));
     ASSERT_TRUE(f.voided());
-    approve->click();
+    cards.approve->click();
     EXPECT_TRUE(f.voided());
     EXPECT_EQ(f.decisions(), 0u);
 }
