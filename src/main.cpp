@@ -21,6 +21,7 @@
 #include "app/snapshot/SnapshotRun.h"
 #include "app/store/AppLaunch.h"
 #include "app/store/ProgramSetting.h"
+#include "app/views/agents/AgentSheets.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/paper/AgentPDF.h"
@@ -28,12 +29,15 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
+#include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/chat/ChatScreens.h"
+#include "app/views/contacts/ContactsScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
@@ -111,8 +115,10 @@ int main(int argc, char* argv[]) {
     // The screen areas register their pages and editors here as they are built; until then
     // the shell shows each screen's placeholder.
     ShellServices services;
+    registerCalendarScreens(services.pages[Screen::calendar]);
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
     registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
     // The parts of an entry's detail panel that the entry editor's area builds; kept for the
     // whole run, as the pages that show entries read them. Invoices and bills take its
@@ -125,6 +131,10 @@ int main(int argc, char* argv[]) {
                             paperParts);
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
+    registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
+    registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],
+                            services.editors[EditorKind::taxCode], services.editors[EditorKind::customerStatement],
+                            paperParts);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
     };

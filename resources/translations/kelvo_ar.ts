@@ -7691,5 +7691,2037 @@
         <source>Settings → AI agents · the ceiling</source>
         <translation>الإعدادات ← وكلاء الذكاء الاصطناعي · الحد الأعلى</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ بحلول %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · متأخرة</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld عناصر</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld عناصر · كلها مسجّلة</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld متأخرة · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld عناصر متكررة مستحقة</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld أخرى</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>عنصر متكرر واحد مستحق</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>العودة إلى اليوم</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>النقد</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>النقد بعدها</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>النقد في نهاية اليوم</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>النقد في النهاية، %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>النقد اليوم</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>النقد اليوم · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>انقر لعرض القائمة</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>القادم</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>إنشاء %ld مسودات</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>هل تريد إنشاء %ld مسودات للعناصر المتكررة المستحقة حتى اليوم؟</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>إنشاء مسودات…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>قيد مسودة · لا يحرّك النقد</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>مسودة · ليست نقدًا</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>مسودة، ليست نقدًا · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>مستحق · فاتورة مبيعات أو مشتريات</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>متوقع</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>الوارد المتوقع</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>الصادر المتوقع</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>الانتقال إلى %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>الاستثمارات · متوقع، من العام الماضي</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>البند</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>أدنى نقطة</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>جديد في %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>معاملة جديدة في %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>الأيام الـ 14 القادمة</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>لا شيء مستحق في الأسبوعين القادمين.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>لا شيء في %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>لا شيء في هذا اليوم</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>فتح في الضرائب</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>لا تُحتسب الفواتير المتأخرة والمسودات غير النقدية</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>لا تغيّر البنود المتأخرة والمسودات «النقد بعدها» حتى تُدفع أو تُرحَّل.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>مخطط · متكرر</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>المتوقع %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>تسجيل دفعة…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>تسجيل…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>مراجعة المسودات</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>عرض الكل</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>عرض المسودات التي لا تحرّك النقد</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>عرض البنود المتأخرة</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>موعد الضريبة</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>موعد الضريبة · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>تبدأ هذه الدفاتر في %@، لذلك لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>اليوم هو %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>محدّث</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>أسبوع %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>الأسبوع · النقد</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>و%ld أخرى</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>فاتورة مشتريات</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>الصافي المسجّل</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>قسيمة</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>أرباح موزعة</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>فائدة نصف سنوية</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>فائدة</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>يستحق</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>مسدَّد</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>أنشأ %@ «%@»</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ لكل 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>يقترح %@ إعدادًا لـ %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>سعر %@ في %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>مشكلة واحدة يجب إصلاحها</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>الحسابات</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>الحسابات والقيود والتقارير والنشاط وجهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>إضافة العلامات التجارية وتغييرها؛ لا يُحذف إلا ما ليس له فواتير</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>إضافة العملاء والموردين وتعديلهم</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>وكلاء ينتظرونك</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>وكيل</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>تطبيق الإعداد</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>الموافقة على الكل (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>متوازن · سيسجّل التطبيق قيدًا افتتاحيًا واحدًا بتاريخ %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>الأرصدة في %@ · تبدأ الدفاتر في %@</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>تغيّر</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>دليل الحسابات والأرصدة الافتتاحية ورموز الضرائب وبيانات النشاط</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>إنشاؤها وتعديلها وإصدارها وإشعارات دائنة لها وإلغاؤها؛ المدفوعات والمبالغ المستردة</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>رفض %ld تغييرات؟</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>رفض الكل</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>الفرق</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>تجاهل الإعداد المقترح من %@؟</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>الحيازات والصفقات والأسعار وإعادة التقييم في نهاية الشهر</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>نسبة ضريبة الدخل</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>لغة الفواتير</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>دون تغيير</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>الاسم القانوني</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>يحتاج الحساب الجديد %@ إلى اسم ونوع (أصل أو التزام أو حقوق ملكية أو إيراد أو مصروف).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>القيمة الجديدة</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>لا يوجد سعر لـ %@ في %@. أضف سعرًا إلى الأسعار أو أعطِ السطر سعرًا.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>لا يوجد حساب بالرمز %@، والاقتراح لا يضيفه.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>لن يُطبَّق أي شيء منه. سيُبلَّغ %@ بأنه تم تجاهله. تبقى ملفاتك؛ ويمكنك تسليمها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>لن يُنفَّذ أي شيء منها. سيُبلَّغ الوكلاء بأنها رُفضت.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>لا شيء ينتظر.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>تاريخ الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>تحتاج الأرصدة الافتتاحية إلى تاريخ: اليوم السابق لبدء الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>تقع الأرصدة الافتتاحية في %@ ضمن فترة مقفلة (مقفلة حتى %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخة في ذلك اليوم أو قبله.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخ في ذلك اليوم أو قبله.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>تبقى الحسابات الأخرى الموجودة في الدفاتر كما هي: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>معاينة · لا يُسجَّل شيء حتى تطبّقه. التطبيق تغيير واحد منسوب إلى %@، ويمكنك التراجع عنه من النشاط.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>الملف التعريفي</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>تسجيل المعاملات واستيرادها والفئات والأسعار والقواعد</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>تسجيل القيود وتعديلها وترحيلها وإلغاؤها</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>البنود المتكررة والميزانيات والأهداف والسيناريوهات</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>رقم السجل</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>أُعيدت تسميته</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>الإعداد</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>الضرائب والإعدادات</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>الرقم الضريبي</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>يحتاج رمز الضريبة %@ إلى حساب التزام للضريبة (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>نقصت الأرصدة %@ في الجانب الدائن، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>نقصت الأرصدة %@ في الجانب المدين، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>لا يمكن أن تبدأ السنة المالية في الشهر %ld؛ استخدم 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>تعذّر فحص الاقتراح: اطلب من %@ إرساله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>لا يمكن تطبيقه كما هو: %@ اطلب من %@ إصلاحه، أو تجاهله.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>مطابقة سطور الكشف مع الدفاتر؛ الإنهاء يحتاج إلى «السماح»</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>الإجمالي · %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>طلبت أن توافق بنفسك على هذه الأنواع من التغييرات. فُحص كل منها مقابل الدفاتر؛ والموافقة تنفّذه تمامًا كما يظهر.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (نسخة)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ من %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · منذ %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld نشطة</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>تم إدخال %ld فواتير موردين</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>قبل %ld يوم</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld تواريخ</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld يومًا للدفع</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld مسودات فواتير موردين</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld مسودات قيود</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld مسودات قيود بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld مسودات قيود بانتظار التأكيد في المعاملات</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld مسودات فواتير</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld مسودات فواتير عملاء أو موردين</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld مسودات أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld مسودات بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld مستحقة</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld منتهية</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>تم تسجيل %ld قيود</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>تسجيل %ld قيود الآن</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld قيود، مسجلة</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>تم إصدار %ld فواتير</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld متبقية</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld من %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>أُنشئ %ld من %ld · متبقٍ %ld · %@ قادمة</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld متوقفة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld للإنشاء · حتى اليوم</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>تم إدخال فاتورة مورد واحدة</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>مسودة قيد واحدة بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>مسودة قيد واحدة بانتظار التأكيد في المعاملات</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>مسودة فاتورة واحدة</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>مسودة واحدة أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>مسودة واحدة بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>تم تسجيل قيد واحد</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>تسجيل قيد واحد الآن</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>قيد واحد، مسجل</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>تم إصدار فاتورة واحدة</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>عنصر واحد</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>التذكير لا ينشئ شيئًا.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>فاتورة مورد في كل تاريخ، مستحقة وفق شروطها، لتظهر فيما عليك.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>تحويل بين حساباتك الخاصة: لا يدخل مال ولا يخرج، لذا لا يدخل في أي إجمالي شهري. يظل المخطِّط ينقله بين الرصيدين.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>نشطة</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>أضف %@ للحفظ.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>أضف الإيجار والرواتب والاشتراكات والأتعاب الثابتة. تملأ تقويمك وتنشئ مسودات عند الاستحقاق.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>بعد</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>بعد %ld مرة</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>الكل في فواتير الموردين</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>الكل في الفواتير</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>الكل في المعاملات</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>كل الأنواع</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>ينتهي العنصر في تاريخ انتهائه، أو بعد آخر مرة، أو عندما تنهيه الآن. يبقى سجله هنا.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>وصل تغيير آخر إلى «%@» بعد فتح هذا المحرر، من وكيل أو تراجع أو برنامج آخر. الحفظ يستبدله بما كتبته هنا.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>يصل بقيمة</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>يفوتر عميلًا في كل تاريخ من هذه الأسطر. تبقى الفواتير المنشأة كما هي.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>تسري التغييرات من التشغيل التالي، %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>تسري التغييرات من التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>اختر حسابًا · مثل 1010 · البنك</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>اختر حسابًا · مثل 6200 · الإيجار</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>اختر عميلًا</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>اختر موردًا</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>مسح عامل التصفية</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>تعذّر الإنشاء</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>تعذّر الإنهاء</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>تعذّر التخطي</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>تعذّر التحديث</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>إنشاء %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>إنشاء %ld مستحقة من %ld عناصر</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>إنشاء %ld مستحقة…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>إنشاء مسودة</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>إنشاء الآن</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>حذف «%@»؟</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>مسودة للمراجعة</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>المسودات لا تمس الدفاتر حتى تؤكدها.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>المسودات في المعاملات</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>مستحق</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>مستحق الآن</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>الدفع عند الاستلام</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>كل فاتورة مورد (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>كل فاتورة (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>تُنشأ كل واحدة بسعر الصرف في دفاترك في تاريخها؛ وهذا هو البديل.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>كل تشغيل</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>كل تشغيل %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>كل تشغيل %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>ينتظر كل تشغيل كمسودة بآخر مبلغ؛ وتستخدم التوقعات متوسط آخر ثلاثة.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>تعديل «%@»</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>إنهاء الآن</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>إنهاء الآن…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>إنهاء «%@» الآن؟</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>منتهٍ</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>انتهى في %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>منتهية</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>انتهى بعد آخر مرة. لم يعد ينشئ شيئًا ولا يدخل في أي إجمالي. مدّده ليبدأ من جديد من التاريخ التالي.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>انتهى في تاريخ انتهائه، %@. لم يعد ينشئ شيئًا ولا يدخل في أي إجمالي. مدّده ليبدأ من جديد من التاريخ التالي.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>ينتهي</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>إدخالها</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>القيود · المدفوعات</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>كل %ld أشهر في %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>كل %ld أسابيع يوم %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>كل %ld أسابيع، %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>كل %ld سنوات في %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>كل العناصر متوقفة مؤقتًا أو منتهية.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>كل ما استحق حتى اليوم، %@. ألغِ تحديد ما لا تريده الآن: يبقى مستحقًا.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>تمديد…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>لـ (مدين)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>الجمعة السابقة</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>من فواتير الموردين: تكاليف مسجلة كقيود بدلًا من فواتير، مثل الرواتب والتنظيف والبرمجيات المدفوعة بالبطاقة.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>إذا وقع في عطلة نهاية الأسبوع</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>عند الاستئناف</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>الوارد / شهر</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>إصدارها</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>يتوقف اليوم. ما أنشأه يبقى في الدفاتر. يمكنك تمديده لاحقًا من علامة التبويب «منتهية».</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>تخرج تواريخه القادمة من التقويم والتوقعات.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>تخرج تواريخه القادمة من التقويم والتوقعات. ما أنشأه يبقى في الدفاتر، لكنه يفقد ارتباطه بهذا العنصر. «إنهاء الآن» يُبقي العنصر وسجله.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>الإبقاء على التاريخ</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>أنشأ %ld، آخرها %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>أنشأ %ld: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>ينشئ قيدًا أو فاتورة عميل أو فاتورة مورد في كل تاريخ. لا يُنشأ شيء قبل التاريخ الأول.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>الاثنين التالي</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>الوارد / شهر</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>الصادر / شهر</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>الصادر · الأيام السبعة القادمة</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>شهريًا في %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>نقله ينقل التشغيلات التي تليه.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>مطلوب للحفظ</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>الصافي / شهر</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>الصافي / شهر</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>عنصر متكرر جديد</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>التالي %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>التالي %@ لن يُنشأ</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>التالي في</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>التشغيلات القادمة</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>لا توجد عناصر متكررة</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>لا شيء قادم.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>لا شيء نشط</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>لا شيء منتهٍ</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>لا يُنشأ شيء لتواريخ في فترات مقفلة.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>لم يُنشأ شيء بعد.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>لم يُنشأ شيء بعد. سيكون الأول في %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>لا شيء متوقف</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>لم يُنشأ شيء: كل التواريخ في فترة مقفلة.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>مرقمة ومرحَّلة في التاريخ.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>في %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>تذكير فقط: لا يُنشأ شيء. تسجله بنفسك عند الدفع.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>تذكير فقط؛ تسجله بنفسك.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختياري</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>الصادر / شهر</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>الصادر · 7 أيام</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>مدفوع من (دائن)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>أوقف عنصرًا مؤقتًا كي لا ينشئ شيئًا لفترة. يحتفظ بجدوله ويبقى هنا حتى تستأنفه.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>متوقفة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>متوقف مؤقتًا · لا يُنشأ شيء حتى تستأنفه</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>متوقف مؤقتًا: لا يُنشأ شيء أثناء الإيقاف، ولا يدخل في أي إجمالي. الاستئناف يبدأ من التاريخ التالي بعد اليوم؛ ولا تُنشأ التواريخ التي بينهما.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>شروط الدفع</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>الرواتب والرسوم والتحويلات بين حساباتك. لتكلفة مورد، تتابع فاتورة المورد ما عليك.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>مرحَّل</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>يُرحَّل إلى ما عليك في التاريخ.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>يُرحَّل في التاريخ دون سؤال.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>فترة التشغيل</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>المرجع أو أمر الشراء</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>تذكير</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>التذكيرات</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>التذكيرات (لا يُنشأ شيء)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>إزالة السطر</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>تكرار %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>تكرر</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>فاتورة مورد متكررة</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>قيد متكرر</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>فاتورة متكررة</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>تحويل متكرر</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>يتكرر</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>الجدول</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>ابحث عن اسم أو حساب أو جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>عرض العناصر النشطة</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>عرض ما أنشأه</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطٍّ</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>تخطّي التالي</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>بدأ في</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>يبدأ</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>يبدأ غدًا، لذا لا يستحق شيء فورًا.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>المورد</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>تبقى القيود الـ%ld التي أنشأها كما هي.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>تبقى الـ%ld التي أنشأها كما هي.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>يتغير المبلغ في كل مرة</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>المبلغ متغير، لذا ينتظر كل واحد كمسودة لتراجعه.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>يبقى القيد الذي أنشأه كما هو.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>يبقى الذي أنشأه كما هو.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>يجب أن يختلف الحسابان للحفظ.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>رقم حسابهم أو مرجعهم</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>ثم %@، بلا نهاية</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>التحويلات</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>جرّب اسمًا أو حسابًا أو نوعًا آخر.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>متغير</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>عرض التقويم</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>ينتظر في فواتير الموردين كمسودة.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>ينتظر في الفواتير كمسودة.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>ينتظر في المعاملات لتأكيده.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>أسبوعيًا يوم %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>أسبوعيًا، %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>ما ينشئه</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>عند الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>سنويًا في %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>عميلًا</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>سطرًا بحساب وسعر</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>اسمًا</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>موردًا</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>مبلغًا</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>و</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>فاتورة مورد %@، مسودة</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>فاتورة مورد %@، مُدخلة</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>فاتورة مورد %@، مُدخلة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>فاتورة مورد، مسودة</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>فاتورة مورد، مُدخلة</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>مسودة قيد</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>مثل إيجار المكتب</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>مثل أتعاب ثابتة · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>منتهٍ</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>من المتكررة · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>كم مرة</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>كم مرة (من 1 إلى 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>بعد %ld يوم</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>خارج أي إجمالي</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>فاتورة %@، مسودة</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>فاتورة %@، مُصدرة</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>فاتورة %@، مُصدرة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>فاتورة، مسودة</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>فاتورة، مُصدرة</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>الأخير</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>آخر مبلغ</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>الأخير، %@ من %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>أنشأ %ld</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>ينشئ فاتورة مورد ويدخلها</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>ينشئ لك مسودة فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>ينشئ لك مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>ينشئ فاتورة ويصدرها</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>أشهر</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>نُقل من %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>ليس في الوارد ولا الصادر</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>في</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>تذكير فقط</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>يسجل نفسه</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>تذكير فقط</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>الحساب المخصص له</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>الحساب المدفوع منه</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>سعر الصرف</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>مرات</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>يُستخدم لكل تشغيل</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>ينتظر كمسودة لك</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>كان %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>أسبوع</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>عطلة نهاية الأسبوع: الجمعة السابقة</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>عطلة نهاية الأسبوع: الاثنين التالي</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>أسابيع</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>سنة</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>سنوات</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>تغيّر «%@» أثناء تعديلك له</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>غادر «%@» الدفاتر بعد فتح هذا المحرر. الحفظ يعيد ما كتبته هنا.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>يُرحَّل «%@» الآن، لأن عنصره مضبوط على التسجيل.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>أُزيل «%@» أثناء تعديلك له</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… الأخير %@ · %ld تشغيلات</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>تم إدخال %@</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>تم إصدار %@</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>هناك %ld مسودات مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld من %ld جهة اتصال</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld متأخرة</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld أسعار أقدم من %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>هناك مسودة واحدة مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>سعر واحد أقدم من %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 يومًا</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 يومًا</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 يومًا</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>أضف العملاء والموردين لربطهم بالقيود والفواتير وفواتير الموردين.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>تختفي جهات الاتصال المؤرشفة من القوائم ومحددات الاختيار. يبقى سجلها في الدفاتر، ويعيدها زر الاستعادة.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>متوسط أيام الدفع</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>فواتير الموردين هذا العام</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>الإقفال حتى</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>مقفلة حتى %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>الشخص المسؤول</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>تعذّرت إعادة الفتح</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>غير مستحق</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>عميل ومورّد</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>عميل منذ %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>العملاء</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>مستحق لك من العملاء</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>عدد الأيام حتى الاستحقاق. يحدد تاريخ استحقاق المستندات الجديدة.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>العملة الافتراضية</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>الافتراضي · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>لغة المستند</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>تعديل رمز الضريبة</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>تُحفظ كل الأرقام.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>يمكن تعديل كل ما بعد الأرصدة الافتتاحية مجددًا، منك ومن الوكلاء. أقفلها مرة أخرى عندما تنتهي.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>معفى</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>الرموز المعفاة لا تُرحّل إلى أي حساب</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>تُدرج المبيعات المعفاة في إقرارات المبيعات، ولا يُستحق عنها شيء.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>لديه رصيد مفتوح</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>مخفي من القوائم ومحددات الاختيار. يبقى سجله في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>الاستثمارات بالقيمة السوقية مقيّمة بأسعار %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>المفوتر هذا العام</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>الفواتير والدفعات والإشعارات الدائنة في الفترة، مع ما زال مفتوحًا. أرسله للمطالبة بالدفع.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>آخر نشاط</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>متأخر</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>تبدأ الفواتير الجديدة لـ %@ باللغة %@ وبعملة %@، وتُكتب المبالغ %@. يمكن تغيير كل فاتورة.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>رمز ضريبة جديد</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>بلا حساب</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>لا توجد جهات اتصال بعد</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>لا بريد إلكتروني أو هاتف بعد</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>لا إقرار لتقديمه</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>غير محدد</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>غير متابَع</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>لن يمكن تغيير أي شيء في ذلك اليوم أو قبله، لا منك ولا من أي وكيل ذكاء اصطناعي. تصبح التقارير حتى ذلك التاريخ نهائية. لا يُرحّل أي قيد ولا تتحرك أي أموال. تلغي إعادة الفتح ذلك.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>الرصيد المفتوح</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>مفتوح: لا شيء مقفل.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>مفتوح: الأرصدة الافتتاحية في %@ فقط مقفلة.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>اختياري. يُطبع بعبارة «عناية» تحت الاسم في الفواتير.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>أكثر من 90 يومًا</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>مستحق لك</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>مستندات PDF</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>مستندات جهة الاتصال هذه</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>دفعة مسددة · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>دفعة مستلمة · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>الفترة</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>يُرحّل إلى</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>مشتريات</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>استرداد مدفوع · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>استرداد مستلم · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>هل تريد إعادة فتح الدفاتر؟</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>موعد الإقرار</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>إعادة تقييم الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>مبيعات</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>ابحث بالاسم أو البريد أو الهاتف أو الرقم الضريبي</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>عرض المسودات</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>كشف حساب %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>كشف حساب لـ %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>كشف الحساب…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>يظهر الموعد النهائي (%@ من كل عام) في التقويم.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>يظهر الموعد النهائي (اليوم %@ بعد كل شهر) في التقويم.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>يظهر الموعد النهائي (اليوم %@ بعد كل ربع) في التقويم.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>ما زال مستحقًا لك منهم %@.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>جرّب تبويبًا أو عامل تصفية آخر، أو امسح البحث.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>جرّب تبويبًا أو بحثًا أو عامل تصفية آخر.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>استخدم النسب التي تنطبق على عملك. ضع هذا الرمز على بنود الفواتير أو فواتير الموردين أو الرواتب.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>الحساب المعتاد</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>ض.ق.م-15</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>مورّد منذ %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>الموردون</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>استقطاع</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>مستحق عليك</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>مستحق عليك للموردين</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>ما زال مستحقًا عليك لهم %@.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>تغيير في الدفاتر %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>مثال: Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>مثال: Dana Whitfield، الحسابات الدائنة</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>مثال: ضريبة القيمة المضافة</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>جهة الاتصال هذه</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>مستخدم في %ld بنود</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>مستخدم في بند واحد</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · إشعار دائن على %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>الرسوم − الدفعات</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>التاريخ · المستند</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>الرصيد الافتتاحي</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>كشف حساب</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>ما زال مفتوحًا</translation>
+    </message>
 </context>
 </TS>

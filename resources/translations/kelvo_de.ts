@@ -7691,5 +7691,2037 @@
         <source>Settings → AI agents · the ceiling</source>
         <translation>Einstellungen → KI-Agenten · die Obergrenze</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ bis %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · überfällig</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld Einträge</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld Einträge · alle gebucht</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld überfällig · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld wiederkehrende Posten fällig</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld weitere</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 wiederkehrender Posten fällig</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Zurück zu heute</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Liquide Mittel</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Liquide Mittel danach</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Liquide Mittel am Tagesende</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Liquide Mittel am Ende, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Liquide Mittel heute</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Liquide Mittel heute · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Klicken, um die Liste zu sehen</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>%ld Entwürfe anlegen</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>%ld Entwürfe für die bis heute fälligen wiederkehrenden Posten anlegen?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Entwürfe anlegen…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Buchungsentwurf · bewegt kein Geld</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Entwurf · kein Geld</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Entwurf, kein Geld · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Fällig · Rechnung oder Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Erwarteter Eingang</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Erwarteter Ausgang</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Zu %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Geldanlagen · erwartet, wie im Vorjahr</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Posten</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Tiefster Stand</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Neu am %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Neue Buchung am %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Nächste 14 Tage</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>In diesem Monat ist nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>In den nächsten zwei Wochen ist nichts fällig.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nichts im %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>In diesem Monat ist nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nichts an diesem Tag</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>In Steuern öffnen</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Überfällige Rechnungen und Entwürfe ohne Geldbewegung zählen nicht</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Überfällige Posten und Entwürfe ändern „Liquide Mittel danach“ erst, wenn sie bezahlt oder gebucht sind.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Geplant · wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Prognose %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Zahlung erfassen…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Erfassen…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Entwürfe prüfen</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Entwürfe ohne Geldbewegung werden gezeigt</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Überfällige Posten werden gezeigt</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Steuerfrist</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Steuerfrist · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Diese Buchhaltung beginnt im %@, daher ist in diesem Monat nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Heute ist der %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Woche vom %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Woche · Liquidität</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>und %ld weitere</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>gebuchter Saldo</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>Kupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>Dividende</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>Halbjahreszinsen</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>wird fällig</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>zurückgezahlt</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ hat „%@“ angelegt</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ pro 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ schlägt eine Einrichtung für %@ vor</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@-Kurs am %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 Problem zu beheben</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Konten, Buchungen, Berichte, Aktivität, Kontakte</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Marken hinzufügen und ändern; nur Marken ohne Rechnungen löschen</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Kunden und Lieferanten hinzufügen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Agenten warten auf Sie</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Ein Agent</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Einrichtung übernehmen</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Alle freigeben (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Ausgeglichen · Beim Übernehmen wird eine Eröffnungsbuchung zum %@ gebucht</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Salden zum %@ · die Bücher beginnen am %@</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Kontenplan, Eröffnungssalden, Steuerschlüssel, Unternehmensdaten</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Erstellen, bearbeiten, ausstellen, gutschreiben und stornieren; Zahlungen und Erstattungen</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>%ld Änderungen ablehnen?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Alle ablehnen</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Einrichtung von %@ verwerfen?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Bestände, Trades, Kurse und Neubewertung zum Monatsende</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Einkommensteuersatz</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Rechnungssprache</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Das neue Konto %@ braucht einen Namen und eine Art (Aktiva, Passiva, Eigenkapital, Ertrag oder Aufwand).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Neuer Wert</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Kein %@-Kurs für %@. Fügen Sie einen zu den Kursen hinzu oder geben Sie der Zeile einen Kurs.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Kein Konto mit der Nummer %@, und der Vorschlag fügt keines hinzu.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Nichts davon wird übernommen. %@ erfährt, dass es verworfen wurde. Ihre Dateien bleiben; Sie können sie erneut übergeben.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Nichts davon wird ausgeführt. Die Agenten erfahren, dass sie abgelehnt wurden.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Nichts wartet.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Eröffnungssalden datiert auf</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Eröffnungssalden brauchen ein Datum: den Tag vor Beginn der Bücher.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Eröffnungssalden zum %@ liegen in einem abgeschlossenen Zeitraum (abgeschlossen bis %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ sind an oder vor diesem Tag datiert.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ ist an oder vor diesem Tag datiert.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Andere Konten in den Büchern bleiben, wie sie sind: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Vorschau · nichts wird gebucht, bis Sie übernehmen. Das Übernehmen ist eine Änderung, als die von %@ markiert, die Sie unter Aktivität rückgängig machen können.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Buchungen und Kategorien erfassen und importieren, Kurse, Regeln</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Buchungen erfassen, bearbeiten, buchen und stornieren</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Wiederkehrende Posten, Budgets, Ziele und Szenarien</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Registernummer</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Steuern &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Der Steuerschlüssel %@ braucht ein Verbindlichkeitskonto für die Steuer (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Den Salden fehlten %@ auf der Habenseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Den Salden fehlten %@ auf der Sollseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>Das Geschäftsjahr kann nicht im Monat %ld beginnen; verwenden Sie 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Der Vorschlag konnte nicht geprüft werden: Bitten Sie %@, ihn erneut zu senden.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>So kann er nicht übernommen werden: %@ Bitten Sie %@, ihn zu korrigieren, oder verwerfen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Kontoauszugszeilen mit den Büchern abgleichen; Abschließen braucht „Erlauben“</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Summe · %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Sie wollten diese Arten von Änderungen selbst freigeben. Jede wurde mit den Büchern geprüft; beim Freigeben wird sie genau so ausgeführt, wie gezeigt.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (Kopie)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ von %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · seit %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld aktiv</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld Eingangsrechnungen erfasst</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld Eingangsrechnungen, erfasst (gebucht)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>vor %ld T</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld Termine</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld Tage Zahlungsziel</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld Rechnungsentwürfe (Eingang)</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld Buchungsentwürfe</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld Buchungsentwürfe zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld Buchungsentwürfe in Umsätzen zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld Rechnungsentwürfe</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld Entwürfe von Rechnungen</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld Entwürfe warten auf Sie. Sie stehen erst in den Büchern, wenn Sie sie bestätigen.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld Entwürfe zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld fällig</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld beendet</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld Buchungen erfasst</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld Buchungen jetzt erfasst</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld Buchungen, erfasst</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld Rechnungen gestellt</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld Rechnungen, gestellt (gebucht)</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld Posten buchen jetzt, da sie aufs Erfassen eingestellt sind.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld übrig</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld von %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld von %ld erstellt · %ld übrig · %@ ausstehend</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld pausiert</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld zu erstellen · bis heute</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 Eingangsrechnung erfasst</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 Buchungsentwurf zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 Buchungsentwurf in Umsätzen zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 Entwurf wartet auf Sie. Er steht erst in den Büchern, wenn Sie ihn bestätigen.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 Entwurf zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 Buchung erfasst</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 Buchung jetzt erfasst</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 Buchung, erfasst</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 Rechnung gestellt</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Posten</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Eine Erinnerung erstellt nichts.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Eine Lieferantenrechnung zu jedem Termin, fällig nach ihren Bedingungen, damit sie bei Ihren Verbindlichkeiten erscheint.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Eine Umbuchung zwischen Ihren eigenen Konten: Es kommt kein Geld herein oder geht hinaus, daher zählt sie in keiner Monatssumme. Der Planer verschiebt sie trotzdem zwischen den beiden Salden.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Ergänzen Sie %@, um zu sichern.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Erfassen Sie Miete, Gehälter, Abos oder Pauschalen. Sie füllen Ihren Kalender und erstellen bei Fälligkeit Entwürfe.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Nach %ld Mal</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Alle in Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Alle in Rechnungen</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Alle in Umsätzen</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Ein Posten endet an seinem Enddatum, nach seinem letzten Mal oder wenn Sie ihn jetzt beenden. Sein Verlauf bleibt hier.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Eine andere Änderung hat „%@“ erreicht, nachdem dieser Editor geöffnet wurde – von einem Agenten, einem Widerruf oder einem anderen Programm. Sichern ersetzt sie durch Ihre Eingaben.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Kommt an als</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Stellt einem Kunden zu jedem Termin eine Rechnung aus diesen Zeilen. Bereits erstellte Rechnungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Änderungen gelten ab dem nächsten Lauf, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Änderungen gelten ab dem nächsten Lauf.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Konto wählen · z. B. 1010 · Bank</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Konto wählen · z. B. 6200 · Miete</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Kunden wählen</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Lieferanten wählen</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Filter löschen</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Konnte nicht beendet werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Konnte nicht übersprungen werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Aktualisieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>%ld erstellen</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>%ld fällige aus %ld Posten erstellen</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>%ld fällige erstellen…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Entwurf erstellen</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Jetzt erstellen</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>„%@“ löschen?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Entwurf zur Prüfung</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Entwürfe berühren die Bücher erst, wenn Sie sie bestätigen.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Entwürfe in Umsätzen</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Jetzt fällig</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Bei Erhalt fällig</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Jede Eingangsrechnung (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Jede Rechnung (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Jede wird zum Kurs Ihrer Bücher an ihrem Datum erstellt; dies ist der Ersatzkurs.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Jeder Lauf</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Jeder Lauf %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Jeder Lauf %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Jeder Lauf wartet als Entwurf mit dem letzten Betrag; die Prognose nutzt den Durchschnitt der letzten drei.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>„%@“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Jetzt beenden</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Jetzt beenden…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>„%@“ jetzt beenden?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Beendet %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Nach dem letzten Mal beendet. Er erstellt nichts mehr und zählt in keiner Summe. Verlängern Sie ihn, um ab dem nächsten Termin neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Am Enddatum beendet, %@. Er erstellt nichts mehr und zählt in keiner Summe. Verlängern Sie ihn, um ab dem nächsten Termin neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Endet</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Buchungen · Ausgaben</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Alle %ld Monate am %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Alle %ld Wochen am %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Alle %ld Wochen, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Alle %ld Jahre am %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Jeder Posten ist pausiert oder beendet.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Alles, was bis heute fällig ist, %@. Entfernen Sie das Häkchen bei dem, was Sie jetzt nicht wollen: Es bleibt fällig.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Verlängern…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Für (Soll)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Freitag davor</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Aus Eingangsrechnungen: Kosten, die als Buchungen statt als Rechnungen erfasst werden, etwa Gehälter, Reinigung und per Karte bezahlte Software.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Wenn es auf ein Wochenende fällt</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Wenn fortgesetzt</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Ein / Mon.</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Er endet heute. Was er bereits erstellt hat, bleibt in den Büchern. Sie können ihn später im Tab „Beendet“ verlängern.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Seine künftigen Termine verschwinden aus Kalender und Prognose.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Seine künftigen Termine verschwinden aus Kalender und Prognose. Was er erstellt hat, bleibt in den Büchern, verliert aber die Verbindung zu diesem Posten. „Jetzt beenden“ behält den Posten und seinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Datum beibehalten</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld erstellt, zuletzt %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld erstellt: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Erstellt zu jedem Termin eine Buchung, eine Rechnung oder eine Eingangsrechnung. Vor dem ersten Termin wird nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Montag danach</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Einnahmen / Monat</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Ausgaben / Monat</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Ausgaben · nächste 7 Tage</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Monatlich am %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Verschieben verschiebt die folgenden Läufe.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Zum Sichern nötig</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Netto / Mon.</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Netto / Monat</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Neu wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Nächster %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>Nächster %@ wird nicht erstellt</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Nächster am</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Nächste Läufe</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Keine wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Keine weiteren.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Nichts aktiv</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Nichts beendet</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Für Termine in abgeschlossenen Zeiträumen wird nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Noch nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Noch nichts erstellt. Der erste kommt am %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Nichts pausiert</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Nichts wurde erstellt: Jeder Termin liegt in einem abgeschlossenen Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Nummeriert und am Datum gebucht.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Am %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Nur eine Erinnerung: Es wird nichts erstellt. Sie erfassen es selbst, wenn es bezahlt ist.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Nur eine Erinnerung; Sie erfassen es selbst.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Aus / Mon.</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Aus · 7 T</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Bezahlt von (Haben)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Pausieren Sie einen Posten, damit er eine Weile nichts erstellt. Er behält seinen Zeitplan und steht hier, bis Sie ihn fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>Pausiert · nichts wird erstellt, bis Sie fortsetzen</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>Pausiert: Solange er pausiert, wird nichts erstellt, und er zählt in keiner Summe. Fortsetzen beginnt mit dem nächsten Termin nach heute; die Termine dazwischen werden nicht erstellt.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Zahlungsziel</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Gehälter, Gebühren, Umbuchungen zwischen Ihren Konten. Für Kosten eines Lieferanten behält eine Eingangsrechnung im Blick, was Sie schulden.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Am Datum bei Ihren Verbindlichkeiten gebucht.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Bucht am Datum ohne Rückfrage.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Lief</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referenz oder Bestellnr.</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Erinnerungen (es wird nichts erstellt)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Zeile entfernen</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>%@ wiederholen</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Wiederholte sich</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Wiederkehrende Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Wiederkehrende Buchung</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Wiederkehrende Rechnung</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Wiederkehrende Umbuchung</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederholt sich</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Name, Konto oder Kontakt suchen</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Aktive Posten zeigen</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Zeigen, was er erstellt hat</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Nächsten überspringen</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Beginnt</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Beginnt morgen, also ist nichts sofort fällig.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Die %ld bereits erstellten Buchungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Die %ld bereits erstellten bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>Der Betrag ändert sich jedes Mal</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>Der Betrag schwankt, daher wartet jeder als Entwurf auf Ihre Prüfung.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>Die bereits erstellte Buchung bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>Die bereits erstellte bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Die beiden Konten müssen verschieden sein, um zu sichern.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Deren Kundennummer oder Referenz</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Dann %@, ohne Ende</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Umbuchungen</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Versuchen Sie einen anderen Namen, ein anderes Konto oder eine andere Art.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Schwankt</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Kalender ansehen</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Wartet in Eingangsrechnungen als Entwurf.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Wartet in Rechnungen als Entwurf.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Wartet in Umsätzen auf Ihre Bestätigung.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Wöchentlich am %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Wöchentlich, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Was es erstellt</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Bei Fälligkeit</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Jährlich am %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>einen Kunden</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>eine Zeile mit Konto und Preis</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>einen Namen</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>einen Lieferanten</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>einen Betrag</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>Eingangsrechnung %@, Entwurf</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>Eingangsrechnung %@, erfasst</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>Eingangsrechnung %@, erfasst (gebucht)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>Eingangsrechnung, Entwurf</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>Eingangsrechnung, erfasst</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>Buchungsentwurf</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>z. B. Büromiete</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>z. B. Pauschale · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>aus Wiederkehrend · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>wie oft</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>wie oft (1 bis 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>in %ld T</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>in keiner Summe</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>Rechnung %@, Entwurf</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>Rechnung %@, gestellt</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>Rechnung %@, gestellt (gebucht)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>Rechnung, Entwurf</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>Rechnung, gestellt</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>letzter</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>letzter Betrag</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>letzter, %@ von %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld erstellt</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>erstellt eine Eingangsrechnung und erfasst sie</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>erstellt einen Rechnungsentwurf (Eingang) für Sie</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>erstellt einen Rechnungsentwurf für Sie</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>erstellt eine Rechnung und stellt sie</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>verschoben vom %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>nicht in Ein- oder Ausgaben</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>am</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>am</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>nur eine Erinnerung</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>erfasst sich selbst</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>nur Erinnerung</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>das Konto, für das es ist</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>das Konto, von dem bezahlt wird</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>den Wechselkurs</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>für jeden Lauf verwendet</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>wartet als Entwurf auf Sie</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>war %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>Wochenende: Freitag davor</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>Wochenende: Montag danach</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>„%@“ wurde geändert, während Sie ihn bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>„%@“ hat die Bücher verlassen, nachdem dieser Editor geöffnet wurde. Sichern fügt Ihre Eingaben wieder ein.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>„%@“ bucht jetzt, da sein Posten aufs Erfassen eingestellt ist.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>„%@“ wurde entfernt, während Sie ihn bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… zuletzt %@ · %ld Läufe</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ erfasst</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ ausgestellt</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld Entwürfe sind auf oder vor diesem Tag datiert. Sie können nach dem Abschluss nicht mehr gebucht werden.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld von %ld Kontakten</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld überfällig</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld Kurse sind älter als %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 Entwurf ist auf oder vor diesem Tag datiert. Er kann nach dem Abschluss nicht mehr gebucht werden.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 Kurs ist älter als %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 Tage</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 Tage</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 Tage</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>Fügen Sie Kunden und Lieferanten hinzu, um Buchungen, Rechnungen und Eingangsrechnungen zuzuordnen.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>Archivierte Kontakte verschwinden aus Listen und Auswahlen. Ihr Verlauf bleibt in der Buchhaltung, und „Wiederherstellen“ holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>Ø Tage bis Zahlung</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>Dieses Jahr in Rechnung gestellt</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>Abschließen bis</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>Abgeschlossen bis %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Ansprechperson</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Wiedereröffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Nicht fällig</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>Kunde und Lieferant</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>Kunde seit %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>Kunden schulden Ihnen</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>Tage bis zur Fälligkeit. Legt das Fälligkeitsdatum neuer Belege fest.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>Standardwährung</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>Standard · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>Belegsprache</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>Steuerschlüssel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>Jede Ziffer bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>Alles nach den Eröffnungssalden kann wieder geändert werden, von Ihnen und von Agenten. Schließen Sie die Bücher wieder ab, wenn Sie fertig sind.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>Steuerfrei</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>Steuerfreie Schlüssel buchen nirgendwohin</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>Steuerfreie Umsätze erscheinen in der Umsatzsteuererklärung; darauf ist nichts geschuldet.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>Mit offenem Saldo</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>Aus Listen und Auswahlen ausgeblendet. Der Verlauf bleibt in der Buchhaltung.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>Zum Marktwert bewertete Anlagen stehen auf ihren Kursen vom %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>Dieses Jahr fakturiert</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>Rechnungen, Zahlungen und Gutschriften im Zeitraum, mit dem, was noch offen ist. Senden Sie ihn, um an die Zahlung zu erinnern.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Letzte Aktivität</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>Neue Rechnungen für %@ beginnen in %@ und %@, geschrieben %@. Jede Rechnung kann noch geändert werden.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>Neuer Steuerschlüssel</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Kein Konto</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Noch keine Kontakte</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>Noch keine E-Mail oder Telefonnummer</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>Keine Erklärung abzugeben</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>Nicht verfolgt</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>Nichts an oder vor diesem Tag kann mehr geändert werden, weder von Ihnen noch von einem KI-Agenten. Berichte bis dahin werden endgültig. Es wird nichts gebucht und kein Geld bewegt. „Wiedereröffnen“ macht es rückgängig.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>Offener Saldo</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>Offen: Nichts ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>Offen: Nur die Eröffnungssalden zum %@ sind gesperrt.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>Optional. Wird auf Rechnungen als „z. Hd.“ unter dem Namen gedruckt.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>Über 90 Tage</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>Schuldet Ihnen</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF-Dokumente</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>Belege für diesen Kontakt</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>Zahlung geleistet · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>Zahlung erhalten · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>Bucht auf</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>Einkauf</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>Erstattung gezahlt · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>Erstattung erhalten · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>Bücher wiedereröffnen?</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>Erklärung fällig</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>Anlagen neu bewerten</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>Name, E-Mail, Telefon, Steuer-ID suchen</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>Entwürfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>Kontoauszug %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>Kontoauszug für %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>Kontoauszug…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>Die Frist (jedes Jahr am %@) erscheint in Ihrem Kalender.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>Die Frist (der %@ nach jedem Monat) erscheint in Ihrem Kalender.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>Die Frist (der %@ nach jedem Quartal) erscheint in Ihrem Kalender.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>Sie schulden Ihnen noch %@.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>Versuchen Sie einen anderen Reiter oder Filter, oder leeren Sie die Suche.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>Versuchen Sie einen anderen Reiter, eine andere Suche oder einen anderen Filter.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>Verwenden Sie die Sätze, die für Ihr Unternehmen gelten. Markieren Sie Rechnungs-, Eingangsrechnungs- oder Lohnzeilen mit diesem Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>Übliches Konto</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>USt-19</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>Lieferant seit %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Lieferanten</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>Quellensteuer</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Sie schulden</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>Sie schulden Lieferanten</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>Sie schulden ihnen noch %@.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>Buchwertänderung %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>z. B. Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>z. B. Dana Whitfield, Kreditorenbuchhaltung</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>z. B. Umsatzsteuer</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>diesen Kontakt</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>in %ld Zeilen verwendet</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>in 1 Zeile verwendet</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · Gutschrift zu %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>Belastungen − Zahlungen</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>Datum · Beleg</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>Anfangssaldo</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>Noch offen</translation>
+    </message>
 </context>
 </TS>

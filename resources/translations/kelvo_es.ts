@@ -7691,5 +7691,2037 @@
         <source>Settings → AI agents · the ceiling</source>
         <translation>Ajustes → Agentes de IA · el límite</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ al %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · vencida</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld elementos</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld elementos · todos contabilizados</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld vencidas · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld elementos recurrentes pendientes</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld más</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 elemento recurrente pendiente</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Volver a hoy</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Efectivo después</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Efectivo al final del día</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Efectivo al final, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Efectivo hoy</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Efectivo hoy · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Haz clic para ver la lista</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Próximamente</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Crear %ld borradores</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>¿Crear %ld borradores para los elementos recurrentes pendientes hasta hoy?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Crear borradores…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Asiento en borrador · no mueve efectivo</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Borrador · sin efectivo</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Borrador, sin efectivo · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Vence · factura o factura de proveedor</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entradas previstas</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Salidas previstas</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Ir a %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Inversiones · previsto, según el año pasado</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Punto más bajo</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nueva el %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nueva transacción el %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Próximos 14 días</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>No hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>No vence nada en las próximas dos semanas.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nada en %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>No hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nada este día</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Abrir en Impuestos</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>No se cuentan las facturas vencidas ni los borradores sin efectivo</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Los elementos vencidos y los borradores no cambian «Efectivo después» hasta que se pagan o se contabilizan.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Planificado · recurrente</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Previsto %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registrar</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Registrar pago…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Registrar…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Revisar borradores</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Se muestran los borradores que no mueven efectivo</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Se muestran los elementos vencidos</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Plazo fiscal</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Plazo fiscal · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Estos libros empiezan en %@, así que no hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hoy es %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Al día</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semana del %@ al %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semana · efectivo</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>y %ld más</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>factura de proveedor</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>neto contabilizado</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupón</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>intereses semestrales</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>intereses</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>reembolsado</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ creó «%@»</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ por 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propone una configuración para %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Tipo de %@ el %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problema que corregir</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Cuentas, asientos, informes, actividad, contactos</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Añadir y cambiar marcas; eliminar solo marcas sin facturas</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Añadir y editar clientes y proveedores</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Hay agentes esperándote</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Un agente</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Aplicar configuración</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Aprobar todo (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Cuadrado · Al aplicar se registrará un asiento de apertura con fecha %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldos al %@ · los libros empiezan el %@</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Cambiado</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plan de cuentas, saldos de apertura, códigos de impuesto, datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Crearlos, editarlos, emitirlos, abonarlos y anularlos; pagos y reembolsos</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>¿Rechazar %ld cambios?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Rechazar todo</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>¿Descartar la configuración de %@?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Posiciones, operaciones, precios y revaluación de fin de mes</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Tipo del impuesto sobre la renta</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Idioma de las facturas</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Se mantiene</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>La nueva cuenta %@ necesita un nombre y un tipo (activo, pasivo, patrimonio, ingreso o gasto).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nuevo valor</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>No hay tipo de %@ para el %@. Añade uno a los tipos o da un tipo a la línea.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>No hay ninguna cuenta con el código %@ y la propuesta no añade ninguna.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>No se aplica nada de ella. Se le indica a %@ que se descartó. Tus archivos se quedan; puedes entregarlos de nuevo.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>No se hace nada de ellos. Se indica a los agentes que se rechazaron.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>No hay nada esperando.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldos de apertura con fecha</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Los saldos de apertura necesitan una fecha: el día anterior al inicio de los libros.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Los saldos de apertura al %@ caen en un periodo cerrado (cerrado hasta el %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tienen fecha de ese día o anterior.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tiene fecha de ese día o anterior.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Las demás cuentas que ya están en los libros quedan como están: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Vista previa · no se registra nada hasta que apliques. Aplicar hace un solo cambio, marcado como de %@, que puedes deshacer desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Registrar e importar transacciones, categorías, tipos de cambio, reglas</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Registrar, editar, contabilizar y anular asientos</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Partidas recurrentes, presupuestos, objetivos y escenarios</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renombrada</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Impuestos y ajustes</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>El código de impuesto %@ necesita una cuenta de pasivo para el impuesto (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>A los saldos les faltaban %@ en el haber, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>A los saldos les faltaban %@ en el debe, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>El ejercicio no puede empezar en el mes %ld; usa 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>No se pudo comprobar la propuesta: pide a %@ que la envíe de nuevo.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>No se puede aplicar tal como está: %@ Pide a %@ que la corrija o descártala.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Puntear líneas del extracto con los libros; terminar requiere Permitir</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Pediste aprobar tú mismo estos tipos de cambios. Cada uno se comprobó con los libros; al aprobarlo se hace exactamente como se muestra.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (copia)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ de %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · desde el %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld activos</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld facturas de proveedor registradas</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld facturas de proveedor, registradas (se contabilizan)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>hace %ld d</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld fechas</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld días para pagar</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld borradores de factura de proveedor</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld borradores de asiento</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld borradores de asiento por confirmar</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld borradores de asiento por confirmar en Transacciones</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld borradores de factura</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld borradores de factura</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld borradores creados te esperan. No están en los libros hasta que los confirmes.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld borradores por confirmar</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld vencidos</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld terminados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld asientos registrados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld asientos registrados ahora</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld asientos, registrados</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld facturas emitidas</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld facturas, emitidas (se contabilizan)</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld elementos se contabilizan ahora, porque están configurados para registrarse.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld restantes</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld de %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld de %ld creados · %ld restantes · %@ por venir</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld en pausa</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld por crear · hasta hoy</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 factura de proveedor registrada</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 borrador de asiento por confirmar</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 borrador de asiento por confirmar en Transacciones</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 borrador de factura</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 borrador creado te espera. No está en los libros hasta que lo confirmes.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 borrador por confirmar</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 asiento registrado</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 asiento registrado ahora</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 asiento, registrado</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 factura emitida</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Un recordatorio no crea nada.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Una factura de proveedor en cada fecha, con vencimiento según sus condiciones, para que aparezca en lo que debes.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Una transferencia entre tus propias cuentas: no entra ni sale dinero, así que no cuenta en ningún total mensual. El planificador igual la mueve entre los dos saldos.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Añade %@ para guardar.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Añade alquiler, nóminas, suscripciones o igualas. Llenan tu calendario y crean borradores al vencer.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después de</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Después de %ld veces</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Todas en Facturas de proveedor</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Todas en Facturas</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Todos en Transacciones</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Un elemento termina en su fecha de fin, tras su última vez o cuando lo terminas ahora. Conserva aquí su historial.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Otro cambio llegó a «%@» después de abrir este editor, de un agente, un deshacer u otro programa. Guardar lo reemplaza con lo que escribiste aquí.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Llega como</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Factura a un cliente en cada fecha con estas líneas. Las facturas ya creadas se quedan como están.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Los cambios se aplican desde la próxima ejecución, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Los cambios se aplican desde la próxima ejecución.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Elegir cuenta · p. ej. 1010 · Banco</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Elegir cuenta · p. ej. 6200 · Alquiler</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Elegir cliente</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Elegir proveedor</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Quitar filtro</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>No se pudo crear</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>No se pudo terminar</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>No se pudo omitir</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>No se pudo actualizar</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Crear %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Crear %ld vencidos de %ld elementos</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Crear %ld vencidos…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Crear un borrador</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Crear ahora</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>¿Eliminar «%@»?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Borrador para revisar</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Los borradores no tocan los libros hasta que los confirmes.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Borradores en Transacciones</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Vence ahora</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Pago a la recepción</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Cada factura de proveedor (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Cada factura (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Cada una se crea al tipo de tus libros en su fecha; este es el de respaldo.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Cada ejecución</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Cada ejecución %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Cada ejecución %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Cada ejecución espera como borrador con el último importe; la previsión usa la media de los tres últimos.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Editar «%@»</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Terminar ahora</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Terminar ahora…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>¿Terminar «%@» ahora?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Terminó el %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Terminados</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminó tras su última vez. Ya no crea nada y no cuenta en ningún total. Amplíalo para volver a empezar desde la próxima fecha.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminó en su fecha de fin, %@. Ya no crea nada y no cuenta en ningún total. Amplíalo para volver a empezar desde la próxima fecha.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Registrarla</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Asientos · salidas</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Cada %ld meses el %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Cada %ld semanas el %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Cada %ld semanas, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Cada %ld años el %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Todos los elementos están en pausa o terminados.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Todo lo vencido hasta hoy, %@. Desmarca lo que no quieras ahora: seguirá vencido.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Ampliar…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Para (debe)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Viernes anterior</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Desde Facturas de proveedor: gastos registrados como asientos en lugar de facturas, como nóminas, limpieza y software pagado con tarjeta.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Si cae en fin de semana</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Si se reanuda</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Entra / mes</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Emitirla</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Se detiene hoy. Lo que ya creó se queda en los libros. Puedes ampliarlo más tarde desde la pestaña Terminados.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Sus fechas futuras salen del calendario y de la previsión.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Sus fechas futuras salen del calendario y de la previsión. Lo que creó se queda en los libros, pero pierde su vínculo con este elemento. Terminar ahora conserva el elemento y su historial.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Mantener la fecha</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld creados, el último el %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld creados: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Crea un asiento, una factura o una factura de proveedor en cada fecha. No se crea nada hasta la primera fecha.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Lunes siguiente</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Entradas / mes</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Salidas / mes</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Salidas · próximos 7 días</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Cada mes el %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Moverla mueve las ejecuciones siguientes.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Necesario para guardar</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Neto / mes</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Neto / mes</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Nuevo recurrente</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Próxima %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>La próxima, %@, no se creará</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Próxima el</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Próximas ejecuciones</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>No hay elementos recurrentes</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>No queda ninguna.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Nada activo</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Nada terminado</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>No se crea nada para fechas en periodos cerrados.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Aún no se ha creado nada.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Aún no se ha creado nada. El primero será el %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Nada en pausa</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>No se creó nada: cada fecha está en un periodo cerrado.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Numerada y contabilizada en la fecha.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>El %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Solo un recordatorio: no se crea nada. Lo registras tú cuando se pague.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Solo un recordatorio; lo registras tú.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Sale / mes</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Sale · 7 d</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Pagado desde (haber)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Pausa un elemento para que no cree nada por un tiempo. Conserva su calendario y se queda aquí hasta que lo reanudes.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>En pausa · no se crea nada hasta que lo reanudes</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>En pausa: no se crea nada mientras está en pausa y no cuenta en ningún total. Al reanudar, sigue en la próxima fecha después de hoy; las fechas intermedias no se crean.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Condiciones de pago</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Nóminas, comisiones, transferencias entre tus cuentas. Para el gasto de un proveedor, una factura de proveedor lleva la cuenta de lo que debes.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Se contabiliza en lo que debes en la fecha.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Se contabiliza en la fecha sin preguntar.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Se ejecutó</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referencia u orden de compra</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Recordatorios (no se crea nada)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Quitar línea</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Repetir %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Se repitió</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Factura de proveedor recurrente</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Asiento recurrente</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Factura recurrente</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Transferencia recurrente</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Se repite</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Buscar nombre, cuenta o contacto</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Mostrar elementos activos</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Mostrar lo que creó</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Omitir la próxima</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Empezó</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Empieza</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Empieza mañana, así que nada vence de inmediato.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Los %ld asientos que ya creó se quedan como están.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Las %ld que ya creó se quedan como están.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>El importe cambia cada vez</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>El importe varía, así que cada uno espera como borrador para que lo revises.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>El asiento que ya creó se queda como está.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>La que ya creó se queda como está.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Las dos cuentas deben ser distintas para guardar.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Su número de cuenta o referencia</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Luego %@, sin fin</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transferencias</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Prueba otro nombre, cuenta o tipo.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Ver calendario</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Espera en Facturas de proveedor como borrador.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Espera en Facturas como borrador.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Espera en Transacciones a que lo confirmes.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Cada semana el %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Cada semana, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Qué crea</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Cuando vence</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Cada año el %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>un cliente</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>una línea con una cuenta y un precio</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>un proveedor</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>un importe</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>factura de proveedor %@, borrador</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>factura de proveedor %@, registrada</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>factura de proveedor %@, registrada (se contabiliza)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>factura de proveedor, borrador</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>factura de proveedor, registrada</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>borrador de asiento</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>p. ej. Alquiler de oficina</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>p. ej. Iguala · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminado</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>desde Recurrentes · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>cuántas veces</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>con qué frecuencia (1 a 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>en %ld d</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>en ningún total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>factura %@, borrador</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>factura %@, emitida</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>factura %@, emitida (se contabiliza)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>factura, borrador</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>factura, emitida</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>última</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>último importe</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>última, %@ de %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld creados</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>crea una factura de proveedor y la registra</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>crea un borrador de factura de proveedor para ti</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>crea un borrador de factura para ti</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>crea una factura y la emite</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>movida del %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>ni en entradas ni en salidas</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>solo un recordatorio</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>se registra solo</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>solo recordatorio</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>la cuenta a la que va</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>la cuenta desde la que se paga</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>el tipo de cambio</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>veces</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>se usa para cada ejecución</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>espera como borrador para ti</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>era %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>fin de semana: viernes anterior</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>fin de semana: lunes siguiente</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>año</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>«%@» cambió mientras lo editabas</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>«%@» salió de los libros después de abrir este editor. Guardar vuelve a poner lo que escribiste aquí.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>«%@» se contabiliza ahora, porque su elemento está configurado para registrarse.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>«%@» se eliminó mientras lo editabas</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… última %@ · %ld ejecuciones</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ registrada</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ emitida</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld borradores tienen fecha igual o anterior. No se podrán contabilizar después del cierre.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld de %ld contactos</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld vencidas</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld precios son anteriores al %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 borrador tiene fecha igual o anterior. No se podrá contabilizar después del cierre.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 precio es anterior al %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 días</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 días</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 días</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>Añade clientes y proveedores para etiquetar asientos, facturas y facturas de proveedor.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>Los contactos archivados salen de las listas y selectores. Su historial sigue en los libros y Restaurar los recupera.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>Días medios de pago</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>Facturado por el proveedor este año</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>Cerrar hasta</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>Cerrado hasta el %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Persona de contacto</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>No se pudo reabrir</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Al corriente</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>Cliente y proveedor</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>Cliente desde %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>Te deben los clientes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>Días hasta el vencimiento. Fija la fecha de vencimiento de los documentos nuevos.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>Moneda predeterminada</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>Predeterminado · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>Idioma del documento</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>Editar código de impuesto</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>Se conservan todos los dígitos.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>Todo lo posterior a los saldos iniciales se podrá volver a cambiar, por ti y por los agentes. Vuelve a cerrarlos cuando termines.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>Exento</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>Los códigos exentos no se contabilizan</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>Las ventas exentas figuran en las declaraciones de ventas; no se debe nada por ellas.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>Con saldo pendiente</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>Oculto en listas y selectores. Su historial sigue en los libros.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>Las inversiones a valor de mercado están a sus precios del %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>Facturado este año</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>Facturas, pagos y abonos del periodo, con lo que sigue pendiente. Envíalo para reclamar el pago.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Última actividad</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>Vencido</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>Las facturas nuevas para %@ empiezan en %@ y %@, escritas %@. Cada factura se puede seguir cambiando.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>Nuevo código de impuesto</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Sin cuenta</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Aún no hay contactos</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>Sin correo ni teléfono todavía</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>Sin declaración que presentar</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>Sin seguimiento</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>Nada en ese día o antes podrá cambiarse, ni por ti ni por ningún agente de IA. Los informes hasta entonces pasan a ser definitivos. No se contabiliza ningún asiento ni se mueve dinero. Reabrir lo deshace.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>Saldo pendiente</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>Abierto: nada está bloqueado.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>Abierto: solo están bloqueados los saldos iniciales del %@.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>Opcional. Se imprime como «A la atención de» bajo su nombre en las facturas.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>Más de 90 días</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>Te debe</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documentos PDF</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>Documentos para este contacto</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>Pago realizado · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>Pago recibido · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>Se contabiliza en</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>Reembolso pagado · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>Reembolso recibido · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>¿Reabrir los libros?</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>Vencimiento de la declaración</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>Revalorizar inversiones</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>Buscar nombre, correo, teléfono, NIF</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>Ver borradores</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>Extracto %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>Extracto para %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>Extracto…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>El plazo (el %@ de cada año) aparece en tu Calendario.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>El plazo (el día %@ tras cada mes) aparece en tu Calendario.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>El plazo (el día %@ tras cada trimestre) aparece en tu Calendario.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>Todavía te deben %@.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>Prueba otra pestaña u otro filtro, o borra la búsqueda.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>Prueba otra pestaña, búsqueda o filtro.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>Usa los tipos que se aplican a tu negocio. Etiqueta con este código las líneas de facturas, facturas de proveedor o nóminas.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>Cuenta habitual</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>IVA-21</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>Proveedor desde %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Proveedores</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>Retención</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Debes</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>Debes a proveedores</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>Todavía les debes %@.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>cambio en libros %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>p. ej., Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>p. ej., Dana Whitfield, Cuentas a pagar</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>p. ej., Impuesto sobre el valor añadido</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>este contacto</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>usado en %ld líneas</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>usado en 1 línea</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · abono sobre %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>Cargos − pagos</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>Fecha · documento</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Extracto de cuenta</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>Pendiente</translation>
+    </message>
 </context>
 </TS>

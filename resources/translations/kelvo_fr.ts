@@ -7691,5 +7691,2037 @@
         <source>Settings → AI agents · the ceiling</source>
         <translation>Réglages → Agents IA · le plafond</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ au %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · en retard</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld éléments</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld éléments · tous comptabilisés</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld en retard · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld éléments récurrents à traiter</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld de plus</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 élément récurrent à traiter</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Revenir à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Trésorerie</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Trésorerie après</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Trésorerie en fin de journée</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Trésorerie en fin de période, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Trésorerie aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Trésorerie aujourd’hui · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Cliquez pour voir la liste</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Créer %ld brouillons</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Créer %ld brouillons pour les éléments récurrents dus jusqu’à aujourd’hui ?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Créer des brouillons…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Écriture en brouillon · sans mouvement de trésorerie</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Brouillon · hors trésorerie</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Brouillon, hors trésorerie · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Échéance · facture client ou fournisseur</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entrées prévues</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Sorties prévues</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Aller à %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investissements · prévu, d’après l’an dernier</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Point le plus bas</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nouvelle le %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nouvelle transaction le %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>14 prochains jours</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Rien n’est comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Rien n’arrive à échéance dans les deux prochaines semaines.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Rien en %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Rien n’est comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Rien ce jour-là</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Ouvrir dans Taxes</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Les factures en retard et les brouillons hors trésorerie ne sont pas comptés</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Les éléments en retard et les brouillons ne modifient pas « Trésorerie après » tant qu’ils ne sont pas payés ou comptabilisés.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Prévu · récurrent</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Prévision %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Enregistrer un paiement…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Vérifier les brouillons</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Brouillons sans mouvement de trésorerie affichés</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Éléments en retard affichés</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Échéance fiscale</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Échéance fiscale · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Cette comptabilité commence en %@ : rien n’est donc comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Nous sommes le %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semaine du %@ au %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semaine · trésorerie</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>et %ld de plus</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>facture fournisseur</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>net comptabilisé</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>coupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividende</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>intérêts semestriels</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>intérêts</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>arrive à échéance</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>remboursé</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ a créé « %@ »</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ pour 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propose une configuration pour %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Taux %@ au %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problème à corriger</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Comptes, écritures, rapports, activité, contacts</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Ajouter et modifier des marques ; supprimer uniquement les marques sans factures</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Ajouter et modifier des clients et des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Des agents vous attendent</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Un agent</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Appliquer la configuration</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Tout approuver (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Équilibré · Appliquer passera une écriture d’ouverture datée du %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Soldes au %@ · les comptes commencent le %@</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plan comptable, soldes d’ouverture, codes de taxe, coordonnées de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Les créer, modifier, émettre, créditer et annuler ; paiements et remboursements</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Refuser %ld modifications ?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Tout refuser</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Écarter</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Écarter la configuration de %@ ?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Positions, opérations, cours et réévaluation de fin de mois</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Taux d’impôt sur le revenu</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Langue des factures</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservé</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Raison sociale</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Le nouveau compte %@ doit avoir un nom et un type (actif, passif, capitaux propres, produit ou charge).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nouvelle valeur</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Aucun taux %@ pour le %@. Ajoutez-en un aux taux ou donnez un taux à la ligne.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Aucun compte avec le numéro %@, et la proposition n’en ajoute pas.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Rien n’en est appliqué. %@ apprend qu’elle a été écartée. Vos fichiers restent ; vous pourrez les transmettre à nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Rien n’en est fait. Les agents apprennent qu’elles ont été refusées.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Rien n’attend.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Soldes d’ouverture datés du</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Les soldes d’ouverture ont besoin d’une date : la veille du début des comptes.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Les soldes d’ouverture au %@ tombent dans une période clôturée (clôturée au %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ sont datées de ce jour ou d’avant.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ est datée de ce jour ou d’avant.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Les autres comptes déjà présents restent tels quels : %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Aperçu · rien n’est enregistré tant que vous n’appliquez pas. Appliquer fait une seule modification, marquée comme celle de %@, que vous pouvez annuler depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Enregistrer et importer des transactions, catégories, taux, règles</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Enregistrer, modifier, passer et annuler des écritures</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Éléments récurrents, budgets, objectifs et scénarios</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Numéro d’immatriculation</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renommé</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Taxes et réglages</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>Numéro fiscal</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Le code de taxe %@ a besoin d’un compte de passif pour la taxe (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Il manquait %@ au crédit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Il manquait %@ au débit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>L’exercice ne peut pas commencer au mois %ld ; utilisez 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>La proposition n’a pas pu être vérifiée : demandez à %@ de l’envoyer à nouveau.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Elle ne peut pas être appliquée telle quelle : %@ Demandez à %@ de la corriger, ou écartez-la.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Pointer les lignes de relevé avec les comptes ; terminer demande Autoriser</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Vous avez choisi d’approuver vous-même ces types de modifications. Chacune a été vérifiée sur les comptes ; l’approuver la fait exactement comme indiqué.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (copie)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ sur %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · depuis le %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld actifs</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld factures fournisseur saisies</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld factures fournisseur, saisies (comptabilisées)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>il y a %ld j</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld dates</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld jours pour payer</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld brouillons de facture fournisseur</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld brouillons d’écriture</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld brouillons d’écriture à confirmer</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld brouillons d’écriture à confirmer dans Transactions</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld brouillons de facture</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld brouillons de facture</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld brouillons créés vous attendent. Ils ne sont pas dans les comptes tant que vous ne les confirmez pas.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld brouillons à confirmer</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld dus</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld terminés</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld écritures enregistrées</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld écritures enregistrées maintenant</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld écritures, enregistrées</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld factures émises</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld factures, émises (comptabilisées)</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld éléments sont comptabilisés maintenant, car ils sont réglés pour s’enregistrer.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld restants</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld sur %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld sur %ld créés · %ld restants · %@ à venir</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld en pause</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld à créer · jusqu’à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 brouillon d’écriture à confirmer</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 brouillon d’écriture à confirmer dans Transactions</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 brouillon de facture</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 brouillon créé vous attend. Il n’est pas dans les comptes tant que vous ne le confirmez pas.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 brouillon à confirmer</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 écriture enregistrée</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 écriture enregistrée maintenant</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 écriture, enregistrée</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 facture émise</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Un rappel ne crée rien.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Une facture fournisseur à chaque date, due selon ses conditions, pour qu’elle apparaisse dans ce que vous devez.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Un virement entre vos propres comptes : aucun argent n’entre ni ne sort, il ne compte donc dans aucun total mensuel. Le planificateur le déplace tout de même entre les deux soldes.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Actifs</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Ajoutez %@ pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Ajoutez loyer, salaires, abonnements ou forfaits. Ils remplissent votre calendrier et créent des brouillons à l’échéance.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Après %ld fois</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Toutes dans Factures fournisseur</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Toutes dans Factures</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Toutes dans Transactions</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Un élément se termine à sa date de fin, après sa dernière fois ou quand vous le terminez maintenant. Il garde son historique ici.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Une autre modification a atteint « %@ » après l’ouverture de cet éditeur, d’un agent, d’une annulation ou d’un autre programme. Enregistrer la remplace par ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Arrive comme</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Facture un client à chaque date à partir de ces lignes. Les factures déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Les changements s’appliquent à partir de la prochaine exécution, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Les changements s’appliquent à partir de la prochaine exécution.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Choisir un compte · ex. 1010 · Banque</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Choisir un compte · ex. 6200 · Loyer</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Choisir un client</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Choisir un fournisseur</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Effacer le filtre</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Impossible de le créer</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Impossible de le terminer</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Impossible de l’ignorer</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Mise à jour impossible</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Créer %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Créer %ld dus pour %ld éléments</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Créer %ld dus…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Créer un brouillon</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Créer maintenant</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Supprimer « %@ » ?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Brouillon à vérifier</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Les brouillons ne touchent pas les comptes tant que vous ne les confirmez pas.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Brouillons dans Transactions</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Dû</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>À faire maintenant</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Payable à réception</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Chaque facture fournisseur (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Chaque facture (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Chacune est créée au taux de vos comptes à sa date ; celui-ci sert de secours.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Chaque exécution</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Chaque exécution %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Chaque exécution %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Chaque exécution attend en brouillon avec le dernier montant ; la prévision utilise la moyenne des trois derniers.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Modifier « %@ »</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Terminer maintenant</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Terminer maintenant…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>Terminer « %@ » maintenant ?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Terminé le %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Terminés</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminé après sa dernière fois. Il ne crée plus rien et ne compte dans aucun total. Prolongez-le pour recommencer à la prochaine date.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminé à sa date de fin, %@. Il ne crée plus rien et ne compte dans aucun total. Prolongez-le pour recommencer à la prochaine date.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>La saisir</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Écritures · sorties</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Tous les %ld mois le %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Toutes les %ld semaines le %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Toutes les %ld semaines, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Tous les %ld ans le %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Chaque élément est en pause ou terminé.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Tout ce qui est dû jusqu’à aujourd’hui, %@. Décochez ce que vous ne voulez pas maintenant : cela reste dû.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Prolonger…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Pour (débit)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Vendredi avant</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Depuis Factures fournisseur : dépenses enregistrées en écritures plutôt qu’en factures, comme les salaires, le ménage et les logiciels payés par carte.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>S’il tombe un week-end</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>En cas de reprise</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Entrées / mois</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>L’émettre</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Il s’arrête aujourd’hui. Ce qu’il a déjà créé reste dans les comptes. Vous pourrez le prolonger plus tard depuis l’onglet Terminés.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Ses dates futures quittent le calendrier et la prévision.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Ses dates futures quittent le calendrier et la prévision. Ce qu’il a créé reste dans les comptes, mais perd son lien avec cet élément. Terminer maintenant garde l’élément et son historique.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Garder la date</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld créés, dernier le %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld créés : %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Crée une écriture, une facture ou une facture fournisseur à chaque date. Rien n’est créé avant la première date.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Lundi après</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Entrées / mois</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Sorties / mois</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Sorties · 7 prochains jours</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Tous les mois le %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Le déplacer déplace les exécutions suivantes.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Requis pour enregistrer</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Net / mois</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Net / mois</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Nouvel élément récurrent</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Prochaine %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>La prochaine, %@, ne sera pas créée</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Prochaine le</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Prochaines exécutions</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Aucun élément récurrent</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Plus rien à venir.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Rien d’actif</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Rien de terminé</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Rien n’est créé pour les dates des périodes clôturées.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Rien de créé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Rien de créé pour l’instant. Le premier sera le %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Rien en pause</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Rien n’a été créé : chaque date est dans une période clôturée.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Numérotée et comptabilisée à la date.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Le %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Un simple rappel : rien n’est créé. Vous l’enregistrez vous-même une fois payé.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Un simple rappel ; vous l’enregistrez vous-même.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Sorties / mois</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Sorties · 7 j</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Payé depuis (crédit)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Mettez un élément en pause pour qu’il ne crée rien pendant un temps. Il garde son calendrier et reste ici jusqu’à sa reprise.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>En pause · rien n’est créé avant la reprise</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>En pause : rien n’est créé pendant la pause, et il ne compte dans aucun total. La reprise commence à la prochaine date après aujourd’hui ; les dates intermédiaires ne sont pas créées.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Conditions de paiement</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Salaires, frais, virements entre vos comptes. Pour une dépense fournisseur, une facture fournisseur suit ce que vous devez.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Comptabilisée</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Comptabilisée dans ce que vous devez à la date.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Comptabilise à la date sans demander.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>A couru</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Référence ou bon de commande</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Rappels (rien n’est créé)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Retirer la ligne</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Répéter %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>S’est répété</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Facture fournisseur récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Écriture récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Facture récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Virement récurrent</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Se répète</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Rechercher un nom, un compte ou un contact</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Afficher les éléments actifs</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Afficher ce qu’il a créé</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Ignorer la prochaine</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Commencé</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Commence</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Commence demain, donc rien n’est dû tout de suite.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Les %ld écritures déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Les %ld déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>Le montant change à chaque fois</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>Le montant varie, donc chacune attend en brouillon votre vérification.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>L’écriture déjà créée reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>Celle déjà créée reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Les deux comptes doivent être différents pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Leur numéro de compte ou référence</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Puis %@, sans fin</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Virements</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Essayez un autre nom, compte ou type.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Voir le calendrier</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Attend dans Factures fournisseur en brouillon.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Attend dans Factures en brouillon.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Attend votre confirmation dans Transactions.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Chaque semaine le %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Chaque semaine, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Ce qu’il crée</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>À l’échéance</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Chaque année le %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>un client</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>une ligne avec un compte et un prix</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>un nom</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>un fournisseur</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>un montant</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>facture fournisseur %@, brouillon</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>facture fournisseur %@, saisie</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>facture fournisseur %@, saisie (comptabilisée)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>facture fournisseur, brouillon</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>facture fournisseur, saisie</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>brouillon d’écriture</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>ex. Loyer du bureau</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>ex. Forfait · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>depuis Récurrent · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>combien de fois</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>à quelle fréquence (1 à 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>dans %ld j</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>dans aucun total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>facture %@, brouillon</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>facture %@, émise</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>facture %@, émise (comptabilisée)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>facture, brouillon</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>facture, émise</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>dernière</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>dernier montant</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>dernière, %@ sur %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld créés</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>crée une facture fournisseur et la saisit</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>crée un brouillon de facture fournisseur pour vous</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>crée un brouillon de facture pour vous</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>crée une facture et l’émet</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>décalée du %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>ni en entrées ni en sorties</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>simple rappel</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>s’enregistre seule</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>rappel seulement</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>le compte concerné</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>le compte de paiement</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>le taux de change</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>utilisé pour chaque exécution</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>attend en brouillon pour vous</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>était %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semaine</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>week-end : vendredi avant</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>week-end : lundi après</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>« %@ » a changé pendant que vous le modifiiez</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>« %@ » a quitté les comptes après l’ouverture de cet éditeur. Enregistrer remet ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>« %@ » est comptabilisé maintenant, car son élément est réglé pour s’enregistrer.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>« %@ » a été supprimé pendant que vous le modifiiez</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… dernière %@ · %ld exécutions</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ saisie</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ émise</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld brouillons sont datés de ce jour ou avant. Ils ne pourront plus être comptabilisés après la clôture.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld sur %ld contacts</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld en retard</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld cours sont antérieurs au %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 brouillon est daté de ce jour ou avant. Il ne pourra plus être comptabilisé après la clôture.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 cours est antérieur au %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 jours</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 jours</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 jours</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>Ajoutez des clients et des fournisseurs pour les associer aux écritures, factures et factures fournisseurs.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>Les contacts archivés quittent les listes et les sélecteurs. Leur historique reste dans la comptabilité, et Restaurer les fait revenir.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>Délai moyen de paiement</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>Facturé cette année</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>Clôturer jusqu’au</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>Clôturé jusqu’au %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Interlocuteur</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Réouverture impossible</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Non échu</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>Client et fournisseur</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>Client depuis %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>Les clients vous doivent</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>Jours jusqu’à l’échéance. Fixe la date d’échéance des nouveaux documents.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>Devise par défaut</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>Par défaut · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>Langue des documents</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>Modifier le code de taxe</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>Chaque chiffre est conservé.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>Tout ce qui suit les soldes d’ouverture pourra de nouveau être modifié, par vous et par les agents. Clôturez de nouveau une fois terminé.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>Exonéré</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>Les codes exonérés ne sont comptabilisés nulle part</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>Les ventes exonérées figurent dans les déclarations de ventes ; rien n’est dû sur elles.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>Solde ouvert</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>Masqué dans les listes et les sélecteurs. Son historique reste dans la comptabilité.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>Les placements à la valeur de marché sont à leurs cours du %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>Facturé cette année</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>Factures, paiements et avoirs de la période, avec ce qui reste dû. Envoyez-le pour relancer le paiement.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Dernière activité</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>Les nouvelles factures pour %@ commencent en %@ et en %@, écrites %@. Chaque facture peut encore être modifiée.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>Nouveau code de taxe</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Aucun compte</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Aucun contact pour l’instant</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>Pas encore d’e-mail ni de téléphone</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>Aucune déclaration à déposer</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>Non suivi</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>Rien à cette date ou avant ne pourra être modifié, ni par vous ni par un agent IA. Les rapports jusque-là deviennent définitifs. Aucune écriture n’est comptabilisée et aucun argent ne bouge. Rouvrir l’annule.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>Solde ouvert</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>Ouvert : rien n’est verrouillé.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>Ouvert : seuls les soldes d’ouverture du %@ sont verrouillés.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>Facultatif. Imprimé comme « À l’attention de » sous leur nom sur les factures.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>Plus de 90 jours</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>Vous doit</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documents PDF</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>Documents pour ce contact</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>Paiement effectué · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>Paiement reçu · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>Comptabilisé sur</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>Achat</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>Remboursement versé · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>Remboursement reçu · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>Rouvrir la comptabilité ?</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>Échéance de déclaration</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>Réévaluer les placements</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>Ventes</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>Rechercher nom, e-mail, téléphone, n° fiscal</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>Voir les brouillons</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>Relevé %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>Relevé pour %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>Relevé…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>L’échéance (le %@ de chaque année) apparaît dans votre Calendrier.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>L’échéance (le %@ après chaque mois) apparaît dans votre Calendrier.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>L’échéance (le %@ après chaque trimestre) apparaît dans votre Calendrier.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>Ils vous doivent encore %@.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>Essayez un autre onglet ou filtre, ou effacez la recherche.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>Essayez un autre onglet, une autre recherche ou un autre filtre.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>Utilisez les taux qui s’appliquent à votre entreprise. Marquez les lignes de factures, de factures fournisseurs ou de paie avec ce code.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>Compte habituel</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>TVA-20</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>Fournisseur depuis %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Fournisseurs</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>Retenue à la source</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Vous devez</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>Vous devez aux fournisseurs</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>Vous leur devez encore %@.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>variation comptable %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>ex. Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>ex. Dana Whitfield, Comptabilité fournisseurs</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>ex. Taxe sur la valeur ajoutée</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>ce contact</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>utilisé sur %ld lignes</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>utilisé sur 1 ligne</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · avoir sur %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>Débits − paiements</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>Date · document</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>Solde d’ouverture</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Relevé de compte</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>Encore dû</translation>
+    </message>
 </context>
 </TS>

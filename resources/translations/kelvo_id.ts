@@ -7691,5 +7691,2037 @@
         <source>Settings → AI agents · the ceiling</source>
         <translation>Pengaturan → Agen AI · batas atas</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ pada %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · terlambat</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld item</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld item · semua dibukukan</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld terlambat · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld item berulang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld lagi</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 item berulang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Kembali ke hari ini</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Kas sesudahnya</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Kas di akhir hari</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Kas di akhir, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Kas hari ini</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Kas hari ini · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Klik untuk melihat daftar</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Akan datang</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Konfirmasi</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Buat %ld draf</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Buat %ld draf untuk item berulang yang jatuh tempo hingga hari ini?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Buat draf…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Draf jurnal · tidak menggerakkan kas</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Draf · bukan kas</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Draf, bukan kas · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Jatuh tempo · faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Diharapkan</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Perkiraan masuk</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Perkiraan keluar</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Buka %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investasi · diperkirakan, dari tahun lalu</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Titik terendah</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Baru pada %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Transaksi baru pada %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>14 hari ke depan</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Tidak ada yang jatuh tempo dalam dua minggu ke depan.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Tidak ada apa pun di %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Tidak ada apa pun hari ini</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Buka di Pajak</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Faktur terlambat dan draf non-kas tidak dihitung</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Item terlambat dan draf tidak mengubah “Kas sesudahnya” sampai dibayar atau dibukukan.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Terencana · berulang</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Proyeksi %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Catat</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Catat pembayaran…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Catat…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Tinjau draf</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tampilkan semua</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Menampilkan draf yang tidak menggerakkan kas</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Menampilkan item terlambat</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Tenggat pajak</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Tenggat pajak · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Pembukuan ini dimulai pada %@, jadi tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hari ini %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Terkini</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Minggu %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Minggu · kas</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>dan %ld lainnya</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>tagihan</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>bersih dibukukan</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>kupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividen</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>bunga setengah tahunan</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>bunga</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>jatuh tempo</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>dilunasi</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ membuat “%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ per 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ mengusulkan penyiapan untuk %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Kurs %@ pada %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 masalah perlu diperbaiki</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Akun</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Akun, jurnal, laporan, aktivitas, kontak</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Tambah dan ubah merek; hapus hanya merek tanpa faktur</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Tambah dan ubah pelanggan dan pemasok</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Alamat</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Agen menunggu Anda</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Seorang agen</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Terapkan penyiapan</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Setujui semua (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Seimbang · Menerapkan akan mencatat satu jurnal pembukaan bertanggal %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldo per %@ · pembukuan dimulai %@</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Diubah</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Bagan akun, saldo awal, kode pajak, detail usaha</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Buat, ubah, terbitkan, kreditkan, dan batalkan; pembayaran dan pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Tolak %ld perubahan?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Tolak semua</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Selisih</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Buang</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Buang penyiapan dari %@?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Kepemilikan, transaksi, harga, dan penilaian ulang akhir bulan</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Tarif pajak penghasilan</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Bahasa faktur</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Tetap</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Nama resmi</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Baru</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Akun baru %@ memerlukan nama dan jenis (aset, liabilitas, ekuitas, pendapatan, atau beban).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nilai baru</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Tidak ada kurs %@ untuk %@. Tambahkan satu ke kurs atau beri baris itu kurs.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Tidak ada akun dengan kode %@, dan usulan ini tidak menambahkannya.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Tidak ada yang diterapkan. %@ diberi tahu bahwa usulannya dibuang. File Anda tetap ada; Anda bisa menyerahkannya lagi.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Tidak ada yang dijalankan. Para agen diberi tahu bahwa perubahannya ditolak.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Tidak ada yang menunggu.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldo awal bertanggal</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Saldo awal memerlukan tanggal: sehari sebelum pembukuan dimulai.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Saldo awal per %@ berada di periode yang sudah ditutup (ditutup hingga %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Saldo awal per %@ harus mendahului semua jurnal lain, tetapi %@ bertanggal pada hari itu atau sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Saldo awal per %@ harus mendahului semua jurnal lain, tetapi %@ bertanggal pada hari itu atau sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Akun lain yang sudah ada di pembukuan tetap seperti semula: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telepon</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Pratinjau · tidak ada yang dicatat sampai Anda menerapkan. Menerapkan membuat satu perubahan, ditandai sebagai milik %@, yang bisa Anda urungkan dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Catat dan impor transaksi, kategori, kurs, aturan</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Catat, ubah, posting, dan batalkan jurnal</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Item berulang, anggaran, target, dan skenario</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Nomor registrasi</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Diganti nama</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Pajak &amp; pengaturan</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>NPWP</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Kode pajak %@ memerlukan akun liabilitas untuk pajaknya (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Saldo kurang %@ di sisi kredit, jadi selisihnya masuk ke %@. Periksa dengan angka akuntan Anda; Anda bisa memindahkannya nanti dengan jurnal.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Saldo kurang %@ di sisi debit, jadi selisihnya masuk ke %@. Periksa dengan angka akuntan Anda; Anda bisa memindahkannya nanti dengan jurnal.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>Tahun buku tidak bisa dimulai pada bulan %ld; gunakan 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Usulan tidak dapat diperiksa: minta %@ mengirimnya lagi.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Usulan ini tidak bisa diterapkan apa adanya: %@ Minta %@ memperbaikinya, atau buang.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Cocokkan baris rekening koran dengan pembukuan; menyelesaikan memerlukan Izinkan</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Situs web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Anda memilih untuk menyetujui sendiri jenis perubahan ini. Masing-masing sudah diperiksa terhadap pembukuan; menyetujuinya menjalankannya persis seperti yang ditampilkan.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (salinan)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ dari %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · sejak %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld aktif</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld tagihan, dicatat (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>%ld h lalu</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld tanggal</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld hari untuk membayar</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld draf tagihan</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld draf jurnal</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld draf jurnal untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld draf jurnal untuk dikonfirmasi di Transaksi</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld draf faktur</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld draf yang dibuatnya menunggu Anda. Draf belum masuk pembukuan sampai Anda mengonfirmasinya.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld draf untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld jatuh tempo</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld berakhir</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld jurnal dicatat</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld jurnal dicatat sekarang</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld jurnal, dicatat</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld faktur, diterbitkan (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld item dibukukan sekarang, karena diatur untuk langsung dicatat.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld tersisa</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld dari %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld dari %ld dibuat · %ld tersisa · %@ akan datang</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld dijeda</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld untuk dibuat · sampai hari ini</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 draf jurnal untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 draf jurnal untuk dikonfirmasi di Transaksi</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 draf yang dibuatnya menunggu Anda. Draf belum masuk pembukuan sampai Anda mengonfirmasinya.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 draf untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 jurnal dicatat</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 jurnal dicatat sekarang</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 jurnal, dicatat</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Pengingat tidak membuat apa pun.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Tagihan pemasok di setiap tanggal, jatuh tempo sesuai syaratnya, sehingga tampil dalam utang Anda.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Transfer antar rekening Anda sendiri: tidak ada uang masuk atau keluar, jadi tidak masuk total bulanan mana pun. Perencana tetap memindahkannya di antara dua saldo.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Tambahkan %@ untuk menyimpan.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Tambahkan sewa, gaji, langganan, atau retainer. Semuanya mengisi kalender dan membuat draf saat jatuh tempo.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Setelah</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Setelah %ld kali</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Semua di Tagihan</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Semua di Faktur</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Semua di Transaksi</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Semua jenis</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Item berakhir pada tanggal akhirnya, setelah kali terakhirnya, atau saat Anda mengakhirinya sekarang. Riwayatnya tetap di sini.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Perubahan lain masuk ke “%@” setelah editor ini dibuka, dari agen, pembatalan, atau program lain. Menyimpan menggantinya dengan yang Anda ketik di sini.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Tiba sebagai</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Menagih pelanggan di setiap tanggal dari baris ini. Faktur yang sudah dibuat tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Perubahan berlaku mulai jalannya berikutnya, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Perubahan berlaku mulai jalannya berikutnya.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Pilih akun · mis. 1010 · Bank</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Pilih akun · mis. 6200 · Sewa</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Pilih pelanggan</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Pilih pemasok</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Hapus filter</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Tidak dapat membuatnya</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Tidak dapat mengakhirinya</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Tidak dapat melewatinya</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Tidak dapat memperbarui</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Buat %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Buat %ld jatuh tempo dari %ld item</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Buat %ld jatuh tempo…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Buat draf</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Buat sekarang</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Hapus “%@”?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Draf untuk diperiksa</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Draf tidak memengaruhi pembukuan sampai Anda mengonfirmasinya.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Draf di Transaksi</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Jatuh tempo sekarang</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Bayar saat diterima</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Setiap tagihan (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Setiap faktur (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Masing-masing dibuat dengan kurs di pembukuan pada tanggalnya; ini cadangannya.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Setiap jalan</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Setiap jalan %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Setiap jalan %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Setiap jalan menunggu sebagai draf dengan jumlah terakhir; prakiraan memakai rata-rata tiga terakhir.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Ubah “%@”</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Akhiri sekarang</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Akhiri sekarang…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>Akhiri “%@” sekarang?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Berakhir</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Berakhir %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Berakhir</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Berakhir setelah kali terakhirnya. Tidak membuat apa pun lagi dan tidak masuk total mana pun. Perpanjang untuk memulai lagi dari tanggal berikutnya.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Berakhir pada tanggal akhirnya, %@. Tidak membuat apa pun lagi dan tidak masuk total mana pun. Perpanjang untuk memulai lagi dari tanggal berikutnya.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Berakhir</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Catat</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Jurnal · uang keluar</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Setiap %ld bulan pada tanggal %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Setiap %ld minggu pada %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Setiap %ld minggu, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Setiap %ld tahun pada %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Semua item dijeda atau sudah berakhir.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Semua yang jatuh tempo sampai hari ini, %@. Hilangkan centang yang tidak Anda inginkan sekarang: tetap jatuh tempo.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Perpanjang…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Untuk (debit)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Jumat sebelumnya</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Dari Tagihan: biaya yang dicatat sebagai jurnal alih-alih tagihan, seperti gaji, kebersihan, dan perangkat lunak yang dibayar dengan kartu.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Jika jatuh pada akhir pekan</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Jika dilanjutkan</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Masuk / bln</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Terbitkan</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Berhenti hari ini. Yang sudah dibuatnya tetap di pembukuan. Anda dapat memperpanjangnya nanti dari tab Berakhir.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Tanggal mendatangnya keluar dari kalender dan prakiraan.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Tanggal mendatangnya keluar dari kalender dan prakiraan. Yang sudah dibuatnya tetap di pembukuan, tetapi kehilangan tautannya ke item ini. Akhiri sekarang menyimpan item dan riwayatnya.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Pertahankan tanggal</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>Dibuat %ld, terakhir %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>Dibuat %ld: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Membuat jurnal, faktur, atau tagihan di setiap tanggal. Tidak ada yang dibuat sebelum tanggal pertama.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Senin sesudahnya</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Uang masuk / bulan</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Uang keluar / bulan</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Uang keluar · 7 hari ke depan</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Bulanan pada tanggal %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Memindahkannya memindahkan jalan-jalan sesudahnya.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Diperlukan untuk menyimpan</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Bersih / bln</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Bersih / bulan</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Tidak pernah</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Berulang baru</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Berikutnya %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>Berikutnya %@ tidak akan dibuat</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Berikutnya pada</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Jalan berikutnya</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Tidak ada item berulang</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Tidak ada lagi.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Tidak ada yang aktif</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Tidak ada yang berakhir</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Tidak ada yang dibuat untuk tanggal di periode yang ditutup.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Belum ada yang dibuat.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Belum ada yang dibuat. Yang pertama pada %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Tidak ada yang dijeda</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Tidak ada yang dibuat: setiap tanggal berada di periode yang ditutup.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Diberi nomor dan dibukukan pada tanggalnya.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Pada %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Hanya pengingat: tidak ada yang dibuat. Anda mencatatnya sendiri saat dibayar.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Hanya pengingat; Anda mencatatnya sendiri.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opsional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Keluar / bln</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Keluar · 7 h</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Dibayar dari (kredit)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Jeda item agar tidak membuat apa pun untuk sementara. Jadwalnya tetap dan item tampil di sini sampai Anda melanjutkannya.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Dijeda</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>Dijeda</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>Dijeda · tidak ada yang dibuat sampai Anda melanjutkan</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>Dijeda: tidak ada yang dibuat selama dijeda, dan tidak masuk total mana pun. Melanjutkan dimulai pada tanggal berikutnya setelah hari ini; tanggal di antaranya tidak dibuat.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Syarat pembayaran</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Gaji, biaya, transfer antar rekening Anda. Untuk biaya pemasok, tagihan mencatat apa yang Anda utang.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Dibukukan</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Dibukukan ke utang Anda pada tanggalnya.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Dibukukan pada tanggalnya tanpa bertanya.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Berjalan</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referensi atau PO</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Pengingat</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Pengingat</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Pengingat (tidak ada yang dibuat)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Hapus baris</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Ulangi %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Berulang</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Tagihan berulang</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Jurnal berulang</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Faktur berulang</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Transfer berulang</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Berulang</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Jadwal</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Cari nama, akun, atau kontak</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Tampilkan item aktif</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Tampilkan yang dibuatnya</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Lewati</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Lewati berikutnya</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Dimulai</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Mulai</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Mulai besok, jadi tidak ada yang langsung jatuh tempo.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>%ld jurnal yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>%ld yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>Jumlahnya berubah setiap kali</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>Jumlahnya berubah-ubah, jadi masing-masing menunggu sebagai draf untuk Anda periksa.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>Jurnal yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>Yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Kedua akun harus berbeda untuk menyimpan.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Nomor akun atau referensi mereka</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Lalu %@, tanpa akhir</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Coba nama, akun, atau jenis lain.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Berubah-ubah</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Lihat kalender</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Menunggu di Tagihan sebagai draf.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Menunggu di Faktur sebagai draf.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Menunggu di Transaksi untuk Anda konfirmasi.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Mingguan pada %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Mingguan, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Yang dibuatnya</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Saat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Tahunan pada %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>pelanggan</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>baris dengan akun dan harga</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>nama</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>pemasok</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>jumlah</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>dan</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>tagihan %@, draf</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>tagihan %@, dicatat</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>tagihan %@, dicatat (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>tagihan, draf</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>tagihan, dicatat</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>hari</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>draf jurnal</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>mis. Sewa kantor</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>mis. Retainer · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>berakhir</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>dari Berulang · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>berapa kali</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>seberapa sering (1 sampai 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>dalam %ld h</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>tidak masuk total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>faktur %@, draf</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>faktur %@, diterbitkan</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>faktur %@, diterbitkan (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>faktur, draf</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>faktur, diterbitkan</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>terakhir</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>jumlah terakhir</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>terakhir, %@ dari %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>dibuat %ld</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>membuat tagihan dan mencatatnya</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>membuat draf tagihan untuk Anda</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>membuat draf faktur untuk Anda</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>membuat faktur dan menerbitkannya</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>bln</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>bulan</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>bulan</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>dipindah dari %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>tidak di uang masuk atau keluar</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>pada</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>pada tanggal</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>hanya pengingat</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>mencatat sendiri</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>hanya pengingat</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>akun tujuannya</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>akun pembayarnya</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>kursnya</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>kali</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>dipakai untuk setiap jalan</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>menunggu sebagai draf untuk Anda</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>seharusnya %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>minggu</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>akhir pekan: Jumat sebelumnya</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>akhir pekan: Senin sesudahnya</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>minggu</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>tahun</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>tahun</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>“%@” berubah saat Anda mengeditnya</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>“%@” keluar dari pembukuan setelah editor ini dibuka. Menyimpan memasukkan kembali yang Anda ketik di sini.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>“%@” dibukukan sekarang, karena itemnya diatur untuk langsung dicatat.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>“%@” dihapus saat Anda mengeditnya</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… terakhir %@ · %ld jalan</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ dicatat</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ diterbitkan</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld draf bertanggal pada atau sebelum hari itu. Draf tersebut tidak bisa diposting setelah penutupan.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld dari %ld kontak</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld jatuh tempo</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld harga lebih lama dari %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 draf bertanggal pada atau sebelum hari itu. Draf itu tidak bisa diposting setelah penutupan.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 harga lebih lama dari %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 hari</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 hari</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 hari</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>Tambahkan pelanggan dan pemasok untuk menandai entri, faktur, dan tagihan.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>Kontak yang diarsipkan hilang dari daftar dan pilihan. Riwayatnya tetap ada di pembukuan, dan Pulihkan mengembalikannya.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>Rata-rata hari bayar</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>Ditagih tahun ini</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>Tutup hingga</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>Ditutup hingga %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Narahubung</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Tidak bisa membuka kembali</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Belum jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>Pelanggan dan pemasok</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>Pelanggan sejak %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Pelanggan</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>Piutang pelanggan</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>Hari hingga jatuh tempo. Menentukan tanggal jatuh tempo dokumen baru.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>Mata uang bawaan</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>Bawaan · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>Bahasa dokumen</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>Ubah kode pajak</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>Setiap digit disimpan.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>Semua setelah saldo awal bisa diubah lagi, oleh Anda maupun agen. Tutup lagi setelah selesai.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>Bebas pajak</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>Kode bebas pajak tidak diposting ke mana pun</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>Penjualan bebas pajak dicantumkan di SPT penjualan; tidak ada pajak terutang atasnya.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>Ada saldo terbuka</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>Disembunyikan dari daftar dan pilihan. Riwayatnya tetap ada di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>Investasi bernilai pasar sudah memakai harga %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>Difakturkan tahun ini</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>Faktur, pembayaran, dan kredit dalam periode, beserta yang masih terbuka. Kirimkan untuk menagih pembayaran.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Aktivitas terakhir</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>Terlambat</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>Faktur baru untuk %@ dimulai dalam %@ dan %@, ditulis %@. Setiap faktur masih bisa diubah.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>Kode pajak baru</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Tanpa akun</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Belum ada kontak</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>Belum ada email atau telepon</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>Tidak ada SPT yang dilaporkan</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Belum diatur</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>Tidak dilacak</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>Tidak ada yang bertanggal pada atau sebelum hari itu yang bisa diubah, oleh Anda maupun agen AI mana pun. Laporan hingga saat itu menjadi Final. Tidak ada entri yang diposting dan tidak ada uang yang berpindah. Buka kembali untuk membatalkannya.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>Saldo terbuka</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>Terbuka: tidak ada yang dikunci.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>Terbuka: hanya saldo awal pada %@ yang dikunci.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>Opsional. Dicetak sebagai “U.p.” di bawah namanya pada faktur.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>Lebih dari 90 hari</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>Berutang kepada Anda</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Dokumen PDF</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>Dokumen untuk kontak ini</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>Pembayaran dilakukan · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>Pembayaran diterima · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>Diposting ke</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>Pembelian</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>Pengembalian dibayar · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>Pengembalian diterima · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>Buka kembali pembukuan?</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>Jatuh tempo SPT</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>Nilai ulang investasi</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>Penjualan</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>Cari nama, email, telepon, NPWP</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>Tampilkan draf</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>Laporan %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>Laporan untuk %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>Laporan…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>Tenggat (%@ setiap tahun) tampil di Kalender Anda.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>Tenggat (tanggal %@ setelah setiap bulan) tampil di Kalender Anda.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>Tenggat (tanggal %@ setelah setiap kuartal) tampil di Kalender Anda.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>Mereka masih berutang %@ kepada Anda.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>Coba tab atau filter lain, atau hapus pencarian.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>Coba tab, pencarian, atau filter lain.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>Gunakan tarif yang berlaku untuk usaha Anda. Tandai baris faktur, tagihan, atau penggajian dengan kode ini.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>Akun biasa</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>PPN-11</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>Pemasok sejak %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>Pemotongan</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Anda berutang</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>Utang ke pemasok</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>Anda masih berutang %@ kepada mereka.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>perubahan buku %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>mis. Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>mis. Dana Whitfield, Utang usaha</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>mis. Pajak pertambahan nilai</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>kontak ini</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>dipakai di %ld baris</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>dipakai di 1 baris</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · kredit atas %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>Tagihan − pembayaran</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>Tanggal · dokumen</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>Saldo awal</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Laporan rekening</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>Masih terbuka</translation>
+    </message>
 </context>
 </TS>

@@ -7691,5 +7691,2037 @@
         <source>Settings → AI agents · the ceiling</source>
         <translation>設定 → AI エージェント · 上限</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%2$@までに %1$@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · 期限超過</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld件</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld件 · すべて計上済み</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>期限超過 %ld件 · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>期日の定期項目 %ld件</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>ほか %lld件</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>期日の定期項目 1件</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>今日に戻る</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>現金</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>残高（後）</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>日末の現金</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>%@ 時点の現金</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>今日の現金</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>今日の現金 · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>クリックして一覧を表示</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>今後の予定</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>下書きを %ld件作成</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>今日までに期日を迎えた定期項目の下書きを %ld件作成しますか？</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>下書きを作成…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>下書きの仕訳 · 現金の動きなし</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>下書き · 現金外</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>下書き（現金外） · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>期日 · 請求書または支払請求</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>入金予定</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>出金予定</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>%@ へ移動</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>投資 · 昨年実績からの予定</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>最低点</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>%@ に新規</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>%@ の新しい取引</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>今後14日間</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>今後2週間に期日のものはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>%@ は何もありません</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>この日は何もありません</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>税金で開く</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>期限超過の請求書と現金外の下書きは含まれません</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>期限超過の項目と下書きは、支払いまたは記帳されるまで「残高（後）」を変えません。</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>予定 · 定期</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>%@ の見込み</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>入金を記録…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>記録…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>下書きを確認</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>現金の動きがない下書きを表示中</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>期限超過の項目を表示中</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>税の期限</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>税の期限 · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>この帳簿は %@ から始まるため、今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>今日は %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>最新です</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>%@ – %@ の週</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>週 · 現金</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>ほか %ld件</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>支払請求</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>計上純額</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>利札</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>配当</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>半年分の利息</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>満期</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>償還</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ が「%@」を作成しました</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>1 %2$@ あたり %1$@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ が %@ のセットアップを提案しています</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@ のレート(%@)</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>修正が必要な問題が 1 件</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>勘定科目</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>勘定科目、仕訳、レポート、アクティビティ、連絡先</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>ブランドの追加と変更。削除は請求書のないブランドのみ</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>顧客と仕入先の追加と編集</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>エージェントがあなたを待っています</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>エージェント</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>セットアップを適用</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>すべて承認(%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>貸借一致 · 適用すると %@ 付の開始仕訳を 1 件計上します</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>%@ 時点の残高 · 帳簿の開始日 %@</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>勘定科目表、期首残高、税コード、事業者情報</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>作成、編集、発行、クレジット、取消。入金と返金</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>%ld 件の変更を却下しますか?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>すべて却下</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差額</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>%@ のセットアップを破棄しますか?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>保有資産、取引、価格、月末の再評価</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>所得税率</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>請求書の言語</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>変更なし</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>正式名称</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>新しい勘定科目 %@ には名前と種類(資産、負債、純資産、収益、費用)が必要です。</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新しい値</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>%@ の %@ のレートがありません。レートに追加するか、行にレートを指定してください。</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>コード %@ の勘定科目はなく、提案でも追加されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>何も適用されません。%@ には破棄されたことが伝えられます。ファイルはそのまま残り、もう一度渡すことができます。</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>何も実行されません。エージェントには却下されたことが伝えられます。</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>待機中のものはありません。</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>期首残高の日付</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>期首残高には日付が必要です:帳簿の開始日の前日です。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>%@ の期首残高は締め済みの期間に入っています(%@ まで締め済み)。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>帳簿にあるその他の勘定科目はそのままです:%ld 件。</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>プレビュー · 適用するまで何も記録されません。適用すると %@ によるものとして 1 件の変更になり、アクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロフィール</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>取引とカテゴリ、レート、ルールの記録と取り込み</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>仕訳の記録、編集、計上、取消</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>定期項目、予算、目標、シナリオ</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>登記番号</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>税と設定</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>税番号</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>税コード %@ には税金用の負債勘定(payable_account_code)が必要です。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>残高は貸方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>残高は借方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>会計年度を %ld 月から始めることはできません。1–12 を使用してください。</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>提案を確認できませんでした:%@ にもう一度送るよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>このままでは適用できません:%@ %@ に修正を依頼するか、破棄してください。</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>明細行を帳簿と照合。完了には「許可」が必要</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>合計 · %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>これらの種類の変更は自分で承認するよう設定されています。それぞれ帳簿と照合済みで、承認すると表示どおりに実行されます。</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@（コピー）</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ / %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · %@ から</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>有効 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>請求書（仕入）%ld 件を計上</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>請求書（仕入）%ld 件、計上（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>%ld 日前</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld 件の日付</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>支払期限 %ld 日</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>仕入請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>仕訳の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>確認待ちの仕訳下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>取引で確認待ちの仕訳下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>作成された下書き %ld 件が待っています。確認するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>確認待ちの下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>期日 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>終了 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>仕訳 %ld 件を記帳</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>仕訳 %ld 件を今すぐ記帳</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>仕訳 %ld 件、記帳</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>請求書 %ld 件を発行</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>請求書 %ld 件、発行（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>記帳する設定のため、%ld 件を今すぐ記帳します。</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>残り %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld / %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld / %ld 作成済み · 残り %ld · 今後 %@</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>一時停止 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>作成待ち %ld 件 · 今日まで</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>仕入請求書 1 件を計上</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>確認待ちの仕訳下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>取引で確認待ちの仕訳下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>請求書の下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>作成された下書き 1 件が待っています。確認するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>確認待ちの下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>仕訳 1 件を記帳</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>仕訳 1 件を今すぐ記帳</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>仕訳 1 件、記帳</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>請求書 1 件を発行</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 件</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>リマインダーは何も作成しません。</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>各日付に仕入先の請求書を作成し、条件どおりの期日にするので、買掛に表示されます。</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>自分の口座間の振替です。お金の出入りがないため、月次合計には含まれません。プランナーでは両方の残高の間で移動します。</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>保存するには %@ を入力してください。</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>家賃、給与、サブスクリプション、顧問料などを追加しましょう。カレンダーに表示され、期日に下書きを作成します。</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>%ld 回後</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>すべて仕入請求書で</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>すべて請求書で</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>すべて取引で</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>すべての種類</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>終了日、最後の回のあと、または今すぐ終了したときに終わります。履歴はここに残ります。</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>このエディタを開いたあとに「%@」に別の変更が入りました（エージェント、取り消し、または別のプログラムから）。保存すると、ここで入力した内容で置き換わります。</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>受取額</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>この明細から各日付に顧客へ請求します。作成済みの請求書はそのままです。</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>変更は次回の実行（%@）から適用されます。</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>変更は次回の実行から適用されます。</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>勘定科目を選択 · 例: 1010 · 銀行</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>勘定科目を選択 · 例: 6200 · 家賃</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>顧客を選択</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>仕入先を選択</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>フィルタを解除</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>終了できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>スキップできませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>%ld 件を作成</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>%ld 件の項目から期日分 %ld 件を作成</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>期日分 %ld 件を作成…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>下書きを作成</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>今すぐ作成</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>「%@」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>確認用の下書き</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>下書きは確認するまで帳簿に影響しません。</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>取引の下書き</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>今すぐ期日</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>受領時払い</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>各仕入請求書（%@）</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>各請求書（%@）</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>各日付の帳簿のレートで作成されます。これは代替レートです。</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>毎回</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>毎回 %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>毎回 %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>毎回、前回の金額で下書きとして待機します。予測は直近3回の平均を使います。</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>「%@」を編集</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>今すぐ終了</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>今すぐ終了…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>「%@」を今すぐ終了しますか？</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>%@ に終了</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>最後の回のあと終了しました。今後は何も作成せず、合計にも含まれません。延長すると次の日付から再開します。</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>終了日 %@ に終了しました。今後は何も作成せず、合計にも含まれません。延長すると次の日付から再開します。</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>計上する</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>仕訳 · 支出</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>%ld か月ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>%ld 週ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>%ld 週ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>%ld 年ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>すべての項目が一時停止中か終了しています。</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>今日（%@）までに期日の来たすべて。今は不要なもののチェックを外してください。期日のまま残ります。</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>延長…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>対象（借方）</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>前の金曜日</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>仕入請求書から: 請求書ではなく仕訳として記録する費用（給与、清掃、カード払いのソフトウェアなど）。</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>週末に当たる場合</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>再開した場合</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>入金 / 月</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>発行する</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>今日で停止します。作成済みのものは帳簿に残ります。あとで「終了」タブから延長できます。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>今後の日付はカレンダーと予測から消えます。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>今後の日付はカレンダーと予測から消えます。作成済みのものは帳簿に残りますが、この項目とのつながりはなくなります。「今すぐ終了」なら項目と履歴が残ります。</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>日付のまま</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld 件作成、最後は %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld 件作成: %@。</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>各日付に仕訳、請求書、または仕入請求書を作成します。最初の日付までは何も作成されません。</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>翌月曜日</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>入金 / 月</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>支出 · 今後7日</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>毎月 %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>移動すると以降の実行も移動します。</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>保存に必要</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>純額 / 月</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>純額 / 月</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>新しい定期項目</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>次回 %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>次回 %@ は作成されません</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>次回</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>今後の実行</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>定期項目はありません</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>今後の予定はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>有効な項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>終了した項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>締めた期間の日付には何も作成されません。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>まだ何も作成されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>まだ何も作成されていません。最初は %@ です。</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>一時停止中の項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>何も作成されませんでした: すべての日付が締めた期間にあります。</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>番号を付けて、その日付で記帳します。</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>リマインダーのみ: 何も作成されません。支払われたら自分で記録します。</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>リマインダーのみ。自分で記録します。</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>支出 · 7 日</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>支払元（貸方）</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>しばらく何も作成しないよう項目を一時停止します。スケジュールは保たれ、再開するまでここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>一時停止中 · 再開するまで何も作成されません</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>一時停止中: 停止中は何も作成されず、合計にも含まれません。再開すると今日以降の次の日付から始まり、その間の日付は作成されません。</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>支払条件</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>給与、手数料、自分の口座間の振替。仕入先の費用は、仕入請求書にすると買掛を管理できます。</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>記帳済み</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>その日付で買掛に計上します。</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>確認せずにその日付で記帳します。</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>実行期間</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>参照番号または発注番号</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>リマインダー（何も作成されません）</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>行を削除</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>%@ を繰り返す</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>定期仕入請求書</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>定期仕訳</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>定期請求書</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>定期振替</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>名前、勘定科目、取引先を検索</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>有効な項目を表示</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>作成したものを表示</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>次回をスキップ</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>明日開始のため、すぐに期日になるものはありません。</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>作成済みの仕訳 %ld 件はそのままです。</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>作成済みの %ld 件はそのままです。</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>毎回金額が変わる</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>金額が変わるため、毎回下書きとして確認を待ちます。</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>作成済みの仕訳はそのままです。</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>作成済みのものはそのままです。</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>保存するには2つの勘定科目を別にしてください。</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>先方の口座番号または参照</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>その後 %@、終了なし</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>振替</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>別の名前、勘定科目、種類をお試しください。</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>変動</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>カレンダーを表示</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>仕入請求書で下書きとして待機します。</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>請求書で下書きとして待機します。</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>取引で確認を待ちます。</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>毎週 %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>毎週、%@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>作成するもの</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>期日の処理</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>毎年 %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>勘定科目と単価のある行</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>と</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>仕入請求書 %@、下書き</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>仕入請求書 %@、計上</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>仕入請求書 %@、計上（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>仕入請求書、下書き</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>仕入請求書、計上</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>仕訳の下書き</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>例: 事務所家賃</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>例: 顧問料 · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>定期項目から · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>頻度（1〜366）</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>%ld 日後</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>合計に含まない</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>請求書 %@、下書き</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>請求書 %@、発行</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>請求書 %@、発行（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>請求書、下書き</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>請求書、発行</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>前回の金額</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>最後、%@ / %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld 件作成</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>仕入請求書を作成して計上</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>仕入請求書の下書きを作成</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>請求書の下書きを作成</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>請求書を作成して発行</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>%@ から移動</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>入金にも支出にも含まない</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>リマインダーのみ</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>自動で記帳</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>リマインダーのみ</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>対象の勘定科目</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>支払元の勘定科目</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>為替レート</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>各回に使用</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>下書きとして待機</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>予定 %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>週末: 前の金曜日</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>週末: 翌月曜日</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>編集中に「%@」が変更されました</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>このエディタを開いたあとに「%@」が帳簿から削除されました。保存すると、ここで入力した内容が戻ります。</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>記帳する設定のため、「%@」は今すぐ記帳されます。</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>編集中に「%@」が削除されました</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… 最後 %@ · %ld 回</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ を登録</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ を発行</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld 件の下書きがその日以前の日付です。締めた後は記帳できません。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld / %ld 件の連絡先</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld 件期限超過</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld 件の価格が %@ より古い</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 件の下書きがその日以前の日付です。締めた後は記帳できません。</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 件の価格が %@ より古い</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 日</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 日</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 日</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>顧客と仕入先を追加すると、仕訳、請求書、支払請求書に紐づけられます。</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>アーカイブした連絡先は一覧や選択肢から消えます。履歴は帳簿に残り、「復元」で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>平均支払日数</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>今年の支払請求額</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>締め日</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>%@ まで締め済みです。</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>担当者</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>再開できませんでした</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>期日前</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>顧客兼仕入先</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>%@ からの顧客</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>顧客からの未収</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>支払期日までの日数。新しい書類の期日に使われます。</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>既定の通貨</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>既定 · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>書類の言語</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>税コードを編集</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>すべての桁が保持されます。</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>期首残高以降のすべてを、あなたもエージェントも再び変更できるようになります。終わったら再び締めてください。</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>非課税</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>非課税コードはどこにも記帳されません</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>非課税売上は売上の申告書に記載されますが、税額は発生しません。</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>未決済残高あり</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>一覧や選択肢に表示されません。履歴は帳簿に残ります。</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>時価評価の保有資産は %@ の価格になっています。</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>今年の請求額</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>期間内の請求書・入金・クレジットと未決済分。送付して支払いを促しましょう。</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>最終取引</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>期限超過</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>%@ 宛ての新しい請求書は %@・%@ で始まり、金額は %@ のように書かれます。請求書ごとに変更できます。</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>新しい税コード</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>勘定なし</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>連絡先はまだありません</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>メールも電話もまだありません</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>申告不要</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>管理しない</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>その日以前のものは、あなたもAIエージェントも変更できなくなります。それまでのレポートは確定になります。仕訳は記帳されず、お金も動きません。「再開」で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>未決済残高</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>未締め：何もロックされていません。</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>未締め：%@ の期首残高のみロックされています。</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>任意。請求書の宛名の下に「ご担当」として印刷されます。</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>90 日超</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>未収</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF 書類</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>この連絡先の書類</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>支払済み · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>入金 · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>記帳先</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>仕入</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>返金支払 · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>返金受領 · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>帳簿を再開しますか？</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>申告期限</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>投資を再評価</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>売上</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>名前・メール・電話・税番号を検索</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>下書きを表示</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>取引明細書 %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>%@ の取引明細書</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>取引明細書…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>期限（毎年 %@）がカレンダーに表示されます。</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>期限（各月の翌月 %@）がカレンダーに表示されます。</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>期限（各四半期の翌月 %@）がカレンダーに表示されます。</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>まだ %@ の未収があります。</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>別のタブやフィルタを試すか、検索を消去してください。</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>別のタブ、検索、フィルタを試してください。</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>事業に適用される税率を使ってください。請求書・支払請求書・給与の明細行にこのコードを付けます。</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>よく使う勘定</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>消費税-10</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>%@ からの仕入先</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>源泉徴収</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>未払</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>仕入先への未払</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>まだ %@ の未払があります。</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>帳簿価額の変動 %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>例：Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>例：Dana Whitfield、買掛金担当</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>例：消費税</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>この連絡先</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>%ld 行で使用</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>1 行で使用</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · %@ へのクレジット</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>請求 − 入金</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>日付 · 書類</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>期首残高</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>取引明細書</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>未決済</translation>
+    </message>
 </context>
 </TS>

@@ -7691,5 +7691,2037 @@
         <source>Settings → AI agents · the ceiling</source>
         <translation>Ajustes → Agentes de IA · o limite</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ até %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · em atraso</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld itens</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld itens · todos lançados</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld em atraso · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld itens recorrentes pendentes</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld mais</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 item recorrente pendente</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Voltar para hoje</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Caixa</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Caixa depois</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Caixa no fim do dia</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Caixa no fim, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Caixa hoje</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Caixa hoje · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Clique para ver a lista</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>A seguir</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Criar %ld rascunhos</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Criar %ld rascunhos para os itens recorrentes pendentes até hoje?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Criar rascunhos…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Lançamento em rascunho · não movimenta caixa</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Rascunho · sem caixa</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Rascunho, sem caixa · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Vence · fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entradas previstas</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Saídas previstas</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Ir para %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investimentos · previsto, com base no ano passado</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Ponto mais baixo</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nova em %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nova transação em %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Próximos 14 dias</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Nada lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Nada vence nas próximas duas semanas.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nada em %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Nada lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nada neste dia</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Abrir em Impostos</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Faturas em atraso e rascunhos sem caixa não são contados</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Itens em atraso e rascunhos não alteram “Caixa depois” até serem pagos ou lançados.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Planeado · recorrente</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Previsto %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registar</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Registar pagamento…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Registar…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Rever rascunhos</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>A mostrar rascunhos que não movimentam caixa</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>A mostrar itens em atraso</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Prazo fiscal</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Prazo fiscal · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Estes livros começam em %@, por isso nada está lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hoje é %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Em dia</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semana de %@ a %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semana · caixa</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>e mais %ld</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>conta</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>líquido lançado</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupão</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>juros semestrais</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>juros</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>reembolsado</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ criou “%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ por 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propõe uma configuração para %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Taxa de %@ em %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problema para corrigir</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Contas, lançamentos, relatórios, atividade, contatos</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Adicionar e alterar marcas; excluir só marcas sem faturas</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Adicionar e editar clientes e fornecedores</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Há agentes esperando por você</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Um agente</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Aplicar configuração</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Aprovar tudo (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Equilibrado · Aplicar lançará um lançamento de abertura com data de %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldos em %@ · os livros começam em %@</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Alterada</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plano de contas, saldos de abertura, códigos de imposto, dados da empresa</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Criá-los, editá-los, emiti-los, creditá-los e anulá-los; pagamentos e reembolsos</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Recusar %ld alterações?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Recusar tudo</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Descartar a configuração de %@?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Posições, operações, cotações e reavaliação de fim de mês</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Alíquota do imposto de renda</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Idioma das faturas</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Mantida</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Razão social</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>A nova conta %@ precisa de um nome e de um tipo (ativo, passivo, patrimônio, receita ou despesa).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Novo valor</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Não há taxa de %@ para %@. Adicione uma às taxas ou dê uma taxa à linha.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Nenhuma conta com o código %@, e a proposta não adiciona nenhuma.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Nada dela é aplicado. %@ fica sabendo que foi descartada. Seus arquivos ficam; você pode entregá-los de novo.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Nada delas é feito. Os agentes ficam sabendo que foram recusadas.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Nada está esperando.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldos de abertura com data de</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Os saldos de abertura precisam de uma data: o dia anterior ao início dos livros.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Os saldos de abertura em %@ estão num período encerrado (encerrado até %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ têm data nesse dia ou antes.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ tem data nesse dia ou antes.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>As outras contas que já estão nos livros ficam como estão: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Prévia · nada é registrado até você aplicar. Aplicar faz uma única alteração, marcada como de %@, que você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Registrar e importar transações, categorias, taxas, regras</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Registrar, editar, lançar e anular lançamentos</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Itens recorrentes, orçamentos, metas e cenários</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renomeada</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Definição</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Impostos e definições</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>O código de imposto %@ precisa de uma conta de passivo para o imposto (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Faltaram %@ no lado do crédito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Faltaram %@ no lado do débito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>O ano fiscal não pode começar no mês %ld; use 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Não foi possível verificar a proposta: peça a %@ que a envie de novo.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Não é possível aplicar como está: %@ Peça a %@ que a corrija, ou descarte-a.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Conferir linhas do extrato com os livros; concluir exige Permitir</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Você pediu para aprovar esses tipos de alteração por conta própria. Cada uma foi conferida com os livros; aprovar a faz exatamente como mostrado.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (cópia)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ de %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · desde %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld ativos</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld contas a pagar lançadas</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld contas a pagar, lançadas (contabilizadas)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>há %ld d</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld datas</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld dias para pagar</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld rascunhos de conta a pagar</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld rascunhos de lançamento</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld rascunhos de lançamento para confirmar</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld rascunhos de lançamento para confirmar em Transações</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld rascunhos de fatura</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld rascunhos de fatura</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld rascunhos criados esperam por você. Não entram nos livros até que você os confirme.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld rascunhos para confirmar</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld vencidos</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld encerrados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld lançamentos registrados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld lançamentos registrados agora</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld lançamentos, registrados</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld faturas emitidas</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld faturas, emitidas (contabilizadas)</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld itens são contabilizados agora, pois estão configurados para registrar.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld restantes</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld de %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld de %ld criados · %ld restantes · %@ a vir</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld pausados</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld a criar · até hoje</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 conta a pagar lançada</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 rascunho de lançamento para confirmar</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 rascunho de lançamento para confirmar em Transações</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 rascunho criado espera por você. Não entra nos livros até que você o confirme.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 rascunho para confirmar</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 lançamento registrado</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 lançamento registrado agora</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 lançamento, registrado</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 fatura emitida</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Um lembrete não cria nada.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Uma conta de fornecedor em cada data, vencendo conforme as condições, para aparecer no que você deve.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Uma transferência entre suas próprias contas: nenhum dinheiro entra ou sai, então não conta em nenhum total mensal. O planejador ainda a move entre os dois saldos.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Adicione %@ para salvar.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Adicione aluguel, folha de pagamento, assinaturas ou mensalidades. Eles preenchem seu calendário e criam rascunhos no vencimento.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Após</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Após %ld vezes</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Todas em Contas a pagar</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Todas em Faturas</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Todos em Transações</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos os tipos</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Um item termina na data final, após a última vez ou quando você o encerra agora. Ele mantém o histórico aqui.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Outra alteração chegou a “%@” depois que este editor abriu, de um agente, de um desfazer ou de outro programa. Salvar a substitui pelo que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Chega como</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Fatura um cliente em cada data a partir destas linhas. Faturas já criadas ficam como estão.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>As alterações valem a partir da próxima execução, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>As alterações valem a partir da próxima execução.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Escolher conta · ex. 1010 · Banco</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Escolher conta · ex. 6200 · Aluguel</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Escolher cliente</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Escolher fornecedor</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Limpar filtro</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Não foi possível criar</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Não foi possível encerrar</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Não foi possível pular</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Não foi possível atualizar</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Criar %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Criar %ld vencidos de %ld itens</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Criar %ld vencidos…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Criar um rascunho</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Criar agora</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Excluir “%@”?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Rascunho para revisar</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Rascunhos não afetam os livros até você confirmá-los.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Rascunhos em Transações</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Vence agora</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Pagamento no recebimento</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Cada conta a pagar (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Cada fatura (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Cada uma é criada à taxa dos seus livros na data; esta é a reserva.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Cada execução</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Cada execução %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Cada execução %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Cada execução espera como rascunho com o último valor; a previsão usa a média dos três últimos.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Editar “%@”</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Encerrar agora</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Encerrar agora…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>Encerrar “%@” agora?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Encerrado</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Encerrado em %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Encerrados</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Encerrado após a última vez. Não cria mais nada e não entra em nenhum total. Estenda-o para recomeçar a partir da próxima data.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Encerrado na data final, %@. Não cria mais nada e não entra em nenhum total. Estenda-o para recomeçar a partir da próxima data.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Lançá-la</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Lançamentos · saídas</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>A cada %ld meses no dia %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>A cada %ld semanas, na %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>A cada %ld semanas, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>A cada %ld anos em %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Todos os itens estão pausados ou encerrados.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Tudo que vence até hoje, %@. Desmarque o que não quiser agora: continua vencido.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Estender…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Para (débito)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Sexta anterior</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>De Contas a pagar: custos registrados como lançamentos em vez de contas, como folha de pagamento, limpeza e software pago com cartão.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Se cair no fim de semana</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Se retomado</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Entra / mês</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Emiti-la</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Ele para hoje. O que já criou fica nos livros. Você pode estendê-lo depois na aba Encerrados.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Suas datas futuras saem do calendário e da previsão.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Suas datas futuras saem do calendário e da previsão. O que criou fica nos livros, mas perde o vínculo com este item. Encerrar agora mantém o item e seu histórico.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Manter a data</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld criados, último em %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld criados: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Cria um lançamento, uma fatura ou uma conta a pagar em cada data. Nada é criado antes da primeira data.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Segunda seguinte</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Entradas / mês</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Saídas / mês</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Saídas · próximos 7 dias</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Todo mês no dia %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Movê-la move as execuções seguintes.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Necessário para salvar</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Líquido / mês</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Líquido / mês</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Novo recorrente</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Próxima %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>A próxima, %@, não será criada</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Próxima em</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Próximas execuções</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Nenhum item recorrente</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Nada a vir.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Nada ativo</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Nada encerrado</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Nada é criado para datas em períodos fechados.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Nada criado ainda.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Nada criado ainda. O primeiro será em %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Nada pausado</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Nada foi criado: todas as datas estão em período fechado.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Numerada e contabilizada na data.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Em %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Só um lembrete: nada é criado. Você registra quando for pago.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Só um lembrete; você mesmo registra.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Sai / mês</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Sai · 7 d</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Pago com (crédito)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Pause um item para que não crie nada por um tempo. Ele mantém o calendário e fica aqui até você retomá-lo.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>Pausados</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>Pausado · nada é criado até você retomar</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>Pausado: nada é criado enquanto estiver pausado, e não entra em nenhum total. Retomar continua na próxima data após hoje; as datas intermediárias não são criadas.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Condições de pagamento</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Folha, taxas, transferências entre suas contas. Para o custo de um fornecedor, uma conta a pagar acompanha o que você deve.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Lançada no que você deve na data.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Contabiliza na data sem perguntar.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Executou</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referência ou pedido</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Lembretes</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Lembretes (nada é criado)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Remover linha</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Repetir %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Repetiu</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Conta a pagar recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Lançamento recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Fatura recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Transferência recorrente</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repete</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Buscar nome, conta ou contato</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Mostrar itens ativos</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Mostrar o que criou</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Pular a próxima</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Começou</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Começa</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Começa amanhã, então nada vence de imediato.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Os %ld lançamentos já criados ficam como estão.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Os %ld já criados ficam como estão.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>O valor muda a cada vez</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>O valor varia, então cada um espera como rascunho para você revisar.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>O lançamento já criado fica como está.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>O já criado fica como está.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>As duas contas devem ser diferentes para salvar.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Número da conta ou referência deles</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Depois %@, sem fim</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transferências</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Tente outro nome, conta ou tipo.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Varia</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Ver calendário</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Espera em Contas a pagar como rascunho.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Espera em Faturas como rascunho.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Espera em Transações pela sua confirmação.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Toda semana, na %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Toda semana, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>O que cria</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Quando vence</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Todo ano em %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>um cliente</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>uma linha com conta e preço</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>um nome</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>um fornecedor</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>um valor</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>conta a pagar %@, rascunho</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>conta a pagar %@, lançada</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>conta a pagar %@, lançada (contabiliza)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>conta a pagar, rascunho</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>conta a pagar, lançada</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>dia</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>rascunho de lançamento</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>ex. Aluguel do escritório</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>ex. Mensalidade · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>encerrado</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>de Recorrentes · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>quantas vezes</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>com que frequência (1 a 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>em %ld d</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>em nenhum total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>fatura %@, rascunho</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>fatura %@, emitida</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>fatura %@, emitida (contabiliza)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>fatura, rascunho</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>fatura, emitida</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>última</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>último valor</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>última, %@ de %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld criados</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>cria uma conta a pagar e a lança</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>cria um rascunho de conta a pagar para você</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>cria um rascunho de fatura para você</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>cria uma fatura e a emite</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>movida de %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>nem em entradas nem em saídas</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>no dia</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>só um lembrete</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>registra sozinho</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>só lembrete</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>a conta de destino</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>a conta de pagamento</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>a taxa de câmbio</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>usada em cada execução</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>espera como rascunho para você</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>era %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>fim de semana: sexta anterior</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>fim de semana: segunda seguinte</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>anos</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>“%@” mudou enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>“%@” saiu dos livros depois que este editor abriu. Salvar recoloca o que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>“%@” é contabilizado agora, pois seu item está configurado para registrar.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>“%@” foi removido enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… última %@ · %ld execuções</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ registrada</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ emitida</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld rascunhos têm data igual ou anterior. Não poderão ser lançados depois do fecho.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld de %ld contactos</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld em atraso</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld preços são anteriores a %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 rascunho tem data igual ou anterior. Não poderá ser lançado depois do fecho.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 preço é anterior a %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 dias</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 dias</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 dias</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>Adicione clientes e fornecedores para associar lançamentos, faturas e faturas de fornecedor.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>Os contactos arquivados saem das listas e seletores. O histórico fica nos livros e Restaurar traz-los de volta.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>Dias médios de pagamento</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>Faturado este ano</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>Fechar até</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>Fechado até %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Pessoa de contacto</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Não foi possível reabrir</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Em dia</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>Cliente e fornecedor</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>Cliente desde %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>Os clientes devem-lhe</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>Dias até ao vencimento. Define a data de vencimento dos novos documentos.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>Moeda predefinida</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>Predefinido · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>Idioma do documento</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>Editar código de imposto</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>Todos os dígitos são mantidos.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>Tudo o que vem depois dos saldos iniciais pode voltar a ser alterado, por si e pelos agentes. Feche-os de novo quando terminar.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>Isento</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>Os códigos isentos não são lançados</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>As vendas isentas constam das declarações de vendas; não há nada a pagar sobre elas.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>Com saldo em aberto</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>Oculto das listas e seletores. O histórico fica nos livros.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>Os investimentos a valor de mercado estão aos preços de %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>Faturado este ano</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>Faturas, pagamentos e créditos do período, com o que ainda está em aberto. Envie-o para cobrar o pagamento.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Última atividade</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>Em atraso</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>As novas faturas para %@ começam em %@ e %@, escritas %@. Cada fatura ainda pode ser alterada.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>Novo código de imposto</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Sem conta</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Ainda sem contactos</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>Ainda sem e-mail nem telefone</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>Sem declaração a entregar</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Não definido</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>Sem acompanhamento</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>Nada nesse dia ou antes poderá ser alterado, nem por si nem por qualquer agente de IA. Os relatórios até essa data ficam definitivos. Nenhum lançamento é feito e nenhum dinheiro se move. Reabrir anula isto.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>Saldo em aberto</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>Aberto: nada está bloqueado.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>Aberto: só os saldos iniciais de %@ estão bloqueados.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>Opcional. Impresso como «Ao cuidado de» por baixo do nome nas faturas.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>Mais de 90 dias</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>Deve-lhe</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documentos PDF</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>Documentos para este contacto</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>Pagamento efetuado · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>Pagamento recebido · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>Lançado em</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>Reembolso pago · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>Reembolso recebido · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>Reabrir os livros?</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>Prazo da declaração</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>Reavaliar investimentos</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>Vendas</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>Procurar nome, e-mail, telefone, NIF</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>Ver rascunhos</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>Extrato %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>Extrato para %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>Extrato…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>O prazo (%@ de cada ano) aparece no seu Calendário.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>O prazo (dia %@ após cada mês) aparece no seu Calendário.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>O prazo (dia %@ após cada trimestre) aparece no seu Calendário.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>Ainda lhe devem %@.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>Experimente outro separador ou filtro, ou limpe a pesquisa.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>Experimente outro separador, pesquisa ou filtro.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>Use as taxas que se aplicam ao seu negócio. Marque com este código as linhas de faturas, faturas de fornecedor ou salários.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>Conta habitual</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>IVA-23</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>Fornecedor desde %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Fornecedores</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>Retenção</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Deve</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>Deve a fornecedores</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>Ainda lhes deve %@.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>variação contabilística %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>p. ex. Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>p. ex. Dana Whitfield, Contas a pagar</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>p. ex. Imposto sobre o valor acrescentado</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>este contacto</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>usado em %ld linhas</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>usado em 1 linha</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · crédito sobre %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>Débitos − pagamentos</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>Data · documento</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Extrato de conta</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>Em aberto</translation>
+    </message>
 </context>
 </TS>

@@ -7691,5 +7691,2037 @@
         <source>Settings → AI agents · the ceiling</source>
         <translation>设置 → AI 代理 · 上限</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>截至 %2$@ 为 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · 已逾期</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld 项</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld 项 · 全部已入账</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld 项逾期 · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld 个定期项目到期</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>另有 %lld 项</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 个定期项目到期</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>回到今天</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>现金</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>之后现金</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>当日结束时现金</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>%@ 结束时现金</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>今日现金</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>今日现金 · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>点击查看列表</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>即将到来</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>创建 %ld 份草稿</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>要为截至今天到期的定期项目创建 %ld 份草稿吗？</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>创建草稿…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>草稿分录 · 不涉及现金</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>草稿 · 非现金</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>草稿，非现金 · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>到期 · 发票或账单</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>预计</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>预计流入</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>预计流出</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>前往 %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>投资 · 预计，依据去年</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>最低点</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>%@ 新建</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>%@ 新建交易</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>未来 14 天</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>未来两周内没有到期项目。</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>%@ 没有内容</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>这一天没有内容</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>在税务中打开</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>逾期发票和非现金草稿不计入</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>逾期项目和草稿在付款或过账前不会改变“之后现金”。</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>计划 · 定期</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>预计 %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>记录付款…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>记录…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>查看草稿</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>显示全部</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>正在显示不涉及现金的草稿</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>正在显示逾期项目</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>税务截止日</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>税务截止日 · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>这套账簿从 %@ 开始，因此本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>今天是 %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>%@ – %@ 这一周</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>周 · 现金</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>另有 %ld 项</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>账单</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>已入账净额</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>票息</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>股息</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>半年利息</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>偿还</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ 创建了“%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>每 1 %2$@ 合 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ 为 %@ 提议了一套设置</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@ 汇率(%@)</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>有 1 个问题需要解决</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>账户、分录、报表、活动、联系人</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>添加和更改品牌;只能删除没有发票的品牌</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>添加和编辑客户与供应商</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>有代理在等你</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>某个代理</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>全部批准(%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>已平衡 · 应用后将记一笔日期为 %@ 的期初分录</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>%@ 的余额 · 账簿从 %@ 开始</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>已更改</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>会计科目表、期初余额、税码、企业信息</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>创建、编辑、开具、冲销和作废;收款和退款</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>拒绝 %ld 项更改?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>全部拒绝</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差额</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>放弃 %@ 提议的设置?</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>持仓、交易、价格和月末重估</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>所得税税率</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>发票语言</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>法定名称</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>新账户 %@ 需要名称和类型(资产、负债、权益、收入或费用)。</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新值</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>没有 %@ 在 %@ 的汇率。请在汇率中添加一个,或为该行指定汇率。</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>没有代码为 %@ 的账户,提议中也没有添加。</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>其中的内容都不会应用。会告知 %@ 已被放弃。你的文件会保留;你可以再次交给它。</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>其中的内容都不会执行。会告知代理这些更改已被拒绝。</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>没有等待中的内容。</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>期初余额日期</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>期初余额需要一个日期:账簿开始的前一天。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>%@ 的期初余额位于已结账期间(已结账至 %@)。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>账簿中已有的其他账户保持不变:%ld 个。</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>预览 · 在你应用之前不会记录任何内容。应用会产生一项标记为 %@ 所做的更改,你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>简介</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>记录和导入交易、类别、汇率、规则</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>记录、编辑、过账和作废分录</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>定期项目、预算、目标和情景</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>注册号</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>已重命名</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置项</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>税务与设置</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>税号</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>税码 %@ 需要一个用于税款的负债账户(payable_account_code)。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>余额在贷方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>余额在借方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>会计年度不能从 %ld 月开始;请使用 1–12。</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>无法检查该提议:请让 %@ 重新发送。</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>按现状无法应用:%@ 请让 %@ 修正,或放弃它。</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>将对账单行与账簿勾对;完成需要“允许”</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>合计 · %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>你选择亲自批准这类更改。每项都已对照账簿检查过;批准后会完全按所示执行。</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@（副本）</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ / %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · 自 %@ 起</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld 个进行中</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>已登记 %ld 张账单</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld 张账单，已登记（记入账簿）</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>%ld 天前</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld 个日期</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld 天内付款</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld 张账单草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld 笔分录草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld 笔分录草稿待确认</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld 笔分录草稿待在“交易”中确认</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld 张发票草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld 张发票或账单草稿</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>它生成的 %ld 份草稿正在等您。确认之前不会记入账簿。</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld 份草稿待确认</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld 个到期</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld 个已结束</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>已记录 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>现在记录 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld 笔分录，已记录</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>已开具 %ld 张发票</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld 张发票，已开具（记入账簿）</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld 项现在记账，因为它们设置为直接记录。</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>剩余 %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld / %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>已生成 %ld / %ld · 剩余 %ld · 待生成 %@</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld 个已暂停</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld 个待生成 · 截至今天</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>已登记 1 张账单</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 笔分录草稿待确认</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 笔分录草稿待在“交易”中确认</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 张发票或账单草稿</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>它生成的 1 份草稿正在等您。确认之前不会记入账簿。</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 份草稿待确认</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>已记录 1 笔分录</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>现在记录 1 笔分录</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 笔分录，已记录</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>已开具 1 张发票</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 项</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>提醒不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>每个日期生成一张供应商账单，按条款到期，显示在您的应付款中。</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>在您自己的账户之间转账：没有资金流入或流出，因此不计入任何月度合计。规划器仍会在两个余额之间移动它。</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>请补充%@后保存。</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>添加房租、工资、订阅或服务费。它们会填入日历，并在到期时生成草稿。</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>次数后</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>%ld 次后</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>全部在“账单”中</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>全部在“发票”中</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>全部在“交易”中</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>全部类型</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>项目会在结束日期、最后一次之后或您立即结束时结束，历史记录保留在这里。</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>此编辑器打开后，“%@”有了其他更改，来自代理、撤销或其他程序。保存将以您在此输入的内容替换它。</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>到账为</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>每个日期按这些行向客户开票。已生成的发票保持不变。</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>更改从下次运行（%@）开始生效。</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>更改从下次运行开始生效。</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>选择账户 · 例如 1010 · 银行</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>选择账户 · 例如 6200 · 房租</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>选择客户</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>选择供应商</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>无法生成</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>无法结束</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>无法跳过</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>无法更新</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>生成 %ld 个</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>从 %ld 个项目生成 %ld 个到期项</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>生成 %ld 个到期项…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>生成草稿</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>立即生成</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>删除“%@”？</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>待检查草稿</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>草稿在您确认前不会影响账簿。</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>“交易”中的草稿</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>现在到期</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>收到即付</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>每张账单（%@）</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>每张发票（%@）</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>每张按其日期账簿中的汇率生成；这是备用汇率。</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>每次运行</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>每次运行 %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>每次运行 %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>每次运行都以上次金额作为草稿等待；预测使用最近三次的平均值。</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>编辑“%@”</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>立即结束</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>立即结束…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>立即结束“%@”？</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>结束于 %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>在最后一次之后已结束。不再生成任何内容，也不计入任何合计。延长可从下一个日期重新开始。</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>已于结束日期 %@ 结束。不再生成任何内容，也不计入任何合计。延长可从下一个日期重新开始。</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>登记</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>分录 · 支出</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>每 %ld 个月的 %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>每 %ld 周的%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>每 %ld 周，%@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>每 %ld 年的 %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>所有项目都已暂停或结束。</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>截至今天（%@）的所有到期项。取消勾选暂不需要的项目：它们仍保持到期。</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>延长…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>用于（借方）</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>前一个星期五</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>来自账单：以分录而非账单记录的费用，例如工资、清洁和用卡支付的软件。</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>如果遇到周末</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>如果恢复</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>收入 / 月</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>开具</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>今天停止。已生成的内容保留在账簿中。之后可在“已结束”标签中延长。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>它未来的日期会从日历和预测中移除。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>它未来的日期会从日历和预测中移除。它生成的内容保留在账簿中，但与此项目的关联会断开。“立即结束”会保留项目及其历史。</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>保持日期</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>已生成 %ld 个，最近一次 %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>已生成 %ld 个：%@。</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>在每个日期生成一笔分录、一张发票或一张账单。第一个日期之前不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>下一个星期一</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>收入 / 月</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>支出 · 未来 7 天</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>每月 %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>移动它会同时移动之后的运行。</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>保存所需</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>净额 / 月</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>净额 / 月</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>新建定期项目</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>下次 %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>下次 %@ 将不会生成</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>下次日期</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>接下来的运行</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>没有定期项目</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>没有后续运行。</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>没有进行中的项目</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>没有已结束的项目</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>已结账期间内的日期不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>尚未生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>尚未生成任何内容。第一次将在 %@。</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>没有已暂停的项目</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>未生成任何内容：所有日期都在已结账期间内。</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>编号并在当日记账。</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>于 %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>仅为提醒：不会生成任何内容。付款后由您自己记录。</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>仅为提醒；由您自己记录。</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>支出 · 7 天</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>付款账户（贷方）</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>暂停项目，让它在一段时间内不生成任何内容。它保留日程，并一直显示在这里直到您恢复。</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>已暂停 · 恢复前不会生成任何内容</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>已暂停：暂停期间不生成任何内容，也不计入任何合计。恢复后从今天之后的下一个日期开始；中间的日期不会生成。</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>付款条件</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>工资、费用、您账户之间的转账。供应商的费用用账单可以跟踪您的欠款。</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>已记账</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>在当日记入您的应付款。</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>在当日直接记账，不再询问。</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>运行期间</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>参考号或采购单号</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>提醒（不生成任何内容）</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>删除行</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>重复 %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>曾重复</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>定期账单</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>定期分录</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>定期发票</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>定期转账</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>搜索名称、账户或联系人</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>显示进行中的项目</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>显示它生成的内容</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>跳过下一次</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>开始于</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>明天开始，因此不会立即到期。</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>它已生成的 %ld 笔分录保持不变。</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>它已生成的 %ld 个保持不变。</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>每次金额都会变化</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>金额会变化，因此每次都作为草稿等待您检查。</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>它已生成的分录保持不变。</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>它已生成的那个保持不变。</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>两个账户必须不同才能保存。</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>对方的账号或参考号</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>然后 %@，无结束</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>转账</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>请尝试其他名称、账户或类型。</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>变动</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>查看日历</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>在“账单”中作为草稿等待。</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>在“发票”中作为草稿等待。</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>在“交易”中等待您确认。</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>每周%@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>每周，%@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>生成内容</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>到期时</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>每年 %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>带账户和价格的行</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>账单 %@，草稿</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>账单 %@，已登记</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>账单 %@，已登记（记入账簿）</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>账单，草稿</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>账单，已登记</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>分录草稿</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>例如：办公室房租</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>例如：服务费 · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>来自定期项目 · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>频率（1 到 366）</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>%ld 天后</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>不计入合计</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>发票 %@，草稿</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>发票 %@，已开具</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>发票 %@，已开具（记入账簿）</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>发票，草稿</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>发票，已开具</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最后一次</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>上次金额</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>最后一次，%@ / %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>已生成 %ld 个</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>生成账单并登记</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>为您生成账单草稿</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>为您生成发票草稿</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>生成发票并开具</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>从 %@ 移来</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>不计入收入或支出</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>在</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>在每月</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>仅为提醒</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>自动记录</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>仅提醒</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>所用账户</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>付款账户</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>用于每次运行</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>作为草稿等待您</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>原定 %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>周末：前一个星期五</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>周末：下一个星期一</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>您编辑时“%@”已被更改</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>此编辑器打开后，“%@”已从账簿中移除。保存会把您在此输入的内容放回去。</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>“%@”现在记账，因为其项目设置为直接记录。</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>您编辑时“%@”已被删除</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… 最后 %@ · 共 %ld 次</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>已录入 %@</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>已开具 %@</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>有 %ld 张草稿的日期在该日或之前。结账后将无法过账。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld / %ld 个联系人</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld 笔逾期</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld 个价格早于 %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>有 1 张草稿的日期在该日或之前。结账后将无法过账。</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 个价格早于 %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 天</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 天</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 天</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>添加客户和供应商，即可标记分录、发票和账单。</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>归档的联系人会从列表和选择器中移除。其历史记录仍保留在账簿中，“恢复”可将其找回。</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>平均付款天数</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>今年账单金额</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>结账截至</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>已结账至 %@。</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>联系人姓名</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>无法重新打开</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>未到期</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>客户兼供应商</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>自 %@ 起为客户</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>客户欠您</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>距到期的天数，用于设定新单据的到期日。</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>默认币种</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>默认 · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>单据语言</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>编辑税码</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>每一位数字都会保留。</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>期初余额之后的所有内容都可以再次被您和代理修改。完成后请重新结账。</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>免税</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>免税税码不过账</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>免税销售会列在销项申报表上，但无需缴税。</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>有未结余额</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>在列表和选择器中隐藏。其历史记录保留在账簿中。</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>按市值计量的持仓已采用 %@ 的价格。</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>今年开票金额</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>期间内的发票、付款和贷项，以及仍未结清的金额。发送给客户以催收款项。</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>最近活动</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>逾期</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>%@ 的新发票默认使用%@和 %@，金额写作 %@。每张发票仍可修改。</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>新建税码</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>无科目</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>还没有联系人</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>还没有电子邮件或电话</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>无需申报</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>不跟踪</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>该日及之前的任何内容都将无法被您或任何 AI 代理修改。截至该日的报表将成为最终版。不会过账任何分录，也不会有资金变动。“重新打开”可撤销。</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>未结余额</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>未结账：没有任何锁定。</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>未结账：只锁定了 %@ 的期初余额。</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>可选。在发票上以“收件人”印在其名称下方。</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>超过 90 天</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>欠您</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>此联系人的单据</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>已付款 · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>已收款 · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>期间</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>过账至</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>进项</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>已付退款 · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>已收退款 · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>重新打开账簿？</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>申报截止</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>重估投资</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>销项</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>搜索名称、电子邮件、电话、税号</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>显示草稿</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>对账单 %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>%@ 的对账单</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>对账单…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>截止日期（每年 %@）会显示在您的日历上。</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>截止日期（每月结束后的 %@）会显示在您的日历上。</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>截止日期（每季度结束后的 %@）会显示在您的日历上。</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>对方仍欠您 %@。</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>请尝试其他标签页或筛选条件，或清除搜索。</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>请尝试其他标签页、搜索或筛选条件。</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>使用适用于您业务的税率。用此税码标记发票、账单或工资明细行。</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>常用科目</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>增值税-13</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>自 %@ 起为供应商</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>代扣</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>您欠</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>您欠供应商</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>您仍欠对方 %@。</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>账面变动 %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>例如 Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>例如 Dana Whitfield，应付账款部</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>例如 增值税</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>此联系人</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>用于 %ld 行</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>用于 1 行</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · 冲抵 %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>费用 − 付款</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>日期 · 单据</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>期初余额</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>对账单</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>仍未结清</translation>
+    </message>
 </context>
 </TS>

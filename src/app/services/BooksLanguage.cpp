@@ -11,6 +11,7 @@
 #include "core/provider/AIClient.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/PendingChange.h"
+#include "core/setup/ProposalError.h"
 
 namespace kelvo {
 
@@ -32,9 +33,68 @@ std::string BooksLanguage::localizedName(std::string_view text, const Workspace&
     return L10n::string(text, *language);
 }
 
+namespace {
+
+std::string mediumDate(LocalDate day) { return Format::formatted(day, "yMMMd", false, Format::state().language); }
+
+} // namespace
+
+std::string pendingArgument(const std::string& text) {
+    if (text.size() == 10) {
+        if (const std::optional<LocalDate> day = LocalDate::parse(text)) return mediumDate(*day);
+    }
+    if (text.empty()) return text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && c != '.' && !(c == '-' && i == 0)) return text;
+    }
+    const std::optional<Decimal> number = Decimal::parse(text);
+    if (!number) return text;
+    const bool whole = number->rounded(0, RoundingMode::plain) == *number;
+    // The grouped digits of the magnitude, the program's own minus before a negative one.
+    const std::string digits = Format::accounting(number->magnitude(), whole ? 0 : 2);
+    return number->isNegative() ? std::string(Format::minusSign) + digits : digits;
+}
+
 QString pendingTitle(const PendingChange& change) {
-    const std::vector<FormatArgument> arguments(change.arguments.begin(), change.arguments.end());
+    std::vector<FormatArgument> arguments;
+    arguments.reserve(change.arguments.size());
+    for (const std::string& argument : change.arguments) arguments.emplace_back(pendingArgument(argument));
     return QString::fromStdString(L10n::text(change.summary, arguments));
+}
+
+std::optional<QString> proposalErrorText(const std::optional<ProposalError>& error) {
+    if (!error) return std::nullopt;
+    using C = ProposalError::Case;
+    switch (error->errorCase()) {
+    case C::unknownAccount: return tr("No account with code %@, and the proposal doesn’t add one.", error->text());
+    case C::incompleteAccount:
+        return tr("New account %@ needs a name and a type (asset, liability, equity, income or expense).",
+                  error->text());
+    case C::unknownTaxAccount:
+        return tr("Tax code %@ needs a liability account for the tax (payable_account_code).", error->text());
+    case C::openingInClosedPeriod:
+        return tr("Opening balances on %@ are in a closed period (closed through %@).", mediumDate(error->date()),
+                  mediumDate(error->closed()));
+    case C::entriesBeforeOpening: {
+        const std::vector<std::string>& numbers = error->numbers();
+        std::string list;
+        for (std::size_t i = 0; i < numbers.size() && i < 5; ++i) list += (i ? ", " : "") + numbers[i];
+        return numbers.size() == 1
+                   ? tr("Opening balances on %@ must come before every other entry, but %@ is dated on or before it.",
+                        mediumDate(error->date()), list)
+                   : tr("Opening balances on %@ must come before every other entry, but %@ are dated on or before it.",
+                        mediumDate(error->date()), list);
+    }
+    case C::noRate:
+        return tr("No %@ rate for %@. Add one to rates or give the line a rate.", error->currency().rawValue(),
+                  mediumDate(error->date()));
+    case C::badFiscalMonth:
+        return tr("The fiscal year can’t start in month %ld; use 1–12.", static_cast<long>(error->month()));
+    case C::noOpeningDate: return tr("Opening balances need a date: the day before the books start.");
+    }
+    return std::nullopt;
 }
 
 QStringList proposalParts(const AgentProposal& proposal, std::optional<LocalDate> openingDate) {

@@ -12,6 +12,7 @@
 namespace kelvo {
 
 struct AgentProposal;
+class ProposalError;
 struct PendingChange;
 struct Workspace;
 
@@ -38,10 +39,21 @@ public:
 };
 
 /// The one-line title of a change an agent left waiting: its summary looked up as a key in the
-/// interface language (the summary itself when it has no translation), its arguments filled in.
-/// The summary comes from the books file, which any agent program can write: it only ever
-/// passes the checked formatter, which reads nothing but the arguments given.
+/// interface language (the summary itself when it has no translation), its arguments filled in
+/// as `pendingArgument` shows them. The summary comes from the books file, which any agent
+/// program can write: it only ever passes the checked formatter, which reads nothing but the
+/// arguments given.
 [[nodiscard]] QString pendingTitle(const PendingChange& change);
+
+/// One argument of a waiting change as its title shows it: a "YYYY-MM-DD" date as a medium date
+/// of the interface language; a plain decimal number (digits, at most one leading "-", points)
+/// in the number locale with grouping, without decimals when whole and with two otherwise;
+/// any other text as it stands.
+[[nodiscard]] std::string pendingArgument(const std::string& text);
+
+/// The user's sentence for why a setup proposal cannot be applied, in the interface language
+/// with medium dates; none for none.
+[[nodiscard]] std::optional<QString> proposalErrorText(const std::optional<ProposalError>& error);
 
 /// The summary lines of a setup proposal in the interface language, one per part it holds, in
 /// this order: accounts, opening balances (with their date, else `openingDate`, the books'

@@ -5,13 +5,17 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/agents/AgentsStates.h"
 #include "app/snapshot/bills/BillsStates.h"
+#include "app/snapshot/calendar/CalendarStates.h"
 #include "app/snapshot/chart/ChartStates.h"
 #include "app/snapshot/chat/ChatStates.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
+#include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
@@ -21,18 +25,18 @@ namespace {
 
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
 // stays, the renderers of its row fill in.
-constexpr std::array<SnapshotArea, 37> table{{
-    {"calendar"},
+constexpr std::array<SnapshotArea, 38> table{{
+    {"calendar", &renderCalendarStates},
     {"analytics"},
     {"planner"},
     {"goals"},
     {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
     {"invoices", &renderInvoicesStates, &renderInvoicesStress},
     {"bills", &renderBillsStates, &renderBillsStress},
-    {"recurring"},
+    {"recurring", &renderRecurringStates, &renderRecurringStress},
     {"banking"},
     {"investments"},
-    {"contacts"},
+    {"contacts", &renderContactsStates, &renderContactsStress},
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},
@@ -48,7 +52,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},
     {"overview-chart"},
-    {"recurring-live"},
+    {"recurring-live", &renderRecurringLive, &renderRecurringLive},
     {"banking-live"},
     {"investments-live"},
     {"forms-fit"},
@@ -59,6 +63,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"reports-live"},
     {"shared-dates"},
     {"invoice-paper", &renderInvoicePaperStates},
+    {"agents", &renderAgentsStates},
 }};
 
 } // namespace

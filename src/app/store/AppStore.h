@@ -220,6 +220,7 @@ concept AreaState = std::default_initializable<S> && std::equality_comparable<S>
 /// memory get one by their id): the active stack is always that of the open books, so Undo never
 /// offers a step of other books, and coming back to books brings their steps back.
 class StoreFileWork;
+class AgentNoticeWatch;
 
 class AppStore : public QObject {
     Q_OBJECT
@@ -339,6 +340,19 @@ public:
     /// The user's answer to a program asking to connect: the decision is kept (the request
     /// leaves the waiting file), the sheet closes and a toast says what the program may do.
     void answerConnection(const AgentConnection& connection, bool allow);
+    /// Starts hearing agents' requests for new books (and the books they made at once, which a
+    /// toast offers to open), then looks for a waiting request. Once per store; nothing in a
+    /// snapshot run.
+    void watchAgentWorkspaces();
+    /// Starts hearing programs' requests to connect, then looks for a waiting one. Once per
+    /// store; nothing in a snapshot run.
+    void watchAgentConnections();
+    /// Shows the oldest waiting request for new books, unless one is shown already or this is a
+    /// snapshot run.
+    void checkAgentRequests();
+    /// Shows the newest waiting request to connect, unless one is shown already or this is a
+    /// snapshot run.
+    void checkConnectionRequests();
 
     /// The preferences the store reads and writes. Outlive the store.
     [[nodiscard]] Preferences& preferences() const noexcept { return *preferences_; }
@@ -432,6 +446,12 @@ public:
     /// Applies the setup proposal with this id, takes it out of the proposals and notes it
     /// applied. False when there is none or applying fails (then an alert says why).
     bool applyProposal(const Uuid& id);
+    /// Takes the setup proposal with this id out of the books and notes it discarded: no change
+    /// set, no undo step, no toast; saved. Nothing but the save for an id no proposal has.
+    void discardProposal(const Uuid& id);
+    /// A new quote draft for the document editor: today's date, valid for 30 days, the next
+    /// quote number, the reporting currency. Nothing is stored until the editor saves it.
+    [[nodiscard]] BusinessDocument newQuote() const;
 
     // A chat reply's drafts, from its result cards (each one undoable step by the user), and the
     // question stored on the agent's changes of a turn.
@@ -714,6 +734,8 @@ private:
     [[nodiscard]] static std::optional<Uuid> lastPostedEntry(const Workspace& books);
     /// The paths stored under "recentWorkspaces", in their order.
     [[nodiscard]] static std::vector<std::string> storedRecentPaths(const Preferences& preferences);
+    // The watch of agents' notices, made by the first `watch...` call; a child of the store.
+    [[nodiscard]] AgentNoticeWatch& agentNotices();
 
     Workspace workspace_;
     std::optional<WorkspaceFile> file_;
@@ -750,6 +772,7 @@ private:
     std::optional<RecentWorkspace> trashing_;
     std::optional<AgentWorkspaceRequest> agentRequest_;
     std::optional<AgentConnection> connectionRequest_;
+    AgentNoticeWatch* agentNotices_ = nullptr;
     std::optional<ReconcilingContext> reconciling_;
 
     bool isLaunching_ = true;

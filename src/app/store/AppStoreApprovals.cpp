@@ -2,6 +2,8 @@
 // approval runs on a copy of the books and is recorded as the agent's change, reviewed at once
 // (the user has just looked at it), then published, saved and given an undo step.
 
+#include <algorithm>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "core/history/HistoryRecording.h"
@@ -115,6 +117,21 @@ bool AppStore::applyProposal(const Uuid& id) {
                        }});
     }
     return true;
+}
+
+void AppStore::discardProposal(const Uuid& id) {
+    // Taking a request out without carrying it out is no change of the books' content: it is
+    // noted, saved, and neither recorded nor undoable.
+    const auto found = std::find_if(workspace_.proposals.begin(), workspace_.proposals.end(),
+                                    [&id](const AgentProposal& proposal) { return proposal.id == id; });
+    if (found != workspace_.proposals.end()) {
+        const AgentProposal proposal = *found;
+        Workspace copy = workspace_;
+        copy.proposals.eraseIf([&id](const AgentProposal& other) { return other.id == id; });
+        noteOutcome(copy, proposal, ProposalOutcome::Result::discarded, now());
+        setWorkspace(std::move(copy));
+    }
+    scheduleSave();
 }
 
 } // namespace kelvo

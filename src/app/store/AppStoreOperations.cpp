@@ -12,6 +12,7 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentNumbering.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/money/Format.h"
 #include "core/recurring/DueRecurring.h"
@@ -32,6 +33,20 @@ QString numbersOf(const std::vector<const BusinessDocument*>& documents) {
 
 QDateTime pickerDate(LocalDate date) {
     return QDateTime(QDate(date.year(), date.month(), date.day()), QTime(12, 0), Qt::LocalTime);
+}
+
+BusinessDocument AppStore::newQuote() const {
+    BusinessDocument quote;
+    quote.id = Uuid::random();
+    quote.kind = DocumentKind::invoice;
+    quote.number = nextQuoteNumber(workspace_, today_).value_or("");
+    quote.issueDate = today_;
+    quote.dueDate = today_.addingDays(30); // the quote's validity
+    quote.currency = workspace_.reporting;
+    quote.rate = Decimal(1);
+    quote.status = DocumentStatus::draft;
+    quote.quoteStatus = QuoteStatus::open;
+    return quote;
 }
 
 void AppStore::deleteDraft(const Uuid& id) {

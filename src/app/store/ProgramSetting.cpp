@@ -33,6 +33,11 @@ LaunchSetting programSetting(Preferences& preferences, std::filesystem::path sup
     // The app lock opens with the password the user logs in to this computer with.
     setting.store.checkPassword = &LoginPassword::checkInBackground;
     setting.store.askPassword = &LoginPasswordDialog::ask;
+    // Outside agent programs' requests to connect and to create books reach the window.
+    setting.watchAgents = [](AppStore& store) {
+        store.watchAgentWorkspaces();
+        store.watchAgentConnections();
+    };
     return setting;
 }
 

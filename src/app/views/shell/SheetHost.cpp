@@ -80,7 +80,7 @@ void SheetHost::follow() {
         if (!sheet) store_.editState<EntryState>([](EntryState& entry) { entry.newEntryDate.reset(); });
     }
     if (!sheet) return;
-    const auto route = sheetRoute(*sheet, inputsOf(store_));
+    const auto route = sheetRoute(*sheet, inputsOf(store_), [this] { return store_.newQuote(); });
     if (const auto* refusal = std::get_if<SheetRefusal>(&route)) {
         refuse(refusal->reason);
         return;

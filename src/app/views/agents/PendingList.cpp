@@ -1,0 +1,231 @@
+#include "app/views/agents/PendingList.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+#include "app/views/agents/SheetParts.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int horizontal = 14;
+constexpr int vertical = 11;
+constexpr int spacing = 12;
+constexpr int symbolWidth = 18;
+constexpr int minimumSpace = 8;
+constexpr int buttonHeight = 28;
+
+int wrapped(const QFont& font, const QString& text, int width, int maxLines = 0) {
+    return wrappedTextHeight(font, text, width, maxLines);
+}
+
+} // namespace
+
+PendingList::PendingList(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    decline_ = std::make_unique<StyledButton>();
+    decline_->setProps({QString::fromUtf8(textKey("Decline"))});
+    approve_ = std::make_unique<StyledButton>();
+    approve_->setProps({QString::fromUtf8(textKey("Approve"))});
+    for (StyledButton* stamp : {decline_.get(), approve_.get()}) {
+        stamp->setAttribute(Qt::WA_DontShowOnScreen);
+        stamp->resize(stamp->sizeHint());
+    }
+    connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, [this] {
+        faces_ = {};
+        update();
+    });
+}
+
+PendingList::~PendingList() = default;
+
+void PendingList::makeFaces() {
+    // The kit's buttons drawn once into pictures, outside any paint of this list.
+    const auto face = [this](StyledButton& stamp) {
+        stamp.setLayoutDirection(layoutDirection());
+        const double ratio = devicePixelRatioF();
+        QPixmap picture(stamp.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        stamp.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        return picture;
+    };
+    faces_ = {face(*decline_), face(*approve_)};
+}
+
+void PendingList::setLines(std::vector<PendingSheet::Line> lines) {
+    if (lines == lines_) return;
+    lines_ = std::move(lines);
+    pressed_.reset();
+    laidOutWidth_ = -1;
+    updateGeometry();
+    update();
+}
+
+int PendingList::textWidth(int width) const {
+    const int buttons = decline_->width() + spacing + approve_->width();
+    return std::max(80, width - 2 * horizontal - symbolWidth - spacing - minimumSpace - spacing - buttons);
+}
+
+int PendingList::lineHeight(const PendingSheet::Line& line, int width) const {
+    const int room = textWidth(width);
+    const int text = wrapped(themed(Theme::uiMedium()), line.title, room) + 2 + wrapped(themed(Theme::uiSmall()), line.detail, room, 2);
+    return std::max(text, buttonHeight) + 2 * vertical;
+}
+
+void PendingList::layOut(int width) const {
+    if (width == laidOutWidth_) return;
+    laidOutWidth_ = width;
+    tops_.clear();
+    tops_.reserve(lines_.size() + 1);
+    int y = 0;
+    for (const PendingSheet::Line& line : lines_) {
+        tops_.push_back(y);
+        y += lineHeight(line, width);
+    }
+    tops_.push_back(y);
+}
+
+int PendingList::heightForWidth(int width) const {
+    layOut(width);
+    return tops_.back();
+}
+
+QSize PendingList::sizeHint() const {
+    const int width = std::max(this->width(), 400);
+    return QSize(width, heightForWidth(width));
+}
+
+QRect PendingList::lineRect(std::size_t index) const {
+    layOut(width());
+    if (index + 1 >= tops_.size()) return {};
+    return QRect(0, tops_[index], width(), tops_[index + 1] - tops_[index]);
+}
+
+QRect PendingList::buttonRect(std::size_t index, Button button) const {
+    const QRect line = lineRect(index);
+    if (line.isEmpty()) return {};
+    const int top = line.top() + (line.height() - buttonHeight) / 2;
+    // From the trailing edge: "Approve", then "Decline" before it.
+    const int approveFrom = horizontal;
+    const int declineFrom = approveFrom + approve_->width() + spacing;
+    const int from = button == Button::approve ? approveFrom : declineFrom;
+    const int w = button == Button::approve ? approve_->width() : decline_->width();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    return QRect(rtl ? from : width() - from - w, top, w, buttonHeight);
+}
+
+std::optional<PendingList::Hit> PendingList::hitAt(QPoint point) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (!lineRect(i).contains(point)) continue;
+        for (const Button button : {Button::decline, Button::approve})
+            if (buttonRect(i, button).contains(point)) return Hit{i, button};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void PendingList::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    pressed_ = hitAt(event->position().toPoint());
+    update();
+}
+
+void PendingList::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<Hit> pressed = std::exchange(pressed_, std::nullopt);
+    update();
+    if (!pressed || event->button() != Qt::LeftButton || hitAt(event->position().toPoint()) != pressed) return;
+    if (pressed->index >= lines_.size()) return;
+    const Uuid id = lines_[pressed->index].id;
+    // The callback may change the lines, or delete the list.
+    if (pressed->button == Button::approve) {
+        if (onApprove) onApprove(id);
+    } else if (onDecline) {
+        onDecline(id);
+    }
+}
+
+void PendingList::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut(width());
+}
+
+void PendingList::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange) {
+        faces_ = {};
+        laidOutWidth_ = -1;
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void PendingList::paintEvent(QPaintEvent* event) {
+    layOut(width());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QRect dirty = event->rect();
+    const auto first = std::upper_bound(tops_.begin(), tops_.end() - 1, dirty.top());
+    std::size_t index = first == tops_.begin() ? 0 : static_cast<std::size_t>(first - tops_.begin() - 1);
+    const int room = textWidth(width());
+    if (faces_.first.isNull()) makeFaces();
+    const QPixmap& declineFace = faces_.first;
+    const QPixmap& approveFace = faces_.second;
+    for (; index < lines_.size() && tops_[index] <= dirty.bottom(); ++index) {
+        const PendingSheet::Line& line = lines_[index];
+        const QRect whole = lineRect(index);
+        const auto at = [&](int from, int w, int top, int h) {
+            return QRect(rtl ? width() - from - w : from, top, w, h);
+        };
+        const int titleHeight = wrapped(themed(Theme::uiMedium()), line.title, room);
+        const int detailHeight = wrapped(themed(Theme::uiSmall()), line.detail, room, 2);
+        const int textTop = whole.top() + (whole.height() - titleHeight - 2 - detailHeight) / 2;
+
+        const QPixmap icon = Painting::symbol(this, line.symbol, 13, Icons::Weight::regular, ColorRole::textSecondary);
+        const QSizeF iconSize = QSizeF(icon.size()) / icon.devicePixelRatioF();
+        const QRect symbolBox = at(horizontal, symbolWidth, whole.top(), whole.height());
+        painter.drawPixmap(QPointF(symbolBox.left() + (symbolBox.width() - iconSize.width()) / 2,
+                                   symbolBox.top() + (symbolBox.height() - iconSize.height()) / 2),
+                           icon);
+
+        const int textFrom = horizontal + symbolWidth + spacing;
+        painter.setFont(themed(Theme::uiMedium()));
+        painter.setPen(Theme::color(ColorRole::textPrimary));
+        Painting::drawText(painter, at(textFrom, room, textTop, titleHeight),
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, line.title);
+        painter.setFont(themed(Theme::uiSmall()));
+        painter.setPen(Theme::color(ColorRole::textTertiary));
+        painter.save();
+        const QRect detailBox = at(textFrom, room, textTop + titleHeight + 2, detailHeight);
+        // Lines past the second are cut off; the text's own box never cuts the last line shown.
+        if (wrapped(themed(Theme::uiSmall()), line.detail, room) > detailHeight)
+            painter.setClipRect(detailBox, Qt::IntersectClip);
+        Painting::drawText(painter, detailBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
+                           line.detail);
+        painter.restore();
+
+        for (const Button button : {Button::decline, Button::approve}) {
+            const QRect box = buttonRect(index, button);
+            painter.save();
+            if (pressed_ == Hit{index, button}) painter.setOpacity(0.85);
+            painter.drawPixmap(box.topLeft(), button == Button::approve ? approveFace : declineFace);
+            painter.restore();
+        }
+        Painting::hairline(painter, QRectF(whole), Painting::LineEdge::bottom, ColorRole::borderSubtle,
+                           layoutDirection());
+    }
+}
+
+} // namespace kelvo
+
+#include "moc_PendingList.cpp"

@@ -1,0 +1,84 @@
+#include "app/views/agents/model/PendingSheet.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/l10n/Tr.h"
+#include "app/services/AgentAreaText.h"
+#include "app/services/BooksLanguage.h"
+#include "core/agent/AgentToolbox.h"
+
+namespace kelvo::PendingSheet {
+
+namespace {
+
+// The tools whose changes have a symbol of their own; every other tool shows the check mark.
+constexpr std::pair<std::string_view, const char*> toolSymbols[] = {
+    {"void_entry", "slash.circle"},
+    {"void_document", "slash.circle"},
+    {"set_exchange_rate", "arrow.left.arrow.right"},
+    {"save_budget", "gauge.with.dots.needle.67percent"},
+    {"save_goal", "target"},
+    {"save_scenario", "calendar.badge.clock"},
+    {"save_recurring", "repeat"},
+    {"save_import_rule", "line.3.horizontal.decrease"},
+    {"remove_payment", "trash"},
+    {"delete_draft_entry", "trash"},
+    {"delete_draft_document", "trash"},
+    {"record_payment", "banknote"},
+    {"record_refund", "banknote"},
+    {"save_contact", "person"},
+};
+
+} // namespace
+
+std::vector<Uuid> Model::ids() const {
+    std::vector<Uuid> ids;
+    ids.reserve(lines.size());
+    for (const Line& line : lines) ids.push_back(line.id);
+    return ids;
+}
+
+QString symbol(std::string_view tool) {
+    for (const auto& [name, shown] : toolSymbols)
+        if (name == tool) return QString::fromUtf8(shown);
+    return QStringLiteral("checkmark.circle");
+}
+
+std::vector<std::string> agents(const Workspace& books) {
+    std::vector<std::string> names;
+    for (const PendingChange& change : books.pending) names.push_back(change.agent);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+Model build(const Workspace& books) {
+    Model model;
+    const std::vector<std::string> waiting = agents(books);
+    model.title = waiting.size() == 1 ? tr("%@ is waiting for you", waiting.front()) : tr("Agents are waiting for you");
+    const bool showAgent = waiting.size() >= 2;
+    model.lines.reserve(books.pending.size());
+    for (const PendingChange& change : books.pending) {
+        QStringList detail;
+        if (showAgent) detail << QString::fromStdString(change.agent);
+        detail << tr(AgentAreaText::title(AgentToolbox::area(change.tool)));
+        QString line = detail.join(QStringLiteral(" · "));
+        if (change.reason) line += QStringLiteral(" · \u201C") + QString::fromStdString(*change.reason) + QStringLiteral("\u201D");
+        model.lines.push_back(Line{change.id, symbol(change.tool), pendingTitle(change), line});
+    }
+    if (!model.lines.empty()) model.approveAll = tr("Approve all (%ld)", static_cast<long>(model.lines.size()));
+    return model;
+}
+
+double listLimit(std::optional<double> windowHeight) {
+    const double sheet = windowHeight ? std::clamp(*windowHeight - 28, 320.0, 760.0) : 720.0;
+    return std::min(std::max(sheet - 200, 120.0), 360.0);
+}
+
+DeclineAll declineAll(std::size_t count) {
+    return DeclineAll{tr("Decline %ld changes?", static_cast<long>(count)),
+                      tr("Nothing in them is made. The agents are told they were declined.")};
+}
+
+} // namespace kelvo::PendingSheet

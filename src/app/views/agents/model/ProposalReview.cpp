@@ -1,0 +1,73 @@
+#include "app/views/agents/model/ProposalReview.h"
+
+#include <algorithm>
+
+#include "app/l10n/Tr.h"
+#include "app/services/BooksLanguage.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo::ProposalReview {
+
+namespace {
+
+// The tab keys, marked for the translation tables.
+[[maybe_unused]] constexpr const char* tabKeys[] = {textKey("Accounts"), textKey("Opening balances"),
+                                                    textKey("Contacts"), textKey("Tax & settings"),
+                                                    textKey("Profile")};
+
+} // namespace
+
+std::vector<std::string> tabs(const ProposalPreview& preview) {
+    std::vector<std::string> list;
+    if (!preview.accounts.empty()) list.emplace_back(accountsTab);
+    if (preview.opening) list.emplace_back(openingTab);
+    if (!preview.contacts.empty()) list.emplace_back(contactsTab);
+    if (!preview.taxCodes.empty() || !preview.settings.empty() || !preview.rates.empty()) list.emplace_back(taxTab);
+    if (!preview.profile.empty()) list.emplace_back(profileTab);
+    return list;
+}
+
+std::string selectedTab(const std::string& stored, const std::vector<std::string>& tabs) {
+    if (std::find(tabs.begin(), tabs.end(), stored) != tabs.end()) return stored;
+    return tabs.empty() ? std::string() : tabs.front();
+}
+
+Header header(const AgentProposal& proposal, const Workspace& books) {
+    Header made;
+    made.title = tr("%@ proposes a setup for %@", proposal.agent, books.name);
+    if (proposal.note && !proposal.note->empty()) {
+        made.note = QStringLiteral("\u201C") + QString::fromStdString(*proposal.note) + QStringLiteral("\u201D");
+    }
+    made.chips = proposalParts(proposal, books.profile.openingDate);
+    return made;
+}
+
+std::optional<Problem> problem(const ProposalPreview& preview, const std::string& agent) {
+    if (!preview.error) return std::nullopt;
+    if (const std::optional<QString> text = proposalErrorText(preview.problem)) {
+        return Problem{tr("This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.", *text, agent),
+                       std::nullopt};
+    }
+    return Problem{tr("The proposal couldn’t be checked: ask %@ to send it again.", agent),
+                   QString::fromStdString(*preview.error)};
+}
+
+QString footerNote(const std::string& agent) {
+    return tr("Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can "
+              "undo from Activity.",
+              agent);
+}
+
+Discard discard(const std::string& agent) {
+    return Discard{tr("Discard the setup from %@?", agent),
+                   tr("Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over "
+                      "again.",
+                      agent)};
+}
+
+Height height(std::optional<double> windowHeight) {
+    const double limit = windowHeight ? std::clamp(*windowHeight - 28, 320.0, 760.0) : 720.0;
+    return Height{std::min(limit, 420.0), limit};
+}
+
+} // namespace kelvo::ProposalReview

@@ -1,0 +1,160 @@
+#include <QStringList>
+
+#include "app/views/recurring/model/DuePreviewModel.h"
+
+#include "app/l10n/Tr.h"
+#include "core/base/TextKey.h"
+#include "core/documents/DocumentNumbering.h"
+#include "core/money/Format.h"
+
+namespace kelvo::DuePreviewModel {
+
+namespace {
+
+using RecurringWording::date;
+
+struct Pair {
+    const RecurringFacts* facts;
+    bool ticked;
+};
+
+Decimal value(const RecurringBasis& basis, const RecurringFacts& facts) {
+    return (facts.expected * Decimal(static_cast<std::int64_t>(facts.due.size())))
+        .rounded(basis.books().reporting.minorUnits(), RoundingMode::plain);
+}
+
+// Whether the ticked pairs hold fewer than two runs of documents of `kind`.
+bool soleRun(const std::vector<Pair>& pairs, DocumentKind kind) {
+    std::size_t runs = 0;
+    for (const Pair& pair : pairs)
+        if (pair.ticked && pair.facts->item->invoice && pair.facts->item->invoice->documentKind() == kind)
+            runs += pair.facts->due.size();
+    return runs < 2;
+}
+
+QString runsMake(const RecurringBasis& basis, const RecurringFacts& facts, const std::vector<Pair>& pairs) {
+    const RecurringItem& item = *facts.item;
+    const auto n = static_cast<std::int64_t>(facts.due.size());
+    const bool direct = postsDirectly(item);
+    if (!item.invoice) {
+        if (direct) return n == 1 ? tr("1 entry, recorded") : tr("%ld entries, recorded", n);
+        return n == 1 ? tr("draft entry") : tr("%ld draft entries", n);
+    }
+    const DocumentKind kind = item.invoice->documentKind();
+    std::optional<std::string> number;
+    if (n == 1 && soleRun(pairs, kind))
+        number = nextDocumentNumber(basis.books(), kind,
+                                    kind == DocumentKind::invoice ? item.invoice->brandID : std::nullopt,
+                                    facts.due.front());
+    const QString shown = number ? QString::fromStdString(*number) : QString();
+    if (kind == DocumentKind::bill) {
+        if (direct) return number ? tr("bill %@, entered (posts to the books)", shown) : tr("%ld bills, entered (post to the books)", n);
+        return number ? tr("bill %@, draft", shown) : tr("%ld draft bills", n);
+    }
+    if (direct) return number ? tr("invoice %@, issued (posts to the books)", shown) : tr("%ld invoices, issued (post to the books)", n);
+    return number ? tr("invoice %@, draft", shown) : tr("%ld draft invoices", n);
+}
+
+QString line2(const RecurringBasis& basis, const RecurringFacts& facts, const std::vector<Pair>& pairs) {
+    std::vector<QString> dates;
+    for (const LocalDate day : facts.due) dates.push_back(date(day, "MMMd"));
+    QString third;
+    if (facts.item->invoice) {
+        third = tr("due %@", date(facts.due.front().addingDays(facts.item->invoice->dueDays), "MMMd"));
+    } else {
+        const Account* credit = basis.account(facts.item->creditAccountID);
+        third = basis.accountName(facts.item->debitAccountID) + QStringLiteral(" ← ") +
+                (credit ? QString::fromStdString(credit->name) : QStringLiteral("—"));
+    }
+    return RecurringWording::joinedList(dates) + QStringLiteral(" · ") + runsMake(basis, facts, pairs) +
+           QStringLiteral(" · ") + third;
+}
+
+} // namespace
+
+bool postsDirectly(const RecurringItem& item) noexcept { return item.dueAction == DueAction::record && !item.varies(); }
+
+DuePreview preview(const RecurringBasis& basis, const std::unordered_set<Uuid>& unticked) {
+    // The due items in the engine's order: first due run, then name.
+    std::vector<Pair> pairs;
+    for (const RecurringFacts& facts : basis.items())
+        if (!facts.due.empty()) pairs.push_back({&facts, !unticked.contains(facts.item->id)});
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
+        if (a.facts->due.front() != b.facts->due.front()) return a.facts->due.front() < b.facts->due.front();
+        return a.facts->item->name < b.facts->item->name;
+    });
+
+    const CurrencyCode& reporting = basis.books().reporting;
+    const auto money = [&](const Decimal& amount) { return QString::fromStdString(Format::money(amount, reporting)); };
+    DuePreview sheet;
+    std::int64_t allRuns = 0;
+    struct Sum {
+        std::int64_t count = 0;
+        Decimal value;
+    };
+    Sum draftEntries, recordedEntries, issuedInvoices, enteredBills, draftDocuments;
+    std::int64_t directItems = 0;
+    const RecurringItem* soleDirect = nullptr;
+    bool anyDraft = false;
+    for (const Pair& pair : pairs) {
+        const RecurringFacts& facts = *pair.facts;
+        const auto runs = static_cast<std::int64_t>(facts.due.size());
+        allRuns += runs;
+        const Decimal amount = value(basis, facts);
+        DuePreview::Row row;
+        row.id = facts.item->id;
+        row.ticked = pair.ticked;
+        row.symbol = RecurringWording::makesSymbol(facts.makes);
+        row.name = QString::fromStdString(facts.item->name);
+        row.line2 = line2(basis, facts, pairs);
+        row.amount = money(amount);
+        row.amountColor = facts.incoming && !facts.transfer ? ColorRole::positive : ColorRole::textPrimary;
+        sheet.rows.push_back(std::move(row));
+        if (!pair.ticked) continue;
+        sheet.ticked.insert(facts.item->id);
+        sheet.runs += runs;
+        const bool direct = postsDirectly(*facts.item);
+        Sum& group = !facts.item->invoice       ? (direct ? recordedEntries : draftEntries)
+                     : !direct                  ? draftDocuments
+                     : facts.item->invoice->isBill() ? enteredBills
+                                                     : issuedInvoices;
+        group.count += runs;
+        group.value = group.value + amount;
+        if (direct) {
+            ++directItems;
+            soleDirect = facts.item;
+        } else {
+            anyDraft = true;
+        }
+    }
+    sheet.title = tr("Create %ld due from %ld items", allRuns, static_cast<std::int64_t>(pairs.size()));
+    sheet.subtitle = tr("Everything due up to today, %@. Untick what you don’t want now: it stays due.",
+                        date(basis.today(), "yMMMd"));
+    const auto addSum = [&](const Sum& sum, const char* one, const char* many, ColorRole color) {
+        if (sum.count == 0) return;
+        sheet.summary.push_back({sum.count == 1 ? tr(one) : tr(many, sum.count), money(sum.value), color});
+    };
+    addSum(draftEntries, textKey("1 draft entry to confirm in Transactions"), textKey("%ld draft entries to confirm in Transactions"),
+           ColorRole::textPrimary);
+    addSum(recordedEntries, textKey("1 entry recorded now"), textKey("%ld entries recorded now"), ColorRole::textPrimary);
+    addSum(issuedInvoices, textKey("1 invoice issued"), textKey("%ld invoices issued"), ColorRole::positive);
+    addSum(enteredBills, textKey("1 bill entered"), textKey("%ld bills entered"), ColorRole::textPrimary);
+    addSum(draftDocuments, textKey("1 draft invoice or bill"), textKey("%ld draft invoices or bills"), ColorRole::textPrimary);
+    std::int64_t reminders = 0;
+    for (const RecurringFacts& facts : basis.items()) {
+        const RecurringItem& item = *facts.item;
+        if (item.dueAction != DueAction::remind || item.isPaused) continue;
+        const LocalDate from = item.generatedThrough ? item.generatedThrough->addingDays(1) : item.start;
+        if (!upcoming(item, from, basis.today()).empty()) ++reminders;
+    }
+    sheet.summary.push_back({tr("Reminders (nothing is made)"), QString::number(reminders), ColorRole::textPrimary});
+    QStringList why;
+    if (anyDraft) why << tr("Drafts don’t touch the books until you confirm them.");
+    if (directItems == 1)
+        why << tr("“%@” posts now, as its item is set to record it.", QString::fromStdString(soleDirect->name));
+    if (directItems > 1) why << tr("%ld items post now, as they are set to record them.", directItems);
+    if (!why.isEmpty()) sheet.why = why.join(QLatin1Char(' '));
+    return sheet;
+}
+
+} // namespace kelvo::DuePreviewModel

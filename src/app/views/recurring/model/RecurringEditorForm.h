@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QString>
+
+#include "app/views/kit/model/SelectOption.h"
+#include "core/base/EnumCases.h"
+#include "core/analytics/AnalyticsBooks.h"
+#include "core/books/Workspace.h"
+#include "core/recurring/RecurringRuns.h"
+
+namespace kelvo {
+
+/// What the recurring editor holds while it is open, the item it stands for, and what it says
+/// is missing: the editor's whole state as a plain value, filled once when the sheet opens
+/// from the item (or for a new one) and turned back into an item by `built`. The books and
+/// today are handed in where a question needs them; nothing reads them behind the caller's
+/// back, and nothing is cached.
+struct RecurringEditorForm {
+    enum class Makes : std::uint8_t { invoice, bill, entry };
+    enum class Unit : std::uint8_t { days, weeks, months, years };
+    enum class Ends : std::uint8_t { never, onDate, after };
+
+    /// One document line as typed.
+    struct Line {
+        Uuid id = Uuid::random();
+        std::string description;
+        std::string quantity = "1";
+        std::string unit;
+        std::string price;
+        std::string discount;
+        std::optional<Uuid> accountID;
+        std::optional<Uuid> taxCodeID;
+        friend bool operator==(const Line&, const Line&) = default;
+    };
+
+    /// The item the sheet was opened on; none for a new one. Never changed.
+    std::optional<RecurringItem> original;
+    /// The next run found when the sheet opened.
+    LocalDate initialNext;
+    Makes makes = Makes::entry;
+    std::string name;
+    std::optional<Uuid> contactID;
+    std::optional<Uuid> brandID;
+    std::string reference;
+    std::int64_t dueDays = 30;
+    std::optional<std::string> language;
+    std::vector<Line> lines;
+    std::string amount;
+    std::optional<Uuid> debitID;
+    std::optional<Uuid> creditID;
+    CurrencyCode currency = CurrencyCode::usd();
+    std::string rate = "1";
+    bool editingRate = false;
+    std::string every = "1";
+    Unit unit = Unit::months;
+    std::int64_t day = 1;
+    std::int64_t weekday = 1;
+    std::int64_t month = 1;
+    ShiftRule shift = ShiftRule::none;
+    LocalDate start;
+    LocalDate next;
+    Ends ends = Ends::never;
+    LocalDate endDate;
+    std::string times = "12";
+    DueAction dueAction = DueAction::createDraft;
+    bool varies = false;
+
+    /// The form for `item` (none: a new item) in books reporting in `reporting`, on `today`.
+    [[nodiscard]] static RecurringEditorForm open(const std::optional<RecurringItem>& item, const CurrencyCode& reporting,
+                                                  LocalDate today);
+
+    /// The sheet was opened on an item the books still hold.
+    [[nodiscard]] bool isSaved(const Workspace& books) const;
+    /// The opened item has made at least one run (it is saved and its made count is 1 or more).
+    [[nodiscard]] bool isRunning(const Workspace& books) const;
+    [[nodiscard]] DocumentKind kind() const noexcept { return makes == Makes::bill ? DocumentKind::bill : DocumentKind::invoice; }
+    /// `every` read as a whole number from 1 to 366.
+    [[nodiscard]] std::optional<std::int64_t> everyN() const;
+    [[nodiscard]] Frequency frequency() const;
+    /// The fallback rate to store: 1 in the reporting currency, else the typed rate above 0.
+    [[nodiscard]] std::optional<Decimal> parsedRate(const Workspace& books) const;
+    /// The item the typed state describes; none while something needed is missing or the books
+    /// lack the receivable or payable account a document needs.
+    [[nodiscard]] std::optional<RecurringItem> built(const Workspace& books, LocalDate today) const;
+    /// "debit", "credit", "contact" or none.
+    [[nodiscard]] std::optional<std::string> firstMissing() const;
+    /// "Add a name, an amount and … to save." or the sentence about equal accounts.
+    [[nodiscard]] std::optional<QString> missingLine(const Workspace& books) const;
+    /// What each run brings, or how many runs are made and left; `analytics` are of `books`.
+    [[nodiscard]] std::optional<QString> infoLine(const Workspace& books, LocalDate today,
+                                                  const AnalyticsBooks& analytics) const;
+    [[nodiscard]] QString title(const Workspace& books) const;
+    /// `made` is how many records of the opened item are not void (`madeBefore`).
+    [[nodiscard]] QString subtitle(const Workspace& books, LocalDate today, std::int64_t made) const;
+    /// How many things the opened item made that are not void; 0 for a new item.
+    [[nodiscard]] std::int64_t madeBefore(const Workspace& books) const;
+    [[nodiscard]] QString kindHint() const;
+    [[nodiscard]] std::vector<CurrencyCode> currencies(const Workspace& books) const;
+    /// The accounts for the debit and credit pickers, by type, archived ones only when chosen.
+    [[nodiscard]] std::vector<SelectOption<Uuid>> accountOptions(const Workspace& books) const;
+    /// The typed lines read as document lines; none when a line is unreadable or all are blank.
+    [[nodiscard]] std::optional<std::vector<DocumentLine>> parsedLines() const;
+    /// A draft document of the lines for the totals; none while the lines do not read.
+    [[nodiscard]] std::optional<BusinessDocument> linesDocument() const;
+    /// The item the schedule preview shows while nothing can be built.
+    [[nodiscard]] RecurringItem schedulePreview(const Workspace& books) const;
+    /// Moves typed values across when the kind changes from `from` to `to`.
+    void carryOver(Makes from, Makes to, const Workspace& books);
+    /// Sets the rate to the books' rate of the currency on `today`; `clearWhenNone` empties it
+    /// when the books have none (the document fields), else it stays.
+    void refreshRate(const Workspace& books, LocalDate today, bool clearWhenNone);
+    /// Takes the chosen contact's currency, terms and usual brand for an item not yet saved.
+    void chooseContact(std::optional<Uuid> id, const Workspace& books, LocalDate today);
+    /// A new blank line.
+    [[nodiscard]] static Line blankLine();
+};
+
+constexpr auto enumCases(RecurringEditorForm::Makes) {
+    using M = RecurringEditorForm::Makes;
+    return std::to_array<EnumCase<M>>({{M::invoice, "invoice"}, {M::bill, "bill"}, {M::entry, "entry"}});
+}
+constexpr auto enumCases(RecurringEditorForm::Unit) {
+    using U = RecurringEditorForm::Unit;
+    return std::to_array<EnumCase<U>>({{U::days, "days"}, {U::weeks, "weeks"}, {U::months, "months"}, {U::years, "years"}});
+}
+constexpr auto enumCases(RecurringEditorForm::Ends) {
+    using E = RecurringEditorForm::Ends;
+    return std::to_array<EnumCase<E>>({{E::never, "never"}, {E::onDate, "onDate"}, {E::after, "after"}});
+}
+
+namespace RecurringEditorText {
+
+/// A whole number typed as it stands: an optional sign and digits, nothing else.
+[[nodiscard]] std::optional<std::int64_t> wholeNumber(std::string_view text);
+/// Only the numeric characters of `text`, at most `limit` of them.
+[[nodiscard]] QString digitsOnly(const QString& text, int limit);
+/// A decimal written in the number locale with exactly the currency's decimals.
+[[nodiscard]] std::string amountText(const Decimal& value, const CurrencyCode& currency);
+
+} // namespace RecurringEditorText
+
+} // namespace kelvo

@@ -1,0 +1,60 @@
+#include <QStringList>
+
+#include "app/views/recurring/model/SchedulePreview.h"
+
+#include "app/l10n/Tr.h"
+#include "app/views/recurring/model/RecurringWording.h"
+#include "core/money/Format.h"
+#include "core/recurring/RecurringSchedule.h"
+
+namespace kelvo {
+
+SchedulePreview SchedulePreview::of(const RecurringItem& preview) {
+    LocalDate from = preview.generatedThrough ? preview.generatedThrough->addingDays(1) : preview.start;
+    if (from < preview.start) from = preview.start;
+    const std::vector<RecurringRunDate> runs = runDates(preview, from, preview.start.addingMonths(96));
+    SchedulePreview box;
+    const std::optional<LocalDate> last = runs.empty() ? std::nullopt : std::optional(runs.back().date);
+    for (std::size_t i = 0; i < runs.size() && i < 3; ++i) {
+        const RecurringRunDate& run = runs[i];
+        Row row;
+        row.date = RecurringWording::weekdayDate(run.date);
+        QStringList parts;
+        if (run.moved()) parts << RecurringWording::movedFrom(run.scheduled);
+        bool numbered = false;
+        if (preview.times)
+            if (const auto k = runNumber(preview, run.date)) {
+                numbered = true;
+                const QString label = RecurringWording::dayLabel(*k);
+                parts << (*k == *preview.times ? tr("last, %@ of %ld", label, *preview.times)
+                                               : tr("%@ of %ld", label, *preview.times));
+            }
+        if (!numbered && preview.end && last && run.date == *last) parts << tr("last");
+        if (!parts.isEmpty()) row.note = parts.join(QStringLiteral(" · "));
+        if (preview.amount.amount.signum() > 0)
+            row.amount = QString::fromStdString(Format::money(preview.amount.amount, preview.amount.currency));
+        box.rows.push_back(std::move(row));
+    }
+    if (runs.size() > 3) {
+        if (!preview.end && !preview.times)
+            box.tail = tr("Then %@, no end", RecurringWording::ruleLine(preview).toLower());
+        else
+            box.tail = tr("… last %@ · %ld runs", RecurringWording::weekdayDate(*last),
+                          static_cast<std::int64_t>(runs.size()));
+    }
+    return box;
+}
+
+QString SchedulePreview::unitLabel(int unit, const QString& every) {
+    bool ok = false;
+    const int n = every.toInt(&ok, 10);
+    const bool one = !ok || every.isEmpty() || n == 1;
+    switch (unit) {
+    case 0: return one ? tr("day") : tr("days");
+    case 1: return one ? tr("week") : tr("weeks");
+    case 2: return one ? tr("month") : tr("months");
+    default: return one ? tr("year") : tr("years");
+    }
+}
+
+} // namespace kelvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "core/recurring/RecurringRuns.h"
+
+namespace kelvo {
+
+/// The next-runs box of the schedule picker: the first three runs of the previewed item with
+/// their notes, and one line for the rest, over at most eight years from its start.
+struct SchedulePreview {
+    struct Row {
+        QString date;
+        std::optional<QString> note;
+        std::optional<QString> amount;
+    };
+    std::vector<Row> rows;
+    std::optional<QString> tail;
+
+    [[nodiscard]] static SchedulePreview of(const RecurringItem& preview);
+    /// The singular or plural label of a unit of `every` as typed.
+    [[nodiscard]] static QString unitLabel(int unit, const QString& every);
+};
+
+} // namespace kelvo

@@ -1,0 +1,252 @@
+// Outside agents and the window, each a real process: "kelvo --mcp" children on the books file
+// the store has open (or following it), sharing the test's data and configuration folders with
+// the store, and the window's sheets answering them.
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/store/AppStore.h"
+#include "app/views/agents/PendingChangesSheet.h"
+#include "app/views/agents/PendingList.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/shell/AgentRequestSheets.h"
+#include "app/views/shell/model/AgentRequestRows.h"
+#include "support/ChildRun.h"
+#include "core/json/JSONValue.h"
+#include "core/platform/FileIO.h"
+#include "support/AgentBooks.h"
+#include "support/TempFolder.h"
+#include "views/agents/AgentRequestFiles.h"
+
+namespace kelvo::agent_end_to_end_test {
+namespace {
+
+// One MCP server process, spoken to over its pipes, in the test's own folders, without a bus.
+class McpServer {
+public:
+    /// On `books`, else following the window's books; on the session bus of this test's process
+    /// only with `bus`.
+    explicit McpServer(std::optional<std::filesystem::path> books, bool bus = false) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!bus) environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        process_.setProcessEnvironment(environment);
+        QStringList arguments{"--mcp"};
+        if (books) arguments << "--file" << QString::fromStdString(books->string());
+        process_.start(KELVO_EXECUTABLE, arguments);
+    }
+    ~McpServer() {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(10000)) process_.kill();
+    }
+
+    [[nodiscard]] bool started(const std::string& client) {
+        if (!process_.waitForStarted(10000)) return false;
+        const JSONValue reply =
+            call("initialize", R"({"protocolVersion":"2025-06-18","clientInfo":{"name":")" + client + R"("}})");
+        return reply["result"] != nullptr;
+    }
+
+    // Sends one request and gives the reply.
+    JSONValue call(const std::string& method, const std::string& params) {
+        const std::string request = R"({"jsonrpc":"2.0","id":)" + std::to_string(++id_) + R"(,"method":")" + method +
+                                    R"(","params":)" + params + "}\n";
+        process_.write(request.data(), static_cast<qint64>(request.size()));
+        while (!process_.canReadLine()) {
+            if (!process_.waitForReadyRead(20000)) return JSONValue();
+        }
+        return JSONValue::parse(process_.readLine().toStdString());
+    }
+
+    // Calls a tool; gives whether it was refused and the text of its first answer.
+    std::pair<bool, std::string> tool(const std::string& name, const std::string& arguments = "{}") {
+        const JSONValue reply = call("tools/call", R"({"name":")" + name + R"(","arguments":)" + arguments + "}");
+        const JSONValue* result = reply["result"];
+        if (result == nullptr) return {true, "no result"};
+        const JSONValue* refused = (*result)["isError"];
+        const JSONValue* content = (*result)["content"];
+        std::string text;
+        if (content && content->array() && !content->array()->empty())
+            text = (*content->array())[0]["text"] ? (*content->array())[0]["text"]->string().value_or("") : "";
+        return {refused && refused->flag().value_or(false), text};
+    }
+
+private:
+    QProcess process_;
+    int id_ = 0;
+};
+
+template <typename T>
+T* child(QWidget& in, const char* name) {
+    return in.findChild<T*>(QString::fromUtf8(name));
+}
+
+struct EndToEnd : ::testing::Test {
+    test::AgentRequestFiles files;
+    test::TempFolder folder;
+    std::filesystem::path path = folder / "Shop.kelvo";
+    test::AgentShop shop;
+
+    std::unique_ptr<AppStore> openStore() {
+        writeBooksFile(shop.books, path);
+        WorkspaceFile file(path);
+        Workspace books = file.load();
+        return files.store(std::move(books), false, std::move(file));
+    }
+};
+
+TEST_F(EndToEnd, AProgramAsksToConnectAndTheSheetsAnswerLetItInOrKeepItOut) {
+    const std::unique_ptr<AppStore> store = openStore();
+    store->watchAgentConnections();
+
+    McpServer helper(path);
+    ASSERT_TRUE(helper.started("Helper"));
+    const auto [asked, askText] = helper.tool("list_accounts");
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(askText, "Kelvo is asking the user to allow Helper to connect. Tell them to click Allow in Kelvo, then "
+                       "try again.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->connectionRequest().has_value(); }, 10000));
+    EXPECT_EQ(store->connectionRequest()->name, "Helper");
+    {
+        AgentConnectionSheet sheet(*store, *store->connectionRequest());
+        child<StyledButton>(sheet, "allow")->onClick();
+    }
+    EXPECT_FALSE(store->connectionRequest());
+    const auto [refused, accounts] = helper.tool("list_accounts");
+    EXPECT_FALSE(refused) << accounts;
+
+    McpServer snoop(path);
+    ASSERT_TRUE(snoop.started("Snoop"));
+    EXPECT_TRUE(snoop.tool("list_accounts").first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->connectionRequest().has_value(); }, 10000));
+    EXPECT_EQ(store->connectionRequest()->name, "Snoop");
+    {
+        AgentConnectionSheet sheet(*store, *store->connectionRequest());
+        child<StyledButton>(sheet, "dontAllow")->onClick();
+    }
+    const auto [denied, deniedText] = snoop.tool("list_accounts");
+    EXPECT_TRUE(denied);
+    EXPECT_EQ(deniedText.rfind("Snoop isn't allowed to connect to Kelvo", 0), 0U) << deniedText;
+    // The first program stays let in.
+    EXPECT_FALSE(helper.tool("list_accounts").first);
+}
+
+TEST_F(EndToEnd, AChangeQueuedUnderAskIsApprovedInTheSheetAndTheBooksHoldItOnce) {
+    files.preferences.set("agentRequireApproval", JSONValue(false));
+    shop.books.agentSettings.set(AgentPermission::ask, AgentArea::contacts);
+    const std::unique_ptr<AppStore> store = openStore();
+
+    McpServer helper(path);
+    ASSERT_TRUE(helper.started("Helper"));
+    const auto [refused, waiting] = helper.tool("save_contact", R"({"name":"Lumen Labs","reason":"New client"})");
+    ASSERT_FALSE(refused) << waiting;
+    EXPECT_NE(waiting.find("waiting_for_approval"), std::string::npos) << waiting;
+
+    store->reloadIfChangedOnDisk();
+    ASSERT_EQ(store->workspace().pending.size(), 1U);
+    ViewContext context;
+    int closed = 0;
+    PendingChangesSheet sheet(*store, context, [&closed] { ++closed; });
+    sheet.resize(sheet.sizeHint());
+    sheet.show();
+    QApplication::processEvents();
+    PendingList& list = *sheet.list();
+    ASSERT_EQ(list.lines().size(), 1U);
+    EXPECT_EQ(list.lines()[0].detail, QStringLiteral("Contacts · “New client”"));
+    QTest::mouseClick(&list, Qt::LeftButton, {}, list.buttonRect(0, PendingList::Button::approve).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(store->saveNow());
+
+    const auto named = [](const Workspace& books) {
+        return std::count_if(books.contacts.begin(), books.contacts.end(),
+                             [](const Contact& contact) { return contact.name == "Lumen Labs"; });
+    };
+    EXPECT_EQ(named(store->workspace()), 1);
+    const Workspace disk = readBooksFile(path);
+    EXPECT_EQ(named(disk), 1);
+    EXPECT_TRUE(disk.pending.empty());
+    ASSERT_FALSE(disk.history.empty());
+    EXPECT_EQ(disk.history.back().author.name, "Helper");
+    EXPECT_EQ(disk.history.back().author.via, "mcp");
+    EXPECT_EQ(closed, 0);
+    // The agent sees its change made.
+    const auto [listed, contacts] = helper.tool("list_contacts");
+    EXPECT_FALSE(listed);
+    EXPECT_NE(contacts.find("Lumen Labs"), std::string::npos);
+}
+
+TEST_F(EndToEnd, ARequestForBooksIsAnsweredAndTheBooksAreMadeWhereTheSheetSaid) {
+    files.preferences.set("agentRequireApproval", JSONValue(false));
+    const std::unique_ptr<AppStore> store = openStore();
+    files.preferences.set("lastWorkspacePath", JSONValue(path.string()));
+    store->watchAgentWorkspaces();
+
+    McpServer agent(std::nullopt);
+    ASSERT_TRUE(agent.started("Helper"));
+    const auto [refused, asked] = agent.tool("create_workspace", R"({"name":"Side Project","currency":"eur"})");
+    ASSERT_FALSE(refused) << asked;
+    EXPECT_NE(asked.find("needs_approval"), std::string::npos) << asked;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->agentRequest().has_value(); }, 10000));
+    const AgentWorkspaceRequest request = *store->agentRequest();
+    EXPECT_EQ(request.name, "Side Project");
+    EXPECT_EQ(request.currency, "EUR");
+
+    const std::string home = std::getenv("HOME");
+    const std::vector<RequestDetail> rows = workspaceRequestRows(
+        request, test::AgentRequestFiles::documents(), [](const std::filesystem::path& at) { return exists(at); }, home);
+    ASSERT_FALSE(rows.empty());
+    std::string saidPath = rows.back().value.toStdString();
+    if (saidPath.rfind("~", 0) == 0) saidPath = home + saidPath.substr(1);
+    EXPECT_FALSE(std::filesystem::exists(saidPath));
+    {
+        AgentWorkspaceRequestSheet sheet(*store, request);
+        child<StyledButton>(sheet, "allow")->onClick();
+    }
+    ASSERT_TRUE(std::filesystem::exists(saidPath)) << saidPath;
+    EXPECT_EQ(readBooksFile(saidPath).name, "Side Project");
+    EXPECT_EQ(readBooksFile(saidPath).reporting, CurrencyCode::eur());
+    EXPECT_TRUE(files.workspaces().requests().read().empty());
+    const auto [listRefused, listed] = agent.tool("list_workspaces");
+    EXPECT_FALSE(listRefused);
+    EXPECT_NE(listed.find("Side Project"), std::string::npos) << listed;
+}
+
+TEST(EndToEndOnTheBus, BooksAnAgentMakesAtOnceAreOfferedToOpen) {
+    if (!qEnvironmentVariableIsSet("KELVO_AGENT_BUS_CHILD")) GTEST_SKIP() << "started by EndToEndBusTest";
+    test::AgentRequestFiles files;
+    files.preferences.set("agentRequireApproval", JSONValue(false));
+    files.preferences.set("agentCreateWorkspaces", JSONValue("allow"));
+    const std::unique_ptr<AppStore> store = files.store(Workspace{});
+    store->watchAgentWorkspaces();
+    QTest::qWait(200); // the watch is listening
+
+    McpServer agent(std::nullopt, true);
+    ASSERT_TRUE(agent.started("Helper"));
+    const auto [refused, made] = agent.tool("create_workspace", R"({"name":"Quick Books"})");
+    ASSERT_FALSE(refused) << made;
+    EXPECT_NE(made.find("created"), std::string::npos) << made;
+    QTRY_VERIFY_WITH_TIMEOUT(store->toast().has_value(), 10000);
+    EXPECT_EQ(store->toast()->text, QStringLiteral("Helper created “Quick Books”"));
+    EXPECT_EQ(store->toast()->symbol, QStringLiteral("sparkles"));
+    EXPECT_EQ(store->toast()->actionTitle, QStringLiteral("Open"));
+    // The recent list was read again: the new books are in it.
+    const std::filesystem::path file = test::AgentRequestFiles::documents() / "Kelvo" / "Quick Books.kelvo";
+    EXPECT_NE(std::find(store->recentPaths().begin(), store->recentPaths().end(), file.string()),
+              store->recentPaths().end());
+    test::sayChildOutcome();
+}
+
+TEST(EndToEndBusTest, BooksMadeAtOnceReachTheWindowOverThePrivateBus) {
+    const QString runner = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+    if (runner.isEmpty())
+        GTEST_SKIP() << "dbus-run-session is not installed (package dbus-daemon; scripts/bootstrap installs it)";
+    test::expectChildPasses(QStringLiteral("EndToEndOnTheBus.BooksAnAgentMakesAtOnceAreOfferedToOpen"),
+                            {{"KELVO_AGENT_BUS_CHILD", "1"}, {"KELVO_PRIVATE_SESSION_BUS", "1"}},
+                            {runner, QStringLiteral("--")});
+}
+
+} // namespace
+} // namespace kelvo::agent_end_to_end_test

@@ -1,0 +1,171 @@
+// The words the store's group for agents' requests gives the user, the store's discard of a
+// proposal and its new quote, and the shared setup proposal fixture.
+#include <gtest/gtest.h>
+
+#include "app/services/AgentAreaText.h"
+#include "app/services/BooksLanguage.h"
+#include "app/snapshot/SnapshotData.h"
+#include "app/store/AppStore.h"
+#include "core/preferences/Preferences.h"
+#include "core/setup/ProposalError.h"
+#include "core/setup/Proposals.h"
+#include "support/TempFolder.h"
+#include "support/Values.h"
+
+namespace kelvo::agent_texts_test {
+namespace {
+
+using test::day;
+
+TEST(AgentTextsTest, PendingArgumentsShowDatesAndNumbersAndLeaveOtherTexts) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"2025-03-01", "Mar 1, 2025"},
+        {"1500", "1,500"},
+        {"1234.5", "1,234.50"},
+        {"1234.567", "1,234.57"},
+        {"-20", "\u221220"},
+        {"0012345678", "12,345,678"}, // ten digits are no date
+        {"2025-03", "2025-03"},
+        {"12-5", "12-5"},
+        {"2025-13-01", "2025-13-01"},
+        {"ACME", "ACME"},
+        {"", ""},
+        {".", "."},
+        {"1.2.3", "1.2.3"},
+        {"1e3", "1e3"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(pendingArgument(text), shown) << text;
+
+    PendingChange change;
+    change.summary = "Record a payment of %@ on %@";
+    change.arguments = {"1500", "2025-03-01"};
+    EXPECT_EQ(pendingTitle(change), QStringLiteral("Record a payment of 1,500 on Mar 1, 2025"));
+}
+
+TEST(AgentTextsTest, ProposalErrorsAreWordedForTheUser) {
+    const LocalDate opening = day("2024-12-31");
+    const std::vector<std::pair<ProposalError, QString>> cases = {
+        {ProposalError::unknownAccount("9999"),
+         QStringLiteral("No account with code 9999, and the proposal doesn’t add one.")},
+        {ProposalError::incompleteAccount("4100"),
+         QStringLiteral("New account 4100 needs a name and a type (asset, liability, equity, income or expense).")},
+        {ProposalError::unknownTaxAccount("VAT"),
+         QStringLiteral("Tax code VAT needs a liability account for the tax (payable_account_code).")},
+        {ProposalError::openingInClosedPeriod(opening, day("2025-03-31")),
+         QStringLiteral("Opening balances on Dec 31, 2024 are in a closed period (closed through Mar 31, 2025).")},
+        {ProposalError::entriesBeforeOpening(opening, {"JE-1"}),
+         QStringLiteral("Opening balances on Dec 31, 2024 must come before every other entry, but JE-1 is dated on or "
+                        "before it.")},
+        {ProposalError::entriesBeforeOpening(opening, {"JE-1", "JE-2", "JE-3", "JE-4", "JE-5", "JE-6", "JE-7"}),
+         QStringLiteral("Opening balances on Dec 31, 2024 must come before every other entry, but JE-1, JE-2, JE-3, "
+                        "JE-4, JE-5 are dated on or before it.")},
+        {ProposalError::noRate(CurrencyCode::eur(), opening),
+         QStringLiteral("No EUR rate for Dec 31, 2024. Add one to rates or give the line a rate.")},
+        {ProposalError::badFiscalMonth(13), QStringLiteral("The fiscal year can’t start in month 13; use 1–12.")},
+        {ProposalError::noOpeningDate(), QStringLiteral("Opening balances need a date: the day before the books start.")},
+    };
+    for (const auto& [error, text] : cases) EXPECT_EQ(proposalErrorText(error), text) << error.what();
+    EXPECT_FALSE(proposalErrorText(std::nullopt));
+}
+
+TEST(AgentTextsTest, EveryAreaHasATitleAndADetailInItsOrder) {
+    ASSERT_EQ(AgentAreaText::rows().size(), 10U);
+    for (std::size_t i = 0; i < AgentAreaText::rows().size(); ++i)
+        EXPECT_EQ(static_cast<std::size_t>(AgentAreaText::rows()[i].area), i);
+    EXPECT_STREQ(AgentAreaText::title(AgentArea::settings), "Accounts & settings");
+    EXPECT_STREQ(AgentAreaText::detail(AgentArea::reconciliation),
+                 "Tick statement lines against the books; finishing needs Allow");
+}
+
+// A store over `books` in memory.
+struct StoreOn {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    std::unique_ptr<AppStore> store;
+    explicit StoreOn(Workspace books) {
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        store = std::make_unique<AppStore>(std::move(books), std::nullopt, options);
+    }
+};
+
+TEST(AgentTextsTest, DiscardingAProposalNotesItOnceAndRecordsNoChange) {
+    Workspace books;
+    AgentProposal first = SnapshotData::kopiProposal();
+    AgentProposal second = SnapshotData::kopiProposal();
+    second.agent = "Codex";
+    AgentProposal third = SnapshotData::kopiProposal();
+    third.agent = "Cursor";
+    for (const AgentProposal& each : {first, second, third}) (void)propose(books, each);
+    StoreOn s(books);
+    s.store->discardProposal(second.id);
+    s.store->discardProposal(second.id);
+    const Workspace& after = s.store->workspace();
+    ASSERT_EQ(after.proposals.size(), 2U);
+    EXPECT_EQ(after.proposals[0].id, first.id);
+    EXPECT_EQ(after.proposals[1].id, third.id);
+    ASSERT_EQ(after.proposalOutcomes.size(), 1U);
+    EXPECT_EQ(after.proposalOutcomes[0].id, second.id);
+    EXPECT_EQ(after.proposalOutcomes[0].agent, "Codex");
+    EXPECT_EQ(after.proposalOutcomes[0].note, second.note);
+    EXPECT_EQ(after.proposalOutcomes[0].result, ProposalOutcome::Result::discarded);
+    EXPECT_TRUE(after.history.empty());
+    EXPECT_FALSE(s.store->toast());
+}
+
+TEST(AgentTextsTest, ANewQuoteIsValidForThirtyDays) {
+    Workspace books;
+    books.reporting = CurrencyCode::eur();
+    StoreOn s(books);
+    s.store->setToday(day("2025-01-31"));
+    const BusinessDocument quote = s.store->newQuote();
+    EXPECT_EQ(quote.issueDate, day("2025-01-31"));
+    EXPECT_EQ(quote.dueDate, day("2025-03-02"));
+    EXPECT_EQ(quote.currency, CurrencyCode::eur());
+    EXPECT_EQ(quote.quoteStatus, QuoteStatus::open);
+    EXPECT_EQ(quote.status, DocumentStatus::draft);
+    EXPECT_FALSE(quote.contactID);
+    EXPECT_TRUE(quote.lines.empty());
+    EXPECT_FALSE(quote.number.empty());
+    EXPECT_TRUE(s.store->workspace().documents.empty());
+}
+
+TEST(AgentTextsTest, TheCoffeeProposalIsTheSameAtEveryReadButItsIdAndTime) {
+    const AgentProposal a = SnapshotData::kopiProposal();
+    AgentProposal b = SnapshotData::kopiProposal();
+    EXPECT_NE(a.id, b.id);
+    b.id = a.id;
+    b.created = a.created;
+    EXPECT_EQ(a, b);
+    EXPECT_FALSE(a.isEmpty());
+    ASSERT_EQ(a.accounts.size(), 9U);
+    EXPECT_EQ(a.accounts[0].code, "1010");
+    EXPECT_EQ(a.accounts[0].name->size(), 13U);
+    EXPECT_FALSE(a.accounts[0].type || a.accounts[0].group || a.accounts[0].isBank || a.accounts[0].currencies ||
+                 a.accounts[0].archive || a.accounts[0].newCode);
+    EXPECT_EQ(a.accounts[1].name->size(), 15U);
+    EXPECT_EQ(a.accounts[8].code, "6800");
+    EXPECT_FALSE(a.accounts[8].name || a.accounts[8].type);
+    EXPECT_EQ(a.accounts[8].archive, true);
+    ASSERT_TRUE(a.openingBalances);
+    EXPECT_EQ(a.openingBalances->date, day("2025-12-31"));
+    EXPECT_FALSE(a.openingBalances->balancingAccountCode);
+    ASSERT_EQ(a.openingBalances->lines.size(), 8U);
+    EXPECT_EQ(a.openingBalances->lines[7].accountCode, "3000");
+    ASSERT_EQ(a.contacts.size(), 4U);
+    EXPECT_EQ(a.contacts[0].name.size(), 15U);
+    EXPECT_EQ(a.contacts[0].email->size(), 16U);
+    EXPECT_EQ(a.contacts[1].email->size(), 19U);
+    EXPECT_EQ(a.contacts[2].email->size(), 23U);
+    EXPECT_FALSE(a.contacts[3].email || a.contacts[3].taxID);
+    ASSERT_EQ(a.taxCodes.size(), 1U);
+    EXPECT_EQ(a.taxCodes[0].rate, *Decimal::parse("0.11"));
+    EXPECT_EQ(a.profile->legalName->size(), 24U);
+    EXPECT_FALSE(a.profile->address || a.profile->showTaxID);
+    EXPECT_EQ(a.settings->incomeTaxRate, *Decimal::parse("0.22"));
+    EXPECT_FALSE(a.settings->fiscalYearStartMonth);
+    EXPECT_TRUE(a.rates.empty());
+}
+
+} // namespace
+} // namespace kelvo::agent_texts_test

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "app/views/recurring/model/RecurringActions.h"
+#include "app/views/recurring/model/RecurringEditorForm.h"
+#include "app/views/recurring/model/RecurringPanelModel.h"
+#include "app/views/recurring/model/RecurringPage.h"
+#include "support/RecurringBooks.h"
+#include "tests/app/views/recurring/RecurringTestBooks.h"
+
+namespace kelvo::recurring_actions_test {
+namespace {
+
+using namespace recurring_test;
+
+std::vector<QString> titles(const std::vector<RecurringMenuItem>& items) {
+    std::vector<QString> shown;
+    for (const RecurringMenuItem& item : items) shown.push_back(item.title.section(QStringLiteral(" · "), 0, 0));
+    return shown;
+}
+
+const RecurringItem& stored(const AppStore& store, const Uuid& id) { return test::storedItem(store.workspace(), id); }
+
+TEST(RecurringActionsTest, MenusFollowTheItemsState) {
+    Books books;
+    RecurringItem paused = books.item("Paused", books.rent, books.bank);
+    paused.isPaused = true;
+    save(books.b.books, paused);
+    RecurringItem reminder = books.item("Reminder", books.rent, books.bank);
+    reminder.dueAction = DueAction::remind;
+    save(books.b.books, reminder);
+    RecurringItem ended = books.item("Ended", books.rent, books.bank, "1", frequency::Monthly{1}, "2025-01-01", "2025-06-30");
+    ended.end = day("2025-06-30");
+    save(books.b.books, ended);
+    StoreFixture fixture;
+    AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+    using V = std::vector<QString>;
+    EXPECT_EQ(titles(RecurringActions(store, paused).menuItems(true)), (V{"Edit…", "Duplicate", "Resume", "Delete…"}));
+    EXPECT_EQ(titles(RecurringActions(store, reminder).menuItems(false)),
+              (V{"Skip next", "Duplicate", "Pause", "End now…", "Delete…"}));
+    EXPECT_EQ(titles(RecurringActions(store, ended).menuItems(true)), (V{"Edit…", "Duplicate", "Delete…"}));
+}
+
+TEST(RecurringActionsTest, ResumingPassesOverThePausedMonthsAndCreateNowMakesTheNextRun) {
+    Books books;
+    RecurringItem item = books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-02-28");
+    item.isPaused = true;
+    save(books.b.books, item);
+    StoreFixture fixture;
+    AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+    RecurringActions(store, item).setPaused(false);
+    EXPECT_EQ(stored(store, item.id).generatedThrough, day("2026-06-15"));
+    EXPECT_FALSE(stored(store, item.id).isPaused);
+    EXPECT_TRUE(dueRuns(store.workspace(), stored(store, item.id), day("2026-06-15")).empty());
+    std::optional<RecurringRun> made;
+    RecurringActions(store, stored(store, item.id), [&](const RecurringRun& run) { made = run; }).createNow();
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->entries.size(), 1U);
+    EXPECT_EQ(made->entries[0].date, day("2026-07-01"));
+    EXPECT_EQ(stored(store, item.id).generatedThrough, day("2026-07-01"));
+}
+
+TEST(RecurringActionsTest, DuplicatesStartAtTheNextRunWithTheRunsStillToCome) {
+    Books books;
+    RecurringItem item = books.item("Lease", books.rent, books.bank, "100", frequency::Monthly{3}, "2026-01-03", "2026-05-03");
+    item.times = 12;
+    item.end = day("2026-01-31");
+    save(books.b.books, item);
+    StoreFixture fixture;
+    AppStore& store = fixture.over(books.b.books, day("2026-05-20"));
+    const RecurringItem copy = RecurringActions(store, item).duplicated();
+    EXPECT_NE(copy.id, item.id);
+    EXPECT_EQ(copy.name, "Lease (copy)");
+    EXPECT_EQ(copy.times, 7);
+    EXPECT_FALSE(copy.end);
+    EXPECT_FALSE(copy.generatedThrough);
+}
+
+TEST(RecurringActionsTest, DeletingAsksWithTheMessageOfWhatTheItemMade) {
+    Books books;
+    RecurringItem item = books.item("Rent", books.rent, books.bank);
+    StoreFixture fixture;
+    AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+    bool deleted = false;
+    RecurringActions(store, item, {}, [&] { deleted = true; }).remove();
+    ASSERT_TRUE(store.confirmation());
+    EXPECT_EQ(store.confirmation()->message, QStringLiteral("Its future dates leave the calendar and forecast."));
+    EXPECT_FALSE(store.confirmation()->secondary);
+    store.confirmation()->action();
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(store.workspace().recurring.empty());
+}
+
+TEST(RecurringActionsTest, DraftsOfANoticeOpenTheEarliestStillADraft) {
+    Books books;
+    const JournalEntry later = books.b.post("2026-05-01", {{books.rent, "10", "0"}, {books.bank, "0", "10"}}, EntryStatus::draft);
+    const JournalEntry earlier = books.b.post("2026-03-01", {{books.rent, "10", "0"}, {books.bank, "0", "10"}}, EntryStatus::draft);
+    StoreFixture fixture;
+    AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+    RecurringNavigation::openDrafts(store, {later.id, earlier.id});
+    EXPECT_EQ(store.screen(), Screen::transactions);
+    EXPECT_EQ(store.selectedEntryID(), earlier.id);
+}
+
+TEST(RecurringPanelTest, PanelsTellStateFactsAndButtons) {
+    Books books;
+    RecurringItem due = books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-03-31");
+    RecurringItem limited = books.item("Lease", books.rent, books.bank, "10", frequency::Monthly{3}, "2026-01-03", "2026-04-03");
+    limited.times = 12;
+    save(books.b.books, limited);
+    const RecurringBasis basis(books.b.books, day("2026-04-20"));
+    const std::vector<Uuid> order = {due.id, limited.id};
+    const RecurringPanelView rent = RecurringPanelModel::panel(basis, *basis.facts(due.id), order);
+    EXPECT_EQ(rent.amount, QStringLiteral("$100.00"));
+    EXPECT_EQ(rent.status.text, QStringLiteral("Due · since Wed, Apr 1"));
+    EXPECT_FALSE(rent.previous);
+    EXPECT_EQ(rent.next, limited.id);
+    ASSERT_EQ(rent.buttons.size(), 2U);
+    EXPECT_EQ(rent.buttons[1].title, QStringLiteral("Create 1"));
+    EXPECT_TRUE(rent.menuIncludesEdit);
+    EXPECT_FALSE(rent.showsSkipNext);
+    const RecurringPanelView lease = RecurringPanelModel::panel(basis, *basis.facts(limited.id), order);
+    EXPECT_EQ(lease.facts[1].value, QStringLiteral("After 12 times · 8 left"));
+    ASSERT_TRUE(lease.nextRuns);
+    EXPECT_EQ((*lease.nextRuns)[0].note, QStringLiteral("5th of 12"));
+    EXPECT_TRUE(lease.showsSkipNext);
+    EXPECT_EQ(lease.madeEmpty, QStringLiteral("Nothing made yet. The first will be on Sun, May 3, 2026."));
+}
+
+TEST(RecurringEditorFormTest, ANewFormStartsTomorrowAndNamesWhatIsMissing) {
+    Books books;
+    const RecurringEditorForm form = RecurringEditorForm::open(std::nullopt, CurrencyCode::usd(), day("2026-06-15"));
+    EXPECT_EQ(form.start, day("2026-06-16"));
+    EXPECT_EQ(form.day, 16);
+    EXPECT_EQ(form.endDate, day("2027-06-15"));
+    EXPECT_EQ(form.title(books.b.books), QStringLiteral("New recurring"));
+    EXPECT_EQ(form.missingLine(books.b.books),
+              QStringLiteral("Add a name, an amount, the account it’s for and the account it’s paid from to save."));
+    EXPECT_EQ(form.firstMissing(), "debit");
+    RecurringEditorForm same = form;
+    same.debitID = same.creditID = books.rent.id;
+    EXPECT_EQ(same.missingLine(books.b.books), QStringLiteral("The two accounts must be different to save."));
+}
+
+TEST(RecurringEditorFormTest, IntervalsAndTimesReadAsWholeNumbersInRange) {
+    RecurringEditorForm form;
+    const std::vector<std::pair<const char*, std::optional<std::int64_t>>> cases = {
+        {"1", 1}, {"366", 366}, {"+3", 3}, {"0", std::nullopt}, {"367", std::nullopt}, {"1.5", std::nullopt},
+        {"", std::nullopt}, {" 2", std::nullopt}, {"abc", std::nullopt}};
+    for (const auto& [typed, expected] : cases) {
+        SCOPED_TRACE(typed);
+        form.every = typed;
+        EXPECT_EQ(form.everyN(), expected);
+    }
+    EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12a4"), 3), QStringLiteral("124"));
+    EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12345"), 4), QStringLiteral("1234"));
+}
+
+TEST(RecurringEditorFormTest, SchedulesRoundTripAndAQuarterlyTurnsMonthlyWhenChanged) {
+    Books books;
+    RecurringItem quarterly = books.item("Insurance", books.rent, books.bank, "300", frequency::Quarterly{2, 15}, "2026-02-15");
+    RecurringItem monthly = books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{31}, "2026-01-31");
+    const LocalDate today = day("2026-01-10");
+    RecurringEditorForm form = RecurringEditorForm::open(quarterly, CurrencyCode::usd(), today);
+    EXPECT_EQ(form.every, "3");
+    EXPECT_EQ(form.month, 2);
+    std::optional<RecurringItem> built = form.built(books.b.books, today);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->frequency, Frequency(frequency::Quarterly{2, 15}));
+    EXPECT_FALSE(built->interval);
+    form.every = "6";
+    built = form.built(books.b.books, today);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->frequency, Frequency(frequency::Monthly{15}));
+    EXPECT_EQ(built->interval, 6);
+    form = RecurringEditorForm::open(monthly, CurrencyCode::usd(), today);
+    built = form.built(books.b.books, today);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->frequency, Frequency(frequency::Monthly{31}));
+    EXPECT_FALSE(built->interval);
+    EXPECT_EQ(*built, monthly);
+}
+
+TEST(RecurringEditorFormTest, ARunningItemWithANewScheduleStartsAfreshFromTomorrow) {
+    Books books;
+    RecurringItem item = books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-03-01");
+    item.times = 12;
+    save(books.b.books, item);
+    const LocalDate today = day("2026-03-15");
+    RecurringEditorForm form = RecurringEditorForm::open(item, CurrencyCode::usd(), today);
+    form.every = "2";
+    const std::optional<RecurringItem> built = form.built(books.b.books, today);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->start, day("2026-03-16"));
+    EXPECT_EQ(built->generatedThrough, today);
+    EXPECT_EQ(built->times, 9);
+    EXPECT_EQ(form.title(books.b.books), QStringLiteral("Edit “Rent”"));
+}
+
+TEST(RecurringEditorFormTest, SwitchingKindsCarriesTheTypedValues) {
+    Books books;
+    RecurringEditorForm form = RecurringEditorForm::open(std::nullopt, CurrencyCode::usd(), day("2026-06-15"));
+    form.name = "Hosting";
+    form.amount = "45.00";
+    form.debitID = books.software.id;
+    form.creditID = books.bank.id;
+    form.makes = RecurringEditorForm::Makes::bill;
+    form.carryOver(RecurringEditorForm::Makes::entry, RecurringEditorForm::Makes::bill, books.b.books);
+    ASSERT_EQ(form.lines.size(), 1U);
+    EXPECT_EQ(form.lines[0].description, "Hosting");
+    EXPECT_EQ(form.lines[0].price, "45.00");
+    EXPECT_EQ(form.lines[0].accountID, books.software.id);
+    form.varies = true;
+    form.makes = RecurringEditorForm::Makes::invoice;
+    form.carryOver(RecurringEditorForm::Makes::bill, RecurringEditorForm::Makes::invoice, books.b.books);
+    EXPECT_FALSE(form.varies);
+    // Books without a receivable account build no invoice, and say nothing is missing.
+    const Contact client(Uuid::random(), "Acme", Contact::Kind::customer);
+    books.b.books.contacts.append(client);
+    form.contactID = client.id;
+    EXPECT_FALSE(form.built(books.b.books, day("2026-06-15")));
+    EXPECT_FALSE(form.missingLine(books.b.books));
+    form.amount.clear();
+    form.makes = RecurringEditorForm::Makes::entry;
+    form.carryOver(RecurringEditorForm::Makes::invoice, RecurringEditorForm::Makes::entry, books.b.books);
+    EXPECT_EQ(form.amount, "45.00");
+}
+
+TEST(RecurringEditorFormTest, SavingIsOneStepAndARefusalKeepsWhatWasTyped) {
+    Books books;
+    StoreFixture fixture;
+    AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+    RecurringEditorForm form = RecurringEditorForm::open(std::nullopt, CurrencyCode::usd(), store.today());
+    form.name = "Rent";
+    form.amount = "1,200.00";
+    form.debitID = books.rent.id;
+    form.creditID = books.bank.id;
+    const std::optional<RecurringItem> built = form.built(store.workspace(), store.today());
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->amount.amount, dec("1200"));
+    EXPECT_EQ(built->generatedThrough, day("2026-06-15"));
+    const AnalyticsBooks analytics(store.workspace());
+    EXPECT_EQ(form.infoLine(store.workspace(), store.today(), analytics), QStringLiteral("Each run $1,200.00"));
+    EXPECT_TRUE(store.perform(QStringLiteral("Couldn’t save"), [&](Workspace& b) { save(b, *built); }));
+    EXPECT_EQ(store.workspace().recurring.size(), 1U);
+}
+
+} // namespace
+} // namespace kelvo::recurring_actions_test

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "app/views/recurring/model/RecurringRunNotice.h"
+#include "app/views/recurring/model/RecurringWording.h"
+#include "support/JournalRecords.h"
+
+namespace kelvo::recurring_wording_test {
+namespace {
+
+using namespace test;
+using namespace RecurringWording;
+
+RecurringItem scheduled(Frequency frequency, std::optional<std::int64_t> interval, ShiftRule shift = ShiftRule::none) {
+    RecurringItem item;
+    item.frequency = frequency;
+    item.interval = interval;
+    item.shift = shift;
+    return item;
+}
+
+TEST(RecurringWordingTest, SchedulesReadAsTitlesRulesAndSentences) {
+    struct Case {
+        const char* name;
+        RecurringItem item;
+        const char* title;
+        const char* rule;
+        const char* sentence;
+    };
+    const std::vector<Case> cases = {
+        {"weekly", scheduled(frequency::Weekly{2}, std::nullopt), "Weekly", "Weekly, Monday", "Weekly on Monday"},
+        {"weekly every 0", scheduled(frequency::Weekly{2}, 0), "Weekly", "Weekly, Monday", "Weekly on Monday"},
+        {"every 2 weeks", scheduled(frequency::Weekly{6}, 2), "Every 2 weeks", "Every 2 weeks, Friday",
+         "Every 2 weeks on Friday"},
+        {"every 3 weeks", scheduled(frequency::Weekly{6}, 3), "Every 3 weeks", "Every 3 weeks, Friday",
+         "Every 3 weeks on Friday"},
+        {"monthly every 3", scheduled(frequency::Monthly{15}, 3), "Quarterly", "Every 3 months on the 15th",
+         "Every 3 months on the 15th"},
+        {"quarterly every 2", scheduled(frequency::Quarterly{1, 3}, 2), "Every 6 months", "Every 6 months on the 3rd",
+         "Every 6 months on the 3rd"},
+        {"quarterly", scheduled(frequency::Quarterly{1, 22}, std::nullopt), "Quarterly", "Every 3 months on the 22nd",
+         "Every 3 months on the 22nd"},
+        {"yearly 29 February", scheduled(frequency::Yearly{2, 29}, std::nullopt), "Yearly", "Yearly on Feb 28",
+         "Yearly on Feb 28"},
+        {"every 5 days", scheduled(frequency::Daily{}, 5), "Every 5 days", "Every 5 days", "Every 5 days"},
+        {"weekly friday before", scheduled(frequency::Weekly{2}, std::nullopt, ShiftRule::previousBusinessDay), "Weekly",
+         "Weekly, Monday", "Weekly on Monday · weekend: Friday before"},
+        {"monthly monday after", scheduled(frequency::Monthly{11}, std::nullopt, ShiftRule::nextBusinessDay), "Monthly",
+         "Monthly on the 11th", "Monthly on the 11th · weekend: Monday after"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(scheduleTitle(c.item), QString::fromUtf8(c.title));
+        EXPECT_EQ(ruleLine(c.item), QString::fromUtf8(c.rule));
+        EXPECT_EQ(ruleSentence(c.item), QString::fromUtf8(c.sentence));
+    }
+}
+
+TEST(RecurringWordingTest, WhatAnItemMakesGoesByTemplateThenReminderThenTransfer) {
+    RecurringItem item;
+    EXPECT_EQ(makes(item, false), RecurringMakes::entry);
+    EXPECT_EQ(makes(item, true), RecurringMakes::transfer);
+    item.dueAction = DueAction::remind;
+    EXPECT_EQ(makes(item, true), RecurringMakes::reminder);
+    item.invoice = RepeatingInvoice::make(DocumentKind::bill, std::nullopt, {}, 30, {}, {}, {});
+    EXPECT_EQ(makes(item, true), RecurringMakes::bill);
+    EXPECT_EQ(makesTitle(RecurringMakes::bill), QStringLiteral("Repeating bill"));
+    item.invoice = RepeatingInvoice::make(std::nullopt, std::nullopt, {}, 30, {}, {}, {});
+    EXPECT_EQ(makes(item, false), RecurringMakes::invoice);
+}
+
+TEST(RecurringWordingTest, KindFiltersReadOnlyTheirExactNames) {
+    EXPECT_EQ(kindFilter("bills"), RecurringKindFilter::bills);
+    EXPECT_EQ(kindFilter("entriesOut"), RecurringKindFilter::entriesOut);
+    EXPECT_FALSE(kindFilter("Bills"));
+    EXPECT_FALSE(kindFilter("entriesout"));
+    EXPECT_FALSE(kindFilter(""));
+    EXPECT_TRUE(showsIncoming(RecurringKindFilter::invoices));
+    EXPECT_FALSE(showsOutgoing(RecurringKindFilter::invoices));
+    EXPECT_FALSE(showsIncoming(RecurringKindFilter::transfers));
+    EXPECT_FALSE(showsOutgoing(RecurringKindFilter::transfers));
+}
+
+TEST(RecurringWordingTest, AgesCountCalendarDaysFromToday) {
+    const LocalDate today = day("2026-12-31");
+    EXPECT_EQ(age(today, today), QStringLiteral("today"));
+    EXPECT_EQ(age(day("2027-01-01"), today), QStringLiteral("in 1 d"));
+    EXPECT_EQ(age(day("2026-12-30"), today), QStringLiteral("1 d ago"));
+}
+
+TEST(RecurringWordingTest, ListsJoinWithCommasAndAFinalAnd) {
+    EXPECT_EQ(joinedList({QStringLiteral("a")}), QStringLiteral("a"));
+    EXPECT_EQ(joinedList({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a and b"));
+    EXPECT_EQ(joinedList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}), QStringLiteral("a, b and c"));
+}
+
+JournalEntry entryWith(EntryStatus status) {
+    JournalEntry entry;
+    entry.id = Uuid::random();
+    entry.status = status;
+    return entry;
+}
+
+TEST(RecurringRunNoticeTest, SaysWhatWasMadeInOneSentence) {
+    RecurringRun run;
+    run.entries = {entryWith(EntryStatus::draft), entryWith(EntryStatus::draft), entryWith(EntryStatus::posted)};
+    BusinessDocument invoice;
+    invoice.id = Uuid::random();
+    invoice.number = "INV-0042";
+    invoice.status = DocumentStatus::issued;
+    run.invoices = {invoice};
+    const RecurringRunNotice notice = RecurringRunNotice::of(run);
+    EXPECT_EQ(notice.text(),
+              QStringLiteral("Made 4: 2 draft entries to confirm, 1 entry recorded and invoice INV-0042, issued."));
+    BusinessDocument draft;
+    draft.id = Uuid::random();
+    draft.status = DocumentStatus::draft;
+    RecurringRun drafts;
+    drafts.invoices = {draft};
+    EXPECT_EQ(RecurringRunNotice::of(drafts).text(), QStringLiteral("Made 1: invoice Draft, draft."));
+    EXPECT_EQ(RecurringRunNotice::of(RecurringRun{}).text(),
+              QStringLiteral("Nothing was made: every date is in a closed period."));
+}
+
+TEST(RecurringRunNoticeTest, NoticesAreEqualByWhatTheyMadeNotByNumbers) {
+    RecurringRun run;
+    BusinessDocument invoice;
+    invoice.id = Uuid::random();
+    invoice.number = "INV-1";
+    run.invoices = {invoice};
+    RecurringRunNotice a = RecurringRunNotice::of(run);
+    RecurringRunNotice b = a;
+    b.documents[0].number = "INV-2";
+    b.documents[0].issued = true;
+    EXPECT_EQ(a, b);
+    b.documents[0].id = Uuid::random();
+    EXPECT_FALSE(a == b);
+}
+
+} // namespace
+} // namespace kelvo::recurring_wording_test
