@@ -8,6 +8,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/store/AppStore.h"
 #include "app/views/chat/ChatPanel.h"
 #include "app/views/chat/ResultCards.h"
@@ -89,11 +90,7 @@ std::unique_ptr<AgentChat> freshChat(const std::string& mode) {
     return std::make_unique<AgentChat>(std::move(options));
 }
 
-AgentChat& shown() {
-    if (shownChat) return *shownChat;
-    static const std::unique_ptr<AgentChat> own = freshChat();
-    return *own;
-}
+AgentChat& shown() { return shownChat ? *shownChat : snapshotChat(); }
 
 void show(AgentChat* chat) { shownChat = chat; }
 

@@ -28,8 +28,8 @@ namespace Snapshot::ChatShots {
 /// with the back end Claude Code, the chat mode `mode` and both agent programs found.
 [[nodiscard]] std::unique_ptr<AgentChat> freshChat(const std::string& mode = "approve");
 
-/// The chat the main window's panel shows: the one set with `show`, else one fresh chat kept for
-/// the run.
+/// The chat the main window's panel shows: the one set with `show`, else the run's own chat of
+/// the settings screens (which keeps nothing in a scratch folder).
 [[nodiscard]] AgentChat& shown();
 /// Makes `chat` the one the main window's panel shows (none: the run's own); the caller keeps
 /// it alive while it is shown.
