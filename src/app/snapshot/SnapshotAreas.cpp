@@ -14,9 +14,11 @@
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
+#include "app/snapshot/overview/OverviewStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -41,7 +43,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},
     {"reports"},
-    {"taxes"},
+    {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books"},
     {"settings-money"},
     {"settings-app", &renderProviderStates},
@@ -51,7 +53,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"ai-chat", &renderAIChatStates, &renderAIChatStress},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},
-    {"overview-chart"},
+    {"overview-chart", &renderOverviewChartHover},
     {"recurring-live", &renderRecurringLive, &renderRecurringLive},
     {"banking-live"},
     {"investments-live"},
@@ -59,7 +61,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"chart-of-accounts-live", &renderChartLive, &renderChartLive},
     {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
     {"reconciliation-live"},
-    {"taxes-live"},
+    {"taxes-live", &renderTaxesLive, &renderTaxesLive},
     {"reports-live"},
     {"shared-dates"},
     {"invoice-paper", &renderInvoicePaperStates},
