@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ai/AIKeyring.h"
 #include "app/views/chat/model/CardLayout.h"
 #include "app/views/chat/model/ComposerModel.h"
 #include "app/views/chat/model/HistoryModel.h"
 #include "app/views/chat/model/LimitModel.h"
 #include "app/views/chat/model/MessageModel.h"
+#include "core/platform/Clock.h"
+#include "core/preferences/Preferences.h"
+#include "core/provider/AICatalog.h"
+#include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {
@@ -154,6 +159,59 @@ TEST(ChatLimitModel, UsageBar) {
     EXPECT_DOUBLE_EQ(LimitCardModel::fillWidth(0, 200), 2);
     EXPECT_DOUBLE_EQ(LimitCardModel::fillWidth(3, 200), 200);
     EXPECT_DOUBLE_EQ(LimitCardModel::fillWidth(-1, 200), 2);
+}
+
+// Two keys with monthly limits; the first is used up.
+struct LimitedKeys {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    MemoryKeyring keyring;
+    AIProviderStore providers{preferences, folder / "data", keyring};
+    AIProvider anthropic{Uuid::random(), AIProviderKind::anthropic, std::nullopt, std::nullopt,
+                         AICatalog::defaults(AIProviderKind::anthropic), 20, "…abcd"};
+    AIProvider openai{Uuid::random(), AIProviderKind::openai, std::nullopt, std::nullopt,
+                      AICatalog::defaults(AIProviderKind::openai), 50, "…wxyz"};
+    double now = Clock::now();
+
+    LimitedKeys() {
+        EXPECT_EQ(providers.save(anthropic, "sk-a"), std::nullopt);
+        EXPECT_EQ(providers.save(openai, "sk-o"), std::nullopt);
+        spend(anthropic, 25);
+    }
+    void spend(const AIProvider& provider, double dollars) {
+        AIUsageRecord record;
+        record.date = now;
+        record.source = provider.id.toString();
+        record.cost = dollars;
+        record.messages = 1;
+        providers.record(record);
+    }
+};
+
+TEST(ChatLimitModel, TheCardOffersAnotherKeyThenAnAppThenNothing) {
+    LimitedKeys f;
+    const auto none = [](AgentBackend) { return false; };
+    const auto claude = [](AgentBackend backend) { return backend == AgentBackend::claudeCode; };
+    const std::optional<LimitCardModel::Card> card = LimitCardModel::card(f.providers, f.anthropic.id, false, f.now, none);
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->title, QStringLiteral("Anthropic’s monthly limit reached"));
+    EXPECT_EQ(card->explanation, QStringLiteral("This key has used US$25.00 of its US$20.00 limit this month. Nothing was "
+                                                "sent, and nothing in your books changed."));
+    EXPECT_DOUBLE_EQ(card->used, 1);
+    ASSERT_TRUE(card->change.has_value());
+    EXPECT_EQ(card->change->title, QStringLiteral("Use OpenAI instead"));
+    EXPECT_EQ(card->change->backend, AgentBackend::api);
+    EXPECT_TRUE(card->change->model.has_value());
+
+    // The other key used up too: an agent program found on this computer, else no switch.
+    f.spend(f.openai, 50);
+    const std::optional<LimitCardModel::Card> app = LimitCardModel::card(f.providers, f.anthropic.id, true, f.now, claude);
+    ASSERT_TRUE(app && app->change);
+    EXPECT_EQ(app->change->backend, AgentBackend::claudeCode);
+    EXPECT_EQ(app->change->model, std::nullopt);
+    EXPECT_TRUE(app->explanation.endsWith(QStringLiteral("The reply stopped before its next step.")));
+    EXPECT_FALSE(LimitCardModel::card(f.providers, f.anthropic.id, false, f.now, none)->change.has_value());
+    EXPECT_EQ(LimitCardModel::card(f.providers, Uuid::random(), false, f.now, none), std::nullopt);
 }
 
 TEST(ChatHistoryMenu, GroupsFiltersAndFooter) {
