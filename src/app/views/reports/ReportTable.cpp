@@ -122,7 +122,12 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
     const ReportRowView* shown = row(index);
     if (!shown) return {};
     if (role == idRole) return QString::fromStdString(shown->id);
-    if (role == Qt::ToolTipRole && shown->help) return *shown->help;
+    if (role == Qt::ToolTipRole) {
+        if (shown->help) return *shown->help;
+        // A long name may be cut on its line: the tooltip gives it whole.
+        if (shown->label.name.size() >= 61) return shown->label.name;
+        return {};
+    }
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return shown->label.name;
     return {};
 }
