@@ -33,11 +33,13 @@
 #include "app/views/banking/BankingScreens.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/chat/ChatScreens.h"
 #include "app/views/contacts/ContactsScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/reports/ReportScreens.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
@@ -140,6 +142,7 @@ int main(int argc, char* argv[]) {
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
+    registerReportScreens(services.pages);
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
                          services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],
@@ -158,6 +161,7 @@ int main(int argc, char* argv[]) {
     AgentChat chat;
     registerProviderScreens(services.pages[Screen::settings], services.editors[EditorKind::aiProvider], chat,
                             AIProviderStore::shared());
+    registerChatPanel(services.chatPanel, chat, AIProviderStore::shared(), ChatServices{paperParts.exportPDF, {}, {}});
     services.askAgent = [&chat, &store](const QString& question) {
         store->setChatOpen(true);
         chat.send(question, *store);

@@ -3028,6 +3028,14 @@
         <translation>ربح كل السنوات المالية قبل %@، محسوبًا من الإيرادات والمصروفات · مُدرج في الرصيد الافتتاحي</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>تغيير…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>السنة المالية للدفاتر مضبوطة لتبدأ في الشهر %ld، وهو شهر غير موجود، لذا تُحسب التواريخ المقترحة من %@.</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>العلامة التجارية</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>لغة العميل · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>الوكيل</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>اسأل الوكيل</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>تصدير نسخة…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>مساعدة لهذه الشاشة</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>إخفاء الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>استيراد ودمج…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>استيراد كشف حساب بنكي…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>مساعدة Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>معاملة جديدة…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>مساحة عمل جديدة…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>فتح دفاتر نموذجية جديدة</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>إعادة %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>البحث والأوامر…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>إظهار الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>تبديل مساحة العمل…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>تراجع عن %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>أنشأ %@ «%@»</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ لكل 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>يقترح %@ إعدادًا لـ %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>سعر %@ في %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>مشكلة واحدة يجب إصلاحها</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>الحسابات</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>الحسابات والإعدادات</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>الحسابات والقيود والتقارير والنشاط وجهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>إضافة العلامات التجارية وتغييرها؛ لا يُحذف إلا ما ليس له فواتير</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>إضافة العملاء والموردين وتعديلهم</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>وكلاء ينتظرونك</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>وكيل</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>تطبيق الإعداد</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>موافقة</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>الموافقة على الكل (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>متوازن · سيسجّل التطبيق قيدًا افتتاحيًا واحدًا بتاريخ %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>الأرصدة في %@ · تبدأ الدفاتر في %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>العلامات التجارية</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>تغيّر</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>دليل الحسابات والأرصدة الافتتاحية ورموز الضرائب وبيانات النشاط</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>إنشاؤها وتعديلها وإصدارها وإشعارات دائنة لها وإلغاؤها؛ المدفوعات والمبالغ المستردة</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>رفض</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>رفض %ld تغييرات؟</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>رفض الكل</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>الفرق</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>تجاهل الإعداد المقترح من %@؟</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>الحيازات والصفقات والأسعار وإعادة التقييم في نهاية الشهر</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>نسبة ضريبة الدخل</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>لغة الفواتير</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>دون تغيير</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>الاسم القانوني</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>يحتاج الحساب الجديد %@ إلى اسم ونوع (أصل أو التزام أو حقوق ملكية أو إيراد أو مصروف).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>القيمة الجديدة</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>لا يوجد سعر لـ %@ في %@. أضف سعرًا إلى الأسعار أو أعطِ السطر سعرًا.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>لا يوجد حساب بالرمز %@، والاقتراح لا يضيفه.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>لن يُطبَّق أي شيء منه. سيُبلَّغ %@ بأنه تم تجاهله. تبقى ملفاتك؛ ويمكنك تسليمها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>لن يُنفَّذ أي شيء منها. سيُبلَّغ الوكلاء بأنها رُفضت.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>لا شيء ينتظر.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>تاريخ الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>تحتاج الأرصدة الافتتاحية إلى تاريخ: اليوم السابق لبدء الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>تقع الأرصدة الافتتاحية في %@ ضمن فترة مقفلة (مقفلة حتى %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخة في ذلك اليوم أو قبله.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخ في ذلك اليوم أو قبله.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>تبقى الحسابات الأخرى الموجودة في الدفاتر كما هي: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>التخطيط</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>معاينة · لا يُسجَّل شيء حتى تطبّقه. التطبيق تغيير واحد منسوب إلى %@، ويمكنك التراجع عنه من النشاط.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>الملف التعريفي</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>النسبة</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>قراءة الدفاتر والتقارير</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>تسجيل المعاملات واستيرادها والفئات والأسعار والقواعد</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>تسجيل القيود وتعديلها وترحيلها وإلغاؤها</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>البنود المتكررة والميزانيات والأهداف والسيناريوهات</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>رقم السجل</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>أُعيدت تسميته</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>الإعداد</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>الضرائب والإعدادات</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>الرقم الضريبي</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>يحتاج رمز الضريبة %@ إلى حساب التزام للضريبة (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>نقصت الأرصدة %@ في الجانب الدائن، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>نقصت الأرصدة %@ في الجانب المدين، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>لا يمكن أن تبدأ السنة المالية في الشهر %ld؛ استخدم 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>تعذّر فحص الاقتراح: اطلب من %@ إرساله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>لا يمكن تطبيقه كما هو: %@ اطلب من %@ إصلاحه، أو تجاهله.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>مطابقة سطور الكشف مع الدفاتر؛ الإنهاء يحتاج إلى «السماح»</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>الإجمالي · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>المعاملات والفئات</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>كان %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>طلبت أن توافق بنفسك على هذه الأنواع من التغييرات. فُحص كل منها مقابل الدفاتر؛ والموافقة تنفّذه تمامًا كما يظهر.</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>يبدأ من الصفر كل سنة مالية</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>الوكيل</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>اسأل الوكيل</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>تصدير نسخة…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ملف</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>بحث</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>مساعدة لهذه الشاشة</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>إخفاء الشريط الجانبي</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>استيراد ودمج…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>استيراد كشف حساب بنكي…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>مساعدة Kelvo</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>معاملة جديدة…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>مساحة عمل جديدة…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>فتح دفاتر نموذجية جديدة</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>إنهاء</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>إعادة %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>البحث والأوامر…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>الإعدادات…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>إظهار الشريط الجانبي</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>تبديل مساحة العمل…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>تراجع عن %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>عرض</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>تغيير…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>السنة المالية للدفاتر مضبوطة لتبدأ في الشهر %ld، وهو شهر غير موجود، لذا تُحسب التواريخ المقترحة من %@.</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ مستحق ردّه</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>حذف عرض السعر…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>تم</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>ترحيل القيد</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>السعر</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>السعر %@ %@ لكل %@، من المبلغين</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>أُبطل.%@ لا يُحتسب في الأرصدة أو التقارير. استعده لإعادته.</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>كان %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>السبب (اختياري)</translation>
     </message>
@@ -5726,566 +6014,6 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>«%@» غير موجود في مجلد المرفقات بجانب هذه الدفاتر.</translation>
-    </message>
-    <message>
-        <source>%@ by %@</source>
-        <translation>%@ بحلول %@</translation>
-    </message>
-    <message>
-        <source>%@ · overdue</source>
-        <translation>%@ · متأخرة</translation>
-    </message>
-    <message>
-        <source>%ld items</source>
-        <translation>%ld عناصر</translation>
-    </message>
-    <message>
-        <source>%ld items · all booked</source>
-        <translation>%ld عناصر · كلها مسجّلة</translation>
-    </message>
-    <message>
-        <source>%ld overdue · %@</source>
-        <translation>%ld متأخرة · %@</translation>
-    </message>
-    <message>
-        <source>%ld recurring items due</source>
-        <translation>%ld عناصر متكررة مستحقة</translation>
-    </message>
-    <message>
-        <source>+%lld more</source>
-        <translation>+%lld أخرى</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>عنصر متكرر واحد مستحق</translation>
-    </message>
-    <message>
-        <source>Back to today</source>
-        <translation>العودة إلى اليوم</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>النقد</translation>
-    </message>
-    <message>
-        <source>Cash after</source>
-        <translation>النقد بعدها</translation>
-    </message>
-    <message>
-        <source>Cash at end of day</source>
-        <translation>النقد في نهاية اليوم</translation>
-    </message>
-    <message>
-        <source>Cash at end, %@</source>
-        <translation>النقد في النهاية، %@</translation>
-    </message>
-    <message>
-        <source>Cash today</source>
-        <translation>النقد اليوم</translation>
-    </message>
-    <message>
-        <source>Cash today · %@</source>
-        <translation>النقد اليوم · %@</translation>
-    </message>
-    <message>
-        <source>Click to see the list</source>
-        <translation>انقر لعرض القائمة</translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation>القادم</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>تأكيد</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts</source>
-        <translation>إنشاء %ld مسودات</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>هل تريد إنشاء %ld مسودات للعناصر المتكررة المستحقة حتى اليوم؟</translation>
-    </message>
-    <message>
-        <source>Create drafts…</source>
-        <translation>إنشاء مسودات…</translation>
-    </message>
-    <message>
-        <source>Draft entry · doesn’t move cash</source>
-        <translation>قيد مسودة · لا يحرّك النقد</translation>
-    </message>
-    <message>
-        <source>Draft · not cash</source>
-        <translation>مسودة · ليست نقدًا</translation>
-    </message>
-    <message>
-        <source>Draft, not cash · %@</source>
-        <translation>مسودة، ليست نقدًا · %@</translation>
-    </message>
-    <message>
-        <source>Due · invoice or bill</source>
-        <translation>مستحق · فاتورة مبيعات أو مشتريات</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>متوقع</translation>
-    </message>
-    <message>
-        <source>Expected in</source>
-        <translation>الوارد المتوقع</translation>
-    </message>
-    <message>
-        <source>Expected out</source>
-        <translation>الصادر المتوقع</translation>
-    </message>
-    <message>
-        <source>Go to %@</source>
-        <translation>الانتقال إلى %@</translation>
-    </message>
-    <message>
-        <source>Investments · expected, from last year</source>
-        <translation>الاستثمارات · متوقع، من العام الماضي</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>البند</translation>
-    </message>
-    <message>
-        <source>Lowest point</source>
-        <translation>أدنى نقطة</translation>
-    </message>
-    <message>
-        <source>New on %@</source>
-        <translation>جديد في %@</translation>
-    </message>
-    <message>
-        <source>New transaction on %@</source>
-        <translation>معاملة جديدة في %@</translation>
-    </message>
-    <message>
-        <source>Next 14 days</source>
-        <translation>الأيام الـ 14 القادمة</translation>
-    </message>
-    <message>
-        <source>Nothing booked or scheduled this month.</source>
-        <translation>لا شيء مسجّل أو مجدول هذا الشهر.</translation>
-    </message>
-    <message>
-        <source>Nothing due in the next two weeks.</source>
-        <translation>لا شيء مستحق في الأسبوعين القادمين.</translation>
-    </message>
-    <message>
-        <source>Nothing in %@</source>
-        <translation>لا شيء في %@</translation>
-    </message>
-    <message>
-        <source>Nothing is booked or scheduled this month.</source>
-        <translation>لا شيء مسجّل أو مجدول هذا الشهر.</translation>
-    </message>
-    <message>
-        <source>Nothing on this day</source>
-        <translation>لا شيء في هذا اليوم</translation>
-    </message>
-    <message>
-        <source>Open in Taxes</source>
-        <translation>فتح في الضرائب</translation>
-    </message>
-    <message>
-        <source>Overdue invoices and non-cash drafts aren’t counted</source>
-        <translation>لا تُحتسب الفواتير المتأخرة والمسودات غير النقدية</translation>
-    </message>
-    <message>
-        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
-        <translation>لا تغيّر البنود المتأخرة والمسودات «النقد بعدها» حتى تُدفع أو تُرحَّل.</translation>
-    </message>
-    <message>
-        <source>Planned · recurring</source>
-        <translation>مخطط · متكرر</translation>
-    </message>
-    <message>
-        <source>Projected %@</source>
-        <translation>المتوقع %@</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>تسجيل</translation>
-    </message>
-    <message>
-        <source>Record payment…</source>
-        <translation>تسجيل دفعة…</translation>
-    </message>
-    <message>
-        <source>Record…</source>
-        <translation>تسجيل…</translation>
-    </message>
-    <message>
-        <source>Review drafts</source>
-        <translation>مراجعة المسودات</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>عرض الكل</translation>
-    </message>
-    <message>
-        <source>Showing drafts that move no cash</source>
-        <translation>عرض المسودات التي لا تحرّك النقد</translation>
-    </message>
-    <message>
-        <source>Showing overdue items</source>
-        <translation>عرض البنود المتأخرة</translation>
-    </message>
-    <message>
-        <source>Tax deadline</source>
-        <translation>موعد الضريبة</translation>
-    </message>
-    <message>
-        <source>Tax deadline · %@</source>
-        <translation>موعد الضريبة · %@</translation>
-    </message>
-    <message>
-        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
-        <translation>تبدأ هذه الدفاتر في %@، لذلك لا شيء مسجّل أو مجدول هذا الشهر.</translation>
-    </message>
-    <message>
-        <source>Today is %@</source>
-        <translation>اليوم هو %@</translation>
-    </message>
-    <message>
-        <source>Up to date</source>
-        <translation>محدّث</translation>
-    </message>
-    <message>
-        <source>Week of %@ – %@</source>
-        <translation>أسبوع %@ – %@</translation>
-    </message>
-    <message>
-        <source>Week · cash</source>
-        <translation>الأسبوع · النقد</translation>
-    </message>
-    <message>
-        <source>and %ld more</source>
-        <translation>و%ld أخرى</translation>
-    </message>
-    <message>
-        <source>bill</source>
-        <translation>فاتورة مشتريات</translation>
-    </message>
-    <message>
-        <source>booked net</source>
-        <translation>الصافي المسجّل</translation>
-    </message>
-    <message>
-        <source>coupon</source>
-        <translation>قسيمة</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>أرباح موزعة</translation>
-    </message>
-    <message>
-        <source>half-year interest</source>
-        <translation>فائدة نصف سنوية</translation>
-    </message>
-    <message>
-        <source>interest</source>
-        <translation>فائدة</translation>
-    </message>
-    <message>
-        <source>matures</source>
-        <translation>يستحق</translation>
-    </message>
-    <message>
-        <source>paid back</source>
-        <translation>مسدَّد</translation>
-    </message>
-    <message>
-        <source>%@ created “%@”</source>
-        <translation>أنشأ %@ «%@»</translation>
-    </message>
-    <message>
-        <source>%@ per 1 %@</source>
-        <translation>%@ لكل 1 %@</translation>
-    </message>
-    <message>
-        <source>%@ proposes a setup for %@</source>
-        <translation>يقترح %@ إعدادًا لـ %@</translation>
-    </message>
-    <message>
-        <source>%@ rate on %@</source>
-        <translation>سعر %@ في %@</translation>
-    </message>
-    <message>
-        <source>1 problem to fix</source>
-        <translation>مشكلة واحدة يجب إصلاحها</translation>
-    </message>
-    <message>
-        <source>Accounts</source>
-        <translation>الحسابات</translation>
-    </message>
-    <message>
-        <source>Accounts &amp; settings</source>
-        <translation>الحسابات والإعدادات</translation>
-    </message>
-    <message>
-        <source>Accounts, entries, reports, activity, contacts</source>
-        <translation>الحسابات والقيود والتقارير والنشاط وجهات الاتصال</translation>
-    </message>
-    <message>
-        <source>Add and change brands; delete only brands without invoices</source>
-        <translation>إضافة العلامات التجارية وتغييرها؛ لا يُحذف إلا ما ليس له فواتير</translation>
-    </message>
-    <message>
-        <source>Add and edit customers and vendors</source>
-        <translation>إضافة العملاء والموردين وتعديلهم</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>العنوان</translation>
-    </message>
-    <message>
-        <source>Agents are waiting for you</source>
-        <translation>وكلاء ينتظرونك</translation>
-    </message>
-    <message>
-        <source>An agent</source>
-        <translation>وكيل</translation>
-    </message>
-    <message>
-        <source>Apply setup</source>
-        <translation>تطبيق الإعداد</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>موافقة</translation>
-    </message>
-    <message>
-        <source>Approve all (%ld)</source>
-        <translation>الموافقة على الكل (%ld)</translation>
-    </message>
-    <message>
-        <source>Balanced · Apply will post one opening entry dated %@</source>
-        <translation>متوازن · سيسجّل التطبيق قيدًا افتتاحيًا واحدًا بتاريخ %@</translation>
-    </message>
-    <message>
-        <source>Balances on %@ · the books start %@</source>
-        <translation>الأرصدة في %@ · تبدأ الدفاتر في %@</translation>
-    </message>
-    <message>
-        <source>Brands</source>
-        <translation>العلامات التجارية</translation>
-    </message>
-    <message>
-        <source>Changed</source>
-        <translation>تغيّر</translation>
-    </message>
-    <message>
-        <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>دليل الحسابات والأرصدة الافتتاحية ورموز الضرائب وبيانات النشاط</translation>
-    </message>
-    <message>
-        <source>Create, edit, issue, credit and void them; payments and refunds</source>
-        <translation>إنشاؤها وتعديلها وإصدارها وإشعارات دائنة لها وإلغاؤها؛ المدفوعات والمبالغ المستردة</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>رفض</translation>
-    </message>
-    <message>
-        <source>Decline %ld changes?</source>
-        <translation>رفض %ld تغييرات؟</translation>
-    </message>
-    <message>
-        <source>Decline all</source>
-        <translation>رفض الكل</translation>
-    </message>
-    <message>
-        <source>Difference</source>
-        <translation>الفرق</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>تجاهل</translation>
-    </message>
-    <message>
-        <source>Discard the setup from %@?</source>
-        <translation>تجاهل الإعداد المقترح من %@؟</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>البريد الإلكتروني</translation>
-    </message>
-    <message>
-        <source>Holdings, trades, prices and month-end revaluation</source>
-        <translation>الحيازات والصفقات والأسعار وإعادة التقييم في نهاية الشهر</translation>
-    </message>
-    <message>
-        <source>Income tax rate</source>
-        <translation>نسبة ضريبة الدخل</translation>
-    </message>
-    <message>
-        <source>Invoice language</source>
-        <translation>لغة الفواتير</translation>
-    </message>
-    <message>
-        <source>Kept</source>
-        <translation>دون تغيير</translation>
-    </message>
-    <message>
-        <source>Legal name</source>
-        <translation>الاسم القانوني</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>جديد</translation>
-    </message>
-    <message>
-        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>يحتاج الحساب الجديد %@ إلى اسم ونوع (أصل أو التزام أو حقوق ملكية أو إيراد أو مصروف).</translation>
-    </message>
-    <message>
-        <source>New value</source>
-        <translation>القيمة الجديدة</translation>
-    </message>
-    <message>
-        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
-        <translation>لا يوجد سعر لـ %@ في %@. أضف سعرًا إلى الأسعار أو أعطِ السطر سعرًا.</translation>
-    </message>
-    <message>
-        <source>No account with code %@, and the proposal doesn’t add one.</source>
-        <translation>لا يوجد حساب بالرمز %@، والاقتراح لا يضيفه.</translation>
-    </message>
-    <message>
-        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
-        <translation>لن يُطبَّق أي شيء منه. سيُبلَّغ %@ بأنه تم تجاهله. تبقى ملفاتك؛ ويمكنك تسليمها مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Nothing in them is made. The agents are told they were declined.</source>
-        <translation>لن يُنفَّذ أي شيء منها. سيُبلَّغ الوكلاء بأنها رُفضت.</translation>
-    </message>
-    <message>
-        <source>Nothing is waiting.</source>
-        <translation>لا شيء ينتظر.</translation>
-    </message>
-    <message>
-        <source>Opening balances are dated</source>
-        <translation>تاريخ الأرصدة الافتتاحية</translation>
-    </message>
-    <message>
-        <source>Opening balances need a date: the day before the books start.</source>
-        <translation>تحتاج الأرصدة الافتتاحية إلى تاريخ: اليوم السابق لبدء الدفاتر.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>تقع الأرصدة الافتتاحية في %@ ضمن فترة مقفلة (مقفلة حتى %@).</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
-        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخة في ذلك اليوم أو قبله.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
-        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخ في ذلك اليوم أو قبله.</translation>
-    </message>
-    <message>
-        <source>Other accounts already in the books stay as they are: %ld.</source>
-        <translation>تبقى الحسابات الأخرى الموجودة في الدفاتر كما هي: %ld.</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>الهاتف</translation>
-    </message>
-    <message>
-        <source>Planning</source>
-        <translation>التخطيط</translation>
-    </message>
-    <message>
-        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
-        <translation>معاينة · لا يُسجَّل شيء حتى تطبّقه. التطبيق تغيير واحد منسوب إلى %@، ويمكنك التراجع عنه من النشاط.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>الملف التعريفي</translation>
-    </message>
-    <message>
-        <source>Read books &amp; reports</source>
-        <translation>قراءة الدفاتر والتقارير</translation>
-    </message>
-    <message>
-        <source>Record and import transactions, categories, rates, rules</source>
-        <translation>تسجيل المعاملات واستيرادها والفئات والأسعار والقواعد</translation>
-    </message>
-    <message>
-        <source>Record, edit, post and void entries</source>
-        <translation>تسجيل القيود وتعديلها وترحيلها وإلغاؤها</translation>
-    </message>
-    <message>
-        <source>Recurring items, budgets, goals and scenarios</source>
-        <translation>البنود المتكررة والميزانيات والأهداف والسيناريوهات</translation>
-    </message>
-    <message>
-        <source>Registration number</source>
-        <translation>رقم السجل</translation>
-    </message>
-    <message>
-        <source>Renamed</source>
-        <translation>أُعيدت تسميته</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>الإعداد</translation>
-    </message>
-    <message>
-        <source>Tax &amp; settings</source>
-        <translation>الضرائب والإعدادات</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>الرقم الضريبي</translation>
-    </message>
-    <message>
-        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
-        <translation>يحتاج رمز الضريبة %@ إلى حساب التزام للضريبة (payable_account_code).</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>نقصت الأرصدة %@ في الجانب الدائن، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>نقصت الأرصدة %@ في الجانب المدين، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
-    </message>
-    <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>لا يمكن أن تبدأ السنة المالية في الشهر %ld؛ استخدم 1–12.</translation>
-    </message>
-    <message>
-        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
-        <translation>تعذّر فحص الاقتراح: اطلب من %@ إرساله مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
-        <translation>لا يمكن تطبيقه كما هو: %@ اطلب من %@ إصلاحه، أو تجاهله.</translation>
-    </message>
-    <message>
-        <source>Tick statement lines against the books; finishing needs Allow</source>
-        <translation>مطابقة سطور الكشف مع الدفاتر؛ الإنهاء يحتاج إلى «السماح»</translation>
-    </message>
-    <message>
-        <source>Total · %@</source>
-        <translation>الإجمالي · %@</translation>
-    </message>
-    <message>
-        <source>Transactions &amp; categories</source>
-        <translation>المعاملات والفئات</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>الموقع الإلكتروني</translation>
-    </message>
-    <message>
-        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
-        <translation>طلبت أن توافق بنفسك على هذه الأنواع من التغييرات. فُحص كل منها مقابل الدفاتر؛ والموافقة تنفّذه تمامًا كما يظهر.</translation>
     </message>
     <message>
         <source>%@ %@</source>
@@ -7336,6 +7064,10 @@
         <translation>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</translation>
     </message>
     <message>
+        <source>%ld items</source>
+        <translation>%ld عناصر</translation>
+    </message>
+    <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</translation>
     </message>
@@ -8340,284 +8072,856 @@
         <translation>… الأخير %@ · %ld تشغيلات</translation>
     </message>
     <message>
-        <source>%@ mo if all income stopped</source>
-        <translation>%@ شهر إذا توقف كل الدخل</translation>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · مستحق %2$@</translation>
     </message>
     <message>
-        <source>%@ months if you sold investments</source>
-        <translation>%@ شهر إذا بعت الاستثمارات</translation>
+        <source>%@ in the period</source>
+        <translation>%@ في الفترة</translation>
     </message>
     <message>
-        <source>%@ profit</source>
-        <translation>ربح %@</translation>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ قبل بداية دفاترك (%@)، لذا لا يوجد ما يُعرض بعد.</translation>
     </message>
     <message>
-        <source>%@ unrealized</source>
-        <translation>%@ غير محقق</translation>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ غير موجود في هذا التقرير. تحقق منه قبل التصدير.</translation>
     </message>
     <message>
-        <source>%@ vs %@</source>
-        <translation>%@ مقابل %@</translation>
+        <source>%@ margin</source>
+        <translation>هامش %@</translation>
     </message>
     <message>
-        <source>%@ vs the 12 months before</source>
-        <translation>%@ مقابل الأشهر الـ 12 السابقة</translation>
+        <source>%@ to date</source>
+        <translation>%@ حتى الآن</translation>
     </message>
     <message>
-        <source>%@ · %@ vs %@</source>
-        <translation>%@ · %@ مقابل %@</translation>
+        <source>%@, in millions</source>
+        <translation>%@، بالملايين</translation>
     </message>
     <message>
-        <source>%@ × %@</source>
-        <translation>%@ × %@</translation>
+        <source>%@, in thousands</source>
+        <translation>%@، بالآلاف</translation>
     </message>
     <message>
-        <source>%@%% margin</source>
-        <translation>هامش %@%%</translation>
+        <source>%@: none</source>
+        <translation>%@: لا شيء</translation>
     </message>
     <message>
-        <source>%ld holdings</source>
-        <translation>%ld استثمارات</translation>
+        <source>%ld months</source>
+        <translation>%ld أشهر</translation>
     </message>
     <message>
-        <source>%ld of %ld done</source>
-        <translation>تم %ld من %ld</translation>
+        <source>%ld quarters</source>
+        <translation>%ld أرباع</translation>
     </message>
     <message>
-        <source>1 holding</source>
-        <translation>استثمار واحد</translation>
+        <source>1 month</source>
+        <translation>شهر واحد</translation>
     </message>
     <message>
-        <source>ARR</source>
-        <translation>الإيراد السنوي المتكرر</translation>
+        <source>1 quarter</source>
+        <translation>ربع واحد</translation>
     </message>
     <message>
-        <source>ARR %@</source>
-        <translation>الإيراد السنوي المتكرر %@</translation>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>تُترك النسبة فارغة عندما يكون الأساس صفرًا أو تتغير إشارة النتيجة.</translation>
     </message>
     <message>
-        <source>All-time %@</source>
-        <translation>منذ البداية %@</translation>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>تُخفى الحسابات التي لا حركة لها في الفترة.</translation>
     </message>
     <message>
-        <source>All-time revenue</source>
-        <translation>الإيرادات منذ البداية</translation>
+        <source>Accrual basis</source>
+        <translation>أساس الاستحقاق</translation>
     </message>
     <message>
-        <source>Behind</source>
-        <translation>متأخر</translation>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>يعرض تقرير الأعمار ما يدين به العملاء لك وما تدين به للموردين بمجرد إصدار الفواتير.</translation>
     </message>
     <message>
-        <source>Breached</source>
-        <translation>مُتجاوز</translation>
+        <source>Analyse with %@</source>
+        <translation>حلّل باستخدام %@</translation>
     </message>
     <message>
-        <source>Cards</source>
-        <translation>البطاقات</translation>
+        <source>Average cost</source>
+        <translation>متوسط التكلفة</translation>
     </message>
     <message>
-        <source>Cash in vs out</source>
-        <translation>النقد الداخل مقابل الخارج</translation>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>حسابات الميزانية بأرصدتها؛ والإيرادات والمصروفات لهذه السنة المالية.</translation>
     </message>
     <message>
-        <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>النقد ÷ متوسط التكاليف الشهرية إذا توقف كل الدخل</translation>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>متوازن · الأصول = الخصوم + حقوق الملكية</translation>
     </message>
     <message>
-        <source>Click to see transactions</source>
-        <translation>انقر لعرض المعاملات</translation>
+        <source>Balanced · debits = credits</source>
+        <translation>متوازن · المدين = الدائن</translation>
     </message>
     <message>
-        <source>Continue setup</source>
-        <translation>متابعة الإعداد</translation>
+        <source>Best month</source>
+        <translation>أفضل شهر</translation>
     </message>
     <message>
-        <source>Everything earned since day one</source>
-        <translation>كل ما تم كسبه منذ اليوم الأول</translation>
+        <source>Best quarter</source>
+        <translation>أفضل ربع</translation>
     </message>
     <message>
-        <source>Finish setting up your books</source>
-        <translation>أكمل إعداد دفاترك</translation>
+        <source>By age</source>
+        <translation>حسب العمر</translation>
     </message>
     <message>
-        <source>Fixed amount</source>
-        <translation>مبلغ ثابت</translation>
+        <source>By invoice date</source>
+        <translation>حسب تاريخ الفاتورة</translation>
     </message>
     <message>
-        <source>From %ld recurring items</source>
-        <translation>من %ld بنود متكررة</translation>
+        <source>Cash basis</source>
+        <translation>الأساس النقدي</translation>
     </message>
     <message>
-        <source>Growth needs 2 years of books</source>
-        <translation>يحتاج النمو إلى سنتين من الدفاتر</translation>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>يُحسب الأساس النقدي لهذا التقرير من القيود نفسها: تُحتسب الفواتير عند سدادها بنسبة ما دُفع. لا يتغير شيء في الدفاتر.</translation>
     </message>
     <message>
-        <source>Growth vs last year</source>
-        <translation>النمو مقارنة بالعام الماضي</translation>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>الأساس النقدي · الإيرادات عند قبضها والمصروفات عند دفعها</translation>
     </message>
     <message>
-        <source>Healthy</source>
-        <translation>سليم</translation>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>يمتلئ التدفق النقدي بمجرد تحرك الأموال في حساب بنكي أو نقدي.</translation>
     </message>
     <message>
-        <source>Holdings at market value</source>
-        <translation>الاستثمارات بالقيمة السوقية</translation>
+        <source>Cash on %@</source>
+        <translation>النقد في %@</translation>
     </message>
     <message>
-        <source>Income over the past 12 months</source>
-        <translation>الدخل خلال الأشهر الـ 12 الماضية</translation>
+        <source>Choose another model</source>
+        <translation>اختر نموذجًا آخر</translation>
     </message>
     <message>
-        <source>Last 12 months: %@</source>
-        <translation>آخر 12 شهرًا: %@</translation>
+        <source>Closing [report]</source>
+        <translation>الرصيد الختامي</translation>
     </message>
     <message>
-        <source>MRR</source>
-        <translation>الإيراد الشهري المتكرر</translation>
+        <source>Current</source>
+        <translation>حالي</translation>
     </message>
     <message>
-        <source>Met</source>
-        <translation>تحقق</translation>
+        <source>Customer · invoice</source>
+        <translation>العميل · الفاتورة</translation>
     </message>
     <message>
-        <source>Monthly income from recurring items</source>
-        <translation>الدخل الشهري من البنود المتكررة</translation>
+        <source>Differs from %@ by %@</source>
+        <translation>يختلف عن %@ بمقدار %@</translation>
     </message>
     <message>
-        <source>Needs a month of costs</source>
-        <translation>يحتاج إلى شهر من التكاليف</translation>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>صاغه %@ من أرقام هذا التقرير · %@</translation>
     </message>
     <message>
-        <source>Needs a year of books</source>
-        <translation>يحتاج إلى سنة من الدفاتر</translation>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>كل فاتورة تحت عميلها أو موردها.</translation>
     </message>
     <message>
-        <source>Needs attention</source>
-        <translation>يحتاج إلى انتباه</translation>
+        <source>End of last year [report]</source>
+        <translation>نهاية العام الماضي</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>نهاية الشهر السابق</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>المصروفات المدفوعة</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>س.م %@</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>الأرقام حتى %@ نهائية (الدفاتر مقفلة حتى ذلك اليوم)؛ وما بعدها قد يتغير.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>نهائي</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>كاملة</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>انتقل إلى %@</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>بالملايين</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>في الفترة</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>بالآلاف</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>الإيرادات المقبوضة</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>صافي الدخل</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>الطريقة غير المباشرة</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>تختلف الاستثمارات عن ممتلكاتك بمقدار %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>يطابق %@</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>يطابق %@ · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>يطابق البنوك</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>المتوسط الشهري</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>أشهر</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>تُستبعد الأشهر التي تسبق بداية دفاترك (%@).</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>الحركة</translation>
     </message>
     <message>
         <source>Net income</source>
         <translation>صافي الدخل</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>لا توجد أهداف بعد. حدد هدفًا في الأهداف، مثل إيراد شهري متكرر 50 ألف دولار بحلول يونيو.</translation>
+        <source>Net income · cash</source>
+        <translation>صافي الدخل · نقدي</translation>
     </message>
     <message>
-        <source>Not burning · %@ / mo</source>
-        <translation>لا استنزاف · %@ / شهر</translation>
+        <source>Next steps</source>
+        <translation>الخطوات التالية</translation>
     </message>
     <message>
-        <source>On pace</source>
-        <translation>على المسار</translation>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>لم يُبع أو يُكسب شيء من الاستثمارات بعد.</translation>
     </message>
     <message>
-        <source>Open all</source>
-        <translation>فتح الكل</translation>
+        <source>Off by %@ against the banks</source>
+        <translation>فرق %@ مقابل البنوك</translation>
     </message>
     <message>
-        <source>Operating cost</source>
-        <translation>التكاليف التشغيلية</translation>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>فرق %@ · الأصول تختلف عن الخصوم + حقوق الملكية</translation>
     </message>
     <message>
-        <source>Plus cash, less debts</source>
-        <translation>زائد النقد، ناقص الديون</translation>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>فرق %@ · المدين والدائن مختلفان</translation>
     </message>
     <message>
-        <source>Plus investments</source>
-        <translation>زائد الاستثمارات</translation>
+        <source>Oldest first</source>
+        <translation>الأقدم أولًا</translation>
     </message>
     <message>
-        <source>Profit (12 mo)</source>
-        <translation>الربح (12 شهرًا)</translation>
+        <source>One row per customer or vendor.</source>
+        <translation>صف واحد لكل عميل أو مورد.</translation>
     </message>
     <message>
-        <source>Profit · last 12 months</source>
-        <translation>الربح · آخر 12 شهرًا</translation>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>أرقام هذا التقرير وفترته فقط، تُرسل إلى %@ بمفتاحك. لا أدوات ولا بيانات أخرى من دفاترك.</translation>
     </message>
     <message>
-        <source>Reporting in %@</source>
-        <translation>التقارير بعملة %@</translation>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>أرقام هذا التقرير وفترته فقط، عبر تطبيق %@ على هذا الحاسوب وحسابك الخاص. لا أدوات ولا بيانات أخرى من دفاترك. Kelvo لا يرفع أي شيء بنفسه.</translation>
     </message>
     <message>
-        <source>Revenue</source>
-        <translation>الإيرادات</translation>
+        <source>Opening [report]</source>
+        <translation>الرصيد الافتتاحي</translation>
     </message>
     <message>
-        <source>Revenue %@</source>
-        <translation>الإيرادات %@</translation>
+        <source>Over %@</source>
+        <translation>أكثر من %@</translation>
     </message>
     <message>
-        <source>Revenue (12 mo)</source>
-        <translation>الإيرادات (12 شهرًا)</translation>
+        <source>Over %@ days</source>
+        <translation>أكثر من %@ يومًا</translation>
     </message>
     <message>
-        <source>Revenue less costs, past 12 months</source>
-        <translation>الإيرادات ناقص التكاليف، آخر 12 شهرًا</translation>
+        <source>Over %@ months</source>
+        <translation>أكثر من %@ أشهر</translation>
     </message>
     <message>
-        <source>Revenue this month against the same month last year</source>
-        <translation>إيرادات هذا الشهر مقابل الشهر نفسه من العام الماضي</translation>
+        <source>Over 1 month</source>
+        <translation>أكثر من شهر</translation>
     </message>
     <message>
-        <source>Revenue · last 12 months</source>
-        <translation>الإيرادات · آخر 12 شهرًا</translation>
+        <source>Owed to you</source>
+        <translation>مستحق لك</translation>
     </message>
     <message>
-        <source>Runway</source>
-        <translation>مدة الصمود</translation>
+        <source>Partly final</source>
+        <translation>نهائي جزئيًا</translation>
     </message>
     <message>
-        <source>Set your own formula</source>
-        <translation>حدد صيغتك الخاصة</translation>
+        <source>Payables aging</source>
+        <translation>أعمار الذمم الدائنة</translation>
     </message>
     <message>
-        <source>Show in this tile</source>
-        <translation>اعرض في هذه البطاقة</translation>
+        <source>Previous period</source>
+        <translation>الفترة السابقة</translation>
     </message>
     <message>
-        <source>Since %@</source>
-        <translation>منذ %@</translation>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>تمتلئ الأرباح والخسائر بمجرد تسجيل إيراد أو مصروف. سجّل معاملة أو أنشئ فاتورة أو استورد كشف حساب بنكي.</translation>
     </message>
     <message>
-        <source>Targets</source>
-        <translation>الأهداف</translation>
+        <source>Profit and loss</source>
+        <translation>الأرباح والخسائر</translation>
     </message>
     <message>
-        <source>This month against a year ago</source>
-        <translation>هذا الشهر مقابل العام الماضي</translation>
+        <source>Q%@ %@</source>
+        <translation>ر%@ %@</translation>
     </message>
     <message>
-        <source>Total cash</source>
-        <translation>إجمالي النقد</translation>
+        <source>Quarterly average</source>
+        <translation>المتوسط الفصلي</translation>
     </message>
     <message>
-        <source>Where a straight line to the deadline would be today: %@</source>
-        <translation>موضع الخط المستقيم حتى الموعد النهائي اليوم: %@</translation>
+        <source>Quarters [report]</source>
+        <translation>أرباع</translation>
     </message>
     <message>
-        <source>Your formula · click to change</source>
-        <translation>صيغتك · انقر للتغيير</translation>
+        <source>Realized gains</source>
+        <translation>الأرباح المحققة</translation>
     </message>
     <message>
-        <source>by %@</source>
-        <translation>بحلول %@</translation>
+        <source>Realized gains and investment income</source>
+        <translation>الأرباح المحققة ودخل الاستثمار</translation>
     </message>
     <message>
-        <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>مثل 3 × الإيرادات أو 5 × الإيراد السنوي المتكرر</translation>
+        <source>Receivables aging</source>
+        <translation>أعمار الذمم المدينة</translation>
     </message>
     <message>
-        <source>plus investments</source>
-        <translation>زائد الاستثمارات</translation>
+        <source>Same period last year</source>
+        <translation>نفس الفترة من العام الماضي</translation>
     </message>
     <message>
-        <source>prices %@</source>
-        <translation>الأسعار %@</translation>
+        <source>Show this account’s entries</source>
+        <translation>اعرض قيود هذا الحساب</translation>
     </message>
     <message>
-        <source>vs %@</source>
-        <translation>مقابل %@</translation>
+        <source>Since fiscal year start</source>
+        <translation>منذ بداية السنة المالية</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>الملخص</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>المورد · الفاتورة</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>الضريبة المقتطعة</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>تمتلئ الميزانية بمجرد تسجيل رصيد افتتاحي أو معاملة.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>الدفاتر مقفلة لكامل هذه الفترة</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>الدفاتر مقفلة حتى %@، لذا هذه الأرقام نهائية. أعد فتحها من الإعدادات › السنة المالية والإقفال.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>الأعمدة هي %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>يعرض ميزان المراجعة كل الحسابات بمجرد ترحيل أي شيء.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>الفواتير غير المدفوعة</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>الأرباح غير المحققة (الممتلكات غير المبيعة) تظهر في الميزانية والأرباح والخسائر، لا هنا.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>حتى شهر واحد</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>استخدم %@ بدلًا من ذلك</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>للمتابعة</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>أضعف شهر</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>أضعف ربع</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>ما الذي تغير</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>سنوات</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>السنوات هي سنتك المالية (من %@)</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>مستحق عليك</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>أرقامك صغيرة أصلًا: الآلاف ستقربها إلى لا شيء.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>الحسابات بلا حركة مخفية (عرض)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>أساس الاستحقاق: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>الأعمار حسب تاريخ الفاتورة في %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>حسابات الميزانية بأرصدتها؛ والإيرادات والمصروفات للسنة المالية من %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>الحسابات البنكية والنقدية %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>حسب تاريخ الاستحقاق</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>مقارنة بـ %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>عدّلته أنت</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>يساوي إجمالي الأصول</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>السنة المالية من %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>يُحسب التأخير من تاريخ الاستحقاق</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>لم يُبع شيء في %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>صف لكل عميل أو مورد (عرض › إظهار الفواتير للتفاصيل)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>المدفوعات الزائدة والأرصدة الدائنة مدرجة منفصلة</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>الأرباح غير المحققة في الميزانية والأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ قبل بداية دفاترك (%@)، لذا لا يوجد ما يُقارن به بعد.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>العمر حسب</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>المبالغ</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>حلّل</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>الأساس</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>قبل بداية دفاترك</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>نقدي</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>انقر سطرًا لفتح قيده</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>أعمدة سابقة</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>السنة المالية والإقفال</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>استيراد كشف حساب</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>تاريخ الفاتورة</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>أعمدة لاحقة</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>لا قيود في هذه الفترة.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>لم يُرحَّل شيء بعد</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>افتح في دفتر الأستاذ العام</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>إظهار رموز الحسابات</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>إظهار الحسابات بلا حركة</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>إظهار الفواتير</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>دائن</translation>
+    </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ بحلول %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · متأخرة</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld عناصر · كلها مسجّلة</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld متأخرة · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld عناصر متكررة مستحقة</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld أخرى</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>عنصر متكرر واحد مستحق</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>العودة إلى اليوم</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>النقد بعدها</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>النقد في نهاية اليوم</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>النقد في النهاية، %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>النقد اليوم</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>النقد اليوم · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>انقر لعرض القائمة</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>القادم</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>إنشاء %ld مسودات</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>هل تريد إنشاء %ld مسودات للعناصر المتكررة المستحقة حتى اليوم؟</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>إنشاء مسودات…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>قيد مسودة · لا يحرّك النقد</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>مسودة · ليست نقدًا</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>مسودة، ليست نقدًا · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>مستحق · فاتورة مبيعات أو مشتريات</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>متوقع</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>الوارد المتوقع</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>الصادر المتوقع</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>الاستثمارات · متوقع، من العام الماضي</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>البند</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>أدنى نقطة</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>جديد في %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>معاملة جديدة في %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>الأيام الـ 14 القادمة</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>لا شيء مستحق في الأسبوعين القادمين.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>لا شيء في %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>لا شيء في هذا اليوم</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>فتح في الضرائب</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>لا تُحتسب الفواتير المتأخرة والمسودات غير النقدية</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>لا تغيّر البنود المتأخرة والمسودات «النقد بعدها» حتى تُدفع أو تُرحَّل.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>مخطط · متكرر</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>المتوقع %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>تسجيل دفعة…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>تسجيل…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>مراجعة المسودات</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>عرض الكل</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>عرض المسودات التي لا تحرّك النقد</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>عرض البنود المتأخرة</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>موعد الضريبة</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>موعد الضريبة · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>تبدأ هذه الدفاتر في %@، لذلك لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>اليوم هو %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>محدّث</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>أسبوع %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>الأسبوع · النقد</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>و%ld أخرى</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>فاتورة مشتريات</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>الصافي المسجّل</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>قسيمة</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>أرباح موزعة</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>فائدة نصف سنوية</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>فائدة</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>يستحق</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>مسدَّد</translation>
     </message>
     <message>
         <source>%@ entered</source>
@@ -8694,10 +8998,6 @@
     <message>
         <source>Couldn’t reopen</source>
         <translation>تعذّرت إعادة الفتح</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>غير مستحق</translation>
     </message>
     <message>
         <source>Customer and vendor</source>
@@ -8968,10 +9268,6 @@
         <translation>استقطاع</translation>
     </message>
     <message>
-        <source>You owe</source>
-        <translation>مستحق عليك</translation>
-    </message>
-    <message>
         <source>You owe vendors</source>
         <translation>مستحق عليك للموردين</translation>
     </message>
@@ -9030,6 +9326,510 @@
     <message>
         <source>Still open</source>
         <translation>ما زال مفتوحًا</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>الأصول تساوي الخصوم زائد حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>استثمارات مشتراة</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>النقد في النهاية</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>النقد في البداية</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>التكلفة</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>تكلفة الإيرادات</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>الأرصدة الدائنة والمدفوعات الزائدة</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>أرصدة دائنة من الموردين</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>المدين يساوي الدائن</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>أرباح السنوات السابقة</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>الأنشطة التمويلية</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>الربح</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>إجمالي الربح</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>الدخل · الإجمالي والضريبة المقتطعة والصافي</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>الأنشطة الاستثمارية</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>الاستثمارات تطابق ممتلكاتك</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>ناقص الدخل المعاد استثماره · غير نقدي</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>ناقص الأرباح المحققة · محسوبة في الاستثمار</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>ناقص الأرباح غير المحققة · غير نقدية</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>يطابق التغير في أرصدتك البنكية</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>صافي النقد من الأنشطة التمويلية</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>صافي النقد من الأنشطة الاستثمارية</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>صافي النقد من الأنشطة التشغيلية</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>صافي التغير في النقد</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>صافي الدخل منذ بداية العام</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>بلا جهة اتصال</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>لا دخل في هذه الفترة</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>لا شيء في هذه الفترة</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>لم يُبع شيء في هذه الفترة</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>الأنشطة التشغيلية</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>المصروفات التشغيلية</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>الربح التشغيلي</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>إيرادات ومصروفات أخرى</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>دخل آخر · استثمارات</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>العائدات</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>الأرباح المحققة والدخل</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>المبيعات</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>بيع %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>استثمارات مبيعة</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>إجمالي الأصول</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>إجمالي تكلفة الإيرادات</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>إجمالي حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>الإجمالي من الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>إجمالي الإيرادات</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>إجمالي الخصوم</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>إجمالي الخصوم وحقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>إجمالي المصروفات التشغيلية</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>إجمالي الإيرادات والمصروفات الأخرى</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>إجمالي المستحق لك</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>إجمالي الأرباح المحققة</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>إجمالي المستحق عليك</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>الذمم الدائنة</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>الذمم المدينة</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>نقدي</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>الفترات</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ شهر إذا توقف كل الدخل</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ شهر إذا بعت الاستثمارات</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>ربح %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ غير محقق</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ مقابل الأشهر الـ 12 السابقة</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>هامش %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld استثمارات</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>تم %ld من %ld</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>استثمار واحد</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>الإيراد السنوي المتكرر</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>الإيراد السنوي المتكرر %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>منذ البداية %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>الإيرادات منذ البداية</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>متأخر</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>مُتجاوز</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>البطاقات</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>النقد الداخل مقابل الخارج</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>النقد ÷ متوسط التكاليف الشهرية إذا توقف كل الدخل</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>انقر لعرض المعاملات</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>متابعة الإعداد</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>كل ما تم كسبه منذ اليوم الأول</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>أكمل إعداد دفاترك</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>مبلغ ثابت</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>من %ld بنود متكررة</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>يحتاج النمو إلى سنتين من الدفاتر</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>النمو مقارنة بالعام الماضي</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>سليم</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>الاستثمارات بالقيمة السوقية</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>الدخل خلال الأشهر الـ 12 الماضية</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>آخر 12 شهرًا: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>الإيراد الشهري المتكرر</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>تحقق</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>الدخل الشهري من البنود المتكررة</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>يحتاج إلى شهر من التكاليف</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>يحتاج إلى سنة من الدفاتر</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>يحتاج إلى انتباه</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>لا توجد أهداف بعد. حدد هدفًا في الأهداف، مثل إيراد شهري متكرر 50 ألف دولار بحلول يونيو.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>لا استنزاف · %@ / شهر</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>على المسار</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>فتح الكل</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>التكاليف التشغيلية</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>زائد النقد، ناقص الديون</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>زائد الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>الربح (12 شهرًا)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>الربح · آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>التقارير بعملة %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>الإيرادات</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>الإيرادات %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>الإيرادات (12 شهرًا)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>الإيرادات ناقص التكاليف، آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>إيرادات هذا الشهر مقابل الشهر نفسه من العام الماضي</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>الإيرادات · آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>مدة الصمود</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>حدد صيغتك الخاصة</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>اعرض في هذه البطاقة</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>منذ %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>الأهداف</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>هذا الشهر مقابل العام الماضي</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>إجمالي النقد</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>موضع الخط المستقيم حتى الموعد النهائي اليوم: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>صيغتك · انقر للتغيير</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>بحلول %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>مثل 3 × الإيرادات أو 5 × الإيراد السنوي المتكرر</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>زائد الاستثمارات</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>الأسعار %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>مقابل %@</translation>
     </message>
     <message>
         <source>%@ is clear for %@.</source>
@@ -9194,10 +9994,6 @@
     <message>
         <source>Export for accountant</source>
         <translation>تصدير للمحاسب</translation>
-    </message>
-    <message>
-        <source>FY %@</source>
-        <translation>السنة المالية %@</translation>
     </message>
     <message>
         <source>Filed</source>
@@ -9556,10 +10352,6 @@
         <translation>المتبقي لتجنيبه</translation>
     </message>
     <message>
-        <source>Summary</source>
-        <translation>الملخص</translation>
-    </message>
-    <message>
         <source>Tax account: %@. Codes: %@.</source>
         <translation>حساب الضريبة: %@. الرموز: %@.</translation>
     </message>
@@ -9578,10 +10370,6 @@
     <message>
         <source>Tax paid on purchases</source>
         <translation>الضريبة المدفوعة على المشتريات</translation>
-    </message>
-    <message>
-        <source>Tax withheld</source>
-        <translation>الضريبة المستقطعة</translation>
     </message>
     <message>
         <source>Taxable purchases</source>
@@ -9732,6 +10520,966 @@
         <translation>معدلك · %@</translation>
     </message>
     <message>
+        <source>Line</source>
+        <translation>البند</translation>
+    </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ في فترة مقفلة (مقفلة حتى %@). اطلب تاريخًا بعدها، أو أعد فتح الفترة في الإعدادات.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ متوقف لـ %@ في الإعدادات ← وكلاء الذكاء الاصطناعي، في كل أوضاع المحادثة.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>قد يتعامل %@ مع مسك الدفاتر بطريقة مختلفة عن النماذج الأكبر. راجع ما يغيّره؛ يمكن التراجع عن كل شيء في النشاط.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: قراءة فقط</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>بلغ %@ حده الشهري</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>متأخرة %ld يوم</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>فشل %ld</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld قيود أخرى رُحّلت في هذا الرد</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>معروض %ld من %ld · الأقدم أولًا</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld أسطر أخرى</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>فشل 1</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>يعمل ضمن الإعدادات ← وكلاء الذكاء الاصطناعي · التراجع في النشاط</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>يعمل ضمن ما تسمح به الإعدادات ← وكلاء الذكاء الاصطناعي. يمكن التراجع عن كل تغيير في النشاط.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>إضافة النماذج أو إدارتها…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>التطبيق والنموذج</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>ينطبق على هذه المحادثة. تتبع تطبيقات الذكاء الاصطناعي الأخرى المتصلة بهذه الدفاتر الإعدادات فقط.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>وافقت عليه في %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>تمت الموافقة · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>تمت الموافقة · أُدخلت فاتورة المورد</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>تمت الموافقة · رُحّل القيد</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>تمت الموافقة · أُصدرت الفاتورة</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>اطرح سؤال متابعة…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>اسأل عن دفاترك… اكتب @ للإشارة إلى حساب أو جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>اسأل أي شيء عن %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>السؤال فقط</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>يسأل أولًا في كل الأوضاع: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>أرفق ملفًا: إيصالًا أو فاتورة PDF أو كشف حساب بنكي</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>إرفاق ملفات</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>أرفق ملفًا</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>يرفق ملفًا</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>أُدخلت فاتورة المورد</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>تعذّر التراجع: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>التغييرات التي أجراها قبل أن توقفه تبقى.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>وضع المحادثة</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>تُحفظ محادثاتك هنا لهذه الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>فحص الأهداف والميزانيات</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>فحص التغييرات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>فحص الضريبة</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>فحص ما هو قادم</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>يفحص الأهداف والميزانيات</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>يفحص التغييرات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>يفحص الضريبة</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>يفحص ما هو قادم</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>اختر نموذجًا أدناه، أو أضف واحدًا في الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>إغلاق (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>نسخ بصيغة CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>تعذّرت الموافقة · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>تعذّر الإكمال: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>تعذّر إجراء التغيير · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>تعذّر إنشاء الفاتورة · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>تعذّر الترحيل · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>تعذّر تسجيل الصفقة</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>رفضته في %@ · أُبلغ الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>رفضته في %@ · حُذفت المسودة</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>مرفوض · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>حذف المحادثة</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>مسودة %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>مسودة فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>مسودة قيد</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>صياغة تذكيرات</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>صغ تذكيرات دفع قصيرة للفواتير المتأخرة، الأقدم أولًا.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>صاغ قيدًا</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>صاغ فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>يصوغ قيدًا</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>يصوغ فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>تستحق %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>سابقًا</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>المحادثات السابقة</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>الجهد</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>رُحّل القيد</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc يوقف · يبقى الرد حتى الآن</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>كل تغيير ينتظر موافقتك</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>كل تغيير ينتظر في المحادثة موافقة أو رفضًا.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>صدّر الأرباح والخسائر من %@ إلى %@ بصيغة PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>لـ %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>مرتفع</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>الجهد الأعلى يفكّر لوقت أطول ويستهلك أكثر من حدّك.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>استورد كشفًا</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>يستورد كشفًا</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>أُصدرت الفاتورة</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>أُصدرت %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>الانتقال إلى الأحدث</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>الانتقال إلى الأحدث · يكتب</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>تُحفظ %ld يومًا على هذا الحاسوب · غيّر ذلك في الإعدادات</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>تُحفظ على هذا الحاسوب حتى تمسحها</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>انظر في الملفات المرفقة.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>نظر في الحسابات</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>نظر في جهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>نظر في الفواتير وفواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>ينظر في الحسابات</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>ينظر في جهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>ينظر في الفواتير وفواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>منخفض</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>أنشأ ملف PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>أنشأ فاتورة للبيع</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>إنشاء فاتورة</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>أنشئ فاتورة للبيع %@ تحل محله، حتى يُحتسب الدخل مرة واحدة.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>ينشئ ملف PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>ينشئ فاتورة للبيع</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>الإشارة إلى حساب أو جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>اسم النموذج، مثل gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>يحتاج إذنًا</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>محادثة جديدة</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>لا توجد فاتورة مورد متأخرة الآن.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>لا توجد محادثة مطابقة.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>لم يعد متاحًا</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>لم يعد ينتظر</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>لا يوجد حساب أو جهة اتصال مطابقة</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>غير متاح للسبب نفسه.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>غير متاح: الإعدادات ← وكلاء الذكاء الاصطناعي تسمح لـ %@ بالقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>لا شيء متأخر الآن.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>لم يُرسل شيء، ولم يتغيّر شيء في دفاترك.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>متوقف في كل الأوضاع: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>متوقف: لا شيء</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>فتح إعدادات وكلاء الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>فتح إعدادات وكلاء الذكاء الاصطناعي…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>فتح في فواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>فتح في الفواتير</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>فتح التقرير</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>فواتير موردين متأخرة</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>فواتير متأخرة</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>رفع الحد</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>شغّل تقريرًا</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>قرأ دفتر أستاذ</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>قرأ الأرقام الرئيسية</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>قرأ الأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>قرأ الميزانية العمومية</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>قرأ التوقعات</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>قرأ الدليل</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>قرأ النظرة العامة</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>يقرأ دفتر أستاذ</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>يقرأ الأرقام الرئيسية</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>يقرأ الأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>يقرأ الميزانية العمومية</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>يقرأ التوقعات</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>يقرأ الدليل</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>يقرأ النظرة العامة</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>يقرأ ويجيب. لا يمكن أن يتغيّر شيء في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>يقرأ فقط · لا يمكن أن يتغيّر شيء في الدفاتر</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>سجّل دفعة</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>سجّل صفقة</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>سجّل المعاملات</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>يسجّل دفعة</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>يسجّل صفقة</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>يسجّل المعاملات</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>أزل ما تغيّر أولًا، أو ارفض.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>استُبدل بالفاتورة %@، حتى يُحتسب الدخل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>تحل محل %@، الملغى الآن، حتى يُحتسب الدخل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>يُعاد الضبط في %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>تختلف النتائج حسب النموذج: النماذج الأكبر أكثر حرصًا على دفاترك.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>يشغّل تقريرًا</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>يشغّل %@ على هذا الحاسوب بتسجيل دخولك، متصلًا بهذه الدفاتر عبر MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>يشغّل %@ على هذا الحاسوب. لا شيء يغادره.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>سُجّل البيع</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>حفظ جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>يحفظ جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>البحث في المحادثات</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>بحث في القيود</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>يبحث في القيود</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>عرض النشاط</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>يرى: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>تحدده الإعدادات ← وكلاء الذكاء الاصطناعي · قراءة فقط</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>إيقاف (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>أوقفته أنت.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>تغيّرت الدفاتر: لدى %@ دفعة الآن.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>الوضع الوحيد الذي تسمح به الإعدادات الآن.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>توقف الرد قبل خطوته التالية.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>التفكير</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>يفكّر…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>هذه المحادثة · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>استخدم هذا المفتاح %@ من حده البالغ %@ هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>فكّر في الأمر</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>تراجعت عنه في %@ · ما زال في النشاط</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>تم التراجع منذ ذلك · ما زال في النشاط</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>تم التراجع · أُزيل من الدفاتر</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>استخدام</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>استخدم %ld أدوات</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>استخدم أداة واحدة</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>يستخدم %@ بمفتاح %@ الخاص بك. ما يقرؤه من هذه الدفاتر يُرسل إلى %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>ألغى قيدًا</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>ألغى فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>يلغي قيدًا</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>يلغي فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>بانتظارك · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>بانتظارك · إدخال فاتورة المورد</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>بانتظارك · إصدار الفاتورة</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>بانتظارك · ترحيل القيد</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>ينتظر لأن الإعدادات ← وكلاء الذكاء الاصطناعي تسأل أولًا عن %@، حتى في الوضع التلقائي.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>ينتظر لأن الإعدادات ← وكلاء الذكاء الاصطناعي تسأل أولًا عن %@، في كل أوضاع المحادثة.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>ينتظر لأن هذه المحادثة مضبوطة على «يحتاج إذنًا».</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>اكتب طلب دفع قصيرًا لـ %@ يمكنني إرساله إلى %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>اكتب الطلب</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>أمس</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>يمكنك أيضًا تصدير هذه الأرباح والخسائر.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>يمكنك أيضًا إنشاء فاتورة لهذا البيع.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>يمكنك أيضًا إرسال طلب دفع إلى %@.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>الخاص بالتطبيق</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>متوازن</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>عمل متأنٍ</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>الأعمق</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>الأسرع</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>مجاني</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>من إعدادات Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>أُنشئت الفاتورة</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>إصدار</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>صادرة</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>قيد يومية</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>أعدّه %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>إنشاء فاتورة</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>أموال واردة</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>أموال صادرة</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>غير مثبّت</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>سُجّلت الدفعة</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>ترحيل القيد</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>مُرحّل</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>خاص</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>إجابات سريعة</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>السعر %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>تسجيل دفعة</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>تسجيل صفقة</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>حفظ جهة الاتصال</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>تحديد السعر</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>العميل</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>سُجّلت الصفقة</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>ملغاة</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>مفتاحك</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>خطتك</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>الإعدادات ← وكلاء الذكاء الاصطناعي · الحد الأعلى</translation>
+    </message>
+    <message>
         <source>%@ balance</source>
         <translation>رصيد %@</translation>
     </message>
@@ -9878,10 +11626,6 @@
     <message>
         <source>Always use %@ for descriptions containing</source>
         <translation>استخدم %@ دائمًا للأوصاف التي تحتوي على</translation>
-    </message>
-    <message>
-        <source>Amounts</source>
-        <translation>المبالغ</translation>
     </message>
     <message>
         <source>An import is one change. Undo it from the result or from Activity.</source>
@@ -10065,10 +11809,6 @@
     </message>
     <message>
         <source>Import a statement</source>
-        <translation>استيراد كشف حساب</translation>
-    </message>
-    <message>
-        <source>Import statement</source>
         <translation>استيراد كشف حساب</translation>
     </message>
     <message>

@@ -3028,6 +3028,14 @@
         <translation>Gewinn aller Geschäftsjahre vor %@, aus Erträgen und Aufwendungen ermittelt · im Anfangssaldo enthalten</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>Ändern…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>Das Geschäftsjahr der Bücher soll im Monat %ld beginnen, den es nicht gibt; die Datumsvorschläge zählen das Jahr daher ab %@.</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>Marke</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>Sprache des Kunden · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Agent fragen</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Kopie exportieren…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Hilfe zu diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Seitenleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importieren und zusammenführen…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Kontoauszug importieren…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo-Hilfe</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Neue Buchung…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Neuer Arbeitsbereich…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Neue Beispielbücher öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Wiederholen: %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Suche und Befehle…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Arbeitsbereich wechseln…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Widerrufen: %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ hat „%@“ angelegt</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ pro 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ schlägt eine Einrichtung für %@ vor</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@-Kurs am %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 Problem zu beheben</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Konten &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Konten, Buchungen, Berichte, Aktivität, Kontakte</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Marken hinzufügen und ändern; nur Marken ohne Rechnungen löschen</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Kunden und Lieferanten hinzufügen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Agenten warten auf Sie</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Ein Agent</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Einrichtung übernehmen</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Freigeben</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Alle freigeben (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Ausgeglichen · Beim Übernehmen wird eine Eröffnungsbuchung zum %@ gebucht</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Salden zum %@ · die Bücher beginnen am %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marken</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Kontenplan, Eröffnungssalden, Steuerschlüssel, Unternehmensdaten</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Erstellen, bearbeiten, ausstellen, gutschreiben und stornieren; Zahlungen und Erstattungen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>%ld Änderungen ablehnen?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Alle ablehnen</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Einrichtung von %@ verwerfen?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Bestände, Trades, Kurse und Neubewertung zum Monatsende</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Einkommensteuersatz</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Rechnungssprache</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Das neue Konto %@ braucht einen Namen und eine Art (Aktiva, Passiva, Eigenkapital, Ertrag oder Aufwand).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Neuer Wert</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Kein %@-Kurs für %@. Fügen Sie einen zu den Kursen hinzu oder geben Sie der Zeile einen Kurs.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Kein Konto mit der Nummer %@, und der Vorschlag fügt keines hinzu.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Nichts davon wird übernommen. %@ erfährt, dass es verworfen wurde. Ihre Dateien bleiben; Sie können sie erneut übergeben.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Nichts davon wird ausgeführt. Die Agenten erfahren, dass sie abgelehnt wurden.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Nichts wartet.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Eröffnungssalden datiert auf</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Eröffnungssalden brauchen ein Datum: den Tag vor Beginn der Bücher.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Eröffnungssalden zum %@ liegen in einem abgeschlossenen Zeitraum (abgeschlossen bis %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ sind an oder vor diesem Tag datiert.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ ist an oder vor diesem Tag datiert.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Andere Konten in den Büchern bleiben, wie sie sind: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planung</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Vorschau · nichts wird gebucht, bis Sie übernehmen. Das Übernehmen ist eine Änderung, als die von %@ markiert, die Sie unter Aktivität rückgängig machen können.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Bücher &amp; Berichte lesen</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Buchungen und Kategorien erfassen und importieren, Kurse, Regeln</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Buchungen erfassen, bearbeiten, buchen und stornieren</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Wiederkehrende Posten, Budgets, Ziele und Szenarien</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Registernummer</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Steuern &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Der Steuerschlüssel %@ braucht ein Verbindlichkeitskonto für die Steuer (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Den Salden fehlten %@ auf der Habenseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Den Salden fehlten %@ auf der Sollseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>Das Geschäftsjahr kann nicht im Monat %ld beginnen; verwenden Sie 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Der Vorschlag konnte nicht geprüft werden: Bitten Sie %@, ihn erneut zu senden.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>So kann er nicht übernommen werden: %@ Bitten Sie %@, ihn zu korrigieren, oder verwerfen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Kontoauszugszeilen mit den Büchern abgleichen; Abschließen braucht „Erlauben“</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Summe · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Buchungen &amp; Kategorien</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Vorher %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Sie wollten diese Arten von Änderungen selbst freigeben. Jede wurde mit den Büchern geprüft; beim Freigeben wird sie genau so ausgeführt, wie gezeigt.</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>beginnt jedes Geschäftsjahr bei null</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>Agent</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>Agent fragen</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>Kopie exportieren…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Ablage</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>Hilfe zu diesem Bildschirm</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>Seitenleiste ausblenden</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>Importieren und zusammenführen…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>Kontoauszug importieren…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Kelvo-Hilfe</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>Neue Buchung…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>Neuer Arbeitsbereich…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>Neue Beispielbücher öffnen</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>Wiederholen: %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>Suche und Befehle…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Einstellungen…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>Seitenleiste einblenden</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>Arbeitsbereich wechseln…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>Widerrufen: %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Darstellung</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Ändern…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>Das Geschäftsjahr der Bücher soll im Monat %ld beginnen, den es nicht gibt; die Datumsvorschläge zählen das Jahr daher ab %@.</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ zurück</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>Angebot löschen…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>Buchung buchen</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>Kurs</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>Kurs %@ %@ je %@, aus den beiden Beträgen</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>Storniert.%@ Sie zählt nicht in Salden oder Berichten. Stellen Sie sie wieder her, um sie zurückzuholen.</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>War %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>Warum (optional)</translation>
     </message>
@@ -5726,566 +6014,6 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>„%@“ ist nicht im Anhangsordner neben dieser Buchhaltung.</translation>
-    </message>
-    <message>
-        <source>%@ by %@</source>
-        <translation>%@ bis %@</translation>
-    </message>
-    <message>
-        <source>%@ · overdue</source>
-        <translation>%@ · überfällig</translation>
-    </message>
-    <message>
-        <source>%ld items</source>
-        <translation>%ld Einträge</translation>
-    </message>
-    <message>
-        <source>%ld items · all booked</source>
-        <translation>%ld Einträge · alle gebucht</translation>
-    </message>
-    <message>
-        <source>%ld overdue · %@</source>
-        <translation>%ld überfällig · %@</translation>
-    </message>
-    <message>
-        <source>%ld recurring items due</source>
-        <translation>%ld wiederkehrende Posten fällig</translation>
-    </message>
-    <message>
-        <source>+%lld more</source>
-        <translation>+%lld weitere</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 wiederkehrender Posten fällig</translation>
-    </message>
-    <message>
-        <source>Back to today</source>
-        <translation>Zurück zu heute</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Liquide Mittel</translation>
-    </message>
-    <message>
-        <source>Cash after</source>
-        <translation>Liquide Mittel danach</translation>
-    </message>
-    <message>
-        <source>Cash at end of day</source>
-        <translation>Liquide Mittel am Tagesende</translation>
-    </message>
-    <message>
-        <source>Cash at end, %@</source>
-        <translation>Liquide Mittel am Ende, %@</translation>
-    </message>
-    <message>
-        <source>Cash today</source>
-        <translation>Liquide Mittel heute</translation>
-    </message>
-    <message>
-        <source>Cash today · %@</source>
-        <translation>Liquide Mittel heute · %@</translation>
-    </message>
-    <message>
-        <source>Click to see the list</source>
-        <translation>Klicken, um die Liste zu sehen</translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation>Demnächst</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts</source>
-        <translation>%ld Entwürfe anlegen</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>%ld Entwürfe für die bis heute fälligen wiederkehrenden Posten anlegen?</translation>
-    </message>
-    <message>
-        <source>Create drafts…</source>
-        <translation>Entwürfe anlegen…</translation>
-    </message>
-    <message>
-        <source>Draft entry · doesn’t move cash</source>
-        <translation>Buchungsentwurf · bewegt kein Geld</translation>
-    </message>
-    <message>
-        <source>Draft · not cash</source>
-        <translation>Entwurf · kein Geld</translation>
-    </message>
-    <message>
-        <source>Draft, not cash · %@</source>
-        <translation>Entwurf, kein Geld · %@</translation>
-    </message>
-    <message>
-        <source>Due · invoice or bill</source>
-        <translation>Fällig · Rechnung oder Eingangsrechnung</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>Erwartet</translation>
-    </message>
-    <message>
-        <source>Expected in</source>
-        <translation>Erwarteter Eingang</translation>
-    </message>
-    <message>
-        <source>Expected out</source>
-        <translation>Erwarteter Ausgang</translation>
-    </message>
-    <message>
-        <source>Go to %@</source>
-        <translation>Zu %@</translation>
-    </message>
-    <message>
-        <source>Investments · expected, from last year</source>
-        <translation>Geldanlagen · erwartet, wie im Vorjahr</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Posten</translation>
-    </message>
-    <message>
-        <source>Lowest point</source>
-        <translation>Tiefster Stand</translation>
-    </message>
-    <message>
-        <source>New on %@</source>
-        <translation>Neu am %@</translation>
-    </message>
-    <message>
-        <source>New transaction on %@</source>
-        <translation>Neue Buchung am %@</translation>
-    </message>
-    <message>
-        <source>Next 14 days</source>
-        <translation>Nächste 14 Tage</translation>
-    </message>
-    <message>
-        <source>Nothing booked or scheduled this month.</source>
-        <translation>In diesem Monat ist nichts gebucht oder geplant.</translation>
-    </message>
-    <message>
-        <source>Nothing due in the next two weeks.</source>
-        <translation>In den nächsten zwei Wochen ist nichts fällig.</translation>
-    </message>
-    <message>
-        <source>Nothing in %@</source>
-        <translation>Nichts im %@</translation>
-    </message>
-    <message>
-        <source>Nothing is booked or scheduled this month.</source>
-        <translation>In diesem Monat ist nichts gebucht oder geplant.</translation>
-    </message>
-    <message>
-        <source>Nothing on this day</source>
-        <translation>Nichts an diesem Tag</translation>
-    </message>
-    <message>
-        <source>Open in Taxes</source>
-        <translation>In Steuern öffnen</translation>
-    </message>
-    <message>
-        <source>Overdue invoices and non-cash drafts aren’t counted</source>
-        <translation>Überfällige Rechnungen und Entwürfe ohne Geldbewegung zählen nicht</translation>
-    </message>
-    <message>
-        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
-        <translation>Überfällige Posten und Entwürfe ändern „Liquide Mittel danach“ erst, wenn sie bezahlt oder gebucht sind.</translation>
-    </message>
-    <message>
-        <source>Planned · recurring</source>
-        <translation>Geplant · wiederkehrend</translation>
-    </message>
-    <message>
-        <source>Projected %@</source>
-        <translation>Prognose %@</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Erfassen</translation>
-    </message>
-    <message>
-        <source>Record payment…</source>
-        <translation>Zahlung erfassen…</translation>
-    </message>
-    <message>
-        <source>Record…</source>
-        <translation>Erfassen…</translation>
-    </message>
-    <message>
-        <source>Review drafts</source>
-        <translation>Entwürfe prüfen</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>Alle zeigen</translation>
-    </message>
-    <message>
-        <source>Showing drafts that move no cash</source>
-        <translation>Entwürfe ohne Geldbewegung werden gezeigt</translation>
-    </message>
-    <message>
-        <source>Showing overdue items</source>
-        <translation>Überfällige Posten werden gezeigt</translation>
-    </message>
-    <message>
-        <source>Tax deadline</source>
-        <translation>Steuerfrist</translation>
-    </message>
-    <message>
-        <source>Tax deadline · %@</source>
-        <translation>Steuerfrist · %@</translation>
-    </message>
-    <message>
-        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
-        <translation>Diese Buchhaltung beginnt im %@, daher ist in diesem Monat nichts gebucht oder geplant.</translation>
-    </message>
-    <message>
-        <source>Today is %@</source>
-        <translation>Heute ist der %@</translation>
-    </message>
-    <message>
-        <source>Up to date</source>
-        <translation>Auf dem neuesten Stand</translation>
-    </message>
-    <message>
-        <source>Week of %@ – %@</source>
-        <translation>Woche vom %@ – %@</translation>
-    </message>
-    <message>
-        <source>Week · cash</source>
-        <translation>Woche · Liquidität</translation>
-    </message>
-    <message>
-        <source>and %ld more</source>
-        <translation>und %ld weitere</translation>
-    </message>
-    <message>
-        <source>bill</source>
-        <translation>Eingangsrechnung</translation>
-    </message>
-    <message>
-        <source>booked net</source>
-        <translation>gebuchter Saldo</translation>
-    </message>
-    <message>
-        <source>coupon</source>
-        <translation>Kupon</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>Dividende</translation>
-    </message>
-    <message>
-        <source>half-year interest</source>
-        <translation>Halbjahreszinsen</translation>
-    </message>
-    <message>
-        <source>interest</source>
-        <translation>Zinsen</translation>
-    </message>
-    <message>
-        <source>matures</source>
-        <translation>wird fällig</translation>
-    </message>
-    <message>
-        <source>paid back</source>
-        <translation>zurückgezahlt</translation>
-    </message>
-    <message>
-        <source>%@ created “%@”</source>
-        <translation>%@ hat „%@“ angelegt</translation>
-    </message>
-    <message>
-        <source>%@ per 1 %@</source>
-        <translation>%@ pro 1 %@</translation>
-    </message>
-    <message>
-        <source>%@ proposes a setup for %@</source>
-        <translation>%@ schlägt eine Einrichtung für %@ vor</translation>
-    </message>
-    <message>
-        <source>%@ rate on %@</source>
-        <translation>%@-Kurs am %@</translation>
-    </message>
-    <message>
-        <source>1 problem to fix</source>
-        <translation>1 Problem zu beheben</translation>
-    </message>
-    <message>
-        <source>Accounts</source>
-        <translation>Konten</translation>
-    </message>
-    <message>
-        <source>Accounts &amp; settings</source>
-        <translation>Konten &amp; Einstellungen</translation>
-    </message>
-    <message>
-        <source>Accounts, entries, reports, activity, contacts</source>
-        <translation>Konten, Buchungen, Berichte, Aktivität, Kontakte</translation>
-    </message>
-    <message>
-        <source>Add and change brands; delete only brands without invoices</source>
-        <translation>Marken hinzufügen und ändern; nur Marken ohne Rechnungen löschen</translation>
-    </message>
-    <message>
-        <source>Add and edit customers and vendors</source>
-        <translation>Kunden und Lieferanten hinzufügen und bearbeiten</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>Agents are waiting for you</source>
-        <translation>Agenten warten auf Sie</translation>
-    </message>
-    <message>
-        <source>An agent</source>
-        <translation>Ein Agent</translation>
-    </message>
-    <message>
-        <source>Apply setup</source>
-        <translation>Einrichtung übernehmen</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>Freigeben</translation>
-    </message>
-    <message>
-        <source>Approve all (%ld)</source>
-        <translation>Alle freigeben (%ld)</translation>
-    </message>
-    <message>
-        <source>Balanced · Apply will post one opening entry dated %@</source>
-        <translation>Ausgeglichen · Beim Übernehmen wird eine Eröffnungsbuchung zum %@ gebucht</translation>
-    </message>
-    <message>
-        <source>Balances on %@ · the books start %@</source>
-        <translation>Salden zum %@ · die Bücher beginnen am %@</translation>
-    </message>
-    <message>
-        <source>Brands</source>
-        <translation>Marken</translation>
-    </message>
-    <message>
-        <source>Changed</source>
-        <translation>Geändert</translation>
-    </message>
-    <message>
-        <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>Kontenplan, Eröffnungssalden, Steuerschlüssel, Unternehmensdaten</translation>
-    </message>
-    <message>
-        <source>Create, edit, issue, credit and void them; payments and refunds</source>
-        <translation>Erstellen, bearbeiten, ausstellen, gutschreiben und stornieren; Zahlungen und Erstattungen</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Ablehnen</translation>
-    </message>
-    <message>
-        <source>Decline %ld changes?</source>
-        <translation>%ld Änderungen ablehnen?</translation>
-    </message>
-    <message>
-        <source>Decline all</source>
-        <translation>Alle ablehnen</translation>
-    </message>
-    <message>
-        <source>Difference</source>
-        <translation>Differenz</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>Discard the setup from %@?</source>
-        <translation>Einrichtung von %@ verwerfen?</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Holdings, trades, prices and month-end revaluation</source>
-        <translation>Bestände, Trades, Kurse und Neubewertung zum Monatsende</translation>
-    </message>
-    <message>
-        <source>Income tax rate</source>
-        <translation>Einkommensteuersatz</translation>
-    </message>
-    <message>
-        <source>Invoice language</source>
-        <translation>Rechnungssprache</translation>
-    </message>
-    <message>
-        <source>Kept</source>
-        <translation>Behalten</translation>
-    </message>
-    <message>
-        <source>Legal name</source>
-        <translation>Firmenname</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>Das neue Konto %@ braucht einen Namen und eine Art (Aktiva, Passiva, Eigenkapital, Ertrag oder Aufwand).</translation>
-    </message>
-    <message>
-        <source>New value</source>
-        <translation>Neuer Wert</translation>
-    </message>
-    <message>
-        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
-        <translation>Kein %@-Kurs für %@. Fügen Sie einen zu den Kursen hinzu oder geben Sie der Zeile einen Kurs.</translation>
-    </message>
-    <message>
-        <source>No account with code %@, and the proposal doesn’t add one.</source>
-        <translation>Kein Konto mit der Nummer %@, und der Vorschlag fügt keines hinzu.</translation>
-    </message>
-    <message>
-        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
-        <translation>Nichts davon wird übernommen. %@ erfährt, dass es verworfen wurde. Ihre Dateien bleiben; Sie können sie erneut übergeben.</translation>
-    </message>
-    <message>
-        <source>Nothing in them is made. The agents are told they were declined.</source>
-        <translation>Nichts davon wird ausgeführt. Die Agenten erfahren, dass sie abgelehnt wurden.</translation>
-    </message>
-    <message>
-        <source>Nothing is waiting.</source>
-        <translation>Nichts wartet.</translation>
-    </message>
-    <message>
-        <source>Opening balances are dated</source>
-        <translation>Eröffnungssalden datiert auf</translation>
-    </message>
-    <message>
-        <source>Opening balances need a date: the day before the books start.</source>
-        <translation>Eröffnungssalden brauchen ein Datum: den Tag vor Beginn der Bücher.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>Eröffnungssalden zum %@ liegen in einem abgeschlossenen Zeitraum (abgeschlossen bis %@).</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
-        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ sind an oder vor diesem Tag datiert.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
-        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ ist an oder vor diesem Tag datiert.</translation>
-    </message>
-    <message>
-        <source>Other accounts already in the books stay as they are: %ld.</source>
-        <translation>Andere Konten in den Büchern bleiben, wie sie sind: %ld.</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Planning</source>
-        <translation>Planung</translation>
-    </message>
-    <message>
-        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
-        <translation>Vorschau · nichts wird gebucht, bis Sie übernehmen. Das Übernehmen ist eine Änderung, als die von %@ markiert, die Sie unter Aktivität rückgängig machen können.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Read books &amp; reports</source>
-        <translation>Bücher &amp; Berichte lesen</translation>
-    </message>
-    <message>
-        <source>Record and import transactions, categories, rates, rules</source>
-        <translation>Buchungen und Kategorien erfassen und importieren, Kurse, Regeln</translation>
-    </message>
-    <message>
-        <source>Record, edit, post and void entries</source>
-        <translation>Buchungen erfassen, bearbeiten, buchen und stornieren</translation>
-    </message>
-    <message>
-        <source>Recurring items, budgets, goals and scenarios</source>
-        <translation>Wiederkehrende Posten, Budgets, Ziele und Szenarien</translation>
-    </message>
-    <message>
-        <source>Registration number</source>
-        <translation>Registernummer</translation>
-    </message>
-    <message>
-        <source>Renamed</source>
-        <translation>Umbenannt</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Einstellung</translation>
-    </message>
-    <message>
-        <source>Tax &amp; settings</source>
-        <translation>Steuern &amp; Einstellungen</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>Steuernummer</translation>
-    </message>
-    <message>
-        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
-        <translation>Der Steuerschlüssel %@ braucht ein Verbindlichkeitskonto für die Steuer (payable_account_code).</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>Den Salden fehlten %@ auf der Habenseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>Den Salden fehlten %@ auf der Sollseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
-    </message>
-    <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>Das Geschäftsjahr kann nicht im Monat %ld beginnen; verwenden Sie 1–12.</translation>
-    </message>
-    <message>
-        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
-        <translation>Der Vorschlag konnte nicht geprüft werden: Bitten Sie %@, ihn erneut zu senden.</translation>
-    </message>
-    <message>
-        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
-        <translation>So kann er nicht übernommen werden: %@ Bitten Sie %@, ihn zu korrigieren, oder verwerfen Sie ihn.</translation>
-    </message>
-    <message>
-        <source>Tick statement lines against the books; finishing needs Allow</source>
-        <translation>Kontoauszugszeilen mit den Büchern abgleichen; Abschließen braucht „Erlauben“</translation>
-    </message>
-    <message>
-        <source>Total · %@</source>
-        <translation>Summe · %@</translation>
-    </message>
-    <message>
-        <source>Transactions &amp; categories</source>
-        <translation>Buchungen &amp; Kategorien</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Website</translation>
-    </message>
-    <message>
-        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
-        <translation>Sie wollten diese Arten von Änderungen selbst freigeben. Jede wurde mit den Büchern geprüft; beim Freigeben wird sie genau so ausgeführt, wie gezeigt.</translation>
     </message>
     <message>
         <source>%@ %@</source>
@@ -7336,6 +7064,10 @@
         <translation>%ld Rechnungen, gestellt (gebucht)</translation>
     </message>
     <message>
+        <source>%ld items</source>
+        <translation>%ld Posten</translation>
+    </message>
+    <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld Posten buchen jetzt, da sie aufs Erfassen eingestellt sind.</translation>
     </message>
@@ -8340,284 +8072,856 @@
         <translation>… zuletzt %@ · %ld Läufe</translation>
     </message>
     <message>
-        <source>%@ mo if all income stopped</source>
-        <translation>%@ Mon., wenn alle Einnahmen ausbleiben</translation>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · fällig %2$@</translation>
     </message>
     <message>
-        <source>%@ months if you sold investments</source>
-        <translation>%@ Monate, wenn Sie Anlagen verkaufen</translation>
+        <source>%@ in the period</source>
+        <translation>%@ im Zeitraum</translation>
     </message>
     <message>
-        <source>%@ profit</source>
-        <translation>Gewinn im %@</translation>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ liegt vor dem Beginn Ihrer Buchhaltung (%@), daher gibt es noch nichts aufzulisten.</translation>
     </message>
     <message>
-        <source>%@ unrealized</source>
-        <translation>%@ nicht realisiert</translation>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ steht nicht in diesem Bericht. Prüfen Sie es vor dem Export.</translation>
     </message>
     <message>
-        <source>%@ vs %@</source>
-        <translation>%@ ggü. %@</translation>
+        <source>%@ margin</source>
+        <translation>%@ Marge</translation>
     </message>
     <message>
-        <source>%@ vs the 12 months before</source>
-        <translation>%@ ggü. den 12 Monaten davor</translation>
+        <source>%@ to date</source>
+        <translation>%@ bis heute</translation>
     </message>
     <message>
-        <source>%@ · %@ vs %@</source>
-        <translation>%@ · %@ ggü. %@</translation>
+        <source>%@, in millions</source>
+        <translation>%@, in Millionen</translation>
     </message>
     <message>
-        <source>%@ × %@</source>
-        <translation>%@ × %@</translation>
+        <source>%@, in thousands</source>
+        <translation>%@, in Tausend</translation>
     </message>
     <message>
-        <source>%@%% margin</source>
-        <translation>%@%% Marge</translation>
+        <source>%@: none</source>
+        <translation>%@: keine</translation>
     </message>
     <message>
-        <source>%ld holdings</source>
-        <translation>%ld Positionen</translation>
+        <source>%ld months</source>
+        <translation>%ld Monate</translation>
     </message>
     <message>
-        <source>%ld of %ld done</source>
-        <translation>%ld von %ld erledigt</translation>
+        <source>%ld quarters</source>
+        <translation>%ld Quartale</translation>
     </message>
     <message>
-        <source>1 holding</source>
-        <translation>1 Position</translation>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
     </message>
     <message>
-        <source>ARR</source>
-        <translation>ARR</translation>
+        <source>1 quarter</source>
+        <translation>1 Quartal</translation>
     </message>
     <message>
-        <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>Ein % bleibt leer, wenn die Basis null ist oder das Ergebnis das Vorzeichen wechselt.</translation>
     </message>
     <message>
-        <source>All-time %@</source>
-        <translation>Gesamt %@</translation>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>Konten ohne Bewegung im Zeitraum sind ausgeblendet.</translation>
     </message>
     <message>
-        <source>All-time revenue</source>
-        <translation>Umsatz seit Beginn</translation>
+        <source>Accrual basis</source>
+        <translation>Periodengerecht</translation>
     </message>
     <message>
-        <source>Behind</source>
-        <translation>Im Rückstand</translation>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>Die Fälligkeitsliste zeigt, was Kunden Ihnen und was Sie Lieferanten schulden, sobald Rechnungen gestellt oder erfasst sind.</translation>
     </message>
     <message>
-        <source>Breached</source>
-        <translation>Verletzt</translation>
+        <source>Analyse with %@</source>
+        <translation>Mit %@ analysieren</translation>
     </message>
     <message>
-        <source>Cards</source>
-        <translation>Karten</translation>
+        <source>Average cost</source>
+        <translation>Durchschnittskosten</translation>
     </message>
     <message>
-        <source>Cash in vs out</source>
-        <translation>Geldeingang vs. -ausgang</translation>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>Bilanzkonten mit ihrem Saldo; Erträge und Aufwendungen für dieses Geschäftsjahr.</translation>
     </message>
     <message>
-        <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>Liquidität ÷ durchschnittliche Monatskosten, wenn alle Einnahmen ausbleiben</translation>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>Ausgeglichen · Aktiva = Passiva + Eigenkapital</translation>
     </message>
     <message>
-        <source>Click to see transactions</source>
-        <translation>Klicken, um die Umsätze zu sehen</translation>
+        <source>Balanced · debits = credits</source>
+        <translation>Ausgeglichen · Soll = Haben</translation>
     </message>
     <message>
-        <source>Continue setup</source>
-        <translation>Einrichtung fortsetzen</translation>
+        <source>Best month</source>
+        <translation>Bester Monat</translation>
     </message>
     <message>
-        <source>Everything earned since day one</source>
-        <translation>Alles, was seit dem ersten Tag verdient wurde</translation>
+        <source>Best quarter</source>
+        <translation>Bestes Quartal</translation>
     </message>
     <message>
-        <source>Finish setting up your books</source>
-        <translation>Schließen Sie die Einrichtung Ihrer Buchhaltung ab</translation>
+        <source>By age</source>
+        <translation>Nach Alter</translation>
     </message>
     <message>
-        <source>Fixed amount</source>
-        <translation>Fester Betrag</translation>
+        <source>By invoice date</source>
+        <translation>Nach Rechnungsdatum</translation>
     </message>
     <message>
-        <source>From %ld recurring items</source>
-        <translation>Aus %ld wiederkehrenden Posten</translation>
+        <source>Cash basis</source>
+        <translation>Zahlungsbasis</translation>
     </message>
     <message>
-        <source>Growth needs 2 years of books</source>
-        <translation>Wachstum braucht 2 Jahre Buchhaltung</translation>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>Die Zahlungsbasis wird für diesen Bericht aus denselben Buchungen ermittelt: Rechnungen zählen bei Zahlung, anteilig zum gezahlten Betrag. In der Buchhaltung ändert sich nichts.</translation>
     </message>
     <message>
-        <source>Growth vs last year</source>
-        <translation>Wachstum ggü. Vorjahr</translation>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>Zahlungsbasis · Erträge bei Eingang, Aufwendungen bei Zahlung</translation>
     </message>
     <message>
-        <source>Healthy</source>
-        <translation>Gesund</translation>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>Die Kapitalflussrechnung füllt sich, sobald Geld auf einem Bank- oder Kassenkonto fließt.</translation>
     </message>
     <message>
-        <source>Holdings at market value</source>
-        <translation>Positionen zum Marktwert</translation>
+        <source>Cash on %@</source>
+        <translation>Liquide Mittel am %@</translation>
     </message>
     <message>
-        <source>Income over the past 12 months</source>
-        <translation>Einnahmen der letzten 12 Monate</translation>
+        <source>Choose another model</source>
+        <translation>Anderes Modell wählen</translation>
     </message>
     <message>
-        <source>Last 12 months: %@</source>
-        <translation>Letzte 12 Monate: %@</translation>
+        <source>Closing [report]</source>
+        <translation>Schlussbestand</translation>
     </message>
     <message>
-        <source>MRR</source>
-        <translation>MRR</translation>
+        <source>Current</source>
+        <translation>Nicht fällig</translation>
     </message>
     <message>
-        <source>Met</source>
-        <translation>Erreicht</translation>
+        <source>Customer · invoice</source>
+        <translation>Kunde · Rechnung</translation>
     </message>
     <message>
-        <source>Monthly income from recurring items</source>
-        <translation>Monatliche Einnahmen aus wiederkehrenden Posten</translation>
+        <source>Differs from %@ by %@</source>
+        <translation>Weicht von %@ um %@ ab</translation>
     </message>
     <message>
-        <source>Needs a month of costs</source>
-        <translation>Braucht einen Monat mit Kosten</translation>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>Von %@ aus den Zahlen dieses Berichts entworfen · %@</translation>
     </message>
     <message>
-        <source>Needs a year of books</source>
-        <translation>Braucht ein Jahr Buchhaltung</translation>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>Jede Rechnung unter ihrem Kunden oder Lieferanten.</translation>
     </message>
     <message>
-        <source>Needs attention</source>
-        <translation>Braucht Aufmerksamkeit</translation>
+        <source>End of last year [report]</source>
+        <translation>Ende des Vorjahres</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>Ende des Vormonats</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>Bezahlte Aufwendungen</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>GJ %@</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>Zahlen bis %@ sind endgültig (Bücher bis zu diesem Tag abgeschlossen); spätere können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>Endgültig</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>Vollständig</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Zu %@ wechseln</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>In Millionen</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>Im Zeitraum</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>In Tausend</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>Erhaltene Erträge</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>Erträge, netto</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>Indirekte Methode</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>Die Anlagen weichen um %@ von Ihren Beständen ab</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>Stimmt mit %@ überein</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>Stimmt mit %@ überein · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>Stimmt mit den Banken überein</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>Monatsdurchschnitt</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>Monate vor dem Beginn Ihrer Buchhaltung (%@) sind ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>Bewegung</translation>
     </message>
     <message>
         <source>Net income</source>
-        <translation>Nettoergebnis</translation>
+        <translation>Jahresergebnis</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa 50.000 $ MRR bis Juni.</translation>
+        <source>Net income · cash</source>
+        <translation>Ergebnis · Zahlungsbasis</translation>
     </message>
     <message>
-        <source>Not burning · %@ / mo</source>
-        <translation>Kein Verbrauch · %@ / Mon.</translation>
+        <source>Next steps</source>
+        <translation>Nächste Schritte</translation>
     </message>
     <message>
-        <source>On pace</source>
-        <translation>Im Plan</translation>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>Noch nichts verkauft oder mit Anlagen verdient.</translation>
     </message>
     <message>
-        <source>Open all</source>
-        <translation>Alle öffnen</translation>
+        <source>Off by %@ against the banks</source>
+        <translation>Abweichung von %@ gegenüber den Banken</translation>
     </message>
     <message>
-        <source>Operating cost</source>
-        <translation>Betriebskosten</translation>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>Abweichung %@ · Aktiva weichen von Passiva + Eigenkapital ab</translation>
     </message>
     <message>
-        <source>Plus cash, less debts</source>
-        <translation>Plus Liquidität, abzüglich Schulden</translation>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>Abweichung %@ · Soll und Haben weichen ab</translation>
     </message>
     <message>
-        <source>Plus investments</source>
-        <translation>Plus Anlagen</translation>
+        <source>Oldest first</source>
+        <translation>Älteste zuerst</translation>
     </message>
     <message>
-        <source>Profit (12 mo)</source>
-        <translation>Gewinn (12 Mon.)</translation>
+        <source>One row per customer or vendor.</source>
+        <translation>Eine Zeile je Kunde oder Lieferant.</translation>
     </message>
     <message>
-        <source>Profit · last 12 months</source>
-        <translation>Gewinn · letzte 12 Monate</translation>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>Nur die Zahlen und der Zeitraum dieses Berichts, mit Ihrem Schlüssel an %@ gesendet. Keine Werkzeuge, keine weiteren Daten aus Ihrer Buchhaltung.</translation>
     </message>
     <message>
-        <source>Reporting in %@</source>
-        <translation>Berichte in %@</translation>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>Nur die Zahlen und der Zeitraum dieses Berichts, über die App %@ auf diesem Computer und Ihr eigenes Konto. Keine Werkzeuge, keine weiteren Daten aus Ihrer Buchhaltung. Kelvo lädt selbst nie etwas hoch.</translation>
     </message>
     <message>
-        <source>Revenue</source>
-        <translation>Umsatz</translation>
+        <source>Opening [report]</source>
+        <translation>Anfangsbestand</translation>
     </message>
     <message>
-        <source>Revenue %@</source>
-        <translation>Umsatz %@</translation>
+        <source>Over %@</source>
+        <translation>Über %@</translation>
     </message>
     <message>
-        <source>Revenue (12 mo)</source>
-        <translation>Umsatz (12 Mon.)</translation>
+        <source>Over %@ days</source>
+        <translation>Über %@ Tage</translation>
     </message>
     <message>
-        <source>Revenue less costs, past 12 months</source>
-        <translation>Umsatz abzüglich Kosten, letzte 12 Monate</translation>
+        <source>Over %@ months</source>
+        <translation>Über %@ Monate</translation>
     </message>
     <message>
-        <source>Revenue this month against the same month last year</source>
-        <translation>Umsatz dieses Monats ggü. dem gleichen Monat im Vorjahr</translation>
+        <source>Over 1 month</source>
+        <translation>Über 1 Monat</translation>
     </message>
     <message>
-        <source>Revenue · last 12 months</source>
-        <translation>Umsatz · letzte 12 Monate</translation>
+        <source>Owed to you</source>
+        <translation>Forderungen an Sie</translation>
     </message>
     <message>
-        <source>Runway</source>
-        <translation>Reichweite</translation>
+        <source>Partly final</source>
+        <translation>Teilweise endgültig</translation>
     </message>
     <message>
-        <source>Set your own formula</source>
-        <translation>Eigene Formel festlegen</translation>
+        <source>Payables aging</source>
+        <translation>Fälligkeiten Verbindlichkeiten</translation>
     </message>
     <message>
-        <source>Show in this tile</source>
-        <translation>In dieser Kachel zeigen</translation>
+        <source>Previous period</source>
+        <translation>Vorheriger Zeitraum</translation>
     </message>
     <message>
-        <source>Since %@</source>
-        <translation>Seit %@</translation>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>Die Gewinn- und Verlustrechnung füllt sich, sobald Sie Erträge oder Aufwendungen erfassen. Erfassen Sie einen Umsatz, erstellen Sie eine Rechnung oder importieren Sie einen Kontoauszug.</translation>
     </message>
     <message>
-        <source>Targets</source>
-        <translation>Ziele</translation>
+        <source>Profit and loss</source>
+        <translation>Gewinn und Verlust</translation>
     </message>
     <message>
-        <source>This month against a year ago</source>
-        <translation>Dieser Monat ggü. vor einem Jahr</translation>
+        <source>Q%@ %@</source>
+        <translation>Q%@ %@</translation>
     </message>
     <message>
-        <source>Total cash</source>
-        <translation>Liquidität gesamt</translation>
+        <source>Quarterly average</source>
+        <translation>Quartalsdurchschnitt</translation>
     </message>
     <message>
-        <source>Where a straight line to the deadline would be today: %@</source>
-        <translation>Wo eine gerade Linie bis zur Frist heute läge: %@</translation>
+        <source>Quarters [report]</source>
+        <translation>Quartale</translation>
     </message>
     <message>
-        <source>Your formula · click to change</source>
-        <translation>Ihre Formel · zum Ändern klicken</translation>
+        <source>Realized gains</source>
+        <translation>Realisierte Gewinne</translation>
     </message>
     <message>
-        <source>by %@</source>
-        <translation>bis %@</translation>
+        <source>Realized gains and investment income</source>
+        <translation>Realisierte Gewinne und Kapitalerträge</translation>
     </message>
     <message>
-        <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>z. B. 3 × Umsatz oder 5 × ARR</translation>
+        <source>Receivables aging</source>
+        <translation>Fälligkeiten Forderungen</translation>
     </message>
     <message>
-        <source>plus investments</source>
-        <translation>plus Anlagen</translation>
+        <source>Same period last year</source>
+        <translation>Vorjahreszeitraum</translation>
     </message>
     <message>
-        <source>prices %@</source>
-        <translation>Kurse %@</translation>
+        <source>Show this account’s entries</source>
+        <translation>Buchungen dieses Kontos anzeigen</translation>
     </message>
     <message>
-        <source>vs %@</source>
-        <translation>ggü. %@</translation>
+        <source>Since fiscal year start</source>
+        <translation>Seit Beginn des Geschäftsjahres</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>Lieferant · Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Einbehaltene Steuer</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>Die Bilanz füllt sich, sobald Sie einen Anfangsbestand oder einen Umsatz erfassen.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>Die Bücher sind für diesen ganzen Zeitraum abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen, diese Zahlen sind also endgültig. Wieder öffnen unter Einstellungen › Geschäftsjahr &amp; Abschluss.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>Die Spalten lauten %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>Die Saldenliste zeigt jedes Konto, sobald etwas gebucht ist.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>Offene Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>Nicht realisierte Gewinne (nicht verkaufte Bestände) stehen in der Bilanz und in der GuV, nicht hier.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>Bis 1 Monat</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Stattdessen %@ verwenden</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Im Blick behalten</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>Schwächster Monat</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>Schwächstes Quartal</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>Was sich geändert hat</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>Jahre sind Ihr Geschäftsjahr (ab %@)</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Ihre Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>Ihre Zahlen sind schon klein: In Tausend würden sie weggerundet.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>Konten ohne Bewegung sind ausgeblendet (Ansicht)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>periodengerecht: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>nach Rechnungsdatum gealtert in %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>Bilanzkonten mit ihrem Saldo; Erträge und Aufwendungen für das Geschäftsjahr ab %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>Bank- und Kassenkonten %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>nach Fälligkeit</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>verglichen mit %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>von Ihnen bearbeitet</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>entspricht der Summe der Aktiva</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>Geschäftsjahr ab %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>Verzug zählt ab Fälligkeit</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>nichts verkauft in %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>eine Zeile je Kunde oder Lieferant (Ansicht › Rechnungen zeigen für Details)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>Überzahlungen und Gutschriften sind gesondert aufgeführt</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>nicht realisierte Gewinne stehen in der Bilanz und in der GuV</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ liegt vor dem Beginn Ihrer Buchhaltung (%@), daher gibt es noch nichts zum Vergleichen.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>Periodengerecht</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>Alter nach</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Beträge</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>Vor Beginn Ihrer Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Zahlungsbasis</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>Zeile anklicken, um die Buchung zu öffnen</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>Frühere Spalten</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>Geschäftsjahr &amp; Abschluss</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Kontoauszug importieren</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Rechnungsdatum</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>Spätere Spalten</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>Keine Buchungen in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>Noch nichts gebucht</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>Im Hauptbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>Kontonummern zeigen</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>Konten ohne Bewegung zeigen</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>Rechnungen zeigen</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ bis %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · überfällig</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld Einträge · alle gebucht</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld überfällig · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld wiederkehrende Posten fällig</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld weitere</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 wiederkehrender Posten fällig</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Zurück zu heute</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Liquide Mittel danach</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Liquide Mittel am Tagesende</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Liquide Mittel am Ende, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Liquide Mittel heute</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Liquide Mittel heute · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Klicken, um die Liste zu sehen</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>%ld Entwürfe anlegen</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>%ld Entwürfe für die bis heute fälligen wiederkehrenden Posten anlegen?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Entwürfe anlegen…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Buchungsentwurf · bewegt kein Geld</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Entwurf · kein Geld</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Entwurf, kein Geld · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Fällig · Rechnung oder Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Erwarteter Eingang</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Erwarteter Ausgang</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Geldanlagen · erwartet, wie im Vorjahr</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Posten</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Tiefster Stand</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Neu am %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Neue Buchung am %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Nächste 14 Tage</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>In diesem Monat ist nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>In den nächsten zwei Wochen ist nichts fällig.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nichts im %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>In diesem Monat ist nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nichts an diesem Tag</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>In Steuern öffnen</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Überfällige Rechnungen und Entwürfe ohne Geldbewegung zählen nicht</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Überfällige Posten und Entwürfe ändern „Liquide Mittel danach“ erst, wenn sie bezahlt oder gebucht sind.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Geplant · wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Prognose %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Zahlung erfassen…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Erfassen…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Entwürfe prüfen</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Entwürfe ohne Geldbewegung werden gezeigt</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Überfällige Posten werden gezeigt</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Steuerfrist</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Steuerfrist · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Diese Buchhaltung beginnt im %@, daher ist in diesem Monat nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Heute ist der %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Woche vom %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Woche · Liquidität</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>und %ld weitere</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>gebuchter Saldo</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>Kupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>Dividende</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>Halbjahreszinsen</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>wird fällig</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>zurückgezahlt</translation>
     </message>
     <message>
         <source>%@ entered</source>
@@ -8694,10 +8998,6 @@
     <message>
         <source>Couldn’t reopen</source>
         <translation>Wiedereröffnen fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Nicht fällig</translation>
     </message>
     <message>
         <source>Customer and vendor</source>
@@ -8968,10 +9268,6 @@
         <translation>Quellensteuer</translation>
     </message>
     <message>
-        <source>You owe</source>
-        <translation>Sie schulden</translation>
-    </message>
-    <message>
         <source>You owe vendors</source>
         <translation>Sie schulden Lieferanten</translation>
     </message>
@@ -9030,6 +9326,510 @@
     <message>
         <source>Still open</source>
         <translation>Noch offen</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Aktiva entsprechen Passiva plus Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Gekaufte Anlagen</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Liquide Mittel am Ende</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Liquide Mittel am Anfang</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Umsatzkosten</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Gutschriften und Überzahlungen</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Gutschriften von Lieferanten</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Soll entspricht Haben</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Gewinnvortrag</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Finanzierungstätigkeit</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Bruttogewinn</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Erträge · brutto, einbehaltene Steuer und netto</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Investitionstätigkeit</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Die Anlagen stimmen mit Ihren Beständen überein</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Abzüglich reinvestierter Erträge · nicht zahlungswirksam</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Abzüglich realisierter Gewinne · in Investitionstätigkeit gezählt</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Abzüglich nicht realisierter Gewinne · nicht zahlungswirksam</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Stimmt mit der Veränderung Ihrer Bankguthaben überein</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Mittelfluss aus Finanzierungstätigkeit</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Mittelfluss aus Investitionstätigkeit</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Mittelfluss aus laufender Geschäftstätigkeit</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Veränderung der liquiden Mittel</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Ergebnis seit Jahresbeginn</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Kein Kontakt</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Keine Erträge in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Nichts in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Nichts verkauft in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Laufende Geschäftstätigkeit</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Betriebsaufwand</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Betriebsergebnis</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Sonstige Erträge und Aufwendungen</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Sonstige Erträge · Anlagen</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Erlös</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Realisierte Gewinne und Erträge</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>%@ verkauft</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Verkaufte Anlagen</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Summe Aktiva</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Summe Umsatzkosten</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Summe Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Summe aus Anlagen</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Summe Erträge</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Summe Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Summe Passiva &amp; Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Summe Betriebsaufwand</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Summe sonstige Erträge und Aufwendungen</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Summe Forderungen</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Summe realisierte Gewinne</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Summe Verbindlichkeiten gegenüber Lieferanten</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Forderungen</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Zahlungsbasis</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Zeiträume</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ Mon., wenn alle Einnahmen ausbleiben</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ Monate, wenn Sie Anlagen verkaufen</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Gewinn im %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ nicht realisiert</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ ggü. %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ ggü. den 12 Monaten davor</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ ggü. %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% Marge</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld Positionen</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld von %ld erledigt</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 Position</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Gesamt %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Umsatz seit Beginn</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Im Rückstand</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Verletzt</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Geldeingang vs. -ausgang</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Liquidität ÷ durchschnittliche Monatskosten, wenn alle Einnahmen ausbleiben</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Klicken, um die Umsätze zu sehen</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Einrichtung fortsetzen</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Alles, was seit dem ersten Tag verdient wurde</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Schließen Sie die Einrichtung Ihrer Buchhaltung ab</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Fester Betrag</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>Aus %ld wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>Wachstum braucht 2 Jahre Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Wachstum ggü. Vorjahr</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Gesund</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Positionen zum Marktwert</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Einnahmen der letzten 12 Monate</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Letzte 12 Monate: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Erreicht</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Monatliche Einnahmen aus wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Braucht einen Monat mit Kosten</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Braucht ein Jahr Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Braucht Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa 50.000 $ MRR bis Juni.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Kein Verbrauch · %@ / Mon.</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>Im Plan</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Alle öffnen</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Betriebskosten</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Plus Liquidität, abzüglich Schulden</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Plus Anlagen</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Gewinn (12 Mon.)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Gewinn · letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Berichte in %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Umsatz %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Umsatz (12 Mon.)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Umsatz abzüglich Kosten, letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Umsatz dieses Monats ggü. dem gleichen Monat im Vorjahr</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Umsatz · letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Reichweite</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Eigene Formel festlegen</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>In dieser Kachel zeigen</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Seit %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Dieser Monat ggü. vor einem Jahr</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Liquidität gesamt</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Wo eine gerade Linie bis zur Frist heute läge: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Ihre Formel · zum Ändern klicken</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>bis %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>z. B. 3 × Umsatz oder 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>plus Anlagen</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>Kurse %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>ggü. %@</translation>
     </message>
     <message>
         <source>%@ is clear for %@.</source>
@@ -9194,10 +9994,6 @@
     <message>
         <source>Export for accountant</source>
         <translation>Für die Steuerberatung exportieren</translation>
-    </message>
-    <message>
-        <source>FY %@</source>
-        <translation>GJ %@</translation>
     </message>
     <message>
         <source>Filed</source>
@@ -9556,10 +10352,6 @@
         <translation>Noch zurückzulegen</translation>
     </message>
     <message>
-        <source>Summary</source>
-        <translation>Übersicht</translation>
-    </message>
-    <message>
         <source>Tax account: %@. Codes: %@.</source>
         <translation>Steuerkonto: %@. Schlüssel: %@.</translation>
     </message>
@@ -9578,10 +10370,6 @@
     <message>
         <source>Tax paid on purchases</source>
         <translation>Gezahlte Vorsteuer</translation>
-    </message>
-    <message>
-        <source>Tax withheld</source>
-        <translation>Einbehaltene Steuer</translation>
     </message>
     <message>
         <source>Taxable purchases</source>
@@ -9732,6 +10520,966 @@
         <translation>Ihr Satz · %@</translation>
     </message>
     <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ liegt in einem abgeschlossenen Zeitraum (abgeschlossen bis %@). Bitten Sie um ein späteres Datum oder öffnen Sie den Zeitraum in den Einstellungen wieder.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ ist für %@ unter Einstellungen → KI-Agenten ausgeschaltet, in jedem Chat-Modus.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ geht mit der Buchhaltung womöglich anders um als größere Modelle. Prüfen Sie, was es ändert; alles lässt sich unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: nur lesen</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>Monatslimit von %@ erreicht</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld T. überfällig</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld weitere Buchungen in dieser Antwort gebucht</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld von %ld angezeigt · älteste zuerst</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld weitere Zeilen</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Handelt im Rahmen von Einstellungen → KI-Agenten · rückgängig unter Aktivität</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Handelt im Rahmen dessen, was Einstellungen → KI-Agenten erlaubt. Jede Änderung lässt sich unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Modelle hinzufügen oder verwalten…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App und Modell</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Gilt für diesen Chat. Andere mit dieser Buchhaltung verbundene KI-Apps folgen nur den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Von Ihnen um %@ freigegeben</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Freigegeben · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Freigegeben · Eingangsrechnung erfasst</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Freigegeben · Buchung gebucht</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Freigegeben · Rechnung ausgestellt</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Eine Rückfrage stellen…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Fragen Sie zu Ihrer Buchhaltung… @ erwähnt ein Konto oder einen Kontakt</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Fragen Sie alles zu %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Nur fragen</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Fragt zuerst, in jedem Modus: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Datei anhängen: ein Beleg, eine Rechnung als PDF oder ein Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Dateien anhängen</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Datei angehängt</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Datei wird angehängt</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Eingangsrechnung erfasst</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Rückgängig nicht möglich: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Änderungen, die es vor dem Anhalten gemacht hat, bleiben.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Chat-Modus</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Ihre Chats hier werden für diese Buchhaltung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Ziele und Budgets geprüft</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Letzte Änderungen geprüft</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Steuer geprüft</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Anstehendes geprüft</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Ziele und Budgets werden geprüft</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Letzte Änderungen werden geprüft</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Steuer wird geprüft</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Anstehendes wird geprüft</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Wählen Sie unten ein Modell oder fügen Sie eines unter Einstellungen → KI-Agenten hinzu.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Schließen (Strg+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Als CSV kopieren</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Freigabe nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Nicht abgeschlossen: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Änderung nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Rechnung nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Buchen nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Handel konnte nicht erfasst werden</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Von Ihnen um %@ abgelehnt · die KI weiß Bescheid</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Von Ihnen um %@ abgelehnt · der Entwurf wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Abgelehnt · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Chat löschen</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Entwurf %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Entwurf Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Buchungsentwurf</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Erinnerungen entwerfen</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Entwirf kurze Zahlungserinnerungen für die überfälligen Rechnungen, älteste zuerst.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Buchung entworfen</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung entworfen</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Buchung wird entworfen</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung wird entworfen</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Fällig %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Früher</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Frühere Chats</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Aufwand</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Buchung gebucht</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc hält an · die bisherige Antwort bleibt</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Jede Änderung wartet auf Ihre Freigabe</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Jede Änderung wartet im Chat auf Freigeben oder Ablehnen.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exportiere die Gewinn- und Verlustrechnung von %@ bis %@ als PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Für %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Höherer Aufwand denkt länger nach und verbraucht mehr von Ihrem Limit.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Auszug importiert</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Auszug wird importiert</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Rechnung ausgestellt</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Ausgestellt %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Zum Neuesten</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Zum Neuesten · schreibt</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>%ld Tage auf diesem Computer aufbewahrt · in den Einstellungen änderbar</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Auf diesem Computer aufbewahrt, bis Sie sie löschen</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Sieh dir die angehängten Dateien an.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Konten angesehen</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Kontakte angesehen</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Rechnungen und Eingangsrechnungen angesehen</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Konten werden angesehen</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Kontakte werden angesehen</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Rechnungen und Eingangsrechnungen werden angesehen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>PDF erstellt</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Rechnung für den Verkauf erstellt</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Rechnung erstellen</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Erstelle für den Verkauf %@ eine Rechnung, die ihn ersetzt, damit die Einnahme nur einmal zählt.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>PDF wird erstellt</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Rechnung für den Verkauf wird erstellt</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Ein Konto oder einen Kontakt erwähnen</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Modellname, z. B. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Braucht Freigabe</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Neuer Chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Derzeit ist keine Eingangsrechnung überfällig.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Kein Chat passt.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Nicht mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Wartet nicht mehr</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Kein passendes Konto und kein passender Kontakt</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Aus demselben Grund nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Nicht verfügbar: Einstellungen → KI-Agenten erlaubt %@ nur das Lesen.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Derzeit ist nichts überfällig.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Nichts wurde gesendet, und an Ihrer Buchhaltung hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Aus, in jedem Modus: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Aus: nichts</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>KI-Agenten-Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>KI-Agenten-Einstellungen öffnen…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>In Eingangsrechnungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>In Rechnungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Überfällige Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Überfällige Rechnungen</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Limit erhöhen</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Bericht ausgeführt</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Kontoblatt gelesen</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Kennzahlen gelesen</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Gewinn und Verlust gelesen</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Bilanz gelesen</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Prognose gelesen</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Anleitung gelesen</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Übersicht gelesen</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Kontoblatt wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Kennzahlen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Gewinn und Verlust wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Bilanz wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Prognose wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Anleitung wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Übersicht wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Liest und antwortet. An der Buchhaltung kann sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Liest nur · an der Buchhaltung kann sich nichts ändern</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Zahlung erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Handel erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Umsätze erfasst</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Zahlung wird erfasst</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Handel wird erfasst</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Umsätze werden erfasst</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Entfernen Sie zuerst, was sich geändert hat, oder lehnen Sie ab.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Durch Rechnung %@ ersetzt, damit die Einnahme nur einmal zählt</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Ersetzt %@, jetzt storniert, damit die Einnahme nur einmal zählt</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Wird am %@ zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Die Ergebnisse hängen vom Modell ab: größere gehen sorgfältiger mit Ihrer Buchhaltung um.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Bericht wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Führt %@ auf diesem Computer mit Ihrer eigenen Anmeldung aus, über MCP mit dieser Buchhaltung verbunden.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Führt %@ auf diesem Computer aus. Nichts verlässt ihn.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Verkauf erfasst</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Kontakt gesichert</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Kontakt wird gesichert</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Chats durchsuchen</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Buchungen durchsucht</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Buchungen werden durchsucht</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Aktivität ansehen</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Sieht: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Festgelegt in Einstellungen → KI-Agenten · nur lesen</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Anhalten (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Von Ihnen angehalten.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Die Buchhaltung hat sich geändert: %@ hat jetzt eine Zahlung.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>Der einzige Modus, den die Einstellungen jetzt erlauben.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>Die Antwort hat vor ihrem nächsten Schritt angehalten.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Überlegungen</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Denkt nach…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Dieser Chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Dieser Schlüssel hat diesen Monat %@ seines Limits von %@ verbraucht.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Gründlich überlegt</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Von Ihnen um %@ rückgängig gemacht · weiterhin unter Aktivität</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Inzwischen rückgängig gemacht · weiterhin unter Aktivität</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Rückgängig gemacht · aus der Buchhaltung entfernt</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>%ld Werkzeuge verwendet</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>1 Werkzeug verwendet</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Nutzt %@ mit Ihrem %@-Schlüssel. Was es aus dieser Buchhaltung liest, geht an %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Buchung storniert</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung storniert</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Buchung wird storniert</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung wird storniert</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Wartet auf Sie · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Wartet auf Sie · Eingangsrechnung erfassen</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Wartet auf Sie · Rechnung ausstellen</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Wartet auf Sie · Buchung buchen</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Wartet, weil Einstellungen → KI-Agenten für %@ zuerst fragt, auch in Automatisch.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Wartet, weil Einstellungen → KI-Agenten für %@ zuerst fragt, in jedem Chat-Modus.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Wartet, weil dieser Chat auf Braucht Freigabe steht.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Schreibe eine kurze Zahlungsaufforderung für %@, die ich an %@ senden kann.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Aufforderung schreiben</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Sie können diese Gewinn- und Verlustrechnung auch exportieren.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Sie können für diesen Verkauf auch eine Rechnung erstellen.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Sie können %@ auch eine Zahlungsaufforderung senden.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>App-eigen</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>ausgewogen</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>sorgfältige Arbeit</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>ändern</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>am gründlichsten</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>am schnellsten</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>kostenlos</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>aus den Codex-Einstellungen</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>Rechnung erstellt</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>ausstellen</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>ausgestellt</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>erstellt von %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>Rechnung erstellen</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>Geldeingang</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>Geldausgang</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>nicht installiert</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>Zahlung erfasst</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>Buchung buchen</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>gebucht</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privat</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>schnelle Antworten</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>Kurs %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>Zahlung erfassen</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>Handel erfassen</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>Kontakt sichern</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>Kurs festlegen</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>der Kunde</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>Handel erfasst</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>Umbuchung</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>stornieren</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>storniert</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>Ihr Schlüssel</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>Ihr Tarif</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Einstellungen → KI-Agenten · die Obergrenze</translation>
+    </message>
+    <message>
         <source>%@ balance</source>
         <translation>Saldo in %@</translation>
     </message>
@@ -9878,10 +11626,6 @@
     <message>
         <source>Always use %@ for descriptions containing</source>
         <translation>Immer %@ verwenden für Beschreibungen mit</translation>
-    </message>
-    <message>
-        <source>Amounts</source>
-        <translation>Beträge</translation>
     </message>
     <message>
         <source>An import is one change. Undo it from the result or from Activity.</source>
@@ -10065,10 +11809,6 @@
     </message>
     <message>
         <source>Import a statement</source>
-        <translation>Kontoauszug importieren</translation>
-    </message>
-    <message>
-        <source>Import statement</source>
         <translation>Kontoauszug importieren</translation>
     </message>
     <message>

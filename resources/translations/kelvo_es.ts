@@ -3028,6 +3028,14 @@
         <translation>Beneficio de todos los ejercicios anteriores al %@, calculado a partir de ingresos y gastos · incluido en la apertura</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>Cambiar…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>El ejercicio fiscal de los libros está configurado para empezar en el mes %ld, que no existe, así que las fechas para elegir cuentan el año desde %@.</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>Marca</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>Del cliente · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Preguntar al agente</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Exportar una copia…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Ayuda para esta pantalla</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importar y combinar…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Importar extracto bancario…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Ayuda de Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Nueva transacción…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Nuevo espacio de trabajo…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Abrir libros de ejemplo nuevos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Rehacer %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Búsqueda y comandos…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Cambiar de espacio de trabajo…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Deshacer %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ creó «%@»</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ por 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propone una configuración para %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Tipo de %@ el %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problema que corregir</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Cuentas y ajustes</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Cuentas, asientos, informes, actividad, contactos</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Añadir y cambiar marcas; eliminar solo marcas sin facturas</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Añadir y editar clientes y proveedores</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Hay agentes esperándote</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Un agente</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Aplicar configuración</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprobar</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Aprobar todo (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Cuadrado · Al aplicar se registrará un asiento de apertura con fecha %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldos al %@ · los libros empiezan el %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Cambiado</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plan de cuentas, saldos de apertura, códigos de impuesto, datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Crearlos, editarlos, emitirlos, abonarlos y anularlos; pagos y reembolsos</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>¿Rechazar %ld cambios?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Rechazar todo</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>¿Descartar la configuración de %@?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Posiciones, operaciones, precios y revaluación de fin de mes</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Tipo del impuesto sobre la renta</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Idioma de las facturas</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Se mantiene</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>La nueva cuenta %@ necesita un nombre y un tipo (activo, pasivo, patrimonio, ingreso o gasto).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nuevo valor</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>No hay tipo de %@ para el %@. Añade uno a los tipos o da un tipo a la línea.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>No hay ninguna cuenta con el código %@ y la propuesta no añade ninguna.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>No se aplica nada de ella. Se le indica a %@ que se descartó. Tus archivos se quedan; puedes entregarlos de nuevo.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>No se hace nada de ellos. Se indica a los agentes que se rechazaron.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>No hay nada esperando.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldos de apertura con fecha</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Los saldos de apertura necesitan una fecha: el día anterior al inicio de los libros.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Los saldos de apertura al %@ caen en un periodo cerrado (cerrado hasta el %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tienen fecha de ese día o anterior.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tiene fecha de ese día o anterior.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Las demás cuentas que ya están en los libros quedan como están: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Vista previa · no se registra nada hasta que apliques. Aplicar hace un solo cambio, marcado como de %@, que puedes deshacer desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Leer libros e informes</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Registrar e importar transacciones, categorías, tipos de cambio, reglas</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Registrar, editar, contabilizar y anular asientos</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Partidas recurrentes, presupuestos, objetivos y escenarios</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renombrada</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Impuestos y ajustes</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>El código de impuesto %@ necesita una cuenta de pasivo para el impuesto (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>A los saldos les faltaban %@ en el haber, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>A los saldos les faltaban %@ en el debe, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>El ejercicio no puede empezar en el mes %ld; usa 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>No se pudo comprobar la propuesta: pide a %@ que la envíe de nuevo.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>No se puede aplicar tal como está: %@ Pide a %@ que la corrija o descártala.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Puntear líneas del extracto con los libros; terminar requiere Permitir</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transacciones y categorías</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Antes: %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Pediste aprobar tú mismo estos tipos de cambios. Cada uno se comprobó con los libros; al aprobarlo se hace exactamente como se muestra.</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>empieza de cero en cada ejercicio</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>Agente</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>Preguntar al agente</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>Exportar una copia…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>Ayuda para esta pantalla</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>Ocultar barra lateral</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>Importar y combinar…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>Importar extracto bancario…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Ayuda de Kelvo</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>Nueva transacción…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>Nuevo espacio de trabajo…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>Abrir libros de ejemplo nuevos</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>Rehacer %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>Búsqueda y comandos…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Ajustes…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>Mostrar barra lateral</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>Cambiar de espacio de trabajo…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>Deshacer %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Visualización</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Cambiar…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>El ejercicio fiscal de los libros está configurado para empezar en el mes %ld, que no existe, así que las fechas para elegir cuentan el año desde %@.</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ a devolver</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>Eliminar presupuesto…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Listo</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>Contabilizar asiento</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>Tipo %@ %@ por %@, según los dos importes</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>Anulado.%@ No cuenta en saldos ni informes. Restáuralo para recuperarlo.</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>Era %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>Por qué (opcional)</translation>
     </message>
@@ -5726,566 +6014,6 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>«%@» no está en la carpeta de adjuntos junto a estos libros.</translation>
-    </message>
-    <message>
-        <source>%@ by %@</source>
-        <translation>%@ al %@</translation>
-    </message>
-    <message>
-        <source>%@ · overdue</source>
-        <translation>%@ · vencida</translation>
-    </message>
-    <message>
-        <source>%ld items</source>
-        <translation>%ld elementos</translation>
-    </message>
-    <message>
-        <source>%ld items · all booked</source>
-        <translation>%ld elementos · todos contabilizados</translation>
-    </message>
-    <message>
-        <source>%ld overdue · %@</source>
-        <translation>%ld vencidas · %@</translation>
-    </message>
-    <message>
-        <source>%ld recurring items due</source>
-        <translation>%ld elementos recurrentes pendientes</translation>
-    </message>
-    <message>
-        <source>+%lld more</source>
-        <translation>+%lld más</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 elemento recurrente pendiente</translation>
-    </message>
-    <message>
-        <source>Back to today</source>
-        <translation>Volver a hoy</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Efectivo</translation>
-    </message>
-    <message>
-        <source>Cash after</source>
-        <translation>Efectivo después</translation>
-    </message>
-    <message>
-        <source>Cash at end of day</source>
-        <translation>Efectivo al final del día</translation>
-    </message>
-    <message>
-        <source>Cash at end, %@</source>
-        <translation>Efectivo al final, %@</translation>
-    </message>
-    <message>
-        <source>Cash today</source>
-        <translation>Efectivo hoy</translation>
-    </message>
-    <message>
-        <source>Cash today · %@</source>
-        <translation>Efectivo hoy · %@</translation>
-    </message>
-    <message>
-        <source>Click to see the list</source>
-        <translation>Haz clic para ver la lista</translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation>Próximamente</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts</source>
-        <translation>Crear %ld borradores</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>¿Crear %ld borradores para los elementos recurrentes pendientes hasta hoy?</translation>
-    </message>
-    <message>
-        <source>Create drafts…</source>
-        <translation>Crear borradores…</translation>
-    </message>
-    <message>
-        <source>Draft entry · doesn’t move cash</source>
-        <translation>Asiento en borrador · no mueve efectivo</translation>
-    </message>
-    <message>
-        <source>Draft · not cash</source>
-        <translation>Borrador · sin efectivo</translation>
-    </message>
-    <message>
-        <source>Draft, not cash · %@</source>
-        <translation>Borrador, sin efectivo · %@</translation>
-    </message>
-    <message>
-        <source>Due · invoice or bill</source>
-        <translation>Vence · factura o factura de proveedor</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>Previsto</translation>
-    </message>
-    <message>
-        <source>Expected in</source>
-        <translation>Entradas previstas</translation>
-    </message>
-    <message>
-        <source>Expected out</source>
-        <translation>Salidas previstas</translation>
-    </message>
-    <message>
-        <source>Go to %@</source>
-        <translation>Ir a %@</translation>
-    </message>
-    <message>
-        <source>Investments · expected, from last year</source>
-        <translation>Inversiones · previsto, según el año pasado</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Elemento</translation>
-    </message>
-    <message>
-        <source>Lowest point</source>
-        <translation>Punto más bajo</translation>
-    </message>
-    <message>
-        <source>New on %@</source>
-        <translation>Nueva el %@</translation>
-    </message>
-    <message>
-        <source>New transaction on %@</source>
-        <translation>Nueva transacción el %@</translation>
-    </message>
-    <message>
-        <source>Next 14 days</source>
-        <translation>Próximos 14 días</translation>
-    </message>
-    <message>
-        <source>Nothing booked or scheduled this month.</source>
-        <translation>No hay nada contabilizado ni programado este mes.</translation>
-    </message>
-    <message>
-        <source>Nothing due in the next two weeks.</source>
-        <translation>No vence nada en las próximas dos semanas.</translation>
-    </message>
-    <message>
-        <source>Nothing in %@</source>
-        <translation>Nada en %@</translation>
-    </message>
-    <message>
-        <source>Nothing is booked or scheduled this month.</source>
-        <translation>No hay nada contabilizado ni programado este mes.</translation>
-    </message>
-    <message>
-        <source>Nothing on this day</source>
-        <translation>Nada este día</translation>
-    </message>
-    <message>
-        <source>Open in Taxes</source>
-        <translation>Abrir en Impuestos</translation>
-    </message>
-    <message>
-        <source>Overdue invoices and non-cash drafts aren’t counted</source>
-        <translation>No se cuentan las facturas vencidas ni los borradores sin efectivo</translation>
-    </message>
-    <message>
-        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
-        <translation>Los elementos vencidos y los borradores no cambian «Efectivo después» hasta que se pagan o se contabilizan.</translation>
-    </message>
-    <message>
-        <source>Planned · recurring</source>
-        <translation>Planificado · recurrente</translation>
-    </message>
-    <message>
-        <source>Projected %@</source>
-        <translation>Previsto %@</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Registrar</translation>
-    </message>
-    <message>
-        <source>Record payment…</source>
-        <translation>Registrar pago…</translation>
-    </message>
-    <message>
-        <source>Record…</source>
-        <translation>Registrar…</translation>
-    </message>
-    <message>
-        <source>Review drafts</source>
-        <translation>Revisar borradores</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>Mostrar todo</translation>
-    </message>
-    <message>
-        <source>Showing drafts that move no cash</source>
-        <translation>Se muestran los borradores que no mueven efectivo</translation>
-    </message>
-    <message>
-        <source>Showing overdue items</source>
-        <translation>Se muestran los elementos vencidos</translation>
-    </message>
-    <message>
-        <source>Tax deadline</source>
-        <translation>Plazo fiscal</translation>
-    </message>
-    <message>
-        <source>Tax deadline · %@</source>
-        <translation>Plazo fiscal · %@</translation>
-    </message>
-    <message>
-        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
-        <translation>Estos libros empiezan en %@, así que no hay nada contabilizado ni programado este mes.</translation>
-    </message>
-    <message>
-        <source>Today is %@</source>
-        <translation>Hoy es %@</translation>
-    </message>
-    <message>
-        <source>Up to date</source>
-        <translation>Al día</translation>
-    </message>
-    <message>
-        <source>Week of %@ – %@</source>
-        <translation>Semana del %@ al %@</translation>
-    </message>
-    <message>
-        <source>Week · cash</source>
-        <translation>Semana · efectivo</translation>
-    </message>
-    <message>
-        <source>and %ld more</source>
-        <translation>y %ld más</translation>
-    </message>
-    <message>
-        <source>bill</source>
-        <translation>factura de proveedor</translation>
-    </message>
-    <message>
-        <source>booked net</source>
-        <translation>neto contabilizado</translation>
-    </message>
-    <message>
-        <source>coupon</source>
-        <translation>cupón</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>dividendo</translation>
-    </message>
-    <message>
-        <source>half-year interest</source>
-        <translation>intereses semestrales</translation>
-    </message>
-    <message>
-        <source>interest</source>
-        <translation>intereses</translation>
-    </message>
-    <message>
-        <source>matures</source>
-        <translation>vence</translation>
-    </message>
-    <message>
-        <source>paid back</source>
-        <translation>reembolsado</translation>
-    </message>
-    <message>
-        <source>%@ created “%@”</source>
-        <translation>%@ creó «%@»</translation>
-    </message>
-    <message>
-        <source>%@ per 1 %@</source>
-        <translation>%@ por 1 %@</translation>
-    </message>
-    <message>
-        <source>%@ proposes a setup for %@</source>
-        <translation>%@ propone una configuración para %@</translation>
-    </message>
-    <message>
-        <source>%@ rate on %@</source>
-        <translation>Tipo de %@ el %@</translation>
-    </message>
-    <message>
-        <source>1 problem to fix</source>
-        <translation>1 problema que corregir</translation>
-    </message>
-    <message>
-        <source>Accounts</source>
-        <translation>Cuentas</translation>
-    </message>
-    <message>
-        <source>Accounts &amp; settings</source>
-        <translation>Cuentas y ajustes</translation>
-    </message>
-    <message>
-        <source>Accounts, entries, reports, activity, contacts</source>
-        <translation>Cuentas, asientos, informes, actividad, contactos</translation>
-    </message>
-    <message>
-        <source>Add and change brands; delete only brands without invoices</source>
-        <translation>Añadir y cambiar marcas; eliminar solo marcas sin facturas</translation>
-    </message>
-    <message>
-        <source>Add and edit customers and vendors</source>
-        <translation>Añadir y editar clientes y proveedores</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Agents are waiting for you</source>
-        <translation>Hay agentes esperándote</translation>
-    </message>
-    <message>
-        <source>An agent</source>
-        <translation>Un agente</translation>
-    </message>
-    <message>
-        <source>Apply setup</source>
-        <translation>Aplicar configuración</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>Aprobar</translation>
-    </message>
-    <message>
-        <source>Approve all (%ld)</source>
-        <translation>Aprobar todo (%ld)</translation>
-    </message>
-    <message>
-        <source>Balanced · Apply will post one opening entry dated %@</source>
-        <translation>Cuadrado · Al aplicar se registrará un asiento de apertura con fecha %@</translation>
-    </message>
-    <message>
-        <source>Balances on %@ · the books start %@</source>
-        <translation>Saldos al %@ · los libros empiezan el %@</translation>
-    </message>
-    <message>
-        <source>Brands</source>
-        <translation>Marcas</translation>
-    </message>
-    <message>
-        <source>Changed</source>
-        <translation>Cambiado</translation>
-    </message>
-    <message>
-        <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>Plan de cuentas, saldos de apertura, códigos de impuesto, datos de la empresa</translation>
-    </message>
-    <message>
-        <source>Create, edit, issue, credit and void them; payments and refunds</source>
-        <translation>Crearlos, editarlos, emitirlos, abonarlos y anularlos; pagos y reembolsos</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Rechazar</translation>
-    </message>
-    <message>
-        <source>Decline %ld changes?</source>
-        <translation>¿Rechazar %ld cambios?</translation>
-    </message>
-    <message>
-        <source>Decline all</source>
-        <translation>Rechazar todo</translation>
-    </message>
-    <message>
-        <source>Difference</source>
-        <translation>Diferencia</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
-    </message>
-    <message>
-        <source>Discard the setup from %@?</source>
-        <translation>¿Descartar la configuración de %@?</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Correo</translation>
-    </message>
-    <message>
-        <source>Holdings, trades, prices and month-end revaluation</source>
-        <translation>Posiciones, operaciones, precios y revaluación de fin de mes</translation>
-    </message>
-    <message>
-        <source>Income tax rate</source>
-        <translation>Tipo del impuesto sobre la renta</translation>
-    </message>
-    <message>
-        <source>Invoice language</source>
-        <translation>Idioma de las facturas</translation>
-    </message>
-    <message>
-        <source>Kept</source>
-        <translation>Se mantiene</translation>
-    </message>
-    <message>
-        <source>Legal name</source>
-        <translation>Razón social</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nueva</translation>
-    </message>
-    <message>
-        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>La nueva cuenta %@ necesita un nombre y un tipo (activo, pasivo, patrimonio, ingreso o gasto).</translation>
-    </message>
-    <message>
-        <source>New value</source>
-        <translation>Nuevo valor</translation>
-    </message>
-    <message>
-        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
-        <translation>No hay tipo de %@ para el %@. Añade uno a los tipos o da un tipo a la línea.</translation>
-    </message>
-    <message>
-        <source>No account with code %@, and the proposal doesn’t add one.</source>
-        <translation>No hay ninguna cuenta con el código %@ y la propuesta no añade ninguna.</translation>
-    </message>
-    <message>
-        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
-        <translation>No se aplica nada de ella. Se le indica a %@ que se descartó. Tus archivos se quedan; puedes entregarlos de nuevo.</translation>
-    </message>
-    <message>
-        <source>Nothing in them is made. The agents are told they were declined.</source>
-        <translation>No se hace nada de ellos. Se indica a los agentes que se rechazaron.</translation>
-    </message>
-    <message>
-        <source>Nothing is waiting.</source>
-        <translation>No hay nada esperando.</translation>
-    </message>
-    <message>
-        <source>Opening balances are dated</source>
-        <translation>Saldos de apertura con fecha</translation>
-    </message>
-    <message>
-        <source>Opening balances need a date: the day before the books start.</source>
-        <translation>Los saldos de apertura necesitan una fecha: el día anterior al inicio de los libros.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>Los saldos de apertura al %@ caen en un periodo cerrado (cerrado hasta el %@).</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
-        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tienen fecha de ese día o anterior.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
-        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tiene fecha de ese día o anterior.</translation>
-    </message>
-    <message>
-        <source>Other accounts already in the books stay as they are: %ld.</source>
-        <translation>Las demás cuentas que ya están en los libros quedan como están: %ld.</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Planning</source>
-        <translation>Planificación</translation>
-    </message>
-    <message>
-        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
-        <translation>Vista previa · no se registra nada hasta que apliques. Aplicar hace un solo cambio, marcado como de %@, que puedes deshacer desde Actividad.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>Read books &amp; reports</source>
-        <translation>Leer libros e informes</translation>
-    </message>
-    <message>
-        <source>Record and import transactions, categories, rates, rules</source>
-        <translation>Registrar e importar transacciones, categorías, tipos de cambio, reglas</translation>
-    </message>
-    <message>
-        <source>Record, edit, post and void entries</source>
-        <translation>Registrar, editar, contabilizar y anular asientos</translation>
-    </message>
-    <message>
-        <source>Recurring items, budgets, goals and scenarios</source>
-        <translation>Partidas recurrentes, presupuestos, objetivos y escenarios</translation>
-    </message>
-    <message>
-        <source>Registration number</source>
-        <translation>Número de registro</translation>
-    </message>
-    <message>
-        <source>Renamed</source>
-        <translation>Renombrada</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Ajuste</translation>
-    </message>
-    <message>
-        <source>Tax &amp; settings</source>
-        <translation>Impuestos y ajustes</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>NIF</translation>
-    </message>
-    <message>
-        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
-        <translation>El código de impuesto %@ necesita una cuenta de pasivo para el impuesto (payable_account_code).</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>A los saldos les faltaban %@ en el haber, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>A los saldos les faltaban %@ en el debe, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
-    </message>
-    <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>El ejercicio no puede empezar en el mes %ld; usa 1–12.</translation>
-    </message>
-    <message>
-        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
-        <translation>No se pudo comprobar la propuesta: pide a %@ que la envíe de nuevo.</translation>
-    </message>
-    <message>
-        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
-        <translation>No se puede aplicar tal como está: %@ Pide a %@ que la corrija o descártala.</translation>
-    </message>
-    <message>
-        <source>Tick statement lines against the books; finishing needs Allow</source>
-        <translation>Puntear líneas del extracto con los libros; terminar requiere Permitir</translation>
-    </message>
-    <message>
-        <source>Total · %@</source>
-        <translation>Total · %@</translation>
-    </message>
-    <message>
-        <source>Transactions &amp; categories</source>
-        <translation>Transacciones y categorías</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Sitio web</translation>
-    </message>
-    <message>
-        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
-        <translation>Pediste aprobar tú mismo estos tipos de cambios. Cada uno se comprobó con los libros; al aprobarlo se hace exactamente como se muestra.</translation>
     </message>
     <message>
         <source>%@ %@</source>
@@ -7336,6 +7064,10 @@
         <translation>%ld facturas, emitidas (se contabilizan)</translation>
     </message>
     <message>
+        <source>%ld items</source>
+        <translation>%ld elementos</translation>
+    </message>
+    <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld elementos se contabilizan ahora, porque están configurados para registrarse.</translation>
     </message>
@@ -8340,284 +8072,856 @@
         <translation>… última %@ · %ld ejecuciones</translation>
     </message>
     <message>
-        <source>%@ mo if all income stopped</source>
-        <translation>%@ meses si se detienen todos los ingresos</translation>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · vence %2$@</translation>
     </message>
     <message>
-        <source>%@ months if you sold investments</source>
-        <translation>%@ meses si vendes las inversiones</translation>
+        <source>%@ in the period</source>
+        <translation>%@ en el período</translation>
     </message>
     <message>
-        <source>%@ profit</source>
-        <translation>Beneficio de %@</translation>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ es anterior al inicio de tus libros (%@), así que aún no hay nada que mostrar.</translation>
     </message>
     <message>
-        <source>%@ unrealized</source>
-        <translation>%@ no realizado</translation>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ no está en este informe. Revísalo antes de exportar.</translation>
     </message>
     <message>
-        <source>%@ vs %@</source>
-        <translation>%@ frente a %@</translation>
+        <source>%@ margin</source>
+        <translation>margen del %@</translation>
     </message>
     <message>
-        <source>%@ vs the 12 months before</source>
-        <translation>%@ frente a los 12 meses anteriores</translation>
+        <source>%@ to date</source>
+        <translation>%@ hasta la fecha</translation>
     </message>
     <message>
-        <source>%@ · %@ vs %@</source>
-        <translation>%@ · %@ frente a %@</translation>
+        <source>%@, in millions</source>
+        <translation>%@, en millones</translation>
     </message>
     <message>
-        <source>%@ × %@</source>
-        <translation>%@ × %@</translation>
+        <source>%@, in thousands</source>
+        <translation>%@, en miles</translation>
     </message>
     <message>
-        <source>%@%% margin</source>
-        <translation>%@%% de margen</translation>
+        <source>%@: none</source>
+        <translation>%@: ninguno</translation>
     </message>
     <message>
-        <source>%ld holdings</source>
-        <translation>%ld posiciones</translation>
+        <source>%ld months</source>
+        <translation>%ld meses</translation>
     </message>
     <message>
-        <source>%ld of %ld done</source>
-        <translation>%ld de %ld hechos</translation>
+        <source>%ld quarters</source>
+        <translation>%ld trimestres</translation>
     </message>
     <message>
-        <source>1 holding</source>
-        <translation>1 posición</translation>
+        <source>1 month</source>
+        <translation>1 mes</translation>
     </message>
     <message>
-        <source>ARR</source>
-        <translation>ARR</translation>
+        <source>1 quarter</source>
+        <translation>1 trimestre</translation>
     </message>
     <message>
-        <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>El % queda en blanco cuando la base es cero o el resultado cambia de signo.</translation>
     </message>
     <message>
-        <source>All-time %@</source>
-        <translation>Histórico %@</translation>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>Se ocultan las cuentas sin movimientos en el período.</translation>
     </message>
     <message>
-        <source>All-time revenue</source>
-        <translation>Ingresos históricos</translation>
+        <source>Accrual basis</source>
+        <translation>Base de devengo</translation>
     </message>
     <message>
-        <source>Behind</source>
-        <translation>Retrasado</translation>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>La antigüedad muestra lo que te deben los clientes y lo que debes a proveedores, en cuanto emitas facturas o registres facturas de compra.</translation>
     </message>
     <message>
-        <source>Breached</source>
-        <translation>Incumplido</translation>
+        <source>Analyse with %@</source>
+        <translation>Analizar con %@</translation>
     </message>
     <message>
-        <source>Cards</source>
-        <translation>Tarjetas</translation>
+        <source>Average cost</source>
+        <translation>Costo promedio</translation>
     </message>
     <message>
-        <source>Cash in vs out</source>
-        <translation>Entradas vs salidas de caja</translation>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>Cuentas de balance por su saldo; ingresos y gastos de este ejercicio.</translation>
     </message>
     <message>
-        <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>Caja ÷ costes mensuales medios, si se detienen todos los ingresos</translation>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>Cuadrado · activos = pasivos + patrimonio</translation>
     </message>
     <message>
-        <source>Click to see transactions</source>
-        <translation>Haz clic para ver las transacciones</translation>
+        <source>Balanced · debits = credits</source>
+        <translation>Cuadrado · debe = haber</translation>
     </message>
     <message>
-        <source>Continue setup</source>
-        <translation>Continuar la configuración</translation>
+        <source>Best month</source>
+        <translation>Mejor mes</translation>
     </message>
     <message>
-        <source>Everything earned since day one</source>
-        <translation>Todo lo ganado desde el primer día</translation>
+        <source>Best quarter</source>
+        <translation>Mejor trimestre</translation>
     </message>
     <message>
-        <source>Finish setting up your books</source>
-        <translation>Termina de configurar tus libros</translation>
+        <source>By age</source>
+        <translation>Por antigüedad</translation>
     </message>
     <message>
-        <source>Fixed amount</source>
-        <translation>Importe fijo</translation>
+        <source>By invoice date</source>
+        <translation>Por fecha de factura</translation>
     </message>
     <message>
-        <source>From %ld recurring items</source>
-        <translation>De %ld partidas recurrentes</translation>
+        <source>Cash basis</source>
+        <translation>Base de caja</translation>
     </message>
     <message>
-        <source>Growth needs 2 years of books</source>
-        <translation>El crecimiento necesita 2 años de libros</translation>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>La base de caja se calcula para este informe a partir de los mismos asientos: las facturas cuentan al cobrarse o pagarse, en proporción a lo pagado. Nada cambia en los libros.</translation>
     </message>
     <message>
-        <source>Growth vs last year</source>
-        <translation>Crecimiento frente al año pasado</translation>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>Base de caja · ingresos al cobrarse, gastos al pagarse</translation>
     </message>
     <message>
-        <source>Healthy</source>
-        <translation>Saludable</translation>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>El flujo de caja se completa en cuanto se mueve dinero en una cuenta bancaria o de caja.</translation>
     </message>
     <message>
-        <source>Holdings at market value</source>
-        <translation>Posiciones a valor de mercado</translation>
+        <source>Cash on %@</source>
+        <translation>Efectivo al %@</translation>
     </message>
     <message>
-        <source>Income over the past 12 months</source>
-        <translation>Ingresos de los últimos 12 meses</translation>
+        <source>Choose another model</source>
+        <translation>Elegir otro modelo</translation>
     </message>
     <message>
-        <source>Last 12 months: %@</source>
-        <translation>Últimos 12 meses: %@</translation>
+        <source>Closing [report]</source>
+        <translation>Saldo final</translation>
     </message>
     <message>
-        <source>MRR</source>
-        <translation>MRR</translation>
+        <source>Current</source>
+        <translation>Al día</translation>
     </message>
     <message>
-        <source>Met</source>
-        <translation>Cumplido</translation>
+        <source>Customer · invoice</source>
+        <translation>Cliente · factura</translation>
     </message>
     <message>
-        <source>Monthly income from recurring items</source>
-        <translation>Ingresos mensuales de partidas recurrentes</translation>
+        <source>Differs from %@ by %@</source>
+        <translation>Difiere de %@ en %@</translation>
     </message>
     <message>
-        <source>Needs a month of costs</source>
-        <translation>Necesita un mes de costes</translation>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>Redactado por %@ con las cifras de este informe · %@</translation>
     </message>
     <message>
-        <source>Needs a year of books</source>
-        <translation>Necesita un año de libros</translation>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>Cada factura bajo su cliente o proveedor.</translation>
     </message>
     <message>
-        <source>Needs attention</source>
-        <translation>Requiere atención</translation>
+        <source>End of last year [report]</source>
+        <translation>Fin del año pasado</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>Fin del mes anterior</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>Gastos pagados</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>Ejercicio %@</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>Las cifras hasta el %@ son definitivas (libros cerrados hasta ese día); las posteriores aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>Definitivo</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>Completos</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Ir a %@</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>En millones</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>En el período</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>En miles</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>Ingresos cobrados</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>Ingresos, netos</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>Método indirecto</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>Las inversiones difieren de tus posiciones en %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>Coincide con %@</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>Coincide con %@ · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>Coincide con los bancos</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>Promedio mensual</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>Se omiten los meses anteriores al inicio de tus libros (%@).</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>Net income</source>
         <translation>Resultado neto</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>Aún no hay objetivos. Crea uno en Objetivos, como 50.000 $ de MRR para junio.</translation>
+        <source>Net income · cash</source>
+        <translation>Resultado neto · caja</translation>
     </message>
     <message>
-        <source>Not burning · %@ / mo</source>
-        <translation>Sin consumo · %@ / mes</translation>
+        <source>Next steps</source>
+        <translation>Próximos pasos</translation>
     </message>
     <message>
-        <source>On pace</source>
-        <translation>A buen ritmo</translation>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>Aún no se ha vendido ni ganado nada con inversiones.</translation>
     </message>
     <message>
-        <source>Open all</source>
-        <translation>Abrir todo</translation>
+        <source>Off by %@ against the banks</source>
+        <translation>Diferencia de %@ con los bancos</translation>
     </message>
     <message>
-        <source>Operating cost</source>
-        <translation>Costes operativos</translation>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>Diferencia de %@ · los activos no coinciden con pasivos + patrimonio</translation>
     </message>
     <message>
-        <source>Plus cash, less debts</source>
-        <translation>Más caja, menos deudas</translation>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>Diferencia de %@ · el debe y el haber no coinciden</translation>
     </message>
     <message>
-        <source>Plus investments</source>
-        <translation>Más inversiones</translation>
+        <source>Oldest first</source>
+        <translation>Más antiguas primero</translation>
     </message>
     <message>
-        <source>Profit (12 mo)</source>
-        <translation>Beneficio (12 meses)</translation>
+        <source>One row per customer or vendor.</source>
+        <translation>Una fila por cliente o proveedor.</translation>
     </message>
     <message>
-        <source>Profit · last 12 months</source>
-        <translation>Beneficio · últimos 12 meses</translation>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>Solo las cifras y el período de este informe, enviados a %@ con tu clave. Sin herramientas ni otros datos de tus libros.</translation>
     </message>
     <message>
-        <source>Reporting in %@</source>
-        <translation>Informes en %@</translation>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>Solo las cifras y el período de este informe, a través de la app %@ de este ordenador y tu propia cuenta. Sin herramientas ni otros datos de tus libros. Kelvo nunca sube nada por sí mismo.</translation>
     </message>
     <message>
-        <source>Revenue</source>
-        <translation>Ingresos</translation>
+        <source>Opening [report]</source>
+        <translation>Saldo inicial</translation>
     </message>
     <message>
-        <source>Revenue %@</source>
-        <translation>Ingresos %@</translation>
+        <source>Over %@</source>
+        <translation>Más de %@</translation>
     </message>
     <message>
-        <source>Revenue (12 mo)</source>
-        <translation>Ingresos (12 meses)</translation>
+        <source>Over %@ days</source>
+        <translation>Más de %@ días</translation>
     </message>
     <message>
-        <source>Revenue less costs, past 12 months</source>
-        <translation>Ingresos menos costes, últimos 12 meses</translation>
+        <source>Over %@ months</source>
+        <translation>Más de %@ meses</translation>
     </message>
     <message>
-        <source>Revenue this month against the same month last year</source>
-        <translation>Ingresos de este mes frente al mismo mes del año pasado</translation>
+        <source>Over 1 month</source>
+        <translation>Más de 1 mes</translation>
     </message>
     <message>
-        <source>Revenue · last 12 months</source>
-        <translation>Ingresos · últimos 12 meses</translation>
+        <source>Owed to you</source>
+        <translation>Te deben</translation>
     </message>
     <message>
-        <source>Runway</source>
-        <translation>Autonomía</translation>
+        <source>Partly final</source>
+        <translation>Parcialmente definitivo</translation>
     </message>
     <message>
-        <source>Set your own formula</source>
-        <translation>Define tu propia fórmula</translation>
+        <source>Payables aging</source>
+        <translation>Antigüedad de cuentas por pagar</translation>
     </message>
     <message>
-        <source>Show in this tile</source>
-        <translation>Mostrar en este recuadro</translation>
+        <source>Previous period</source>
+        <translation>Período anterior</translation>
     </message>
     <message>
-        <source>Since %@</source>
-        <translation>Desde %@</translation>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>Las pérdidas y ganancias se completan en cuanto registres un ingreso o un gasto. Registra una transacción, crea una factura o importa un extracto bancario.</translation>
     </message>
     <message>
-        <source>Targets</source>
-        <translation>Objetivos</translation>
+        <source>Profit and loss</source>
+        <translation>Pérdidas y ganancias</translation>
     </message>
     <message>
-        <source>This month against a year ago</source>
-        <translation>Este mes frente a hace un año</translation>
+        <source>Q%@ %@</source>
+        <translation>T%@ %@</translation>
     </message>
     <message>
-        <source>Total cash</source>
-        <translation>Caja total</translation>
+        <source>Quarterly average</source>
+        <translation>Promedio trimestral</translation>
     </message>
     <message>
-        <source>Where a straight line to the deadline would be today: %@</source>
-        <translation>Dónde estaría hoy una línea recta hasta la fecha límite: %@</translation>
+        <source>Quarters [report]</source>
+        <translation>Trimestres</translation>
     </message>
     <message>
-        <source>Your formula · click to change</source>
-        <translation>Tu fórmula · haz clic para cambiarla</translation>
+        <source>Realized gains</source>
+        <translation>Ganancias realizadas</translation>
     </message>
     <message>
-        <source>by %@</source>
-        <translation>para el %@</translation>
+        <source>Realized gains and investment income</source>
+        <translation>Ganancias realizadas e ingresos de inversión</translation>
     </message>
     <message>
-        <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>p. ej., 3 × ingresos o 5 × ARR</translation>
+        <source>Receivables aging</source>
+        <translation>Antigüedad de cuentas por cobrar</translation>
     </message>
     <message>
-        <source>plus investments</source>
-        <translation>más inversiones</translation>
+        <source>Same period last year</source>
+        <translation>Mismo período del año pasado</translation>
     </message>
     <message>
-        <source>prices %@</source>
-        <translation>precios %@</translation>
+        <source>Show this account’s entries</source>
+        <translation>Mostrar los asientos de esta cuenta</translation>
     </message>
     <message>
-        <source>vs %@</source>
-        <translation>frente a %@</translation>
+        <source>Since fiscal year start</source>
+        <translation>Desde el inicio del ejercicio</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>Proveedor · factura de compra</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Impuesto retenido</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>El balance se completa en cuanto registres un saldo inicial o una transacción.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>Los libros están cerrados durante todo este período</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>Los libros están cerrados hasta el %@, así que estas cifras son definitivas. Reabre en Ajustes › Ejercicio y cierre.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>Las columnas son %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>El balance de comprobación muestra cada cuenta en cuanto se registre algo.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>Facturas de compra impagadas</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>Las ganancias no realizadas (posiciones no vendidas) están en el balance y en pérdidas y ganancias, no aquí.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>Hasta 1 mes</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Usar %@ en su lugar</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>A vigilar</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>Peor mes</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>Peor trimestre</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>Qué cambió</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>Los años son tu ejercicio (desde %@)</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Debes</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>Tus cifras ya son cortas: en miles se redondearían a nada.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>las cuentas sin movimientos están ocultas (Ver)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>base de devengo: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>antigüedad por fecha de factura en %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>cuentas de balance por su saldo; ingresos y gastos del ejercicio desde %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>cuentas bancarias y de caja %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>por fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>comparado con %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>editado por ti</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>igual al total de activos</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>ejercicio desde %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>el retraso cuenta desde el vencimiento</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>nada vendido en %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>una fila por cliente o proveedor (Ver › Mostrar facturas para el detalle)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>los pagos en exceso y los abonos se listan aparte</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>las ganancias no realizadas están en el balance y en pérdidas y ganancias</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ es anterior al inicio de tus libros (%@), así que aún no hay con qué comparar.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>Devengo</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>Antigüedad por</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Importes</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>Antes del inicio de tus libros</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>Haz clic en una línea para abrir su asiento</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>Columnas anteriores</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>Ejercicio y cierre</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Importar extracto</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Fecha de factura</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>Columnas posteriores</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>No hay asientos en este período.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>Aún no hay nada registrado</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>Abrir en el libro mayor</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>Mostrar códigos de cuenta</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>Mostrar cuentas sin movimientos</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>Mostrar facturas</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>abono</translation>
+    </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ al %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · vencida</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld elementos · todos contabilizados</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld vencidas · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld elementos recurrentes pendientes</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld más</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 elemento recurrente pendiente</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Volver a hoy</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Efectivo después</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Efectivo al final del día</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Efectivo al final, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Efectivo hoy</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Efectivo hoy · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Haz clic para ver la lista</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Próximamente</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Crear %ld borradores</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>¿Crear %ld borradores para los elementos recurrentes pendientes hasta hoy?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Crear borradores…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Asiento en borrador · no mueve efectivo</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Borrador · sin efectivo</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Borrador, sin efectivo · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Vence · factura o factura de proveedor</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entradas previstas</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Salidas previstas</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Inversiones · previsto, según el año pasado</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Punto más bajo</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nueva el %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nueva transacción el %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Próximos 14 días</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>No hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>No vence nada en las próximas dos semanas.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nada en %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>No hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nada este día</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Abrir en Impuestos</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>No se cuentan las facturas vencidas ni los borradores sin efectivo</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Los elementos vencidos y los borradores no cambian «Efectivo después» hasta que se pagan o se contabilizan.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Planificado · recurrente</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Previsto %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registrar</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Registrar pago…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Registrar…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Revisar borradores</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Se muestran los borradores que no mueven efectivo</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Se muestran los elementos vencidos</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Plazo fiscal</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Plazo fiscal · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Estos libros empiezan en %@, así que no hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hoy es %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Al día</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semana del %@ al %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semana · efectivo</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>y %ld más</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>factura de proveedor</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>neto contabilizado</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupón</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>intereses semestrales</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>intereses</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>reembolsado</translation>
     </message>
     <message>
         <source>%@ entered</source>
@@ -8694,10 +8998,6 @@
     <message>
         <source>Couldn’t reopen</source>
         <translation>No se pudo reabrir</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Al corriente</translation>
     </message>
     <message>
         <source>Customer and vendor</source>
@@ -8968,10 +9268,6 @@
         <translation>Retención</translation>
     </message>
     <message>
-        <source>You owe</source>
-        <translation>Debes</translation>
-    </message>
-    <message>
         <source>You owe vendors</source>
         <translation>Debes a proveedores</translation>
     </message>
@@ -9030,6 +9326,510 @@
     <message>
         <source>Still open</source>
         <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Los activos igualan pasivos más patrimonio</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Inversiones compradas</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Efectivo al final</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Efectivo al inicio</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Costo de ventas</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Abonos y pagos en exceso</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Abonos de proveedores</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>El debe iguala al haber</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Resultados de ejercicios anteriores</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Actividades de financiación</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Beneficio bruto</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Ingresos · bruto, impuesto retenido y neto</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Actividades de inversión</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Las inversiones coinciden con tus posiciones</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Menos ingresos reinvertidos · no es efectivo</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Menos ganancias realizadas · contadas en inversión</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Menos ganancias no realizadas · no es efectivo</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Coincide con la variación de tus saldos bancarios</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Efectivo neto de actividades de financiación</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Efectivo neto de actividades de inversión</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Efectivo neto de actividades de operación</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Variación neta del efectivo</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Resultado neto del año a la fecha</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Sin contacto</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Sin ingresos en este período</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Nada en este período</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Nada vendido en este período</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Actividades de operación</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Gastos operativos</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Beneficio operativo</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Otros ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Otros ingresos · inversiones</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Importe obtenido</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Ganancias realizadas e ingresos</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Vendido %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Inversiones vendidas</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total de activos</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total costo de ventas</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total patrimonio</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total de inversiones</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total ingresos</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total pasivos</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total pasivos y patrimonio</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total gastos operativos</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total otros ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total que te deben</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total ganancias realizadas</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total que debes</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>Por pagar</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Por cobrar</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Períodos</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ meses si se detienen todos los ingresos</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ meses si vendes las inversiones</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Beneficio de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ no realizado</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ frente a %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ frente a los 12 meses anteriores</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ frente a %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de margen</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld posiciones</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld de %ld hechos</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 posición</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Histórico %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Ingresos históricos</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Retrasado</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Incumplido</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entradas vs salidas de caja</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Caja ÷ costes mensuales medios, si se detienen todos los ingresos</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Haz clic para ver las transacciones</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Continuar la configuración</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Todo lo ganado desde el primer día</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Termina de configurar tus libros</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Importe fijo</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>De %ld partidas recurrentes</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>El crecimiento necesita 2 años de libros</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Crecimiento frente al año pasado</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Saludable</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Posiciones a valor de mercado</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Ingresos de los últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Últimos 12 meses: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Cumplido</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Ingresos mensuales de partidas recurrentes</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Necesita un mes de costes</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Necesita un año de libros</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Requiere atención</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Aún no hay objetivos. Crea uno en Objetivos, como 50.000 $ de MRR para junio.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Sin consumo · %@ / mes</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>A buen ritmo</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Abrir todo</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Costes operativos</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Más caja, menos deudas</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Más inversiones</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Beneficio (12 meses)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Beneficio · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Informes en %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Ingresos %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Ingresos (12 meses)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Ingresos menos costes, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Ingresos de este mes frente al mismo mes del año pasado</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Ingresos · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Autonomía</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Define tu propia fórmula</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Mostrar en este recuadro</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Desde %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Objetivos</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Este mes frente a hace un año</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Caja total</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Dónde estaría hoy una línea recta hasta la fecha límite: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Tu fórmula · haz clic para cambiarla</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>para el %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>p. ej., 3 × ingresos o 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>más inversiones</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>precios %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>frente a %@</translation>
     </message>
     <message>
         <source>%@ is clear for %@.</source>
@@ -9194,10 +9994,6 @@
     <message>
         <source>Export for accountant</source>
         <translation>Exportar para el contador</translation>
-    </message>
-    <message>
-        <source>FY %@</source>
-        <translation>EF %@</translation>
     </message>
     <message>
         <source>Filed</source>
@@ -9556,10 +10352,6 @@
         <translation>Aún por reservar</translation>
     </message>
     <message>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
         <source>Tax account: %@. Codes: %@.</source>
         <translation>Cuenta de impuestos: %@. Códigos: %@.</translation>
     </message>
@@ -9578,10 +10370,6 @@
     <message>
         <source>Tax paid on purchases</source>
         <translation>Impuesto pagado en compras</translation>
-    </message>
-    <message>
-        <source>Tax withheld</source>
-        <translation>Impuesto retenido</translation>
     </message>
     <message>
         <source>Taxable purchases</source>
@@ -9732,6 +10520,966 @@
         <translation>tu tipo · %@</translation>
     </message>
     <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ está en un periodo cerrado (cerrado hasta %@). Pide una fecha posterior o reabre el periodo en Ajustes.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ está desactivado para %@ en Ajustes → Agentes de IA, en todos los modos del chat.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ puede llevar la contabilidad de otra forma que los modelos más grandes. Revisa lo que cambia; todo se puede deshacer en Actividad.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: solo lectura</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ alcanzó su límite mensual</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld d de retraso</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld fallidos</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld asientos más registrados en esta respuesta</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld de %ld mostradas · las más antiguas primero</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld líneas más</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 fallido</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Actúa dentro de Ajustes → Agentes de IA · deshacer en Actividad</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Actúa dentro de lo que permite Ajustes → Agentes de IA. Cada cambio se puede deshacer en Actividad.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Añadir o gestionar modelos…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App y modelo</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Se aplica a este chat. Las demás apps de IA conectadas a estos libros solo siguen los Ajustes.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Aprobado por ti a las %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Aprobado · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Aprobado · factura de proveedor registrada</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Aprobado · asiento registrado</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Aprobado · factura emitida</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Haz una pregunta de seguimiento…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Pregunta sobre tus libros… escribe @ para mencionar una cuenta o un contacto</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Pregunta lo que quieras sobre %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Solo preguntar</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Pregunta antes, en todos los modos: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Adjunta un archivo: un recibo, una factura en PDF o un extracto bancario</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Adjuntar archivos</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Adjuntó un archivo</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Adjuntando un archivo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Factura de proveedor registrada</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>No se puede deshacer: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Los cambios que hizo antes de que lo detuvieras se mantienen.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Modo del chat</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Los chats que tengas aquí se guardan para estos libros.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Revisó objetivos y presupuestos</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Revisó los cambios recientes</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Revisó los impuestos</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Revisó lo que viene</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Revisando objetivos y presupuestos</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Revisando los cambios recientes</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Revisando los impuestos</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Revisando lo que viene</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Elige un modelo abajo o añade uno en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Cerrar (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Copiar como CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>No se pudo aprobar · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>No se pudo terminar: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>No se pudo hacer el cambio · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>No se pudo hacer la factura · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>No se pudo registrar · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>No se pudo registrar la operación</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Rechazado por ti a las %@ · la IA está avisada</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Rechazado por ti a las %@ · se eliminó el borrador</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Rechazado · nada cambió</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Eliminar chat</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Borrador %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Borrador de factura de proveedor</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Borrador de asiento</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Borrador de factura</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Redactar recordatorios</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Redacta recordatorios de pago breves para las facturas vencidas, las más antiguas primero.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Redactó un asiento</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Redactó una factura</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Redactando un asiento</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Redactando una factura</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Vence %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Chats anteriores</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Esfuerzo</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Asiento registrado</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc detiene · se conserva la respuesta hasta ahora</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Cada cambio espera tu aprobación</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Cada cambio espera en el chat a que lo apruebes o rechaces.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exporta la cuenta de resultados de %@ a %@ en PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Para %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Un esfuerzo mayor piensa más tiempo y consume más de tu límite.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Importó un extracto</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Importando un extracto</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Factura emitida</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Emitida %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Ir a lo último</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Ir a lo último · escribiendo</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Se guardan %ld días en este ordenador · cámbialo en Ajustes</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Se guardan en este ordenador hasta que los borres</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Mira los archivos adjuntos.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Miró las cuentas</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Miró los contactos</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Miró facturas emitidas y recibidas</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Mirando las cuentas</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Mirando los contactos</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Mirando facturas emitidas y recibidas</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>Hizo un PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Hizo una factura de la venta</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Hacer una factura</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Haz una factura de la venta %@ que la sustituya, para que el ingreso cuente una sola vez.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Haciendo un PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Haciendo una factura de la venta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Mencionar una cuenta o un contacto</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nombre del modelo, p. ej. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Necesita permiso</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Nuevo chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Ahora no hay ninguna factura de proveedor vencida.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Ningún chat coincide.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Ya no está disponible</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Ya no está pendiente</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Ninguna cuenta ni contacto coincide</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>No disponible por el mismo motivo.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>No disponible: Ajustes → Agentes de IA solo deja leer a %@.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Ahora no hay nada vencido.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>No se envió nada y nada cambió en tus libros.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Desactivado en todos los modos: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Desactivado: nada</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Abrir ajustes de agentes de IA</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Abrir ajustes de agentes de IA…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Abrir en Facturas de proveedores</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Abrir en Facturas</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Abrir informe</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Facturas de proveedores vencidas</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Facturas vencidas</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Subir el límite</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Ejecutó un informe</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Leyó un mayor</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Leyó las cifras clave</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Leyó pérdidas y ganancias</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Leyó el balance</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Leyó la previsión</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Leyó la guía</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Leyó el resumen</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Leyendo un mayor</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Leyendo las cifras clave</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Leyendo pérdidas y ganancias</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Leyendo el balance</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Leyendo la previsión</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Leyendo la guía</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Leyendo el resumen</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Lee y responde. Nada en los libros puede cambiar.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Solo lee · nada en los libros puede cambiar</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Registró un pago</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Registró una operación</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Registró transacciones</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Registrando un pago</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Registrando una operación</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Registrando transacciones</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Quita primero lo que cambió o recházalo.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Sustituida por la factura %@, para que el ingreso cuente una sola vez</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Sustituye a %@, ahora anulada, para que el ingreso cuente una sola vez</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Se restablece el %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Los resultados varían según el modelo: los más grandes cuidan más tus libros.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Ejecutando un informe</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Ejecuta %@ en este ordenador con tu propio inicio de sesión, conectado a estos libros por MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Ejecuta %@ en este ordenador. Nada sale de él.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Venta registrada</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Guardó un contacto</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Guardando un contacto</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Buscar chats</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Buscó asientos</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Buscando asientos</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Ver Actividad</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Ve: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Lo fija Ajustes → Agentes de IA · solo lectura</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Detener (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Lo detuviste tú.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Los libros cambiaron: %@ ya tiene un pago.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>El único modo que permiten ahora los Ajustes.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>La respuesta se detuvo antes de su siguiente paso.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Razonamiento</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Pensando…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Este chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Esta clave ha usado %@ de su límite de %@ este mes.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Lo pensó bien</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Deshecho por ti a las %@ · sigue en Actividad</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Deshecho después · sigue en Actividad</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Deshecho · quitado de los libros</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>Usó %ld herramientas</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>Usó 1 herramienta</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Usa %@ con tu clave de %@. Lo que lee de estos libros se envía a %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Anuló un asiento</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Anuló una factura</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Anulando un asiento</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Anulando una factura</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Te espera · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Te espera · registrar factura de proveedor</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Te espera · emitir factura</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Te espera · registrar asiento</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Espera porque Ajustes → Agentes de IA pregunta antes para %@, incluso en Automático.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Espera porque Ajustes → Agentes de IA pregunta antes para %@, en todos los modos del chat.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Espera porque este chat está en Necesita permiso.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Escribe una breve solicitud de pago de %@ que pueda enviar a %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Escribir la solicitud</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>También puedes exportar esta cuenta de resultados.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>También puedes hacer una factura de esta venta.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>También puedes enviar a %@ una solicitud de pago.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>propio de la app</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>equilibrado</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>trabajo cuidadoso</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>cambiar</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>el más profundo</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>el más rápido</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>gratis</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>de los ajustes de Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>factura hecha</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>emitir</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>emitida</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>asiento de diario</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>hecho por %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>hacer factura</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>entrada de dinero</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>salida de dinero</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>no instalado</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>pago registrado</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>registrar asiento</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>registrado</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privado</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>respuestas rápidas</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>tipo %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>registrar pago</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>registrar operación</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>guardar contacto</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>fijar tipo</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>el cliente</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>operación registrada</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>transferencia</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>anular</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>anulada</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>tu clave</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>tu plan</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Ajustes → Agentes de IA · el límite</translation>
+    </message>
+    <message>
         <source>%@ balance</source>
         <translation>Saldo en %@</translation>
     </message>
@@ -9878,10 +11626,6 @@
     <message>
         <source>Always use %@ for descriptions containing</source>
         <translation>Usar siempre %@ para descripciones que contengan</translation>
-    </message>
-    <message>
-        <source>Amounts</source>
-        <translation>Importes</translation>
     </message>
     <message>
         <source>An import is one change. Undo it from the result or from Activity.</source>
@@ -10066,10 +11810,6 @@
     <message>
         <source>Import a statement</source>
         <translation>Importar un extracto</translation>
-    </message>
-    <message>
-        <source>Import statement</source>
-        <translation>Importar extracto</translation>
     </message>
     <message>
         <source>Importing %ld of %ld</source>

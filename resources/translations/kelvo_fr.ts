@@ -3028,6 +3028,14 @@
         <translation>Bénéfice de tous les exercices avant le %@, calculé à partir des produits et des charges · inclus dans l’ouverture</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>Changer…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>L’exercice des livres est réglé pour commencer au mois %ld, qui n’existe pas : les dates proposées comptent donc l’année à partir de %@.</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>Marque</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>Celle du client · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Demander à l’agent</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Exporter une copie…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Aide pour cet écran</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Masquer la barre latérale</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importer et fusionner…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Importer un relevé bancaire…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Aide de Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Nouvelle transaction…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Nouvel espace de travail…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Ouvrir de nouveaux livres d’exemple</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Rétablir : %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Recherche et commandes…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Afficher la barre latérale</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Changer d’espace de travail…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Annuler : %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ a créé « %@ »</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ pour 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propose une configuration pour %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Taux %@ au %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problème à corriger</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Comptes et réglages</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Comptes, écritures, rapports, activité, contacts</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Ajouter et modifier des marques ; supprimer uniquement les marques sans factures</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Ajouter et modifier des clients et des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Des agents vous attendent</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Un agent</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Appliquer la configuration</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approuver</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Tout approuver (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Équilibré · Appliquer passera une écriture d’ouverture datée du %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Soldes au %@ · les comptes commencent le %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plan comptable, soldes d’ouverture, codes de taxe, coordonnées de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Les créer, modifier, émettre, créditer et annuler ; paiements et remboursements</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Refuser %ld modifications ?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Tout refuser</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Écarter</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Écarter la configuration de %@ ?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Positions, opérations, cours et réévaluation de fin de mois</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Taux d’impôt sur le revenu</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Langue des factures</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservé</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Raison sociale</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Le nouveau compte %@ doit avoir un nom et un type (actif, passif, capitaux propres, produit ou charge).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nouvelle valeur</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Aucun taux %@ pour le %@. Ajoutez-en un aux taux ou donnez un taux à la ligne.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Aucun compte avec le numéro %@, et la proposition n’en ajoute pas.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Rien n’en est appliqué. %@ apprend qu’elle a été écartée. Vos fichiers restent ; vous pourrez les transmettre à nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Rien n’en est fait. Les agents apprennent qu’elles ont été refusées.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Rien n’attend.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Soldes d’ouverture datés du</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Les soldes d’ouverture ont besoin d’une date : la veille du début des comptes.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Les soldes d’ouverture au %@ tombent dans une période clôturée (clôturée au %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ sont datées de ce jour ou d’avant.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ est datée de ce jour ou d’avant.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Les autres comptes déjà présents restent tels quels : %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Aperçu · rien n’est enregistré tant que vous n’appliquez pas. Appliquer fait une seule modification, marquée comme celle de %@, que vous pouvez annuler depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Lire les comptes et les rapports</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Enregistrer et importer des transactions, catégories, taux, règles</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Enregistrer, modifier, passer et annuler des écritures</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Éléments récurrents, budgets, objectifs et scénarios</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Numéro d’immatriculation</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renommé</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Taxes et réglages</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>Numéro fiscal</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Le code de taxe %@ a besoin d’un compte de passif pour la taxe (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Il manquait %@ au crédit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Il manquait %@ au débit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>L’exercice ne peut pas commencer au mois %ld ; utilisez 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>La proposition n’a pas pu être vérifiée : demandez à %@ de l’envoyer à nouveau.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Elle ne peut pas être appliquée telle quelle : %@ Demandez à %@ de la corriger, ou écartez-la.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Pointer les lignes de relevé avec les comptes ; terminer demande Autoriser</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transactions et catégories</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Avant : %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Vous avez choisi d’approuver vous-même ces types de modifications. Chacune a été vérifiée sur les comptes ; l’approuver la fait exactement comme indiqué.</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>repart de zéro à chaque exercice</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>Agent</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>Demander à l’agent</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>Exporter une copie…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>Aide pour cet écran</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>Masquer la barre latérale</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>Importer et fusionner…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>Importer un relevé bancaire…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Aide de Kelvo</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>Nouvelle transaction…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>Nouvel espace de travail…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>Ouvrir de nouveaux livres d’exemple</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>Rétablir : %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>Recherche et commandes…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Réglages…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>Afficher la barre latérale</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>Changer d’espace de travail…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>Annuler : %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Présentation</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Changer…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>L’exercice des livres est réglé pour commencer au mois %ld, qui n’existe pas : les dates proposées comptent donc l’année à partir de %@.</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ à rembourser</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>Supprimer le devis…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>Valider l’écriture</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>Taux</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>Taux %@ %@ pour %@, d’après les deux montants</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>Annulée.%@ Elle ne compte pas dans les soldes ni les rapports. Restaurez-la pour la remettre.</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>Était %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>Pourquoi (facultatif)</translation>
     </message>
@@ -5726,566 +6014,6 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>« %@ » n’est pas dans le dossier des pièces jointes à côté de ces comptes.</translation>
-    </message>
-    <message>
-        <source>%@ by %@</source>
-        <translation>%@ au %@</translation>
-    </message>
-    <message>
-        <source>%@ · overdue</source>
-        <translation>%@ · en retard</translation>
-    </message>
-    <message>
-        <source>%ld items</source>
-        <translation>%ld éléments</translation>
-    </message>
-    <message>
-        <source>%ld items · all booked</source>
-        <translation>%ld éléments · tous comptabilisés</translation>
-    </message>
-    <message>
-        <source>%ld overdue · %@</source>
-        <translation>%ld en retard · %@</translation>
-    </message>
-    <message>
-        <source>%ld recurring items due</source>
-        <translation>%ld éléments récurrents à traiter</translation>
-    </message>
-    <message>
-        <source>+%lld more</source>
-        <translation>+%lld de plus</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 élément récurrent à traiter</translation>
-    </message>
-    <message>
-        <source>Back to today</source>
-        <translation>Revenir à aujourd’hui</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Trésorerie</translation>
-    </message>
-    <message>
-        <source>Cash after</source>
-        <translation>Trésorerie après</translation>
-    </message>
-    <message>
-        <source>Cash at end of day</source>
-        <translation>Trésorerie en fin de journée</translation>
-    </message>
-    <message>
-        <source>Cash at end, %@</source>
-        <translation>Trésorerie en fin de période, %@</translation>
-    </message>
-    <message>
-        <source>Cash today</source>
-        <translation>Trésorerie aujourd’hui</translation>
-    </message>
-    <message>
-        <source>Cash today · %@</source>
-        <translation>Trésorerie aujourd’hui · %@</translation>
-    </message>
-    <message>
-        <source>Click to see the list</source>
-        <translation>Cliquez pour voir la liste</translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation>À venir</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts</source>
-        <translation>Créer %ld brouillons</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>Créer %ld brouillons pour les éléments récurrents dus jusqu’à aujourd’hui ?</translation>
-    </message>
-    <message>
-        <source>Create drafts…</source>
-        <translation>Créer des brouillons…</translation>
-    </message>
-    <message>
-        <source>Draft entry · doesn’t move cash</source>
-        <translation>Écriture en brouillon · sans mouvement de trésorerie</translation>
-    </message>
-    <message>
-        <source>Draft · not cash</source>
-        <translation>Brouillon · hors trésorerie</translation>
-    </message>
-    <message>
-        <source>Draft, not cash · %@</source>
-        <translation>Brouillon, hors trésorerie · %@</translation>
-    </message>
-    <message>
-        <source>Due · invoice or bill</source>
-        <translation>Échéance · facture client ou fournisseur</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>Prévu</translation>
-    </message>
-    <message>
-        <source>Expected in</source>
-        <translation>Entrées prévues</translation>
-    </message>
-    <message>
-        <source>Expected out</source>
-        <translation>Sorties prévues</translation>
-    </message>
-    <message>
-        <source>Go to %@</source>
-        <translation>Aller à %@</translation>
-    </message>
-    <message>
-        <source>Investments · expected, from last year</source>
-        <translation>Investissements · prévu, d’après l’an dernier</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Élément</translation>
-    </message>
-    <message>
-        <source>Lowest point</source>
-        <translation>Point le plus bas</translation>
-    </message>
-    <message>
-        <source>New on %@</source>
-        <translation>Nouvelle le %@</translation>
-    </message>
-    <message>
-        <source>New transaction on %@</source>
-        <translation>Nouvelle transaction le %@</translation>
-    </message>
-    <message>
-        <source>Next 14 days</source>
-        <translation>14 prochains jours</translation>
-    </message>
-    <message>
-        <source>Nothing booked or scheduled this month.</source>
-        <translation>Rien n’est comptabilisé ni prévu ce mois-ci.</translation>
-    </message>
-    <message>
-        <source>Nothing due in the next two weeks.</source>
-        <translation>Rien n’arrive à échéance dans les deux prochaines semaines.</translation>
-    </message>
-    <message>
-        <source>Nothing in %@</source>
-        <translation>Rien en %@</translation>
-    </message>
-    <message>
-        <source>Nothing is booked or scheduled this month.</source>
-        <translation>Rien n’est comptabilisé ni prévu ce mois-ci.</translation>
-    </message>
-    <message>
-        <source>Nothing on this day</source>
-        <translation>Rien ce jour-là</translation>
-    </message>
-    <message>
-        <source>Open in Taxes</source>
-        <translation>Ouvrir dans Taxes</translation>
-    </message>
-    <message>
-        <source>Overdue invoices and non-cash drafts aren’t counted</source>
-        <translation>Les factures en retard et les brouillons hors trésorerie ne sont pas comptés</translation>
-    </message>
-    <message>
-        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
-        <translation>Les éléments en retard et les brouillons ne modifient pas « Trésorerie après » tant qu’ils ne sont pas payés ou comptabilisés.</translation>
-    </message>
-    <message>
-        <source>Planned · recurring</source>
-        <translation>Prévu · récurrent</translation>
-    </message>
-    <message>
-        <source>Projected %@</source>
-        <translation>Prévision %@</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Record payment…</source>
-        <translation>Enregistrer un paiement…</translation>
-    </message>
-    <message>
-        <source>Record…</source>
-        <translation>Enregistrer…</translation>
-    </message>
-    <message>
-        <source>Review drafts</source>
-        <translation>Vérifier les brouillons</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>Tout afficher</translation>
-    </message>
-    <message>
-        <source>Showing drafts that move no cash</source>
-        <translation>Brouillons sans mouvement de trésorerie affichés</translation>
-    </message>
-    <message>
-        <source>Showing overdue items</source>
-        <translation>Éléments en retard affichés</translation>
-    </message>
-    <message>
-        <source>Tax deadline</source>
-        <translation>Échéance fiscale</translation>
-    </message>
-    <message>
-        <source>Tax deadline · %@</source>
-        <translation>Échéance fiscale · %@</translation>
-    </message>
-    <message>
-        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
-        <translation>Cette comptabilité commence en %@ : rien n’est donc comptabilisé ni prévu ce mois-ci.</translation>
-    </message>
-    <message>
-        <source>Today is %@</source>
-        <translation>Nous sommes le %@</translation>
-    </message>
-    <message>
-        <source>Up to date</source>
-        <translation>À jour</translation>
-    </message>
-    <message>
-        <source>Week of %@ – %@</source>
-        <translation>Semaine du %@ au %@</translation>
-    </message>
-    <message>
-        <source>Week · cash</source>
-        <translation>Semaine · trésorerie</translation>
-    </message>
-    <message>
-        <source>and %ld more</source>
-        <translation>et %ld de plus</translation>
-    </message>
-    <message>
-        <source>bill</source>
-        <translation>facture fournisseur</translation>
-    </message>
-    <message>
-        <source>booked net</source>
-        <translation>net comptabilisé</translation>
-    </message>
-    <message>
-        <source>coupon</source>
-        <translation>coupon</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>dividende</translation>
-    </message>
-    <message>
-        <source>half-year interest</source>
-        <translation>intérêts semestriels</translation>
-    </message>
-    <message>
-        <source>interest</source>
-        <translation>intérêts</translation>
-    </message>
-    <message>
-        <source>matures</source>
-        <translation>arrive à échéance</translation>
-    </message>
-    <message>
-        <source>paid back</source>
-        <translation>remboursé</translation>
-    </message>
-    <message>
-        <source>%@ created “%@”</source>
-        <translation>%@ a créé « %@ »</translation>
-    </message>
-    <message>
-        <source>%@ per 1 %@</source>
-        <translation>%@ pour 1 %@</translation>
-    </message>
-    <message>
-        <source>%@ proposes a setup for %@</source>
-        <translation>%@ propose une configuration pour %@</translation>
-    </message>
-    <message>
-        <source>%@ rate on %@</source>
-        <translation>Taux %@ au %@</translation>
-    </message>
-    <message>
-        <source>1 problem to fix</source>
-        <translation>1 problème à corriger</translation>
-    </message>
-    <message>
-        <source>Accounts</source>
-        <translation>Comptes</translation>
-    </message>
-    <message>
-        <source>Accounts &amp; settings</source>
-        <translation>Comptes et réglages</translation>
-    </message>
-    <message>
-        <source>Accounts, entries, reports, activity, contacts</source>
-        <translation>Comptes, écritures, rapports, activité, contacts</translation>
-    </message>
-    <message>
-        <source>Add and change brands; delete only brands without invoices</source>
-        <translation>Ajouter et modifier des marques ; supprimer uniquement les marques sans factures</translation>
-    </message>
-    <message>
-        <source>Add and edit customers and vendors</source>
-        <translation>Ajouter et modifier des clients et des fournisseurs</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>Agents are waiting for you</source>
-        <translation>Des agents vous attendent</translation>
-    </message>
-    <message>
-        <source>An agent</source>
-        <translation>Un agent</translation>
-    </message>
-    <message>
-        <source>Apply setup</source>
-        <translation>Appliquer la configuration</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>Approuver</translation>
-    </message>
-    <message>
-        <source>Approve all (%ld)</source>
-        <translation>Tout approuver (%ld)</translation>
-    </message>
-    <message>
-        <source>Balanced · Apply will post one opening entry dated %@</source>
-        <translation>Équilibré · Appliquer passera une écriture d’ouverture datée du %@</translation>
-    </message>
-    <message>
-        <source>Balances on %@ · the books start %@</source>
-        <translation>Soldes au %@ · les comptes commencent le %@</translation>
-    </message>
-    <message>
-        <source>Brands</source>
-        <translation>Marques</translation>
-    </message>
-    <message>
-        <source>Changed</source>
-        <translation>Modifié</translation>
-    </message>
-    <message>
-        <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>Plan comptable, soldes d’ouverture, codes de taxe, coordonnées de l’entreprise</translation>
-    </message>
-    <message>
-        <source>Create, edit, issue, credit and void them; payments and refunds</source>
-        <translation>Les créer, modifier, émettre, créditer et annuler ; paiements et remboursements</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Refuser</translation>
-    </message>
-    <message>
-        <source>Decline %ld changes?</source>
-        <translation>Refuser %ld modifications ?</translation>
-    </message>
-    <message>
-        <source>Decline all</source>
-        <translation>Tout refuser</translation>
-    </message>
-    <message>
-        <source>Difference</source>
-        <translation>Écart</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Écarter</translation>
-    </message>
-    <message>
-        <source>Discard the setup from %@?</source>
-        <translation>Écarter la configuration de %@ ?</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Holdings, trades, prices and month-end revaluation</source>
-        <translation>Positions, opérations, cours et réévaluation de fin de mois</translation>
-    </message>
-    <message>
-        <source>Income tax rate</source>
-        <translation>Taux d’impôt sur le revenu</translation>
-    </message>
-    <message>
-        <source>Invoice language</source>
-        <translation>Langue des factures</translation>
-    </message>
-    <message>
-        <source>Kept</source>
-        <translation>Conservé</translation>
-    </message>
-    <message>
-        <source>Legal name</source>
-        <translation>Raison sociale</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>Le nouveau compte %@ doit avoir un nom et un type (actif, passif, capitaux propres, produit ou charge).</translation>
-    </message>
-    <message>
-        <source>New value</source>
-        <translation>Nouvelle valeur</translation>
-    </message>
-    <message>
-        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
-        <translation>Aucun taux %@ pour le %@. Ajoutez-en un aux taux ou donnez un taux à la ligne.</translation>
-    </message>
-    <message>
-        <source>No account with code %@, and the proposal doesn’t add one.</source>
-        <translation>Aucun compte avec le numéro %@, et la proposition n’en ajoute pas.</translation>
-    </message>
-    <message>
-        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
-        <translation>Rien n’en est appliqué. %@ apprend qu’elle a été écartée. Vos fichiers restent ; vous pourrez les transmettre à nouveau.</translation>
-    </message>
-    <message>
-        <source>Nothing in them is made. The agents are told they were declined.</source>
-        <translation>Rien n’en est fait. Les agents apprennent qu’elles ont été refusées.</translation>
-    </message>
-    <message>
-        <source>Nothing is waiting.</source>
-        <translation>Rien n’attend.</translation>
-    </message>
-    <message>
-        <source>Opening balances are dated</source>
-        <translation>Soldes d’ouverture datés du</translation>
-    </message>
-    <message>
-        <source>Opening balances need a date: the day before the books start.</source>
-        <translation>Les soldes d’ouverture ont besoin d’une date : la veille du début des comptes.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>Les soldes d’ouverture au %@ tombent dans une période clôturée (clôturée au %@).</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
-        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ sont datées de ce jour ou d’avant.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
-        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ est datée de ce jour ou d’avant.</translation>
-    </message>
-    <message>
-        <source>Other accounts already in the books stay as they are: %ld.</source>
-        <translation>Les autres comptes déjà présents restent tels quels : %ld.</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Téléphone</translation>
-    </message>
-    <message>
-        <source>Planning</source>
-        <translation>Planification</translation>
-    </message>
-    <message>
-        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
-        <translation>Aperçu · rien n’est enregistré tant que vous n’appliquez pas. Appliquer fait une seule modification, marquée comme celle de %@, que vous pouvez annuler depuis Activité.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Read books &amp; reports</source>
-        <translation>Lire les comptes et les rapports</translation>
-    </message>
-    <message>
-        <source>Record and import transactions, categories, rates, rules</source>
-        <translation>Enregistrer et importer des transactions, catégories, taux, règles</translation>
-    </message>
-    <message>
-        <source>Record, edit, post and void entries</source>
-        <translation>Enregistrer, modifier, passer et annuler des écritures</translation>
-    </message>
-    <message>
-        <source>Recurring items, budgets, goals and scenarios</source>
-        <translation>Éléments récurrents, budgets, objectifs et scénarios</translation>
-    </message>
-    <message>
-        <source>Registration number</source>
-        <translation>Numéro d’immatriculation</translation>
-    </message>
-    <message>
-        <source>Renamed</source>
-        <translation>Renommé</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Réglage</translation>
-    </message>
-    <message>
-        <source>Tax &amp; settings</source>
-        <translation>Taxes et réglages</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>Numéro fiscal</translation>
-    </message>
-    <message>
-        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
-        <translation>Le code de taxe %@ a besoin d’un compte de passif pour la taxe (payable_account_code).</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>Il manquait %@ au crédit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>Il manquait %@ au débit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
-    </message>
-    <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>L’exercice ne peut pas commencer au mois %ld ; utilisez 1–12.</translation>
-    </message>
-    <message>
-        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
-        <translation>La proposition n’a pas pu être vérifiée : demandez à %@ de l’envoyer à nouveau.</translation>
-    </message>
-    <message>
-        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
-        <translation>Elle ne peut pas être appliquée telle quelle : %@ Demandez à %@ de la corriger, ou écartez-la.</translation>
-    </message>
-    <message>
-        <source>Tick statement lines against the books; finishing needs Allow</source>
-        <translation>Pointer les lignes de relevé avec les comptes ; terminer demande Autoriser</translation>
-    </message>
-    <message>
-        <source>Total · %@</source>
-        <translation>Total · %@</translation>
-    </message>
-    <message>
-        <source>Transactions &amp; categories</source>
-        <translation>Transactions et catégories</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Site web</translation>
-    </message>
-    <message>
-        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
-        <translation>Vous avez choisi d’approuver vous-même ces types de modifications. Chacune a été vérifiée sur les comptes ; l’approuver la fait exactement comme indiqué.</translation>
     </message>
     <message>
         <source>%@ %@</source>
@@ -7336,6 +7064,10 @@
         <translation>%ld factures, émises (comptabilisées)</translation>
     </message>
     <message>
+        <source>%ld items</source>
+        <translation>%ld éléments</translation>
+    </message>
+    <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld éléments sont comptabilisés maintenant, car ils sont réglés pour s’enregistrer.</translation>
     </message>
@@ -8340,284 +8072,856 @@
         <translation>… dernière %@ · %ld exécutions</translation>
     </message>
     <message>
-        <source>%@ mo if all income stopped</source>
-        <translation>%@ mois si tous les revenus s’arrêtent</translation>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · échéance %2$@</translation>
     </message>
     <message>
-        <source>%@ months if you sold investments</source>
-        <translation>%@ mois si vous vendez vos placements</translation>
+        <source>%@ in the period</source>
+        <translation>%@ sur la période</translation>
     </message>
     <message>
-        <source>%@ profit</source>
-        <translation>Bénéfice de %@</translation>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ est antérieur au début de vos livres (%@) : il n’y a encore rien à afficher.</translation>
     </message>
     <message>
-        <source>%@ unrealized</source>
-        <translation>%@ latent</translation>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ ne figure pas dans ce rapport. Vérifiez-le avant l’export.</translation>
     </message>
     <message>
-        <source>%@ vs %@</source>
-        <translation>%@ vs %@</translation>
+        <source>%@ margin</source>
+        <translation>marge de %@</translation>
     </message>
     <message>
-        <source>%@ vs the 12 months before</source>
-        <translation>%@ vs les 12 mois précédents</translation>
+        <source>%@ to date</source>
+        <translation>%@ à ce jour</translation>
     </message>
     <message>
-        <source>%@ · %@ vs %@</source>
-        <translation>%@ · %@ vs %@</translation>
+        <source>%@, in millions</source>
+        <translation>%@, en millions</translation>
     </message>
     <message>
-        <source>%@ × %@</source>
-        <translation>%@ × %@</translation>
+        <source>%@, in thousands</source>
+        <translation>%@, en milliers</translation>
     </message>
     <message>
-        <source>%@%% margin</source>
-        <translation>%@%% de marge</translation>
+        <source>%@: none</source>
+        <translation>%@ : aucun</translation>
     </message>
     <message>
-        <source>%ld holdings</source>
-        <translation>%ld positions</translation>
+        <source>%ld months</source>
+        <translation>%ld mois</translation>
     </message>
     <message>
-        <source>%ld of %ld done</source>
-        <translation>%ld sur %ld faits</translation>
+        <source>%ld quarters</source>
+        <translation>%ld trimestres</translation>
     </message>
     <message>
-        <source>1 holding</source>
-        <translation>1 position</translation>
+        <source>1 month</source>
+        <translation>1 mois</translation>
     </message>
     <message>
-        <source>ARR</source>
-        <translation>ARR</translation>
+        <source>1 quarter</source>
+        <translation>1 trimestre</translation>
     </message>
     <message>
-        <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>Le % reste vide lorsque la base est nulle ou que le résultat change de signe.</translation>
     </message>
     <message>
-        <source>All-time %@</source>
-        <translation>Depuis le début %@</translation>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>Les comptes sans mouvement sur la période sont masqués.</translation>
     </message>
     <message>
-        <source>All-time revenue</source>
-        <translation>Chiffre d’affaires depuis le début</translation>
+        <source>Accrual basis</source>
+        <translation>Comptabilité d’engagement</translation>
     </message>
     <message>
-        <source>Behind</source>
-        <translation>En retard</translation>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>Le vieillissement liste ce que vous doivent les clients et ce que vous devez aux fournisseurs, dès que des factures sont émises.</translation>
     </message>
     <message>
-        <source>Breached</source>
-        <translation>Dépassé</translation>
+        <source>Analyse with %@</source>
+        <translation>Analyser avec %@</translation>
     </message>
     <message>
-        <source>Cards</source>
-        <translation>Cartes</translation>
+        <source>Average cost</source>
+        <translation>Coût moyen</translation>
     </message>
     <message>
-        <source>Cash in vs out</source>
-        <translation>Entrées vs sorties de trésorerie</translation>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>Comptes de bilan à leur solde ; produits et charges de cet exercice.</translation>
     </message>
     <message>
-        <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>Trésorerie ÷ coûts mensuels moyens, si tous les revenus s’arrêtent</translation>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>Équilibré · actif = passif + capitaux propres</translation>
     </message>
     <message>
-        <source>Click to see transactions</source>
-        <translation>Cliquez pour voir les opérations</translation>
+        <source>Balanced · debits = credits</source>
+        <translation>Équilibré · débits = crédits</translation>
     </message>
     <message>
-        <source>Continue setup</source>
-        <translation>Reprendre la configuration</translation>
+        <source>Best month</source>
+        <translation>Meilleur mois</translation>
     </message>
     <message>
-        <source>Everything earned since day one</source>
-        <translation>Tout ce qui a été gagné depuis le premier jour</translation>
+        <source>Best quarter</source>
+        <translation>Meilleur trimestre</translation>
     </message>
     <message>
-        <source>Finish setting up your books</source>
-        <translation>Terminez la configuration de votre comptabilité</translation>
+        <source>By age</source>
+        <translation>Par ancienneté</translation>
     </message>
     <message>
-        <source>Fixed amount</source>
-        <translation>Montant fixe</translation>
+        <source>By invoice date</source>
+        <translation>Par date de facture</translation>
     </message>
     <message>
-        <source>From %ld recurring items</source>
-        <translation>Issu de %ld éléments récurrents</translation>
+        <source>Cash basis</source>
+        <translation>Comptabilité de trésorerie</translation>
     </message>
     <message>
-        <source>Growth needs 2 years of books</source>
-        <translation>La croissance demande 2 ans de comptabilité</translation>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>La comptabilité de trésorerie est calculée pour ce rapport à partir des mêmes écritures : les factures comptent une fois payées, au prorata du montant payé. Rien ne change dans les livres.</translation>
     </message>
     <message>
-        <source>Growth vs last year</source>
-        <translation>Croissance vs l’an dernier</translation>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>Trésorerie · produits à l’encaissement, charges au paiement</translation>
     </message>
     <message>
-        <source>Healthy</source>
-        <translation>Sain</translation>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>Le flux de trésorerie se remplit dès que de l’argent circule sur un compte bancaire ou de caisse.</translation>
     </message>
     <message>
-        <source>Holdings at market value</source>
-        <translation>Positions à la valeur de marché</translation>
+        <source>Cash on %@</source>
+        <translation>Trésorerie au %@</translation>
     </message>
     <message>
-        <source>Income over the past 12 months</source>
-        <translation>Revenus des 12 derniers mois</translation>
+        <source>Choose another model</source>
+        <translation>Choisir un autre modèle</translation>
     </message>
     <message>
-        <source>Last 12 months: %@</source>
-        <translation>12 derniers mois : %@</translation>
+        <source>Closing [report]</source>
+        <translation>Solde de clôture</translation>
     </message>
     <message>
-        <source>MRR</source>
-        <translation>MRR</translation>
+        <source>Current</source>
+        <translation>Non échu</translation>
     </message>
     <message>
-        <source>Met</source>
-        <translation>Atteint</translation>
+        <source>Customer · invoice</source>
+        <translation>Client · facture</translation>
     </message>
     <message>
-        <source>Monthly income from recurring items</source>
-        <translation>Revenus mensuels des éléments récurrents</translation>
+        <source>Differs from %@ by %@</source>
+        <translation>Diffère de %@ de %@</translation>
     </message>
     <message>
-        <source>Needs a month of costs</source>
-        <translation>Il faut un mois de coûts</translation>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>Rédigé par %@ à partir des chiffres de ce rapport · %@</translation>
     </message>
     <message>
-        <source>Needs a year of books</source>
-        <translation>Il faut un an de comptabilité</translation>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>Chaque facture sous son client ou fournisseur.</translation>
     </message>
     <message>
-        <source>Needs attention</source>
-        <translation>À traiter</translation>
+        <source>End of last year [report]</source>
+        <translation>Fin de l’année dernière</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>Fin du mois précédent</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>Charges payées</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>Exercice %@</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>Les chiffres jusqu’au %@ sont définitifs (livres clôturés jusqu’à ce jour) ; les suivants peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>Définitif</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>Complets</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Aller au %@</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brut</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>En millions</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>Sur la période</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>En milliers</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>Produits encaissés</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>Revenus, nets</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>Méthode indirecte</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>Les placements diffèrent de vos positions de %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>Correspond à %@</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>Correspond à %@ · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>Correspond aux banques</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>Moyenne mensuelle</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>Les mois antérieurs au début de vos livres (%@) sont exclus.</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <source>Net income</source>
         <translation>Résultat net</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>Aucun objectif pour l’instant. Créez-en un dans Objectifs, par exemple 50 000 $ de MRR d’ici juin.</translation>
+        <source>Net income · cash</source>
+        <translation>Résultat net · trésorerie</translation>
     </message>
     <message>
-        <source>Not burning · %@ / mo</source>
-        <translation>Pas de consommation · %@ / mois</translation>
+        <source>Next steps</source>
+        <translation>Prochaines étapes</translation>
     </message>
     <message>
-        <source>On pace</source>
-        <translation>Dans les temps</translation>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>Rien n’a encore été vendu ni gagné sur les placements.</translation>
     </message>
     <message>
-        <source>Open all</source>
-        <translation>Tout ouvrir</translation>
+        <source>Off by %@ against the banks</source>
+        <translation>Écart de %@ avec les banques</translation>
     </message>
     <message>
-        <source>Operating cost</source>
-        <translation>Charges d’exploitation</translation>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>Écart de %@ · l’actif diffère du passif + capitaux propres</translation>
     </message>
     <message>
-        <source>Plus cash, less debts</source>
-        <translation>Plus trésorerie, moins dettes</translation>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>Écart de %@ · débits et crédits diffèrent</translation>
     </message>
     <message>
-        <source>Plus investments</source>
-        <translation>Plus placements</translation>
+        <source>Oldest first</source>
+        <translation>Plus anciennes d’abord</translation>
     </message>
     <message>
-        <source>Profit (12 mo)</source>
-        <translation>Bénéfice (12 mois)</translation>
+        <source>One row per customer or vendor.</source>
+        <translation>Une ligne par client ou fournisseur.</translation>
     </message>
     <message>
-        <source>Profit · last 12 months</source>
-        <translation>Bénéfice · 12 derniers mois</translation>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>Uniquement les chiffres et la période de ce rapport, envoyés à %@ avec votre clé. Aucun outil, aucune autre donnée de vos livres.</translation>
     </message>
     <message>
-        <source>Reporting in %@</source>
-        <translation>Rapports en %@</translation>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>Uniquement les chiffres et la période de ce rapport, via l’app %@ de cet ordinateur et votre propre compte. Aucun outil, aucune autre donnée de vos livres. Kelvo n’envoie jamais rien lui-même.</translation>
     </message>
     <message>
-        <source>Revenue</source>
-        <translation>Chiffre d’affaires</translation>
+        <source>Opening [report]</source>
+        <translation>Solde d’ouverture</translation>
     </message>
     <message>
-        <source>Revenue %@</source>
-        <translation>Chiffre d’affaires %@</translation>
+        <source>Over %@</source>
+        <translation>Plus de %@</translation>
     </message>
     <message>
-        <source>Revenue (12 mo)</source>
-        <translation>Chiffre d’affaires (12 mois)</translation>
+        <source>Over %@ days</source>
+        <translation>Plus de %@ jours</translation>
     </message>
     <message>
-        <source>Revenue less costs, past 12 months</source>
-        <translation>Chiffre d’affaires moins coûts, 12 derniers mois</translation>
+        <source>Over %@ months</source>
+        <translation>Plus de %@ mois</translation>
     </message>
     <message>
-        <source>Revenue this month against the same month last year</source>
-        <translation>Chiffre d’affaires du mois vs le même mois l’an dernier</translation>
+        <source>Over 1 month</source>
+        <translation>Plus de 1 mois</translation>
     </message>
     <message>
-        <source>Revenue · last 12 months</source>
-        <translation>Chiffre d’affaires · 12 derniers mois</translation>
+        <source>Owed to you</source>
+        <translation>Dû à vous</translation>
     </message>
     <message>
-        <source>Runway</source>
-        <translation>Autonomie</translation>
+        <source>Partly final</source>
+        <translation>Partiellement définitif</translation>
     </message>
     <message>
-        <source>Set your own formula</source>
-        <translation>Définissez votre formule</translation>
+        <source>Payables aging</source>
+        <translation>Vieillissement des dettes</translation>
     </message>
     <message>
-        <source>Show in this tile</source>
-        <translation>Afficher dans cette tuile</translation>
+        <source>Previous period</source>
+        <translation>Période précédente</translation>
     </message>
     <message>
-        <source>Since %@</source>
-        <translation>Depuis %@</translation>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>Le compte de résultat se remplit dès que vous enregistrez un produit ou une charge. Enregistrez une transaction, créez une facture ou importez un relevé bancaire.</translation>
     </message>
     <message>
-        <source>Targets</source>
-        <translation>Objectifs</translation>
+        <source>Profit and loss</source>
+        <translation>Compte de résultat</translation>
     </message>
     <message>
-        <source>This month against a year ago</source>
-        <translation>Ce mois-ci vs il y a un an</translation>
+        <source>Q%@ %@</source>
+        <translation>T%@ %@</translation>
     </message>
     <message>
-        <source>Total cash</source>
-        <translation>Trésorerie totale</translation>
+        <source>Quarterly average</source>
+        <translation>Moyenne trimestrielle</translation>
     </message>
     <message>
-        <source>Where a straight line to the deadline would be today: %@</source>
-        <translation>Où serait aujourd’hui une ligne droite jusqu’à l’échéance : %@</translation>
+        <source>Quarters [report]</source>
+        <translation>Trimestres</translation>
     </message>
     <message>
-        <source>Your formula · click to change</source>
-        <translation>Votre formule · cliquez pour la modifier</translation>
+        <source>Realized gains</source>
+        <translation>Plus-values réalisées</translation>
     </message>
     <message>
-        <source>by %@</source>
-        <translation>d’ici le %@</translation>
+        <source>Realized gains and investment income</source>
+        <translation>Plus-values réalisées et revenus de placement</translation>
     </message>
     <message>
-        <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>p. ex. 3 × le chiffre d’affaires, ou 5 × l’ARR</translation>
+        <source>Receivables aging</source>
+        <translation>Vieillissement des créances</translation>
     </message>
     <message>
-        <source>plus investments</source>
-        <translation>plus placements</translation>
+        <source>Same period last year</source>
+        <translation>Même période l’an dernier</translation>
     </message>
     <message>
-        <source>prices %@</source>
-        <translation>cours %@</translation>
+        <source>Show this account’s entries</source>
+        <translation>Afficher les écritures de ce compte</translation>
     </message>
     <message>
-        <source>vs %@</source>
-        <translation>vs %@</translation>
+        <source>Since fiscal year start</source>
+        <translation>Depuis le début de l’exercice</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>Fournisseur · facture d’achat</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Impôt retenu</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>Le bilan se remplit dès que vous enregistrez un solde d’ouverture ou une transaction.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>Les livres sont clôturés sur toute cette période</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>Les livres sont clôturés jusqu’au %@ : ces chiffres sont définitifs. Rouvrez-les dans Réglages › Exercice et clôture.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>Les colonnes sont %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>La balance liste chaque compte dès qu’une écriture est passée.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>Factures d’achat impayées</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>Les plus-values latentes (positions non vendues) figurent au bilan et au compte de résultat, pas ici.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>Jusqu’à 1 mois</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Utiliser %@ à la place</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>À surveiller</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>Mois le plus faible</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>Trimestre le plus faible</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>Ce qui a changé</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>Les années suivent votre exercice (à partir de %@)</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Vous devez</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>Vos chiffres sont déjà courts : en milliers, ils seraient arrondis à rien.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>les comptes sans mouvement sont masqués (Affichage)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>engagement : %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>ancienneté par date de facture en %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>comptes de bilan à leur solde ; produits et charges de l’exercice à partir du %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>comptes bancaires et de caisse %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>par date d’échéance</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>comparé à %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>modifié par vous</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>égal au total de l’actif</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>exercice à partir du %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>le retard compte à partir de l’échéance</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>rien vendu en %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>une ligne par client ou fournisseur (Affichage › Afficher les factures pour le détail)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>les trop-perçus et avoirs sont listés à part</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>les plus-values latentes figurent au bilan et au compte de résultat</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ est antérieur au début de vos livres (%@) : rien à comparer pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>Engagement</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>Ancienneté par</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Montants</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>Avant le début de vos livres</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Trésorerie</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>Cliquez sur une ligne pour ouvrir son écriture</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>Colonnes précédentes</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>Exercice et clôture</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Importer un relevé</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Date de facture</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>Colonnes suivantes</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>Aucune écriture sur cette période.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>Rien n’est encore comptabilisé</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>Ouvrir dans le grand livre</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>Afficher les numéros de compte</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>Afficher les comptes sans mouvement</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>Afficher les factures</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>avoir</translation>
+    </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ au %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · en retard</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld éléments · tous comptabilisés</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld en retard · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld éléments récurrents à traiter</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld de plus</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 élément récurrent à traiter</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Revenir à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Trésorerie après</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Trésorerie en fin de journée</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Trésorerie en fin de période, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Trésorerie aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Trésorerie aujourd’hui · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Cliquez pour voir la liste</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Créer %ld brouillons</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Créer %ld brouillons pour les éléments récurrents dus jusqu’à aujourd’hui ?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Créer des brouillons…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Écriture en brouillon · sans mouvement de trésorerie</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Brouillon · hors trésorerie</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Brouillon, hors trésorerie · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Échéance · facture client ou fournisseur</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entrées prévues</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Sorties prévues</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investissements · prévu, d’après l’an dernier</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Point le plus bas</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nouvelle le %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nouvelle transaction le %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>14 prochains jours</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Rien n’est comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Rien n’arrive à échéance dans les deux prochaines semaines.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Rien en %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Rien n’est comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Rien ce jour-là</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Ouvrir dans Taxes</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Les factures en retard et les brouillons hors trésorerie ne sont pas comptés</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Les éléments en retard et les brouillons ne modifient pas « Trésorerie après » tant qu’ils ne sont pas payés ou comptabilisés.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Prévu · récurrent</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Prévision %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Enregistrer un paiement…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Vérifier les brouillons</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Brouillons sans mouvement de trésorerie affichés</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Éléments en retard affichés</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Échéance fiscale</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Échéance fiscale · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Cette comptabilité commence en %@ : rien n’est donc comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Nous sommes le %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semaine du %@ au %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semaine · trésorerie</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>et %ld de plus</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>facture fournisseur</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>net comptabilisé</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>coupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividende</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>intérêts semestriels</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>intérêts</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>arrive à échéance</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>remboursé</translation>
     </message>
     <message>
         <source>%@ entered</source>
@@ -8694,10 +8998,6 @@
     <message>
         <source>Couldn’t reopen</source>
         <translation>Réouverture impossible</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Non échu</translation>
     </message>
     <message>
         <source>Customer and vendor</source>
@@ -8968,10 +9268,6 @@
         <translation>Retenue à la source</translation>
     </message>
     <message>
-        <source>You owe</source>
-        <translation>Vous devez</translation>
-    </message>
-    <message>
         <source>You owe vendors</source>
         <translation>Vous devez aux fournisseurs</translation>
     </message>
@@ -9030,6 +9326,510 @@
     <message>
         <source>Still open</source>
         <translation>Encore dû</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>L’actif égale le passif plus les capitaux propres</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Placements achetés</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Trésorerie à la fin</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Trésorerie au début</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Coût des ventes</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Avoirs et trop-perçus</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Avoirs des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Les débits égalent les crédits</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Report à nouveau</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Activités de financement</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Plus-value</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Marge brute</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Revenus · brut, impôt retenu et net</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Activités d’investissement</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Les placements correspondent à vos positions</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Moins revenus réinvestis · non monétaire</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Moins plus-values réalisées · comptées en investissement</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Moins plus-values latentes · non monétaire</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Correspond à la variation de vos soldes bancaires</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Trésorerie nette des activités de financement</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Trésorerie nette des activités d’investissement</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Trésorerie nette des activités opérationnelles</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Variation nette de trésorerie</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Résultat net depuis le début de l’année</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Aucun contact</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Aucun revenu sur cette période</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Rien sur cette période</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Rien vendu sur cette période</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Activités opérationnelles</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Charges d’exploitation</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Résultat d’exploitation</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Autres produits et charges</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Autres produits · placements</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Produit de cession</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Plus-values réalisées et revenus</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventes</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Vendu %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Placements vendus</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total de l’actif</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total coût des ventes</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total des capitaux propres</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total des placements</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total des produits</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total du passif</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total du passif et des capitaux propres</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total des charges d’exploitation</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total des autres produits et charges</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total dû à vous</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total des plus-values réalisées</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total que vous devez</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>Dettes</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Créances</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Trésorerie</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Périodes</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ mois si tous les revenus s’arrêtent</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ mois si vous vendez vos placements</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Bénéfice de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ latent</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ vs les 12 mois précédents</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de marge</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld positions</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld sur %ld faits</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 position</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Depuis le début %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Chiffre d’affaires depuis le début</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Dépassé</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entrées vs sorties de trésorerie</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Trésorerie ÷ coûts mensuels moyens, si tous les revenus s’arrêtent</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Cliquez pour voir les opérations</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Reprendre la configuration</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Tout ce qui a été gagné depuis le premier jour</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Terminez la configuration de votre comptabilité</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Montant fixe</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>Issu de %ld éléments récurrents</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>La croissance demande 2 ans de comptabilité</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Croissance vs l’an dernier</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Sain</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Positions à la valeur de marché</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Revenus des 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>12 derniers mois : %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Atteint</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Revenus mensuels des éléments récurrents</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Il faut un mois de coûts</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Il faut un an de comptabilité</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>À traiter</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Aucun objectif pour l’instant. Créez-en un dans Objectifs, par exemple 50 000 $ de MRR d’ici juin.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Pas de consommation · %@ / mois</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>Dans les temps</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Tout ouvrir</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Charges d’exploitation</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Plus trésorerie, moins dettes</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Plus placements</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Bénéfice (12 mois)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Bénéfice · 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Rapports en %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Chiffre d’affaires</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Chiffre d’affaires %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Chiffre d’affaires (12 mois)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Chiffre d’affaires moins coûts, 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Chiffre d’affaires du mois vs le même mois l’an dernier</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Chiffre d’affaires · 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Autonomie</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Définissez votre formule</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Afficher dans cette tuile</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Depuis %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Objectifs</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Ce mois-ci vs il y a un an</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Trésorerie totale</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Où serait aujourd’hui une ligne droite jusqu’à l’échéance : %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Votre formule · cliquez pour la modifier</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>d’ici le %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>p. ex. 3 × le chiffre d’affaires, ou 5 × l’ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>plus placements</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>cours %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>vs %@</translation>
     </message>
     <message>
         <source>%@ is clear for %@.</source>
@@ -9194,10 +9994,6 @@
     <message>
         <source>Export for accountant</source>
         <translation>Exporter pour le comptable</translation>
-    </message>
-    <message>
-        <source>FY %@</source>
-        <translation>Ex. %@</translation>
     </message>
     <message>
         <source>Filed</source>
@@ -9556,10 +10352,6 @@
         <translation>Reste à mettre de côté</translation>
     </message>
     <message>
-        <source>Summary</source>
-        <translation>Résumé</translation>
-    </message>
-    <message>
         <source>Tax account: %@. Codes: %@.</source>
         <translation>Compte de taxe : %@. Codes : %@.</translation>
     </message>
@@ -9578,10 +10370,6 @@
     <message>
         <source>Tax paid on purchases</source>
         <translation>Taxe payée sur les achats</translation>
-    </message>
-    <message>
-        <source>Tax withheld</source>
-        <translation>Retenue à la source</translation>
     </message>
     <message>
         <source>Taxable purchases</source>
@@ -9732,6 +10520,966 @@
         <translation>votre taux · %@</translation>
     </message>
     <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ est dans une période clôturée (clôturée au %@). Demandez une date postérieure ou rouvrez la période dans Réglages.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ est désactivé pour %@ dans Réglages → Agents IA, dans tous les modes du chat.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ peut tenir la comptabilité autrement que les modèles plus grands. Vérifiez ce qu’il change ; tout peut être annulé dans Activité.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@ : lecture seule</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>Limite mensuelle de %@ atteinte</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld j de retard</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld en échec</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld écritures de plus passées dans cette réponse</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld sur %ld affichées · les plus anciennes d’abord</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld lignes de plus</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 en échec</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Agit dans le cadre de Réglages → Agents IA · annulation dans Activité</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Agit dans les limites de Réglages → Agents IA. Chaque modification peut être annulée dans Activité.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Ajouter ou gérer des modèles…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App et modèle</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>S’applique à ce chat. Les autres apps IA connectées à cette comptabilité suivent uniquement les Réglages.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Approuvé par vous à %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Approuvé · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Approuvé · facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Approuvé · écriture passée</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Approuvé · facture émise</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Poser une question de suivi…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Posez une question sur votre comptabilité… tapez @ pour citer un compte ou un contact</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Posez n’importe quelle question sur %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Questions seulement</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Demande d’abord, dans tous les modes : %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Joindre un fichier : un reçu, une facture PDF ou un relevé bancaire</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Joindre des fichiers</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Fichier joint</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Ajout d’un fichier</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Impossible d’annuler : %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Les modifications faites avant l’arrêt sont conservées.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Mode du chat</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Les chats que vous avez ici sont conservés pour cette comptabilité.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Objectifs et budgets vérifiés</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Modifications récentes vérifiées</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Taxes vérifiées</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Échéances vérifiées</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Vérification des objectifs et budgets</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Vérification des modifications récentes</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Vérification des taxes</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Vérification des échéances</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Choisissez un modèle ci-dessous ou ajoutez-en un dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Fermer (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Copier en CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Approbation impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Impossible de terminer : %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Modification impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Facture impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Passation impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Impossible d’enregistrer l’opération</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Refusé par vous à %@ · l’IA est prévenue</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Refusé par vous à %@ · le brouillon a été supprimé</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Refusé · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Supprimer le chat</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Brouillon %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Brouillon de facture fournisseur</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Brouillon d’écriture</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Brouillon de facture</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Rédiger des relances</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Rédige de courtes relances de paiement pour les factures en retard, les plus anciennes d’abord.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Écriture rédigée</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Facture rédigée</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Rédaction d’une écriture</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Rédaction d’une facture</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Échéance %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Plus tôt</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Chats précédents</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Écriture passée</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Échap arrête · la réponse jusqu’ici est conservée</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Chaque modification attend votre approbation</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Chaque modification attend dans le chat Approuver ou Refuser.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exporte le compte de résultat du %@ au %@ en PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Pour %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Un effort plus élevé réfléchit plus longtemps et consomme davantage votre limite.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Relevé importé</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Import d’un relevé</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Facture émise</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Émise le %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Aller au plus récent</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Aller au plus récent · en cours d’écriture</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Conservés %ld jours sur cet ordinateur · modifiable dans Réglages</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Conservés sur cet ordinateur jusqu’à ce que vous les effaciez</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Regarde les fichiers joints.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Comptes consultés</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Contacts consultés</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Factures clients et fournisseurs consultées</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Consultation des comptes</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Consultation des contacts</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Consultation des factures clients et fournisseurs</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>PDF créé</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Facture de la vente créée</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Faire une facture</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Fais une facture pour la vente %@ qui la remplace, afin que le revenu ne compte qu’une fois.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Création d’un PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Création de la facture de la vente</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Citer un compte ou un contact</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nom du modèle, p. ex. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Demande l’autorisation</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Nouveau chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Aucune facture fournisseur n’est en retard pour l’instant.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Aucun chat ne correspond.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>N’est plus disponible</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>N’attend plus</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Aucun compte ni contact correspondant</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Indisponible pour la même raison.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Indisponible : Réglages → Agents IA n’autorise %@ qu’à lire.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Rien n’est en retard pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Rien n’a été envoyé et rien n’a changé dans votre comptabilité.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Désactivé dans tous les modes : %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Désactivé : rien</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Ouvrir les réglages Agents IA</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Ouvrir les réglages Agents IA…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Ouvrir dans Factures fournisseurs</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Ouvrir dans Factures</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Ouvrir le rapport</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Factures fournisseurs en retard</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Factures en retard</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Relever la limite</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Rapport exécuté</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Grand livre lu</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Chiffres clés lus</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Compte de résultat lu</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Bilan lu</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Prévision lue</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Guide lu</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Vue d’ensemble lue</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Lecture d’un grand livre</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Lecture des chiffres clés</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Lecture du compte de résultat</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Lecture du bilan</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Lecture de la prévision</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Lecture du guide</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Lecture de la vue d’ensemble</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Lit et répond. Rien ne peut changer dans la comptabilité.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Lecture seule · rien ne peut changer dans la comptabilité</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Paiement enregistré</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Opération enregistrée</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Opérations enregistrées</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Enregistrement d’un paiement</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Enregistrement d’une opération</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Enregistrement des opérations</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Retirez d’abord ce qui a changé, ou refusez.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Remplacée par la facture %@, afin que le revenu ne compte qu’une fois</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Remplace %@, désormais annulée, afin que le revenu ne compte qu’une fois</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Réinitialisation le %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Les résultats varient selon le modèle : les plus grands sont plus soigneux avec votre comptabilité.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Exécution d’un rapport</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Exécute %@ sur cet ordinateur avec votre propre connexion, relié à cette comptabilité par MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Exécute %@ sur cet ordinateur. Rien n’en sort.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Vente enregistrée</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Contact enregistré</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Enregistrement d’un contact</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Rechercher des chats</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Écritures recherchées</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Recherche d’écritures</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Voir Activité</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Voit : %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Défini par Réglages → Agents IA · lecture seule</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Arrêter (Échap)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Arrêté par vous.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>La comptabilité a changé : %@ a désormais un paiement.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>Le seul mode que les Réglages autorisent désormais.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>La réponse s’est arrêtée avant son étape suivante.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Réflexion…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Ce chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Cette clé a utilisé %@ de sa limite de %@ ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Réflexion faite</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Annulé par vous à %@ · toujours dans Activité</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Annulé depuis · toujours dans Activité</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Annulé · retiré de la comptabilité</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>%ld outils utilisés</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>1 outil utilisé</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Utilise %@ avec votre clé %@. Ce qu’il lit dans cette comptabilité est envoyé à %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Écriture annulée</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Facture annulée</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Annulation d’une écriture</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Annulation d’une facture</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Vous attend · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Vous attend · saisir la facture fournisseur</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Vous attend · émettre la facture</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Vous attend · passer l’écriture</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Attend car Réglages → Agents IA demande d’abord pour %@, même en Auto.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Attend car Réglages → Agents IA demande d’abord pour %@, dans tous les modes du chat.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Attend car ce chat est réglé sur Demande l’autorisation.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Rédige une courte demande de paiement pour %@ que je peux envoyer à %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Rédiger la demande</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Vous pouvez aussi exporter ce compte de résultat.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Vous pouvez aussi faire une facture pour cette vente.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Vous pouvez aussi envoyer une demande de paiement à %@.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>propre à l’app</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>équilibré</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>travail soigné</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>modifier</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>le plus approfondi</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fait</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>le plus rapide</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>gratuit</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>des réglages de Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>facture faite</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>émettre</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>émise</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>écriture de journal</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>fait par %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>faire une facture</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>entrée d’argent</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>sortie d’argent</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>non installé</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>paiement enregistré</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>passer l’écriture</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>passée</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privé</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>réponses rapides</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>taux %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>enregistrer le paiement</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>enregistrer l’opération</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>enregistrer le contact</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>fixer le taux</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>le client</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>opération enregistrée</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>virement</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>annulée</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>votre clé</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>votre forfait</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Réglages → Agents IA · le plafond</translation>
+    </message>
+    <message>
         <source>%@ balance</source>
         <translation>Solde en %@</translation>
     </message>
@@ -9878,10 +11626,6 @@
     <message>
         <source>Always use %@ for descriptions containing</source>
         <translation>Toujours utiliser %@ pour les libellés contenant</translation>
-    </message>
-    <message>
-        <source>Amounts</source>
-        <translation>Montants</translation>
     </message>
     <message>
         <source>An import is one change. Undo it from the result or from Activity.</source>
@@ -10065,10 +11809,6 @@
     </message>
     <message>
         <source>Import a statement</source>
-        <translation>Importer un relevé</translation>
-    </message>
-    <message>
-        <source>Import statement</source>
         <translation>Importer un relevé</translation>
     </message>
     <message>

@@ -3028,6 +3028,14 @@
         <translation>Laba setiap tahun buku sebelum %@, dihitung dari pendapatan dan beban · termasuk dalam saldo awal</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>Ubah…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>Tahun fiskal pembukuan diatur mulai pada bulan %ld, yang tidak ada, jadi tanggal yang bisa dipilih menghitung tahun dari %@.</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>Merek</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>Bahasa pelanggan · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agen</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Tanya agen</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Ekspor salinan…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Berkas</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Bantuan untuk layar ini</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Sembunyikan bilah samping</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Impor &amp; gabungkan…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Impor rekening koran…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Bantuan Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Transaksi baru…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Ruang kerja baru…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Buka buku contoh baru</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Ulangi %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Cari dan perintah…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Pengaturan…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Tampilkan bilah samping</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Ganti ruang kerja…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Urungkan %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ membuat “%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ per 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ mengusulkan penyiapan untuk %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Kurs %@ pada %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 masalah perlu diperbaiki</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Akun</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Akun &amp; pengaturan</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Akun, jurnal, laporan, aktivitas, kontak</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Tambah dan ubah merek; hapus hanya merek tanpa faktur</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Tambah dan ubah pelanggan dan pemasok</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Alamat</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Agen menunggu Anda</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Seorang agen</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Terapkan penyiapan</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Setujui</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Setujui semua (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Seimbang · Menerapkan akan mencatat satu jurnal pembukaan bertanggal %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldo per %@ · pembukuan dimulai %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Merek</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Diubah</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Bagan akun, saldo awal, kode pajak, detail usaha</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Buat, ubah, terbitkan, kreditkan, dan batalkan; pembayaran dan pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Tolak</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Tolak %ld perubahan?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Tolak semua</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Selisih</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Buang</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Buang penyiapan dari %@?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Kepemilikan, transaksi, harga, dan penilaian ulang akhir bulan</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Tarif pajak penghasilan</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Bahasa faktur</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Tetap</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Nama resmi</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Baru</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Akun baru %@ memerlukan nama dan jenis (aset, liabilitas, ekuitas, pendapatan, atau beban).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nilai baru</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Tidak ada kurs %@ untuk %@. Tambahkan satu ke kurs atau beri baris itu kurs.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Tidak ada akun dengan kode %@, dan usulan ini tidak menambahkannya.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Tidak ada yang diterapkan. %@ diberi tahu bahwa usulannya dibuang. File Anda tetap ada; Anda bisa menyerahkannya lagi.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Tidak ada yang dijalankan. Para agen diberi tahu bahwa perubahannya ditolak.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Tidak ada yang menunggu.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldo awal bertanggal</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Saldo awal memerlukan tanggal: sehari sebelum pembukuan dimulai.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Saldo awal per %@ berada di periode yang sudah ditutup (ditutup hingga %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Saldo awal per %@ harus mendahului semua jurnal lain, tetapi %@ bertanggal pada hari itu atau sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Saldo awal per %@ harus mendahului semua jurnal lain, tetapi %@ bertanggal pada hari itu atau sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Akun lain yang sudah ada di pembukuan tetap seperti semula: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telepon</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Perencanaan</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Pratinjau · tidak ada yang dicatat sampai Anda menerapkan. Menerapkan membuat satu perubahan, ditandai sebagai milik %@, yang bisa Anda urungkan dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarif</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Baca pembukuan &amp; laporan</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Catat dan impor transaksi, kategori, kurs, aturan</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Catat, ubah, posting, dan batalkan jurnal</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Item berulang, anggaran, target, dan skenario</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Nomor registrasi</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Diganti nama</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Pajak &amp; pengaturan</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>NPWP</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Kode pajak %@ memerlukan akun liabilitas untuk pajaknya (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Saldo kurang %@ di sisi kredit, jadi selisihnya masuk ke %@. Periksa dengan angka akuntan Anda; Anda bisa memindahkannya nanti dengan jurnal.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Saldo kurang %@ di sisi debit, jadi selisihnya masuk ke %@. Periksa dengan angka akuntan Anda; Anda bisa memindahkannya nanti dengan jurnal.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>Tahun buku tidak bisa dimulai pada bulan %ld; gunakan 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Usulan tidak dapat diperiksa: minta %@ mengirimnya lagi.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Usulan ini tidak bisa diterapkan apa adanya: %@ Minta %@ memperbaikinya, atau buang.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Cocokkan baris rekening koran dengan pembukuan; menyelesaikan memerlukan Izinkan</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transaksi &amp; kategori</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Sebelumnya %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Situs web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Anda memilih untuk menyetujui sendiri jenis perubahan ini. Masing-masing sudah diperiksa terhadap pembukuan; menyetujuinya menjalankannya persis seperti yang ditampilkan.</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>mulai dari nol setiap tahun buku</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>Agen</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>Tanya agen</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>Ekspor salinan…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Berkas</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Cari</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>Bantuan untuk layar ini</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>Sembunyikan bilah samping</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>Impor &amp; gabungkan…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>Impor rekening koran…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Bantuan Kelvo</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>Transaksi baru…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>Ruang kerja baru…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>Buka buku contoh baru</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Keluar</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>Ulangi %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>Cari dan perintah…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Pengaturan…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>Tampilkan bilah samping</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>Ganti ruang kerja…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>Urungkan %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Tampilan</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Ubah…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>Tahun fiskal pembukuan diatur mulai pada bulan %ld, yang tidak ada, jadi tanggal yang bisa dipilih menghitung tahun dari %@.</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ kembali</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>Hapus penawaran…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Selesai</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>Posting entri</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>Kurs</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>Kurs %@ %@ per %@, dari kedua jumlah</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>Dibatalkan.%@ Tidak dihitung dalam saldo atau laporan. Pulihkan untuk mengembalikannya.</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>Sebelumnya %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>Alasan (opsional)</translation>
     </message>
@@ -5726,566 +6014,6 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@” tidak ada di folder lampiran di samping pembukuan ini.</translation>
-    </message>
-    <message>
-        <source>%@ by %@</source>
-        <translation>%@ pada %@</translation>
-    </message>
-    <message>
-        <source>%@ · overdue</source>
-        <translation>%@ · terlambat</translation>
-    </message>
-    <message>
-        <source>%ld items</source>
-        <translation>%ld item</translation>
-    </message>
-    <message>
-        <source>%ld items · all booked</source>
-        <translation>%ld item · semua dibukukan</translation>
-    </message>
-    <message>
-        <source>%ld overdue · %@</source>
-        <translation>%ld terlambat · %@</translation>
-    </message>
-    <message>
-        <source>%ld recurring items due</source>
-        <translation>%ld item berulang jatuh tempo</translation>
-    </message>
-    <message>
-        <source>+%lld more</source>
-        <translation>+%lld lagi</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 item berulang jatuh tempo</translation>
-    </message>
-    <message>
-        <source>Back to today</source>
-        <translation>Kembali ke hari ini</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Kas</translation>
-    </message>
-    <message>
-        <source>Cash after</source>
-        <translation>Kas sesudahnya</translation>
-    </message>
-    <message>
-        <source>Cash at end of day</source>
-        <translation>Kas di akhir hari</translation>
-    </message>
-    <message>
-        <source>Cash at end, %@</source>
-        <translation>Kas di akhir, %@</translation>
-    </message>
-    <message>
-        <source>Cash today</source>
-        <translation>Kas hari ini</translation>
-    </message>
-    <message>
-        <source>Cash today · %@</source>
-        <translation>Kas hari ini · %@</translation>
-    </message>
-    <message>
-        <source>Click to see the list</source>
-        <translation>Klik untuk melihat daftar</translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation>Akan datang</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Konfirmasi</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts</source>
-        <translation>Buat %ld draf</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>Buat %ld draf untuk item berulang yang jatuh tempo hingga hari ini?</translation>
-    </message>
-    <message>
-        <source>Create drafts…</source>
-        <translation>Buat draf…</translation>
-    </message>
-    <message>
-        <source>Draft entry · doesn’t move cash</source>
-        <translation>Draf jurnal · tidak menggerakkan kas</translation>
-    </message>
-    <message>
-        <source>Draft · not cash</source>
-        <translation>Draf · bukan kas</translation>
-    </message>
-    <message>
-        <source>Draft, not cash · %@</source>
-        <translation>Draf, bukan kas · %@</translation>
-    </message>
-    <message>
-        <source>Due · invoice or bill</source>
-        <translation>Jatuh tempo · faktur atau tagihan</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>Diharapkan</translation>
-    </message>
-    <message>
-        <source>Expected in</source>
-        <translation>Perkiraan masuk</translation>
-    </message>
-    <message>
-        <source>Expected out</source>
-        <translation>Perkiraan keluar</translation>
-    </message>
-    <message>
-        <source>Go to %@</source>
-        <translation>Buka %@</translation>
-    </message>
-    <message>
-        <source>Investments · expected, from last year</source>
-        <translation>Investasi · diperkirakan, dari tahun lalu</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Item</translation>
-    </message>
-    <message>
-        <source>Lowest point</source>
-        <translation>Titik terendah</translation>
-    </message>
-    <message>
-        <source>New on %@</source>
-        <translation>Baru pada %@</translation>
-    </message>
-    <message>
-        <source>New transaction on %@</source>
-        <translation>Transaksi baru pada %@</translation>
-    </message>
-    <message>
-        <source>Next 14 days</source>
-        <translation>14 hari ke depan</translation>
-    </message>
-    <message>
-        <source>Nothing booked or scheduled this month.</source>
-        <translation>Tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
-    </message>
-    <message>
-        <source>Nothing due in the next two weeks.</source>
-        <translation>Tidak ada yang jatuh tempo dalam dua minggu ke depan.</translation>
-    </message>
-    <message>
-        <source>Nothing in %@</source>
-        <translation>Tidak ada apa pun di %@</translation>
-    </message>
-    <message>
-        <source>Nothing is booked or scheduled this month.</source>
-        <translation>Tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
-    </message>
-    <message>
-        <source>Nothing on this day</source>
-        <translation>Tidak ada apa pun hari ini</translation>
-    </message>
-    <message>
-        <source>Open in Taxes</source>
-        <translation>Buka di Pajak</translation>
-    </message>
-    <message>
-        <source>Overdue invoices and non-cash drafts aren’t counted</source>
-        <translation>Faktur terlambat dan draf non-kas tidak dihitung</translation>
-    </message>
-    <message>
-        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
-        <translation>Item terlambat dan draf tidak mengubah “Kas sesudahnya” sampai dibayar atau dibukukan.</translation>
-    </message>
-    <message>
-        <source>Planned · recurring</source>
-        <translation>Terencana · berulang</translation>
-    </message>
-    <message>
-        <source>Projected %@</source>
-        <translation>Proyeksi %@</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Catat</translation>
-    </message>
-    <message>
-        <source>Record payment…</source>
-        <translation>Catat pembayaran…</translation>
-    </message>
-    <message>
-        <source>Record…</source>
-        <translation>Catat…</translation>
-    </message>
-    <message>
-        <source>Review drafts</source>
-        <translation>Tinjau draf</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>Tampilkan semua</translation>
-    </message>
-    <message>
-        <source>Showing drafts that move no cash</source>
-        <translation>Menampilkan draf yang tidak menggerakkan kas</translation>
-    </message>
-    <message>
-        <source>Showing overdue items</source>
-        <translation>Menampilkan item terlambat</translation>
-    </message>
-    <message>
-        <source>Tax deadline</source>
-        <translation>Tenggat pajak</translation>
-    </message>
-    <message>
-        <source>Tax deadline · %@</source>
-        <translation>Tenggat pajak · %@</translation>
-    </message>
-    <message>
-        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
-        <translation>Pembukuan ini dimulai pada %@, jadi tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
-    </message>
-    <message>
-        <source>Today is %@</source>
-        <translation>Hari ini %@</translation>
-    </message>
-    <message>
-        <source>Up to date</source>
-        <translation>Terkini</translation>
-    </message>
-    <message>
-        <source>Week of %@ – %@</source>
-        <translation>Minggu %@ – %@</translation>
-    </message>
-    <message>
-        <source>Week · cash</source>
-        <translation>Minggu · kas</translation>
-    </message>
-    <message>
-        <source>and %ld more</source>
-        <translation>dan %ld lainnya</translation>
-    </message>
-    <message>
-        <source>bill</source>
-        <translation>tagihan</translation>
-    </message>
-    <message>
-        <source>booked net</source>
-        <translation>bersih dibukukan</translation>
-    </message>
-    <message>
-        <source>coupon</source>
-        <translation>kupon</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>dividen</translation>
-    </message>
-    <message>
-        <source>half-year interest</source>
-        <translation>bunga setengah tahunan</translation>
-    </message>
-    <message>
-        <source>interest</source>
-        <translation>bunga</translation>
-    </message>
-    <message>
-        <source>matures</source>
-        <translation>jatuh tempo</translation>
-    </message>
-    <message>
-        <source>paid back</source>
-        <translation>dilunasi</translation>
-    </message>
-    <message>
-        <source>%@ created “%@”</source>
-        <translation>%@ membuat “%@”</translation>
-    </message>
-    <message>
-        <source>%@ per 1 %@</source>
-        <translation>%@ per 1 %@</translation>
-    </message>
-    <message>
-        <source>%@ proposes a setup for %@</source>
-        <translation>%@ mengusulkan penyiapan untuk %@</translation>
-    </message>
-    <message>
-        <source>%@ rate on %@</source>
-        <translation>Kurs %@ pada %@</translation>
-    </message>
-    <message>
-        <source>1 problem to fix</source>
-        <translation>1 masalah perlu diperbaiki</translation>
-    </message>
-    <message>
-        <source>Accounts</source>
-        <translation>Akun</translation>
-    </message>
-    <message>
-        <source>Accounts &amp; settings</source>
-        <translation>Akun &amp; pengaturan</translation>
-    </message>
-    <message>
-        <source>Accounts, entries, reports, activity, contacts</source>
-        <translation>Akun, jurnal, laporan, aktivitas, kontak</translation>
-    </message>
-    <message>
-        <source>Add and change brands; delete only brands without invoices</source>
-        <translation>Tambah dan ubah merek; hapus hanya merek tanpa faktur</translation>
-    </message>
-    <message>
-        <source>Add and edit customers and vendors</source>
-        <translation>Tambah dan ubah pelanggan dan pemasok</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Alamat</translation>
-    </message>
-    <message>
-        <source>Agents are waiting for you</source>
-        <translation>Agen menunggu Anda</translation>
-    </message>
-    <message>
-        <source>An agent</source>
-        <translation>Seorang agen</translation>
-    </message>
-    <message>
-        <source>Apply setup</source>
-        <translation>Terapkan penyiapan</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>Setujui</translation>
-    </message>
-    <message>
-        <source>Approve all (%ld)</source>
-        <translation>Setujui semua (%ld)</translation>
-    </message>
-    <message>
-        <source>Balanced · Apply will post one opening entry dated %@</source>
-        <translation>Seimbang · Menerapkan akan mencatat satu jurnal pembukaan bertanggal %@</translation>
-    </message>
-    <message>
-        <source>Balances on %@ · the books start %@</source>
-        <translation>Saldo per %@ · pembukuan dimulai %@</translation>
-    </message>
-    <message>
-        <source>Brands</source>
-        <translation>Merek</translation>
-    </message>
-    <message>
-        <source>Changed</source>
-        <translation>Diubah</translation>
-    </message>
-    <message>
-        <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>Bagan akun, saldo awal, kode pajak, detail usaha</translation>
-    </message>
-    <message>
-        <source>Create, edit, issue, credit and void them; payments and refunds</source>
-        <translation>Buat, ubah, terbitkan, kreditkan, dan batalkan; pembayaran dan pengembalian dana</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Tolak</translation>
-    </message>
-    <message>
-        <source>Decline %ld changes?</source>
-        <translation>Tolak %ld perubahan?</translation>
-    </message>
-    <message>
-        <source>Decline all</source>
-        <translation>Tolak semua</translation>
-    </message>
-    <message>
-        <source>Difference</source>
-        <translation>Selisih</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Buang</translation>
-    </message>
-    <message>
-        <source>Discard the setup from %@?</source>
-        <translation>Buang penyiapan dari %@?</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Email</translation>
-    </message>
-    <message>
-        <source>Holdings, trades, prices and month-end revaluation</source>
-        <translation>Kepemilikan, transaksi, harga, dan penilaian ulang akhir bulan</translation>
-    </message>
-    <message>
-        <source>Income tax rate</source>
-        <translation>Tarif pajak penghasilan</translation>
-    </message>
-    <message>
-        <source>Invoice language</source>
-        <translation>Bahasa faktur</translation>
-    </message>
-    <message>
-        <source>Kept</source>
-        <translation>Tetap</translation>
-    </message>
-    <message>
-        <source>Legal name</source>
-        <translation>Nama resmi</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Baru</translation>
-    </message>
-    <message>
-        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>Akun baru %@ memerlukan nama dan jenis (aset, liabilitas, ekuitas, pendapatan, atau beban).</translation>
-    </message>
-    <message>
-        <source>New value</source>
-        <translation>Nilai baru</translation>
-    </message>
-    <message>
-        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
-        <translation>Tidak ada kurs %@ untuk %@. Tambahkan satu ke kurs atau beri baris itu kurs.</translation>
-    </message>
-    <message>
-        <source>No account with code %@, and the proposal doesn’t add one.</source>
-        <translation>Tidak ada akun dengan kode %@, dan usulan ini tidak menambahkannya.</translation>
-    </message>
-    <message>
-        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
-        <translation>Tidak ada yang diterapkan. %@ diberi tahu bahwa usulannya dibuang. File Anda tetap ada; Anda bisa menyerahkannya lagi.</translation>
-    </message>
-    <message>
-        <source>Nothing in them is made. The agents are told they were declined.</source>
-        <translation>Tidak ada yang dijalankan. Para agen diberi tahu bahwa perubahannya ditolak.</translation>
-    </message>
-    <message>
-        <source>Nothing is waiting.</source>
-        <translation>Tidak ada yang menunggu.</translation>
-    </message>
-    <message>
-        <source>Opening balances are dated</source>
-        <translation>Saldo awal bertanggal</translation>
-    </message>
-    <message>
-        <source>Opening balances need a date: the day before the books start.</source>
-        <translation>Saldo awal memerlukan tanggal: sehari sebelum pembukuan dimulai.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>Saldo awal per %@ berada di periode yang sudah ditutup (ditutup hingga %@).</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
-        <translation>Saldo awal per %@ harus mendahului semua jurnal lain, tetapi %@ bertanggal pada hari itu atau sebelumnya.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
-        <translation>Saldo awal per %@ harus mendahului semua jurnal lain, tetapi %@ bertanggal pada hari itu atau sebelumnya.</translation>
-    </message>
-    <message>
-        <source>Other accounts already in the books stay as they are: %ld.</source>
-        <translation>Akun lain yang sudah ada di pembukuan tetap seperti semula: %ld.</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telepon</translation>
-    </message>
-    <message>
-        <source>Planning</source>
-        <translation>Perencanaan</translation>
-    </message>
-    <message>
-        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
-        <translation>Pratinjau · tidak ada yang dicatat sampai Anda menerapkan. Menerapkan membuat satu perubahan, ditandai sebagai milik %@, yang bisa Anda urungkan dari Aktivitas.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Read books &amp; reports</source>
-        <translation>Baca pembukuan &amp; laporan</translation>
-    </message>
-    <message>
-        <source>Record and import transactions, categories, rates, rules</source>
-        <translation>Catat dan impor transaksi, kategori, kurs, aturan</translation>
-    </message>
-    <message>
-        <source>Record, edit, post and void entries</source>
-        <translation>Catat, ubah, posting, dan batalkan jurnal</translation>
-    </message>
-    <message>
-        <source>Recurring items, budgets, goals and scenarios</source>
-        <translation>Item berulang, anggaran, target, dan skenario</translation>
-    </message>
-    <message>
-        <source>Registration number</source>
-        <translation>Nomor registrasi</translation>
-    </message>
-    <message>
-        <source>Renamed</source>
-        <translation>Diganti nama</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Pengaturan</translation>
-    </message>
-    <message>
-        <source>Tax &amp; settings</source>
-        <translation>Pajak &amp; pengaturan</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>NPWP</translation>
-    </message>
-    <message>
-        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
-        <translation>Kode pajak %@ memerlukan akun liabilitas untuk pajaknya (payable_account_code).</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>Saldo kurang %@ di sisi kredit, jadi selisihnya masuk ke %@. Periksa dengan angka akuntan Anda; Anda bisa memindahkannya nanti dengan jurnal.</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>Saldo kurang %@ di sisi debit, jadi selisihnya masuk ke %@. Periksa dengan angka akuntan Anda; Anda bisa memindahkannya nanti dengan jurnal.</translation>
-    </message>
-    <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>Tahun buku tidak bisa dimulai pada bulan %ld; gunakan 1–12.</translation>
-    </message>
-    <message>
-        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
-        <translation>Usulan tidak dapat diperiksa: minta %@ mengirimnya lagi.</translation>
-    </message>
-    <message>
-        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
-        <translation>Usulan ini tidak bisa diterapkan apa adanya: %@ Minta %@ memperbaikinya, atau buang.</translation>
-    </message>
-    <message>
-        <source>Tick statement lines against the books; finishing needs Allow</source>
-        <translation>Cocokkan baris rekening koran dengan pembukuan; menyelesaikan memerlukan Izinkan</translation>
-    </message>
-    <message>
-        <source>Total · %@</source>
-        <translation>Total · %@</translation>
-    </message>
-    <message>
-        <source>Transactions &amp; categories</source>
-        <translation>Transaksi &amp; kategori</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Situs web</translation>
-    </message>
-    <message>
-        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
-        <translation>Anda memilih untuk menyetujui sendiri jenis perubahan ini. Masing-masing sudah diperiksa terhadap pembukuan; menyetujuinya menjalankannya persis seperti yang ditampilkan.</translation>
     </message>
     <message>
         <source>%@ %@</source>
@@ -7336,6 +7064,10 @@
         <translation>%ld faktur, diterbitkan (masuk pembukuan)</translation>
     </message>
     <message>
+        <source>%ld items</source>
+        <translation>%ld item</translation>
+    </message>
+    <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld item dibukukan sekarang, karena diatur untuk langsung dicatat.</translation>
     </message>
@@ -8340,284 +8072,856 @@
         <translation>… terakhir %@ · %ld jalan</translation>
     </message>
     <message>
-        <source>%@ mo if all income stopped</source>
-        <translation>%@ bln jika semua pemasukan berhenti</translation>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · jatuh tempo %2$@</translation>
     </message>
     <message>
-        <source>%@ months if you sold investments</source>
-        <translation>%@ bulan jika investasi dijual</translation>
+        <source>%@ in the period</source>
+        <translation>%@ dalam periode</translation>
     </message>
     <message>
-        <source>%@ profit</source>
-        <translation>Laba %@</translation>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ sebelum pembukuan Anda dimulai (%@), jadi belum ada yang bisa ditampilkan.</translation>
     </message>
     <message>
-        <source>%@ unrealized</source>
-        <translation>%@ belum terealisasi</translation>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ tidak ada di laporan ini. Periksa sebelum mengekspor.</translation>
     </message>
     <message>
-        <source>%@ vs %@</source>
-        <translation>%@ vs %@</translation>
+        <source>%@ margin</source>
+        <translation>margin %@</translation>
     </message>
     <message>
-        <source>%@ vs the 12 months before</source>
-        <translation>%@ vs 12 bulan sebelumnya</translation>
+        <source>%@ to date</source>
+        <translation>%@ hingga kini</translation>
     </message>
     <message>
-        <source>%@ · %@ vs %@</source>
-        <translation>%@ · %@ vs %@</translation>
+        <source>%@, in millions</source>
+        <translation>%@, dalam jutaan</translation>
     </message>
     <message>
-        <source>%@ × %@</source>
-        <translation>%@ × %@</translation>
+        <source>%@, in thousands</source>
+        <translation>%@, dalam ribuan</translation>
     </message>
     <message>
-        <source>%@%% margin</source>
-        <translation>margin %@%%</translation>
+        <source>%@: none</source>
+        <translation>%@: tidak ada</translation>
     </message>
     <message>
-        <source>%ld holdings</source>
-        <translation>%ld kepemilikan</translation>
+        <source>%ld months</source>
+        <translation>%ld bulan</translation>
     </message>
     <message>
-        <source>%ld of %ld done</source>
-        <translation>%ld dari %ld selesai</translation>
+        <source>%ld quarters</source>
+        <translation>%ld kuartal</translation>
     </message>
     <message>
-        <source>1 holding</source>
-        <translation>1 kepemilikan</translation>
+        <source>1 month</source>
+        <translation>1 bulan</translation>
     </message>
     <message>
-        <source>ARR</source>
-        <translation>ARR</translation>
+        <source>1 quarter</source>
+        <translation>1 kuartal</translation>
     </message>
     <message>
-        <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>% dibiarkan kosong jika dasarnya nol atau hasilnya berganti tanda.</translation>
     </message>
     <message>
-        <source>All-time %@</source>
-        <translation>Sepanjang masa %@</translation>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>Akun tanpa aktivitas dalam periode disembunyikan.</translation>
     </message>
     <message>
-        <source>All-time revenue</source>
-        <translation>Pendapatan sepanjang masa</translation>
+        <source>Accrual basis</source>
+        <translation>Basis akrual</translation>
     </message>
     <message>
-        <source>Behind</source>
-        <translation>Tertinggal</translation>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>Umur piutang dan utang menampilkan apa yang pelanggan utangkan kepada Anda dan apa yang Anda utangkan kepada pemasok, setelah faktur atau tagihan diterbitkan.</translation>
     </message>
     <message>
-        <source>Breached</source>
-        <translation>Terlampaui</translation>
+        <source>Analyse with %@</source>
+        <translation>Analisis dengan %@</translation>
     </message>
     <message>
-        <source>Cards</source>
-        <translation>Kartu</translation>
+        <source>Average cost</source>
+        <translation>Biaya rata-rata</translation>
     </message>
     <message>
-        <source>Cash in vs out</source>
-        <translation>Kas masuk vs keluar</translation>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>Akun neraca pada saldonya; pendapatan dan beban untuk tahun fiskal ini.</translation>
     </message>
     <message>
-        <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>Kas ÷ rata-rata biaya bulanan, jika semua pemasukan berhenti</translation>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>Seimbang · aset = liabilitas + ekuitas</translation>
     </message>
     <message>
-        <source>Click to see transactions</source>
-        <translation>Klik untuk melihat transaksi</translation>
+        <source>Balanced · debits = credits</source>
+        <translation>Seimbang · debit = kredit</translation>
     </message>
     <message>
-        <source>Continue setup</source>
-        <translation>Lanjutkan penyiapan</translation>
+        <source>Best month</source>
+        <translation>Bulan terbaik</translation>
     </message>
     <message>
-        <source>Everything earned since day one</source>
-        <translation>Semua yang diperoleh sejak hari pertama</translation>
+        <source>Best quarter</source>
+        <translation>Kuartal terbaik</translation>
     </message>
     <message>
-        <source>Finish setting up your books</source>
-        <translation>Selesaikan penyiapan pembukuan Anda</translation>
+        <source>By age</source>
+        <translation>Menurut umur</translation>
     </message>
     <message>
-        <source>Fixed amount</source>
-        <translation>Jumlah tetap</translation>
+        <source>By invoice date</source>
+        <translation>Menurut tanggal faktur</translation>
     </message>
     <message>
-        <source>From %ld recurring items</source>
-        <translation>Dari %ld item berulang</translation>
+        <source>Cash basis</source>
+        <translation>Basis kas</translation>
     </message>
     <message>
-        <source>Growth needs 2 years of books</source>
-        <translation>Pertumbuhan butuh pembukuan 2 tahun</translation>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>Basis kas dihitung untuk laporan ini dari jurnal yang sama: faktur dan tagihan dihitung saat dibayar, sebanding dengan yang dibayar. Tidak ada yang berubah di pembukuan.</translation>
     </message>
     <message>
-        <source>Growth vs last year</source>
-        <translation>Pertumbuhan vs tahun lalu</translation>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>Basis kas · pendapatan saat diterima, beban saat dibayar</translation>
     </message>
     <message>
-        <source>Healthy</source>
-        <translation>Sehat</translation>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>Arus kas terisi setelah ada uang bergerak di akun bank atau kas.</translation>
     </message>
     <message>
-        <source>Holdings at market value</source>
-        <translation>Kepemilikan pada nilai pasar</translation>
+        <source>Cash on %@</source>
+        <translation>Kas pada %@</translation>
     </message>
     <message>
-        <source>Income over the past 12 months</source>
-        <translation>Pemasukan 12 bulan terakhir</translation>
+        <source>Choose another model</source>
+        <translation>Pilih model lain</translation>
     </message>
     <message>
-        <source>Last 12 months: %@</source>
-        <translation>12 bulan terakhir: %@</translation>
+        <source>Closing [report]</source>
+        <translation>Saldo akhir</translation>
     </message>
     <message>
-        <source>MRR</source>
-        <translation>MRR</translation>
+        <source>Current</source>
+        <translation>Lancar</translation>
     </message>
     <message>
-        <source>Met</source>
-        <translation>Tercapai</translation>
+        <source>Customer · invoice</source>
+        <translation>Pelanggan · faktur</translation>
     </message>
     <message>
-        <source>Monthly income from recurring items</source>
-        <translation>Pemasukan bulanan dari item berulang</translation>
+        <source>Differs from %@ by %@</source>
+        <translation>Berbeda dari %@ sebesar %@</translation>
     </message>
     <message>
-        <source>Needs a month of costs</source>
-        <translation>Butuh satu bulan biaya</translation>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>Disusun oleh %@ dari angka laporan ini · %@</translation>
     </message>
     <message>
-        <source>Needs a year of books</source>
-        <translation>Butuh pembukuan satu tahun</translation>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>Setiap faktur di bawah pelanggan atau pemasoknya.</translation>
     </message>
     <message>
-        <source>Needs attention</source>
-        <translation>Perlu perhatian</translation>
+        <source>End of last year [report]</source>
+        <translation>Akhir tahun lalu</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>Akhir bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>Beban dibayar</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>TF %@</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>Angka hingga %@ sudah final (pembukuan ditutup hingga hari itu); setelahnya masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>Penuh</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Buka %@</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>Dalam jutaan</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>Dalam periode</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>Dalam ribuan</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>Pendapatan diterima</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>Pendapatan, bersih</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>Metode tidak langsung</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>Investasi berbeda dari kepemilikan Anda sebesar %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>Cocok dengan %@</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>Cocok dengan %@ · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>Cocok dengan bank</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>Rata-rata bulanan</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>Bulan</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>Bulan sebelum pembukuan Anda dimulai (%@) tidak disertakan.</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>Mutasi</translation>
     </message>
     <message>
         <source>Net income</source>
         <translation>Laba bersih</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>Belum ada target. Buat di Sasaran, misalnya MRR $50K pada Juni.</translation>
+        <source>Net income · cash</source>
+        <translation>Laba bersih · kas</translation>
     </message>
     <message>
-        <source>Not burning · %@ / mo</source>
-        <translation>Tidak membakar kas · %@ / bln</translation>
+        <source>Next steps</source>
+        <translation>Langkah berikutnya</translation>
     </message>
     <message>
-        <source>On pace</source>
-        <translation>Sesuai jalur</translation>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>Belum ada investasi yang dijual atau menghasilkan.</translation>
     </message>
     <message>
-        <source>Open all</source>
-        <translation>Buka semua</translation>
+        <source>Off by %@ against the banks</source>
+        <translation>Selisih %@ terhadap bank</translation>
     </message>
     <message>
-        <source>Operating cost</source>
-        <translation>Biaya operasional</translation>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>Selisih %@ · aset berbeda dari liabilitas + ekuitas</translation>
     </message>
     <message>
-        <source>Plus cash, less debts</source>
-        <translation>Ditambah kas, dikurangi utang</translation>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>Selisih %@ · debit dan kredit berbeda</translation>
     </message>
     <message>
-        <source>Plus investments</source>
-        <translation>Ditambah investasi</translation>
+        <source>Oldest first</source>
+        <translation>Terlama dahulu</translation>
     </message>
     <message>
-        <source>Profit (12 mo)</source>
-        <translation>Laba (12 bln)</translation>
+        <source>One row per customer or vendor.</source>
+        <translation>Satu baris per pelanggan atau pemasok.</translation>
     </message>
     <message>
-        <source>Profit · last 12 months</source>
-        <translation>Laba · 12 bulan terakhir</translation>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>Hanya angka dan periode laporan ini, dikirim ke %@ dengan kunci Anda. Tanpa alat, tanpa data lain dari pembukuan Anda.</translation>
     </message>
     <message>
-        <source>Reporting in %@</source>
-        <translation>Pelaporan dalam %@</translation>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>Hanya angka dan periode laporan ini, melalui aplikasi %@ di komputer ini dan akun Anda sendiri. Tanpa alat, tanpa data lain dari pembukuan Anda. Kelvo sendiri tidak pernah mengunggah apa pun.</translation>
     </message>
     <message>
-        <source>Revenue</source>
-        <translation>Pendapatan</translation>
+        <source>Opening [report]</source>
+        <translation>Saldo awal</translation>
     </message>
     <message>
-        <source>Revenue %@</source>
-        <translation>Pendapatan %@</translation>
+        <source>Over %@</source>
+        <translation>Lebih dari %@</translation>
     </message>
     <message>
-        <source>Revenue (12 mo)</source>
-        <translation>Pendapatan (12 bln)</translation>
+        <source>Over %@ days</source>
+        <translation>Lebih dari %@ hari</translation>
     </message>
     <message>
-        <source>Revenue less costs, past 12 months</source>
-        <translation>Pendapatan dikurangi biaya, 12 bulan terakhir</translation>
+        <source>Over %@ months</source>
+        <translation>Lebih dari %@ bulan</translation>
     </message>
     <message>
-        <source>Revenue this month against the same month last year</source>
-        <translation>Pendapatan bulan ini vs bulan yang sama tahun lalu</translation>
+        <source>Over 1 month</source>
+        <translation>Lebih dari 1 bulan</translation>
     </message>
     <message>
-        <source>Revenue · last 12 months</source>
-        <translation>Pendapatan · 12 bulan terakhir</translation>
+        <source>Owed to you</source>
+        <translation>Piutang Anda</translation>
     </message>
     <message>
-        <source>Runway</source>
-        <translation>Runway</translation>
+        <source>Partly final</source>
+        <translation>Sebagian final</translation>
     </message>
     <message>
-        <source>Set your own formula</source>
-        <translation>Tetapkan rumus Anda</translation>
+        <source>Payables aging</source>
+        <translation>Umur utang</translation>
     </message>
     <message>
-        <source>Show in this tile</source>
-        <translation>Tampilkan di petak ini</translation>
+        <source>Previous period</source>
+        <translation>Periode sebelumnya</translation>
     </message>
     <message>
-        <source>Since %@</source>
-        <translation>Sejak %@</translation>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>Laba rugi terisi begitu Anda mencatat pendapatan atau beban. Catat transaksi, buat faktur, atau impor rekening koran.</translation>
     </message>
     <message>
-        <source>Targets</source>
-        <translation>Target</translation>
+        <source>Profit and loss</source>
+        <translation>Laba rugi</translation>
     </message>
     <message>
-        <source>This month against a year ago</source>
-        <translation>Bulan ini vs setahun lalu</translation>
+        <source>Q%@ %@</source>
+        <translation>K%@ %@</translation>
     </message>
     <message>
-        <source>Total cash</source>
-        <translation>Total kas</translation>
+        <source>Quarterly average</source>
+        <translation>Rata-rata kuartalan</translation>
     </message>
     <message>
-        <source>Where a straight line to the deadline would be today: %@</source>
-        <translation>Posisi garis lurus menuju tenggat hari ini: %@</translation>
+        <source>Quarters [report]</source>
+        <translation>Kuartal</translation>
     </message>
     <message>
-        <source>Your formula · click to change</source>
-        <translation>Rumus Anda · klik untuk mengubah</translation>
+        <source>Realized gains</source>
+        <translation>Keuntungan terealisasi</translation>
     </message>
     <message>
-        <source>by %@</source>
-        <translation>sebelum %@</translation>
+        <source>Realized gains and investment income</source>
+        <translation>Keuntungan terealisasi dan pendapatan investasi</translation>
     </message>
     <message>
-        <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>mis. 3 × pendapatan, atau 5 × ARR</translation>
+        <source>Receivables aging</source>
+        <translation>Umur piutang</translation>
     </message>
     <message>
-        <source>plus investments</source>
-        <translation>ditambah investasi</translation>
+        <source>Same period last year</source>
+        <translation>Periode yang sama tahun lalu</translation>
     </message>
     <message>
-        <source>prices %@</source>
-        <translation>harga %@</translation>
+        <source>Show this account’s entries</source>
+        <translation>Tampilkan jurnal akun ini</translation>
     </message>
     <message>
-        <source>vs %@</source>
-        <translation>vs %@</translation>
+        <source>Since fiscal year start</source>
+        <translation>Sejak awal tahun fiskal</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Ringkasan</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>Pemasok · tagihan</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Pajak dipotong</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>Neraca terisi begitu Anda mencatat saldo awal atau transaksi.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>Pembukuan ditutup untuk seluruh periode ini</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>Pembukuan ditutup hingga %@, jadi angka ini sudah final. Buka kembali di Pengaturan › Tahun fiskal &amp; penutupan.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>Kolomnya adalah %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>Neraca saldo menampilkan setiap akun setelah ada yang diposting.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>Tagihan belum dibayar</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>Keuntungan belum terealisasi (kepemilikan belum dijual) ada di Neraca dan Laba rugi, bukan di sini.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>Hingga 1 bulan</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Gunakan %@ saja</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Perlu diperhatikan</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>Bulan terlemah</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>Kuartal terlemah</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>Apa yang berubah</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>Tahun</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>Tahun mengikuti tahun fiskal Anda (mulai %@)</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Utang Anda</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>Angka Anda sudah kecil: ribuan akan membulatkannya menjadi nol.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>akun tanpa aktivitas disembunyikan (Tampilan)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>basis akrual: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>umur menurut tanggal faktur dalam %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>akun neraca pada saldonya; pendapatan dan beban untuk tahun fiskal mulai %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>akun bank dan kas %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>menurut tanggal jatuh tempo</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>dibandingkan dengan %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>diedit oleh Anda</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>sama dengan total aset</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>tahun fiskal mulai %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>keterlambatan dihitung dari tanggal jatuh tempo</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>tidak ada penjualan dalam %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>satu baris per pelanggan atau pemasok (Tampilan › Tampilkan faktur untuk detail)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>kelebihan bayar dan kredit dicantumkan terpisah</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>keuntungan belum terealisasi ada di Neraca dan Laba rugi</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ sebelum pembukuan Anda dimulai (%@), jadi belum ada pembanding.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>Akrual</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>Umur menurut</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analisis</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>Sebelum pembukuan Anda dimulai</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>Klik baris untuk membuka jurnalnya</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>Kolom sebelumnya</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>Tahun fiskal &amp; penutupan</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Impor rekening koran</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Tanggal faktur</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>Kolom berikutnya</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>Tidak ada jurnal dalam periode ini.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>Belum ada yang diposting</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>Buka di Buku besar</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>Tampilkan kode akun</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>Tampilkan akun tanpa aktivitas</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>Tampilkan faktur</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>kredit</translation>
+    </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ pada %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · terlambat</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld item · semua dibukukan</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld terlambat · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld item berulang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld lagi</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 item berulang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Kembali ke hari ini</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Kas sesudahnya</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Kas di akhir hari</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Kas di akhir, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Kas hari ini</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Kas hari ini · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Klik untuk melihat daftar</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Akan datang</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Konfirmasi</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Buat %ld draf</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Buat %ld draf untuk item berulang yang jatuh tempo hingga hari ini?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Buat draf…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Draf jurnal · tidak menggerakkan kas</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Draf · bukan kas</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Draf, bukan kas · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Jatuh tempo · faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Diharapkan</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Perkiraan masuk</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Perkiraan keluar</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investasi · diperkirakan, dari tahun lalu</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Titik terendah</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Baru pada %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Transaksi baru pada %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>14 hari ke depan</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Tidak ada yang jatuh tempo dalam dua minggu ke depan.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Tidak ada apa pun di %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Tidak ada apa pun hari ini</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Buka di Pajak</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Faktur terlambat dan draf non-kas tidak dihitung</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Item terlambat dan draf tidak mengubah “Kas sesudahnya” sampai dibayar atau dibukukan.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Terencana · berulang</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Proyeksi %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Catat</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Catat pembayaran…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Catat…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Tinjau draf</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tampilkan semua</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Menampilkan draf yang tidak menggerakkan kas</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Menampilkan item terlambat</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Tenggat pajak</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Tenggat pajak · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Pembukuan ini dimulai pada %@, jadi tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hari ini %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Terkini</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Minggu %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Minggu · kas</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>dan %ld lainnya</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>tagihan</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>bersih dibukukan</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>kupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividen</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>bunga setengah tahunan</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>bunga</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>jatuh tempo</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>dilunasi</translation>
     </message>
     <message>
         <source>%@ entered</source>
@@ -8694,10 +8998,6 @@
     <message>
         <source>Couldn’t reopen</source>
         <translation>Tidak bisa membuka kembali</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Belum jatuh tempo</translation>
     </message>
     <message>
         <source>Customer and vendor</source>
@@ -8968,10 +9268,6 @@
         <translation>Pemotongan</translation>
     </message>
     <message>
-        <source>You owe</source>
-        <translation>Anda berutang</translation>
-    </message>
-    <message>
         <source>You owe vendors</source>
         <translation>Utang ke pemasok</translation>
     </message>
@@ -9030,6 +9326,510 @@
     <message>
         <source>Still open</source>
         <translation>Masih terbuka</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Aset sama dengan liabilitas ditambah ekuitas</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Investasi dibeli</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Kas pada akhir</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Kas pada awal</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Biaya</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Beban pokok pendapatan</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Kredit dan kelebihan bayar</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Kredit dari pemasok</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Debit sama dengan kredit</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Laba tahun-tahun sebelumnya</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Aktivitas pendanaan</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Keuntungan</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Laba kotor</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Pendapatan · bruto, pajak dipotong, dan bersih</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Aktivitas investasi</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Investasi cocok dengan kepemilikan Anda</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Dikurangi pendapatan diinvestasikan kembali · bukan kas</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Dikurangi keuntungan terealisasi · dihitung di investasi</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Dikurangi keuntungan belum terealisasi · bukan kas</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Cocok dengan perubahan saldo bank Anda</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Kas bersih dari aktivitas pendanaan</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Kas bersih dari aktivitas investasi</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Kas bersih dari aktivitas operasi</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Perubahan bersih kas</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Laba bersih tahun berjalan</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Tanpa kontak</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Tidak ada pendapatan dalam periode ini</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Tidak ada apa pun dalam periode ini</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Tidak ada penjualan dalam periode ini</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Aktivitas operasi</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Beban operasional</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Laba operasional</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Pendapatan dan beban lain</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Pendapatan lain · investasi</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Hasil penjualan</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Jumlah unit</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Keuntungan terealisasi dan pendapatan</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Penjualan</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Terjual %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Investasi dijual</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total aset</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total beban pokok pendapatan</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total ekuitas</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total dari investasi</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total pendapatan</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total liabilitas</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total liabilitas &amp; ekuitas</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total beban operasional</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total pendapatan dan beban lain</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total piutang Anda</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total keuntungan terealisasi</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total utang Anda</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>Utang</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Piutang</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ bln jika semua pemasukan berhenti</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ bulan jika investasi dijual</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Laba %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ belum terealisasi</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ vs 12 bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>margin %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld kepemilikan</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld dari %ld selesai</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 kepemilikan</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Sepanjang masa %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Pendapatan sepanjang masa</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Tertinggal</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Terlampaui</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Kartu</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Kas masuk vs keluar</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Kas ÷ rata-rata biaya bulanan, jika semua pemasukan berhenti</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Klik untuk melihat transaksi</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Lanjutkan penyiapan</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Semua yang diperoleh sejak hari pertama</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Selesaikan penyiapan pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Jumlah tetap</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>Dari %ld item berulang</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>Pertumbuhan butuh pembukuan 2 tahun</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Pertumbuhan vs tahun lalu</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Sehat</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Kepemilikan pada nilai pasar</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Pemasukan 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>12 bulan terakhir: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Tercapai</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Pemasukan bulanan dari item berulang</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Butuh satu bulan biaya</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Butuh pembukuan satu tahun</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Perlu perhatian</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Belum ada target. Buat di Sasaran, misalnya MRR $50K pada Juni.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Tidak membakar kas · %@ / bln</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>Sesuai jalur</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Buka semua</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Biaya operasional</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Ditambah kas, dikurangi utang</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Ditambah investasi</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Laba (12 bln)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Laba · 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Pelaporan dalam %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Pendapatan</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Pendapatan %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Pendapatan (12 bln)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Pendapatan dikurangi biaya, 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Pendapatan bulan ini vs bulan yang sama tahun lalu</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Pendapatan · 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Runway</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Tetapkan rumus Anda</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Tampilkan di petak ini</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Sejak %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Bulan ini vs setahun lalu</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Total kas</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Posisi garis lurus menuju tenggat hari ini: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Rumus Anda · klik untuk mengubah</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>sebelum %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>mis. 3 × pendapatan, atau 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>ditambah investasi</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>harga %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>vs %@</translation>
     </message>
     <message>
         <source>%@ is clear for %@.</source>
@@ -9194,10 +9994,6 @@
     <message>
         <source>Export for accountant</source>
         <translation>Ekspor untuk akuntan</translation>
-    </message>
-    <message>
-        <source>FY %@</source>
-        <translation>TF %@</translation>
     </message>
     <message>
         <source>Filed</source>
@@ -9556,10 +10352,6 @@
         <translation>Masih perlu disisihkan</translation>
     </message>
     <message>
-        <source>Summary</source>
-        <translation>Ringkasan</translation>
-    </message>
-    <message>
         <source>Tax account: %@. Codes: %@.</source>
         <translation>Akun pajak: %@. Kode: %@.</translation>
     </message>
@@ -9578,10 +10370,6 @@
     <message>
         <source>Tax paid on purchases</source>
         <translation>Pajak dibayar atas pembelian</translation>
-    </message>
-    <message>
-        <source>Tax withheld</source>
-        <translation>Pajak dipotong</translation>
     </message>
     <message>
         <source>Taxable purchases</source>
@@ -9732,6 +10520,966 @@
         <translation>tarif Anda · %@</translation>
     </message>
     <message>
+        <source>Line</source>
+        <translation>Baris</translation>
+    </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ ada dalam periode tertutup (ditutup sampai %@). Minta tanggal setelahnya, atau buka kembali periode di Pengaturan.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ dinonaktifkan untuk %@ di Pengaturan → Agen AI, di setiap mode obrolan.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ mungkin menangani pembukuan secara berbeda dari model yang lebih besar. Periksa apa yang diubahnya; semuanya bisa diurungkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: hanya baca</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>Batas bulanan %@ tercapai</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>telat %ld hr</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld gagal</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld entri lain diposting dalam balasan ini</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld dari %ld ditampilkan · terlama dulu</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld baris lagi</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 gagal</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Bertindak dalam batas Pengaturan → Agen AI · urungkan di Aktivitas</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Bertindak sebatas yang diizinkan Pengaturan → Agen AI. Setiap perubahan bisa diurungkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Tambah atau kelola model…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>Aplikasi dan model</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Berlaku untuk obrolan ini. Aplikasi AI lain yang terhubung ke pembukuan ini hanya mengikuti Pengaturan.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Anda setujui pukul %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Disetujui · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Disetujui · tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Disetujui · entri diposting</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Disetujui · faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Ajukan pertanyaan lanjutan…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Tanyakan tentang pembukuan Anda… ketik @ untuk menyebut akun atau kontak</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Tanyakan apa saja tentang %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Hanya tanya</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Bertanya dulu, di setiap mode: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Lampirkan file: struk, faktur PDF, atau rekening koran</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Lampirkan file</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Melampirkan file</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Melampirkan file</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Tidak bisa diurungkan: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Perubahan yang dibuatnya sebelum Anda hentikan tetap ada.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Mode obrolan</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Obrolan Anda di sini disimpan untuk pembukuan ini.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Memeriksa target dan anggaran</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Memeriksa perubahan terbaru</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Memeriksa pajak</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Memeriksa yang akan datang</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Memeriksa target dan anggaran</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Memeriksa perubahan terbaru</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Memeriksa pajak</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Memeriksa yang akan datang</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Pilih model di bawah, atau tambahkan di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Tutup (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Salin sebagai CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Tidak bisa disetujui · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Tidak bisa selesai: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Tidak bisa membuat perubahan · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Tidak bisa membuat faktur · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Tidak bisa diposting · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Tidak bisa mencatat transaksi efek</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Anda tolak pukul %@ · AI diberi tahu</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Anda tolak pukul %@ · draf dihapus</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Ditolak · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Bawaan</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Hapus obrolan</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Draf %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Draf tagihan</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Draf entri</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Draf faktur</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Buat draf pengingat</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Buat draf pengingat pembayaran singkat untuk faktur yang telat, yang terlama dulu.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Membuat draf entri</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Membuat draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Membuat draf entri</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Membuat draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Obrolan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Upaya</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Entri diposting</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc menghentikan · balasan sejauh ini disimpan</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Setiap perubahan menunggu persetujuan Anda</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Setiap perubahan menunggu di obrolan untuk Setujui atau Tolak.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Ekspor laba rugi dari %@ sampai %@ sebagai PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Untuk %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Tinggi</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Upaya lebih tinggi berpikir lebih lama dan memakai lebih banyak batas Anda.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Mengimpor rekening koran</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Mengimpor rekening koran</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Diterbitkan %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Lompat ke terbaru</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Lompat ke terbaru · sedang menulis</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Disimpan %ld hari di komputer ini · ubah di Pengaturan</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Disimpan di komputer ini sampai Anda menghapusnya</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Lihat file yang dilampirkan.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Melihat akun</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Melihat kontak</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Melihat faktur dan tagihan</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Melihat akun</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Melihat kontak</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Melihat faktur dan tagihan</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Rendah</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>Membuat PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Membuat faktur untuk penjualan</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Buat faktur</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Buat faktur untuk penjualan %@ yang menggantikannya, agar pendapatan dihitung sekali.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Membuat PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Membuat faktur untuk penjualan</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Sedang</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Sebut akun atau kontak</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nama model, mis. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Perlu izin</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Obrolan baru</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Tidak ada tagihan yang telat saat ini.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Tidak ada obrolan yang cocok.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Tidak tersedia lagi</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Tidak menunggu lagi</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Tidak ada akun atau kontak yang cocok</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Tidak tersedia karena alasan yang sama.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Tidak tersedia: Pengaturan → Agen AI hanya mengizinkan %@ membaca.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Tidak ada yang telat saat ini.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Tidak ada yang dikirim, dan tidak ada yang berubah di pembukuan Anda.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Nonaktif di setiap mode: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Nonaktif: tidak ada</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Buka pengaturan agen AI</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Buka pengaturan agen AI…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Buka di Tagihan</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Buka di Faktur</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Buka laporan</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Tagihan telat</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Faktur telat</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Naikkan batas</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Menjalankan laporan</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Membaca buku besar</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Membaca angka utama</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Membaca laba rugi</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Membaca neraca</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Membaca proyeksi</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Membaca panduan</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Membaca ikhtisar</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Membaca buku besar</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Membaca angka utama</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Membaca laba rugi</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Membaca neraca</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Membaca proyeksi</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Membaca panduan</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Membaca ikhtisar</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Membaca dan menjawab. Tidak ada yang bisa berubah di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Hanya membaca · tidak ada yang bisa berubah di pembukuan</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Mencatat pembayaran</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Mencatat transaksi efek</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Mencatat transaksi</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Mencatat pembayaran</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Mencatat transaksi efek</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Mencatat transaksi</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Hapus dulu yang berubah, atau tolak.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Digantikan faktur %@, agar pendapatan dihitung sekali</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Menggantikan %@, kini dibatalkan, agar pendapatan dihitung sekali</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Direset %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Hasil berbeda menurut model: model yang lebih besar lebih cermat dengan pembukuan Anda.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Menjalankan laporan</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Menjalankan %@ di komputer ini dengan akun Anda sendiri, terhubung ke pembukuan ini lewat MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Menjalankan %@ di komputer ini. Tidak ada yang keluar darinya.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Penjualan dicatat</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Menyimpan kontak</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Menyimpan kontak</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Cari obrolan</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Mencari entri</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Mencari entri</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Lihat Aktivitas</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Melihat: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Kirim</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Ditetapkan oleh Pengaturan → Agen AI · hanya baca</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Hentikan (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Dihentikan oleh Anda.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Pembukuan sudah berubah: %@ kini punya pembayaran.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>Satu-satunya mode yang diizinkan Pengaturan sekarang.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>Balasan berhenti sebelum langkah berikutnya.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Pemikiran</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Berpikir…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Obrolan ini · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Kunci ini sudah memakai %@ dari batas %@ bulan ini.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Sudah dipikirkan</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Anda urungkan pukul %@ · masih ada di Aktivitas</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Sudah diurungkan · masih ada di Aktivitas</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Diurungkan · dihapus dari pembukuan</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Gunakan</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>Memakai %ld alat</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>Memakai 1 alat</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Memakai %@ dengan kunci %@ Anda. Yang dibacanya dari pembukuan ini dikirim ke %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Membatalkan entri</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Membatalkan faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Membatalkan entri</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Membatalkan faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Menunggu Anda · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Menunggu Anda · catat tagihan</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Menunggu Anda · terbitkan faktur</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Menunggu Anda · posting entri</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Menunggu karena Pengaturan → Agen AI bertanya dulu untuk %@, bahkan di Otomatis.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Menunggu karena Pengaturan → Agen AI bertanya dulu untuk %@, di setiap mode obrolan.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Menunggu karena obrolan ini diatur ke Perlu izin.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Tulis permintaan pembayaran singkat untuk %@ yang bisa saya kirim ke %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Tulis permintaan</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Kemarin</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Anda juga bisa mengekspor laba rugi ini.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Anda juga bisa membuat faktur untuk penjualan ini.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Anda juga bisa mengirim permintaan pembayaran ke %@.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>bawaan aplikasi</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>seimbang</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>kerja cermat</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>ubah</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>terdalam</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>selesai</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>tercepat</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>gratis</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>dari pengaturan Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>faktur dibuat</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>terbitkan</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>diterbitkan</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>entri jurnal</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>dibuat oleh %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>buat faktur</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>uang masuk</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>uang keluar</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>tidak terpasang</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>pembayaran dicatat</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>posting entri</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>diposting</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privat</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>jawaban cepat</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>kurs %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>catat pembayaran</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>catat transaksi efek</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>simpan kontak</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>tetapkan kurs</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>pelanggan</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>transaksi efek dicatat</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>transfer</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>batalkan</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>dibatalkan</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>kunci Anda</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>paket Anda</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Pengaturan → Agen AI · batas atas</translation>
+    </message>
+    <message>
         <source>%@ balance</source>
         <translation>Saldo %@</translation>
     </message>
@@ -9878,10 +11626,6 @@
     <message>
         <source>Always use %@ for descriptions containing</source>
         <translation>Selalu gunakan %@ untuk deskripsi yang memuat</translation>
-    </message>
-    <message>
-        <source>Amounts</source>
-        <translation>Jumlah</translation>
     </message>
     <message>
         <source>An import is one change. Undo it from the result or from Activity.</source>
@@ -10065,10 +11809,6 @@
     </message>
     <message>
         <source>Import a statement</source>
-        <translation>Impor rekening koran</translation>
-    </message>
-    <message>
-        <source>Import statement</source>
         <translation>Impor rekening koran</translation>
     </message>
     <message>

@@ -3028,6 +3028,14 @@
         <translation>%@ より前の全会計年度の利益(収益と費用から算出)· 期首残高に含まれます</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>変更…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>帳簿の会計年度は存在しない %ld 月に始まるよう設定されているため、選べる日付は %@ から年を数えます。</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>ブランド</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>顧客の言語 · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>エージェント</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>エージェントに質問</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>コピーを書き出す…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>この画面のヘルプ</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>サイドバーを隠す</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>読み込んで統合…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>銀行明細を読み込む…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo ヘルプ</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>新規取引…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>新規ワークスペース…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>新しいサンプル帳簿を開く</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>やり直す: %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>検索とコマンド…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>サイドバーを表示</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>ワークスペースを切り替える…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>取り消す: %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ が「%@」を作成しました</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>1 %2$@ あたり %1$@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ が %@ のセットアップを提案しています</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@ のレート(%@)</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>修正が必要な問題が 1 件</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>勘定科目</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>勘定科目と設定</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>勘定科目、仕訳、レポート、アクティビティ、連絡先</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>ブランドの追加と変更。削除は請求書のないブランドのみ</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>顧客と仕入先の追加と編集</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>エージェントがあなたを待っています</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>エージェント</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>セットアップを適用</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>承認</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>すべて承認(%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>貸借一致 · 適用すると %@ 付の開始仕訳を 1 件計上します</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>%@ 時点の残高 · 帳簿の開始日 %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>ブランド</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>勘定科目表、期首残高、税コード、事業者情報</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>作成、編集、発行、クレジット、取消。入金と返金</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>却下</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>%ld 件の変更を却下しますか?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>すべて却下</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差額</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>%@ のセットアップを破棄しますか?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>保有資産、取引、価格、月末の再評価</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>所得税率</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>請求書の言語</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>変更なし</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>正式名称</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>新しい勘定科目 %@ には名前と種類(資産、負債、純資産、収益、費用)が必要です。</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新しい値</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>%@ の %@ のレートがありません。レートに追加するか、行にレートを指定してください。</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>コード %@ の勘定科目はなく、提案でも追加されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>何も適用されません。%@ には破棄されたことが伝えられます。ファイルはそのまま残り、もう一度渡すことができます。</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>何も実行されません。エージェントには却下されたことが伝えられます。</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>待機中のものはありません。</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>期首残高の日付</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>期首残高には日付が必要です:帳簿の開始日の前日です。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>%@ の期首残高は締め済みの期間に入っています(%@ まで締め済み)。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>帳簿にあるその他の勘定科目はそのままです:%ld 件。</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>計画</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>プレビュー · 適用するまで何も記録されません。適用すると %@ によるものとして 1 件の変更になり、アクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロフィール</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>帳簿とレポートの閲覧</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>取引とカテゴリ、レート、ルールの記録と取り込み</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>仕訳の記録、編集、計上、取消</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>定期項目、予算、目標、シナリオ</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>登記番号</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>税と設定</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>税番号</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>税コード %@ には税金用の負債勘定(payable_account_code)が必要です。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>残高は貸方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>残高は借方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>会計年度を %ld 月から始めることはできません。1–12 を使用してください。</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>提案を確認できませんでした:%@ にもう一度送るよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>このままでは適用できません:%@ %@ に修正を依頼するか、破棄してください。</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>明細行を帳簿と照合。完了には「許可」が必要</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>合計 · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>取引とカテゴリ</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>変更前:%@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>これらの種類の変更は自分で承認するよう設定されています。それぞれ帳簿と照合済みで、承認すると表示どおりに実行されます。</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>会計年度ごとにゼロから</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>エージェント</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>エージェントに質問</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>コピーを書き出す…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>この画面のヘルプ</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>サイドバーを隠す</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>読み込んで統合…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>銀行明細を読み込む…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Kelvo ヘルプ</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>新規取引…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>新規ワークスペース…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>新しいサンプル帳簿を開く</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>やり直す: %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>検索とコマンド…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>設定…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>サイドバーを表示</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>ワークスペースを切り替える…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>取り消す: %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>表示</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>変更…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>帳簿の会計年度は存在しない %ld 月に始まるよう設定されているため、選べる日付は %@ から年を数えます。</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ の返金</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>見積書を削除…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>仕訳を記帳</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>レート</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>2 つの金額からのレート %1$@ %2$@ / %3$@</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>無効。%@ 残高やレポートには含まれません。元に戻すには復元してください。</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>以前は %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>理由（任意）</translation>
     </message>
@@ -5726,566 +6014,6 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>「%@」はこの帳簿の隣の添付フォルダにありません。</translation>
-    </message>
-    <message>
-        <source>%@ by %@</source>
-        <translation>%2$@までに %1$@</translation>
-    </message>
-    <message>
-        <source>%@ · overdue</source>
-        <translation>%@ · 期限超過</translation>
-    </message>
-    <message>
-        <source>%ld items</source>
-        <translation>%ld件</translation>
-    </message>
-    <message>
-        <source>%ld items · all booked</source>
-        <translation>%ld件 · すべて計上済み</translation>
-    </message>
-    <message>
-        <source>%ld overdue · %@</source>
-        <translation>期限超過 %ld件 · %@</translation>
-    </message>
-    <message>
-        <source>%ld recurring items due</source>
-        <translation>期日の定期項目 %ld件</translation>
-    </message>
-    <message>
-        <source>+%lld more</source>
-        <translation>ほか %lld件</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>期日の定期項目 1件</translation>
-    </message>
-    <message>
-        <source>Back to today</source>
-        <translation>今日に戻る</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>現金</translation>
-    </message>
-    <message>
-        <source>Cash after</source>
-        <translation>残高（後）</translation>
-    </message>
-    <message>
-        <source>Cash at end of day</source>
-        <translation>日末の現金</translation>
-    </message>
-    <message>
-        <source>Cash at end, %@</source>
-        <translation>%@ 時点の現金</translation>
-    </message>
-    <message>
-        <source>Cash today</source>
-        <translation>今日の現金</translation>
-    </message>
-    <message>
-        <source>Cash today · %@</source>
-        <translation>今日の現金 · %@</translation>
-    </message>
-    <message>
-        <source>Click to see the list</source>
-        <translation>クリックして一覧を表示</translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation>今後の予定</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts</source>
-        <translation>下書きを %ld件作成</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>今日までに期日を迎えた定期項目の下書きを %ld件作成しますか？</translation>
-    </message>
-    <message>
-        <source>Create drafts…</source>
-        <translation>下書きを作成…</translation>
-    </message>
-    <message>
-        <source>Draft entry · doesn’t move cash</source>
-        <translation>下書きの仕訳 · 現金の動きなし</translation>
-    </message>
-    <message>
-        <source>Draft · not cash</source>
-        <translation>下書き · 現金外</translation>
-    </message>
-    <message>
-        <source>Draft, not cash · %@</source>
-        <translation>下書き（現金外） · %@</translation>
-    </message>
-    <message>
-        <source>Due · invoice or bill</source>
-        <translation>期日 · 請求書または支払請求</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>予定</translation>
-    </message>
-    <message>
-        <source>Expected in</source>
-        <translation>入金予定</translation>
-    </message>
-    <message>
-        <source>Expected out</source>
-        <translation>出金予定</translation>
-    </message>
-    <message>
-        <source>Go to %@</source>
-        <translation>%@ へ移動</translation>
-    </message>
-    <message>
-        <source>Investments · expected, from last year</source>
-        <translation>投資 · 昨年実績からの予定</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>項目</translation>
-    </message>
-    <message>
-        <source>Lowest point</source>
-        <translation>最低点</translation>
-    </message>
-    <message>
-        <source>New on %@</source>
-        <translation>%@ に新規</translation>
-    </message>
-    <message>
-        <source>New transaction on %@</source>
-        <translation>%@ の新しい取引</translation>
-    </message>
-    <message>
-        <source>Next 14 days</source>
-        <translation>今後14日間</translation>
-    </message>
-    <message>
-        <source>Nothing booked or scheduled this month.</source>
-        <translation>今月は計上・予定ともにありません。</translation>
-    </message>
-    <message>
-        <source>Nothing due in the next two weeks.</source>
-        <translation>今後2週間に期日のものはありません。</translation>
-    </message>
-    <message>
-        <source>Nothing in %@</source>
-        <translation>%@ は何もありません</translation>
-    </message>
-    <message>
-        <source>Nothing is booked or scheduled this month.</source>
-        <translation>今月は計上・予定ともにありません。</translation>
-    </message>
-    <message>
-        <source>Nothing on this day</source>
-        <translation>この日は何もありません</translation>
-    </message>
-    <message>
-        <source>Open in Taxes</source>
-        <translation>税金で開く</translation>
-    </message>
-    <message>
-        <source>Overdue invoices and non-cash drafts aren’t counted</source>
-        <translation>期限超過の請求書と現金外の下書きは含まれません</translation>
-    </message>
-    <message>
-        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
-        <translation>期限超過の項目と下書きは、支払いまたは記帳されるまで「残高（後）」を変えません。</translation>
-    </message>
-    <message>
-        <source>Planned · recurring</source>
-        <translation>予定 · 定期</translation>
-    </message>
-    <message>
-        <source>Projected %@</source>
-        <translation>%@ の見込み</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>記録</translation>
-    </message>
-    <message>
-        <source>Record payment…</source>
-        <translation>入金を記録…</translation>
-    </message>
-    <message>
-        <source>Record…</source>
-        <translation>記録…</translation>
-    </message>
-    <message>
-        <source>Review drafts</source>
-        <translation>下書きを確認</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>すべて表示</translation>
-    </message>
-    <message>
-        <source>Showing drafts that move no cash</source>
-        <translation>現金の動きがない下書きを表示中</translation>
-    </message>
-    <message>
-        <source>Showing overdue items</source>
-        <translation>期限超過の項目を表示中</translation>
-    </message>
-    <message>
-        <source>Tax deadline</source>
-        <translation>税の期限</translation>
-    </message>
-    <message>
-        <source>Tax deadline · %@</source>
-        <translation>税の期限 · %@</translation>
-    </message>
-    <message>
-        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
-        <translation>この帳簿は %@ から始まるため、今月は計上・予定ともにありません。</translation>
-    </message>
-    <message>
-        <source>Today is %@</source>
-        <translation>今日は %@</translation>
-    </message>
-    <message>
-        <source>Up to date</source>
-        <translation>最新です</translation>
-    </message>
-    <message>
-        <source>Week of %@ – %@</source>
-        <translation>%@ – %@ の週</translation>
-    </message>
-    <message>
-        <source>Week · cash</source>
-        <translation>週 · 現金</translation>
-    </message>
-    <message>
-        <source>and %ld more</source>
-        <translation>ほか %ld件</translation>
-    </message>
-    <message>
-        <source>bill</source>
-        <translation>支払請求</translation>
-    </message>
-    <message>
-        <source>booked net</source>
-        <translation>計上純額</translation>
-    </message>
-    <message>
-        <source>coupon</source>
-        <translation>利札</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>配当</translation>
-    </message>
-    <message>
-        <source>half-year interest</source>
-        <translation>半年分の利息</translation>
-    </message>
-    <message>
-        <source>interest</source>
-        <translation>利息</translation>
-    </message>
-    <message>
-        <source>matures</source>
-        <translation>満期</translation>
-    </message>
-    <message>
-        <source>paid back</source>
-        <translation>償還</translation>
-    </message>
-    <message>
-        <source>%@ created “%@”</source>
-        <translation>%@ が「%@」を作成しました</translation>
-    </message>
-    <message>
-        <source>%@ per 1 %@</source>
-        <translation>1 %2$@ あたり %1$@</translation>
-    </message>
-    <message>
-        <source>%@ proposes a setup for %@</source>
-        <translation>%@ が %@ のセットアップを提案しています</translation>
-    </message>
-    <message>
-        <source>%@ rate on %@</source>
-        <translation>%@ のレート(%@)</translation>
-    </message>
-    <message>
-        <source>1 problem to fix</source>
-        <translation>修正が必要な問題が 1 件</translation>
-    </message>
-    <message>
-        <source>Accounts</source>
-        <translation>勘定科目</translation>
-    </message>
-    <message>
-        <source>Accounts &amp; settings</source>
-        <translation>勘定科目と設定</translation>
-    </message>
-    <message>
-        <source>Accounts, entries, reports, activity, contacts</source>
-        <translation>勘定科目、仕訳、レポート、アクティビティ、連絡先</translation>
-    </message>
-    <message>
-        <source>Add and change brands; delete only brands without invoices</source>
-        <translation>ブランドの追加と変更。削除は請求書のないブランドのみ</translation>
-    </message>
-    <message>
-        <source>Add and edit customers and vendors</source>
-        <translation>顧客と仕入先の追加と編集</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>住所</translation>
-    </message>
-    <message>
-        <source>Agents are waiting for you</source>
-        <translation>エージェントがあなたを待っています</translation>
-    </message>
-    <message>
-        <source>An agent</source>
-        <translation>エージェント</translation>
-    </message>
-    <message>
-        <source>Apply setup</source>
-        <translation>セットアップを適用</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>承認</translation>
-    </message>
-    <message>
-        <source>Approve all (%ld)</source>
-        <translation>すべて承認(%ld)</translation>
-    </message>
-    <message>
-        <source>Balanced · Apply will post one opening entry dated %@</source>
-        <translation>貸借一致 · 適用すると %@ 付の開始仕訳を 1 件計上します</translation>
-    </message>
-    <message>
-        <source>Balances on %@ · the books start %@</source>
-        <translation>%@ 時点の残高 · 帳簿の開始日 %@</translation>
-    </message>
-    <message>
-        <source>Brands</source>
-        <translation>ブランド</translation>
-    </message>
-    <message>
-        <source>Changed</source>
-        <translation>変更</translation>
-    </message>
-    <message>
-        <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>勘定科目表、期首残高、税コード、事業者情報</translation>
-    </message>
-    <message>
-        <source>Create, edit, issue, credit and void them; payments and refunds</source>
-        <translation>作成、編集、発行、クレジット、取消。入金と返金</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>却下</translation>
-    </message>
-    <message>
-        <source>Decline %ld changes?</source>
-        <translation>%ld 件の変更を却下しますか?</translation>
-    </message>
-    <message>
-        <source>Decline all</source>
-        <translation>すべて却下</translation>
-    </message>
-    <message>
-        <source>Difference</source>
-        <translation>差額</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>破棄</translation>
-    </message>
-    <message>
-        <source>Discard the setup from %@?</source>
-        <translation>%@ のセットアップを破棄しますか?</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>メール</translation>
-    </message>
-    <message>
-        <source>Holdings, trades, prices and month-end revaluation</source>
-        <translation>保有資産、取引、価格、月末の再評価</translation>
-    </message>
-    <message>
-        <source>Income tax rate</source>
-        <translation>所得税率</translation>
-    </message>
-    <message>
-        <source>Invoice language</source>
-        <translation>請求書の言語</translation>
-    </message>
-    <message>
-        <source>Kept</source>
-        <translation>変更なし</translation>
-    </message>
-    <message>
-        <source>Legal name</source>
-        <translation>正式名称</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新規</translation>
-    </message>
-    <message>
-        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>新しい勘定科目 %@ には名前と種類(資産、負債、純資産、収益、費用)が必要です。</translation>
-    </message>
-    <message>
-        <source>New value</source>
-        <translation>新しい値</translation>
-    </message>
-    <message>
-        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
-        <translation>%@ の %@ のレートがありません。レートに追加するか、行にレートを指定してください。</translation>
-    </message>
-    <message>
-        <source>No account with code %@, and the proposal doesn’t add one.</source>
-        <translation>コード %@ の勘定科目はなく、提案でも追加されていません。</translation>
-    </message>
-    <message>
-        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
-        <translation>何も適用されません。%@ には破棄されたことが伝えられます。ファイルはそのまま残り、もう一度渡すことができます。</translation>
-    </message>
-    <message>
-        <source>Nothing in them is made. The agents are told they were declined.</source>
-        <translation>何も実行されません。エージェントには却下されたことが伝えられます。</translation>
-    </message>
-    <message>
-        <source>Nothing is waiting.</source>
-        <translation>待機中のものはありません。</translation>
-    </message>
-    <message>
-        <source>Opening balances are dated</source>
-        <translation>期首残高の日付</translation>
-    </message>
-    <message>
-        <source>Opening balances need a date: the day before the books start.</source>
-        <translation>期首残高には日付が必要です:帳簿の開始日の前日です。</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>%@ の期首残高は締め済みの期間に入っています(%@ まで締め済み)。</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
-        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
-        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
-    </message>
-    <message>
-        <source>Other accounts already in the books stay as they are: %ld.</source>
-        <translation>帳簿にあるその他の勘定科目はそのままです:%ld 件。</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>電話</translation>
-    </message>
-    <message>
-        <source>Planning</source>
-        <translation>計画</translation>
-    </message>
-    <message>
-        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
-        <translation>プレビュー · 適用するまで何も記録されません。適用すると %@ によるものとして 1 件の変更になり、アクティビティから取り消せます。</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>プロフィール</translation>
-    </message>
-    <message>
-        <source>Read books &amp; reports</source>
-        <translation>帳簿とレポートの閲覧</translation>
-    </message>
-    <message>
-        <source>Record and import transactions, categories, rates, rules</source>
-        <translation>取引とカテゴリ、レート、ルールの記録と取り込み</translation>
-    </message>
-    <message>
-        <source>Record, edit, post and void entries</source>
-        <translation>仕訳の記録、編集、計上、取消</translation>
-    </message>
-    <message>
-        <source>Recurring items, budgets, goals and scenarios</source>
-        <translation>定期項目、予算、目標、シナリオ</translation>
-    </message>
-    <message>
-        <source>Registration number</source>
-        <translation>登記番号</translation>
-    </message>
-    <message>
-        <source>Renamed</source>
-        <translation>名前を変更</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Tax &amp; settings</source>
-        <translation>税と設定</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>税番号</translation>
-    </message>
-    <message>
-        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
-        <translation>税コード %@ には税金用の負債勘定(payable_account_code)が必要です。</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>残高は貸方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>残高は借方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
-    </message>
-    <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>会計年度を %ld 月から始めることはできません。1–12 を使用してください。</translation>
-    </message>
-    <message>
-        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
-        <translation>提案を確認できませんでした:%@ にもう一度送るよう依頼してください。</translation>
-    </message>
-    <message>
-        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
-        <translation>このままでは適用できません:%@ %@ に修正を依頼するか、破棄してください。</translation>
-    </message>
-    <message>
-        <source>Tick statement lines against the books; finishing needs Allow</source>
-        <translation>明細行を帳簿と照合。完了には「許可」が必要</translation>
-    </message>
-    <message>
-        <source>Total · %@</source>
-        <translation>合計 · %@</translation>
-    </message>
-    <message>
-        <source>Transactions &amp; categories</source>
-        <translation>取引とカテゴリ</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>ウェブサイト</translation>
-    </message>
-    <message>
-        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
-        <translation>これらの種類の変更は自分で承認するよう設定されています。それぞれ帳簿と照合済みで、承認すると表示どおりに実行されます。</translation>
     </message>
     <message>
         <source>%@ %@</source>
@@ -7336,6 +7064,10 @@
         <translation>請求書 %ld 件、発行（帳簿に反映）</translation>
     </message>
     <message>
+        <source>%ld items</source>
+        <translation>%ld 件</translation>
+    </message>
+    <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>記帳する設定のため、%ld 件を今すぐ記帳します。</translation>
     </message>
@@ -8340,284 +8072,856 @@
         <translation>… 最後 %@ · %ld 回</translation>
     </message>
     <message>
-        <source>%@ mo if all income stopped</source>
-        <translation>収入が止まれば %@ か月</translation>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · 期日 %2$@</translation>
     </message>
     <message>
-        <source>%@ months if you sold investments</source>
-        <translation>投資を売却すれば %@ か月</translation>
+        <source>%@ in the period</source>
+        <translation>期間内 %@</translation>
     </message>
     <message>
-        <source>%@ profit</source>
-        <translation>%@の利益</translation>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ は帳簿の開始日（%@）より前のため、まだ表示するものがありません。</translation>
     </message>
     <message>
-        <source>%@ unrealized</source>
-        <translation>含み損益 %@</translation>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ はこのレポートにありません。書き出す前に確認してください。</translation>
     </message>
     <message>
-        <source>%@ vs %@</source>
-        <translation>%@ 対 %@</translation>
+        <source>%@ margin</source>
+        <translation>利益率 %@</translation>
     </message>
     <message>
-        <source>%@ vs the 12 months before</source>
-        <translation>%@(前の12か月比)</translation>
+        <source>%@ to date</source>
+        <translation>%@ 累計</translation>
     </message>
     <message>
-        <source>%@ · %@ vs %@</source>
-        <translation>%@ · %@(%@ 比)</translation>
+        <source>%@, in millions</source>
+        <translation>%@、百万単位</translation>
     </message>
     <message>
-        <source>%@ × %@</source>
-        <translation>%@ × %@</translation>
+        <source>%@, in thousands</source>
+        <translation>%@、千単位</translation>
     </message>
     <message>
-        <source>%@%% margin</source>
-        <translation>利益率 %@%%</translation>
+        <source>%@: none</source>
+        <translation>%@: なし</translation>
     </message>
     <message>
-        <source>%ld holdings</source>
-        <translation>%ld 銘柄</translation>
+        <source>%ld months</source>
+        <translation>%ld か月</translation>
     </message>
     <message>
-        <source>%ld of %ld done</source>
-        <translation>%ld/%ld 完了</translation>
+        <source>%ld quarters</source>
+        <translation>%ld 四半期</translation>
     </message>
     <message>
-        <source>1 holding</source>
-        <translation>1 銘柄</translation>
+        <source>1 month</source>
+        <translation>1 か月</translation>
     </message>
     <message>
-        <source>ARR</source>
-        <translation>ARR</translation>
+        <source>1 quarter</source>
+        <translation>1 四半期</translation>
     </message>
     <message>
-        <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>基準がゼロのとき、または結果の符号が変わるときは % を空欄にします。</translation>
     </message>
     <message>
-        <source>All-time %@</source>
-        <translation>累計 %@</translation>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>期間内に動きのない勘定は非表示です。</translation>
     </message>
     <message>
-        <source>All-time revenue</source>
-        <translation>累計売上</translation>
+        <source>Accrual basis</source>
+        <translation>発生主義</translation>
     </message>
     <message>
-        <source>Behind</source>
-        <translation>遅れ</translation>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>請求書や仕入請求書を発行すると、顧客からの未収額と仕入先への未払額が年齢別に表示されます。</translation>
     </message>
     <message>
-        <source>Breached</source>
-        <translation>逸脱</translation>
+        <source>Analyse with %@</source>
+        <translation>%@ で分析</translation>
     </message>
     <message>
-        <source>Cards</source>
-        <translation>カード</translation>
+        <source>Average cost</source>
+        <translation>平均原価</translation>
     </message>
     <message>
-        <source>Cash in vs out</source>
-        <translation>入金と出金</translation>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>貸借対照表の勘定は残高で、収益と費用は当事業年度分です。</translation>
     </message>
     <message>
-        <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>現金 ÷ 月平均コスト(収入が止まった場合)</translation>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>一致 · 資産 = 負債 + 純資産</translation>
     </message>
     <message>
-        <source>Click to see transactions</source>
-        <translation>クリックして取引を表示</translation>
+        <source>Balanced · debits = credits</source>
+        <translation>一致 · 借方 = 貸方</translation>
     </message>
     <message>
-        <source>Continue setup</source>
-        <translation>設定を続ける</translation>
+        <source>Best month</source>
+        <translation>最も良い月</translation>
     </message>
     <message>
-        <source>Everything earned since day one</source>
-        <translation>初日からの売上すべて</translation>
+        <source>Best quarter</source>
+        <translation>最も良い四半期</translation>
     </message>
     <message>
-        <source>Finish setting up your books</source>
-        <translation>帳簿の設定を完了しましょう</translation>
+        <source>By age</source>
+        <translation>経過日数別</translation>
     </message>
     <message>
-        <source>Fixed amount</source>
-        <translation>固定額</translation>
+        <source>By invoice date</source>
+        <translation>請求日基準</translation>
     </message>
     <message>
-        <source>From %ld recurring items</source>
-        <translation>%ld 件の定期項目から</translation>
+        <source>Cash basis</source>
+        <translation>現金主義</translation>
     </message>
     <message>
-        <source>Growth needs 2 years of books</source>
-        <translation>成長率には2年分の帳簿が必要</translation>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>現金主義はこのレポートのために同じ仕訳から算出します。請求書は支払われた時点で、支払額の割合に応じて計上されます。帳簿は変わりません。</translation>
     </message>
     <message>
-        <source>Growth vs last year</source>
-        <translation>前年比成長率</translation>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>現金主義 · 収益は入金時、費用は支払時</translation>
     </message>
     <message>
-        <source>Healthy</source>
-        <translation>良好</translation>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>銀行口座や現金勘定でお金が動くと、キャッシュフローが表示されます。</translation>
     </message>
     <message>
-        <source>Holdings at market value</source>
-        <translation>時価評価の保有資産</translation>
+        <source>Cash on %@</source>
+        <translation>%@ の現金</translation>
     </message>
     <message>
-        <source>Income over the past 12 months</source>
-        <translation>過去12か月の収入</translation>
+        <source>Choose another model</source>
+        <translation>別のモデルを選択</translation>
     </message>
     <message>
-        <source>Last 12 months: %@</source>
-        <translation>過去12か月:%@</translation>
+        <source>Closing [report]</source>
+        <translation>期末残高</translation>
     </message>
     <message>
-        <source>MRR</source>
-        <translation>MRR</translation>
+        <source>Current</source>
+        <translation>期日前</translation>
     </message>
     <message>
-        <source>Met</source>
-        <translation>達成</translation>
+        <source>Customer · invoice</source>
+        <translation>顧客 · 請求書</translation>
     </message>
     <message>
-        <source>Monthly income from recurring items</source>
-        <translation>定期項目からの月次収入</translation>
+        <source>Differs from %@ by %@</source>
+        <translation>%@ と %@ の差があります</translation>
     </message>
     <message>
-        <source>Needs a month of costs</source>
-        <translation>1か月分のコストが必要</translation>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>%@ がこのレポートの数値から作成 · %@</translation>
     </message>
     <message>
-        <source>Needs a year of books</source>
-        <translation>1年分の帳簿が必要</translation>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>各請求書を顧客または仕入先の下に表示します。</translation>
     </message>
     <message>
-        <source>Needs attention</source>
-        <translation>要対応</translation>
+        <source>End of last year [report]</source>
+        <translation>前年末</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>前月末</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>支払済み費用</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>%@ 年度</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>%@ までの数値は確定済みです（その日まで締め済み）。以降はまだ変わることがあります。</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>全額</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>%@ へ移動</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>総額</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>百万単位</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>期間内</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>千単位</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>受取済み収益</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>収益（純額）</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>間接法</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>投資が保有銘柄と %@ 異なります</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>%@ と一致</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>%@ と一致 · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>銀行と一致</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>月平均</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>月別</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>帳簿の開始日（%@）より前の月は含めません。</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>増減</translation>
     </message>
     <message>
         <source>Net income</source>
-        <translation>純利益</translation>
+        <translation>当期純利益</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>目標はまだありません。「目標」で設定しましょう(例:6月までにMRR 5万ドル)。</translation>
+        <source>Net income · cash</source>
+        <translation>純利益 · 現金主義</translation>
     </message>
     <message>
-        <source>Not burning · %@ / mo</source>
-        <translation>キャッシュ減少なし · %@ / 月</translation>
+        <source>Next steps</source>
+        <translation>次のステップ</translation>
     </message>
     <message>
-        <source>On pace</source>
-        <translation>順調</translation>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>投資の売却や収益はまだありません。</translation>
     </message>
     <message>
-        <source>Open all</source>
-        <translation>すべて開く</translation>
+        <source>Off by %@ against the banks</source>
+        <translation>銀行と %@ の差</translation>
     </message>
     <message>
-        <source>Operating cost</source>
-        <translation>営業費用</translation>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>%@ の差 · 資産と負債 + 純資産が一致しません</translation>
     </message>
     <message>
-        <source>Plus cash, less debts</source>
-        <translation>現金を加え、負債を差し引く</translation>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>%@ の差 · 借方と貸方が一致しません</translation>
     </message>
     <message>
-        <source>Plus investments</source>
-        <translation>投資を加算</translation>
+        <source>Oldest first</source>
+        <translation>古い順</translation>
     </message>
     <message>
-        <source>Profit (12 mo)</source>
-        <translation>利益(12か月)</translation>
+        <source>One row per customer or vendor.</source>
+        <translation>顧客または仕入先ごとに1行。</translation>
     </message>
     <message>
-        <source>Profit · last 12 months</source>
-        <translation>利益 · 過去12か月</translation>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>このレポートの数値と期間のみを、あなたのキーで %@ に送信します。ツールも帳簿の他のデータも送りません。</translation>
     </message>
     <message>
-        <source>Reporting in %@</source>
-        <translation>報告通貨 %@</translation>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>このレポートの数値と期間のみを、このコンピュータの %@ アプリとあなた自身のアカウントを通じて送ります。ツールも帳簿の他のデータも送りません。Kelvo 自体は何もアップロードしません。</translation>
     </message>
     <message>
-        <source>Revenue</source>
-        <translation>売上</translation>
+        <source>Opening [report]</source>
+        <translation>期首残高</translation>
     </message>
     <message>
-        <source>Revenue %@</source>
-        <translation>売上 %@</translation>
+        <source>Over %@</source>
+        <translation>%@ 超</translation>
     </message>
     <message>
-        <source>Revenue (12 mo)</source>
-        <translation>売上(12か月)</translation>
+        <source>Over %@ days</source>
+        <translation>%@ 日超</translation>
     </message>
     <message>
-        <source>Revenue less costs, past 12 months</source>
-        <translation>売上からコストを引いた額(過去12か月)</translation>
+        <source>Over %@ months</source>
+        <translation>%@ か月超</translation>
     </message>
     <message>
-        <source>Revenue this month against the same month last year</source>
-        <translation>今月の売上と前年同月の比較</translation>
+        <source>Over 1 month</source>
+        <translation>1 か月超</translation>
     </message>
     <message>
-        <source>Revenue · last 12 months</source>
-        <translation>売上 · 過去12か月</translation>
+        <source>Owed to you</source>
+        <translation>未収額</translation>
     </message>
     <message>
-        <source>Runway</source>
-        <translation>ランウェイ</translation>
+        <source>Partly final</source>
+        <translation>一部確定</translation>
     </message>
     <message>
-        <source>Set your own formula</source>
-        <translation>独自の計算式を設定</translation>
+        <source>Payables aging</source>
+        <translation>買掛金年齢表</translation>
     </message>
     <message>
-        <source>Show in this tile</source>
-        <translation>このタイルに表示</translation>
+        <source>Previous period</source>
+        <translation>前期間</translation>
     </message>
     <message>
-        <source>Since %@</source>
-        <translation>%@ 以降</translation>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>収益か費用を記録すると損益計算書が表示されます。取引を記録するか、請求書を作成するか、銀行明細を取り込んでください。</translation>
     </message>
     <message>
-        <source>Targets</source>
-        <translation>目標</translation>
+        <source>Profit and loss</source>
+        <translation>損益計算書</translation>
     </message>
     <message>
-        <source>This month against a year ago</source>
-        <translation>今月と1年前の比較</translation>
+        <source>Q%@ %@</source>
+        <translation>Q%@ %@</translation>
     </message>
     <message>
-        <source>Total cash</source>
-        <translation>現金合計</translation>
+        <source>Quarterly average</source>
+        <translation>四半期平均</translation>
     </message>
     <message>
-        <source>Where a straight line to the deadline would be today: %@</source>
-        <translation>期限までの直線上の今日の位置:%@</translation>
+        <source>Quarters [report]</source>
+        <translation>四半期別</translation>
     </message>
     <message>
-        <source>Your formula · click to change</source>
-        <translation>独自の計算式 · クリックで変更</translation>
+        <source>Realized gains</source>
+        <translation>実現損益</translation>
     </message>
     <message>
-        <source>by %@</source>
-        <translation>%@ まで</translation>
+        <source>Realized gains and investment income</source>
+        <translation>実現損益と投資収益</translation>
     </message>
     <message>
-        <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>例:売上 × 3、または ARR × 5</translation>
+        <source>Receivables aging</source>
+        <translation>売掛金年齢表</translation>
     </message>
     <message>
-        <source>plus investments</source>
-        <translation>投資を加算</translation>
+        <source>Same period last year</source>
+        <translation>前年同期</translation>
     </message>
     <message>
-        <source>prices %@</source>
-        <translation>価格 %@</translation>
+        <source>Show this account’s entries</source>
+        <translation>この勘定の仕訳を表示</translation>
     </message>
     <message>
-        <source>vs %@</source>
-        <translation>%@ 比</translation>
+        <source>Since fiscal year start</source>
+        <translation>事業年度の開始以降</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>仕入先 · 仕入請求書</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>源泉徴収税</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>開始残高か取引を記録すると貸借対照表が表示されます。</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>この期間はすべて締め済みです</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>%@ まで締め済みのため、これらの数値は確定です。設定 › 事業年度と締めで再開できます。</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>列は %@ です。</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>何か転記されると、試算表にすべての勘定が表示されます。</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>未払いの仕入請求書</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>未実現損益（未売却の保有分）はここではなく、貸借対照表と損益計算書にあります。</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>1 か月以内</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>代わりに %@ を使う</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>注意点</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>最も弱い月</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>最も弱い四半期</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>変化した点</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>年別</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>年は事業年度です（%@ 開始）</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>未払額</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>数値がすでに小さいため、千単位では丸められて消えてしまいます。</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>動きのない勘定は非表示（表示）</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>発生主義: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>請求日基準で %@ に区分</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>貸借対照表の勘定は残高、収益と費用は %@ からの事業年度分</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>銀行・現金勘定 %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>期日基準</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>%@ と比較</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>あなたが編集</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>資産合計と一致</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>%@ 開始の事業年度</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>遅延は期日から数えます</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>%@ に売却なし</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>顧客・仕入先ごとに1行（詳細は 表示 › 請求書を表示）</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>過払いとクレジットは別に表示</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>未実現損益は貸借対照表と損益計算書にあります</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ は帳簿の開始日（%@）より前のため、まだ比較対象がありません。</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>発生主義</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>経過の基準</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>帳簿の開始前</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>現金主義</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>行をクリックして仕訳を開く</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>前の列</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>事業年度と締め</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>明細を取り込む</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>請求日</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>後の列</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>この期間の仕訳はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>まだ転記がありません</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>総勘定元帳で開く</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>勘定コードを表示</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>動きのない勘定を表示</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>請求書を表示</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>クレジット</translation>
+    </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%2$@までに %1$@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · 期限超過</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld件 · すべて計上済み</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>期限超過 %ld件 · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>期日の定期項目 %ld件</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>ほか %lld件</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>期日の定期項目 1件</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>今日に戻る</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>残高（後）</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>日末の現金</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>%@ 時点の現金</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>今日の現金</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>今日の現金 · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>クリックして一覧を表示</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>今後の予定</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>下書きを %ld件作成</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>今日までに期日を迎えた定期項目の下書きを %ld件作成しますか？</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>下書きを作成…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>下書きの仕訳 · 現金の動きなし</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>下書き · 現金外</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>下書き（現金外） · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>期日 · 請求書または支払請求</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>入金予定</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>出金予定</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>投資 · 昨年実績からの予定</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>最低点</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>%@ に新規</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>%@ の新しい取引</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>今後14日間</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>今後2週間に期日のものはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>%@ は何もありません</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>この日は何もありません</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>税金で開く</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>期限超過の請求書と現金外の下書きは含まれません</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>期限超過の項目と下書きは、支払いまたは記帳されるまで「残高（後）」を変えません。</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>予定 · 定期</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>%@ の見込み</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>入金を記録…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>記録…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>下書きを確認</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>現金の動きがない下書きを表示中</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>期限超過の項目を表示中</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>税の期限</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>税の期限 · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>この帳簿は %@ から始まるため、今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>今日は %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>最新です</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>%@ – %@ の週</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>週 · 現金</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>ほか %ld件</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>支払請求</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>計上純額</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>利札</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>配当</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>半年分の利息</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>満期</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>償還</translation>
     </message>
     <message>
         <source>%@ entered</source>
@@ -8694,10 +8998,6 @@
     <message>
         <source>Couldn’t reopen</source>
         <translation>再開できませんでした</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>期日前</translation>
     </message>
     <message>
         <source>Customer and vendor</source>
@@ -8968,10 +9268,6 @@
         <translation>源泉徴収</translation>
     </message>
     <message>
-        <source>You owe</source>
-        <translation>未払</translation>
-    </message>
-    <message>
         <source>You owe vendors</source>
         <translation>仕入先への未払</translation>
     </message>
@@ -9030,6 +9326,510 @@
     <message>
         <source>Still open</source>
         <translation>未決済</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>資産は負債と純資産の合計に一致</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>購入した投資</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>期末の現金</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>期首の現金</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>原価</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>売上原価</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>クレジットと過払い</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>仕入先からのクレジット</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>借方と貸方が一致</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>繰越利益</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>財務活動</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>損益</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>売上総利益</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>収益 · 総額、源泉徴収税、純額</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>投資活動</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>投資は保有銘柄と一致</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>再投資された収益を控除 · 非資金</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>実現損益を控除 · 投資活動に計上</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>未実現損益を控除 · 非資金</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>銀行残高の増減と一致</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>財務活動によるキャッシュ・フロー</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>投資活動によるキャッシュ・フロー</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>営業活動によるキャッシュ・フロー</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>現金の純増減</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>純利益（年初来）</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>連絡先なし</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>この期間の収益はありません</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>この期間は何もありません</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>この期間の売却はありません</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>営業活動</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>営業費用</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>営業利益</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>その他の収益と費用</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>その他の収益 · 投資</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>売却代金</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>実現損益と収益</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>売却</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>%@ を売却</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>売却した投資</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>資産合計</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>売上原価合計</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>純資産合計</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>投資からの合計</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>収益合計</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>負債合計</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>負債・純資産合計</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>営業費用合計</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>その他の収益と費用の合計</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>未収額合計</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>実現損益合計</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>未払額合計</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>買掛金</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>売掛金</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>現金主義</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>収入が止まれば %@ か月</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>投資を売却すれば %@ か月</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>%@の利益</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>含み損益 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ 対 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@(前の12か月比)</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@(%@ 比)</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>利益率 %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld 銘柄</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld/%ld 完了</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 銘柄</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>累計 %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>累計売上</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>遅れ</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>逸脱</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>入金と出金</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>現金 ÷ 月平均コスト(収入が止まった場合)</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>クリックして取引を表示</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>設定を続ける</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>初日からの売上すべて</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>帳簿の設定を完了しましょう</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>固定額</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>%ld 件の定期項目から</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>成長率には2年分の帳簿が必要</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>前年比成長率</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>時価評価の保有資産</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>過去12か月の収入</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>過去12か月:%@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>達成</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>定期項目からの月次収入</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>1か月分のコストが必要</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>1年分の帳簿が必要</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>要対応</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>目標はまだありません。「目標」で設定しましょう(例:6月までにMRR 5万ドル)。</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>キャッシュ減少なし · %@ / 月</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>順調</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>すべて開く</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>営業費用</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>現金を加え、負債を差し引く</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>投資を加算</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>利益(12か月)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>利益 · 過去12か月</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>報告通貨 %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>売上</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>売上 %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>売上(12か月)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>売上からコストを引いた額(過去12か月)</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>今月の売上と前年同月の比較</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>売上 · 過去12か月</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>ランウェイ</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>独自の計算式を設定</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>このタイルに表示</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>%@ 以降</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>今月と1年前の比較</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>現金合計</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>期限までの直線上の今日の位置:%@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>独自の計算式 · クリックで変更</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>%@ まで</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>例:売上 × 3、または ARR × 5</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>投資を加算</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>価格 %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>%@ 比</translation>
     </message>
     <message>
         <source>%@ is clear for %@.</source>
@@ -9194,10 +9994,6 @@
     <message>
         <source>Export for accountant</source>
         <translation>会計士向けに書き出す</translation>
-    </message>
-    <message>
-        <source>FY %@</source>
-        <translation>%@ 年度</translation>
     </message>
     <message>
         <source>Filed</source>
@@ -9556,10 +10352,6 @@
         <translation>残りの積立額</translation>
     </message>
     <message>
-        <source>Summary</source>
-        <translation>概要</translation>
-    </message>
-    <message>
         <source>Tax account: %@. Codes: %@.</source>
         <translation>税勘定: %1$@。コード: %2$@。</translation>
     </message>
@@ -9578,10 +10370,6 @@
     <message>
         <source>Tax paid on purchases</source>
         <translation>仕入で支払った税</translation>
-    </message>
-    <message>
-        <source>Tax withheld</source>
-        <translation>源泉徴収税</translation>
     </message>
     <message>
         <source>Taxable purchases</source>
@@ -9732,6 +10520,966 @@
         <translation>税率 · %@</translation>
     </message>
     <message>
+        <source>Line</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ は締め済みの期間内です（%@ まで締め済み）。それより後の日付を指定するか、設定で期間を再開してください。</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ は 設定 → AI エージェント で %@ に対してオフです（どのチャットモードでも）。</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ は大きなモデルとは帳簿の扱い方が異なる場合があります。変更内容を確認してください。すべてアクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: 読み取りのみ</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ の月間上限に達しました</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld 日遅れ</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld 件失敗</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>この返信でさらに %ld 件の仕訳を転記しました</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld / %ld 件を表示 · 古い順</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld 行</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 件失敗</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>設定 → AI エージェント の範囲で実行 · アクティビティで取り消し</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>設定 → AI エージェント で許可された範囲で実行します。すべての変更はアクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>モデルを追加・管理…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>アプリとモデル</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>このチャットに適用されます。この帳簿に接続された他の AI アプリは設定のみに従います。</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>%@ に承認済み</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>承認済み · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>承認済み · 支払請求書を登録</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>承認済み · 仕訳を転記</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>承認済み · 請求書を発行</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>続けて質問…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>帳簿について質問… @ で勘定科目や連絡先を指定</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>%@ について何でも質問</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>質問のみ</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>どのモードでも先に確認: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>ファイルを添付: 領収書、請求書 PDF、銀行明細</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>ファイルを添付</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>ファイルを添付しました</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>ファイルを添付中</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>支払請求書を登録</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>取り消せません: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>停止する前に行われた変更は残ります。</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>チャットモード</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>ここでのチャットはこの帳簿用に保存されます。</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>目標と予算を確認しました</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>最近の変更を確認しました</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>税金を確認しました</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>今後の予定を確認しました</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>目標と予算を確認中</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>最近の変更を確認中</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>税金を確認中</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>今後の予定を確認中</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>下からモデルを選ぶか、設定 → AI エージェント で追加してください。</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>閉じる (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>CSV としてコピー</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>承認できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>完了できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>変更できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>請求書を作成できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>転記できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>売買を記録できませんでした</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>%@ に却下 · AI に通知済み</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>%@ に却下 · 下書きを削除しました</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>却下 · 変更なし</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>チャットを削除</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>下書き %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>支払請求書の下書き</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>仕訳の下書き</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>請求書の下書き</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>督促状を下書き</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>期限切れの請求書について、古い順に短い支払督促を下書きしてください。</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>仕訳を下書きしました</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>請求書を下書きしました</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>仕訳を下書き中</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>請求書を下書き中</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>期日 %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>それ以前</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>以前のチャット</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>推論量</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>仕訳を転記</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc で停止 · ここまでの返信は残ります</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>すべての変更はあなたの承認を待ちます</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>すべての変更はチャットで承認か却下を待ちます。</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>%@ から %@ までの損益計算書を PDF で書き出してください。</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>%@ 向け</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>推論量を上げると長く考え、上限を多く使います。</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>明細を取り込みました</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>明細を取り込み中</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>請求書を発行</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>発行 %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>最新へ移動</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>最新へ移動 · 書き込み中</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>このコンピュータに %ld 日間保存 · 設定で変更</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>消去するまでこのコンピュータに保存</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>添付ファイルを見てください。</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>勘定科目を確認しました</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>連絡先を確認しました</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>請求書と支払請求書を確認しました</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>勘定科目を確認中</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>連絡先を確認中</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>請求書と支払請求書を確認中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>PDF を作成しました</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>売上の請求書を作成しました</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>請求書を作成</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>売上 %@ を置き換える請求書を作成し、収益が一度だけ計上されるようにしてください。</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>PDF を作成中</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>売上の請求書を作成中</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>勘定科目や連絡先を指定</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>モデル名（例: gpt-5-codex）</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>許可が必要</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>新しいチャット</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>現在、期限切れの支払請求書はありません。</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>一致するチャットはありません。</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>利用できなくなりました</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>承認待ちではなくなりました</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>一致する勘定科目や連絡先はありません</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>同じ理由で利用できません。</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>利用できません: 設定 → AI エージェント で %@ は読み取りのみです。</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>現在、期限切れのものはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>何も送信されず、帳簿も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>どのモードでもオフ: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>オフ: なし</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>AI エージェント設定を開く</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>AI エージェント設定を開く…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>支払請求書で開く</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>請求書で開く</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>レポートを開く</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>期限切れの支払請求書</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>期限切れの請求書</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>上限を上げる</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>レポートを実行しました</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>元帳を読みました</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>主要指標を読みました</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>損益を読みました</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>貸借対照表を読みました</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>予測を読みました</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>ガイドを読みました</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>概要を読みました</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>元帳を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>主要指標を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>損益を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>貸借対照表を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>予測を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>ガイドを読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>概要を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>読んで答えるだけです。帳簿は何も変更されません。</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>読み取りのみ · 帳簿は変更されません</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>支払を記録しました</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>売買を記録しました</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>取引を記録しました</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>支払を記録中</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>売買を記録中</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>取引を記録中</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>先に変わった部分を取り除くか、却下してください。</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>請求書 %@ に置き換え済み（収益は一度だけ計上）</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>%@ を置き換え（現在は無効）、収益は一度だけ計上</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>%@ にリセット</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>結果はモデルによって異なります。大きなモデルほど帳簿を慎重に扱います。</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>レポートを実行中</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>%@ をあなた自身のサインインでこのコンピュータ上で実行し、MCP でこの帳簿に接続します。</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>%@ をこのコンピュータ上で実行します。外部には何も送られません。</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>売上を記録</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>連絡先を保存しました</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>連絡先を保存中</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>チャットを検索</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>仕訳を検索しました</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>仕訳を検索中</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>アクティビティを表示</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>表示中: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>設定 → AI エージェント で指定 · 読み取りのみ</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>停止 (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>あなたが停止しました。</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>帳簿が変わりました: %@ に支払があります。</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>現在、設定で許可されている唯一のモードです。</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>返信は次のステップの前に止まりました。</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>思考</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>考え中…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>このチャット · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>このキーは今月 %@ を使用しました（上限 %@）。</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>じっくり考えました</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>%@ に取り消し · アクティビティに残っています</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>その後取り消し済み · アクティビティに残っています</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>取り消し済み · 帳簿から削除</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>%ld 個のツールを使用</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>1 個のツールを使用</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>%@ をあなたの %@ キーで使います。この帳簿から読み取った内容は %@ に送信されます。</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>仕訳を無効にしました</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>請求書を無効にしました</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>仕訳を無効化中</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>請求書を無効化中</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>あなたの承認待ち · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>あなたの承認待ち · 支払請求書を登録</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>あなたの承認待ち · 請求書を発行</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>あなたの承認待ち · 仕訳を転記</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>設定 → AI エージェント で %@ は自動モードでも先に確認するため、承認待ちです。</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>設定 → AI エージェント で %@ はどのチャットモードでも先に確認するため、承認待ちです。</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>このチャットが「許可が必要」に設定されているため、承認待ちです。</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>%@ について、%@ に送れる短い支払依頼を書いてください。</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>依頼を書く</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>この損益計算書は書き出すこともできます。</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>この売上の請求書を作成することもできます。</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>%@ に支払依頼を送ることもできます。</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>アプリ独自</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>丁寧な作業</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>最も深い</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>最速</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>無料</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>Codex の設定から</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>請求書を作成</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>発行</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>発行済み</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>%@ が作成</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>請求書を作成</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>入金</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>出金</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>支払を記録</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>仕訳を転記</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>転記済み</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>プライベート</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>素早い回答</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>レート %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>支払を記録</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>売買を記録</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>連絡先を保存</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>レートを設定</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>売買を記録</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>振替</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>無効化</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>あなたのキー</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>あなたのプラン</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>設定 → AI エージェント · 上限</translation>
+    </message>
+    <message>
         <source>%@ balance</source>
         <translation>%@ 残高</translation>
     </message>
@@ -9878,10 +11626,6 @@
     <message>
         <source>Always use %@ for descriptions containing</source>
         <translation>次を含む内容には常に %@ を使う</translation>
-    </message>
-    <message>
-        <source>Amounts</source>
-        <translation>金額</translation>
     </message>
     <message>
         <source>An import is one change. Undo it from the result or from Activity.</source>
@@ -10065,10 +11809,6 @@
     </message>
     <message>
         <source>Import a statement</source>
-        <translation>明細書を取り込む</translation>
-    </message>
-    <message>
-        <source>Import statement</source>
         <translation>明細書を取り込む</translation>
     </message>
     <message>

@@ -3028,6 +3028,14 @@
         <translation>Lucro de todos os anos fiscais antes de %@, calculado a partir de receitas e despesas · incluído na abertura</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>Alterar…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>O exercício fiscal dos livros está definido para começar no mês %ld, que não existe, por isso as datas para escolher contam o ano a partir de %@.</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>Marca</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>Do cliente · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Perguntar ao agente</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Exportar uma cópia…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Ajuda para esta tela</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importar e mesclar…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Importar extrato bancário…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Ajuda do Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Nova transação…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Novo espaço de trabalho…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Abrir livros de exemplo novos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Refazer %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Busca e comandos…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Trocar de espaço de trabalho…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Desfazer %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ criou “%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ por 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propõe uma configuração para %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Taxa de %@ em %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problema para corrigir</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Contas e definições</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Contas, lançamentos, relatórios, atividade, contatos</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Adicionar e alterar marcas; excluir só marcas sem faturas</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Adicionar e editar clientes e fornecedores</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Há agentes esperando por você</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Um agente</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Aplicar configuração</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprovar</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Aprovar tudo (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Equilibrado · Aplicar lançará um lançamento de abertura com data de %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldos em %@ · os livros começam em %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Alterada</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plano de contas, saldos de abertura, códigos de imposto, dados da empresa</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Criá-los, editá-los, emiti-los, creditá-los e anulá-los; pagamentos e reembolsos</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Recusar %ld alterações?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Recusar tudo</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Descartar a configuração de %@?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Posições, operações, cotações e reavaliação de fim de mês</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Alíquota do imposto de renda</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Idioma das faturas</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Mantida</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Razão social</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>A nova conta %@ precisa de um nome e de um tipo (ativo, passivo, patrimônio, receita ou despesa).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Novo valor</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Não há taxa de %@ para %@. Adicione uma às taxas ou dê uma taxa à linha.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Nenhuma conta com o código %@, e a proposta não adiciona nenhuma.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Nada dela é aplicado. %@ fica sabendo que foi descartada. Seus arquivos ficam; você pode entregá-los de novo.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Nada delas é feito. Os agentes ficam sabendo que foram recusadas.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Nada está esperando.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldos de abertura com data de</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Os saldos de abertura precisam de uma data: o dia anterior ao início dos livros.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Os saldos de abertura em %@ estão num período encerrado (encerrado até %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ têm data nesse dia ou antes.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ tem data nesse dia ou antes.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>As outras contas que já estão nos livros ficam como estão: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planejamento</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Prévia · nada é registrado até você aplicar. Aplicar faz uma única alteração, marcada como de %@, que você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Ler livros e relatórios</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Registrar e importar transações, categorias, taxas, regras</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Registrar, editar, lançar e anular lançamentos</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Itens recorrentes, orçamentos, metas e cenários</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renomeada</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Definição</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Impostos e definições</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>O código de imposto %@ precisa de uma conta de passivo para o imposto (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Faltaram %@ no lado do crédito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Faltaram %@ no lado do débito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>O ano fiscal não pode começar no mês %ld; use 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Não foi possível verificar a proposta: peça a %@ que a envie de novo.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Não é possível aplicar como está: %@ Peça a %@ que a corrija, ou descarte-a.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Conferir linhas do extrato com os livros; concluir exige Permitir</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transações e categorias</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Antes: %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Você pediu para aprovar esses tipos de alteração por conta própria. Cada uma foi conferida com os livros; aprovar a faz exatamente como mostrado.</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>começa do zero em cada ano fiscal</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>Agente</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>Perguntar ao agente</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>Exportar uma cópia…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>Ajuda para esta tela</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>Ocultar barra lateral</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>Importar e mesclar…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>Importar extrato bancário…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Ajuda do Kelvo</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>Nova transação…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>Novo espaço de trabalho…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>Abrir livros de exemplo novos</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>Refazer %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>Busca e comandos…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Ajustes…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>Mostrar barra lateral</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>Trocar de espaço de trabalho…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>Desfazer %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Visualizar</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Alterar…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>O exercício fiscal dos livros está definido para começar no mês %ld, que não existe, por isso as datas para escolher contam o ano a partir de %@.</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ a devolver</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>Eliminar orçamento…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Concluído</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>Lançar rascunho</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>Taxa</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>Taxa %@ %@ por %@, a partir dos dois valores</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>Anulado.%@ Não conta em saldos nem relatórios. Restaure-o para trazê-lo de volta.</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>Era %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>Por quê (opcional)</translation>
     </message>
@@ -5726,566 +6014,6 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@” não está na pasta de anexos ao lado destes livros.</translation>
-    </message>
-    <message>
-        <source>%@ by %@</source>
-        <translation>%@ até %@</translation>
-    </message>
-    <message>
-        <source>%@ · overdue</source>
-        <translation>%@ · em atraso</translation>
-    </message>
-    <message>
-        <source>%ld items</source>
-        <translation>%ld itens</translation>
-    </message>
-    <message>
-        <source>%ld items · all booked</source>
-        <translation>%ld itens · todos lançados</translation>
-    </message>
-    <message>
-        <source>%ld overdue · %@</source>
-        <translation>%ld em atraso · %@</translation>
-    </message>
-    <message>
-        <source>%ld recurring items due</source>
-        <translation>%ld itens recorrentes pendentes</translation>
-    </message>
-    <message>
-        <source>+%lld more</source>
-        <translation>+%lld mais</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 item recorrente pendente</translation>
-    </message>
-    <message>
-        <source>Back to today</source>
-        <translation>Voltar para hoje</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>Caixa</translation>
-    </message>
-    <message>
-        <source>Cash after</source>
-        <translation>Caixa depois</translation>
-    </message>
-    <message>
-        <source>Cash at end of day</source>
-        <translation>Caixa no fim do dia</translation>
-    </message>
-    <message>
-        <source>Cash at end, %@</source>
-        <translation>Caixa no fim, %@</translation>
-    </message>
-    <message>
-        <source>Cash today</source>
-        <translation>Caixa hoje</translation>
-    </message>
-    <message>
-        <source>Cash today · %@</source>
-        <translation>Caixa hoje · %@</translation>
-    </message>
-    <message>
-        <source>Click to see the list</source>
-        <translation>Clique para ver a lista</translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation>A seguir</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts</source>
-        <translation>Criar %ld rascunhos</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>Criar %ld rascunhos para os itens recorrentes pendentes até hoje?</translation>
-    </message>
-    <message>
-        <source>Create drafts…</source>
-        <translation>Criar rascunhos…</translation>
-    </message>
-    <message>
-        <source>Draft entry · doesn’t move cash</source>
-        <translation>Lançamento em rascunho · não movimenta caixa</translation>
-    </message>
-    <message>
-        <source>Draft · not cash</source>
-        <translation>Rascunho · sem caixa</translation>
-    </message>
-    <message>
-        <source>Draft, not cash · %@</source>
-        <translation>Rascunho, sem caixa · %@</translation>
-    </message>
-    <message>
-        <source>Due · invoice or bill</source>
-        <translation>Vence · fatura ou conta</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>Previsto</translation>
-    </message>
-    <message>
-        <source>Expected in</source>
-        <translation>Entradas previstas</translation>
-    </message>
-    <message>
-        <source>Expected out</source>
-        <translation>Saídas previstas</translation>
-    </message>
-    <message>
-        <source>Go to %@</source>
-        <translation>Ir para %@</translation>
-    </message>
-    <message>
-        <source>Investments · expected, from last year</source>
-        <translation>Investimentos · previsto, com base no ano passado</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Item</translation>
-    </message>
-    <message>
-        <source>Lowest point</source>
-        <translation>Ponto mais baixo</translation>
-    </message>
-    <message>
-        <source>New on %@</source>
-        <translation>Nova em %@</translation>
-    </message>
-    <message>
-        <source>New transaction on %@</source>
-        <translation>Nova transação em %@</translation>
-    </message>
-    <message>
-        <source>Next 14 days</source>
-        <translation>Próximos 14 dias</translation>
-    </message>
-    <message>
-        <source>Nothing booked or scheduled this month.</source>
-        <translation>Nada lançado ou programado neste mês.</translation>
-    </message>
-    <message>
-        <source>Nothing due in the next two weeks.</source>
-        <translation>Nada vence nas próximas duas semanas.</translation>
-    </message>
-    <message>
-        <source>Nothing in %@</source>
-        <translation>Nada em %@</translation>
-    </message>
-    <message>
-        <source>Nothing is booked or scheduled this month.</source>
-        <translation>Nada lançado ou programado neste mês.</translation>
-    </message>
-    <message>
-        <source>Nothing on this day</source>
-        <translation>Nada neste dia</translation>
-    </message>
-    <message>
-        <source>Open in Taxes</source>
-        <translation>Abrir em Impostos</translation>
-    </message>
-    <message>
-        <source>Overdue invoices and non-cash drafts aren’t counted</source>
-        <translation>Faturas em atraso e rascunhos sem caixa não são contados</translation>
-    </message>
-    <message>
-        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
-        <translation>Itens em atraso e rascunhos não alteram “Caixa depois” até serem pagos ou lançados.</translation>
-    </message>
-    <message>
-        <source>Planned · recurring</source>
-        <translation>Planeado · recorrente</translation>
-    </message>
-    <message>
-        <source>Projected %@</source>
-        <translation>Previsto %@</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Registar</translation>
-    </message>
-    <message>
-        <source>Record payment…</source>
-        <translation>Registar pagamento…</translation>
-    </message>
-    <message>
-        <source>Record…</source>
-        <translation>Registar…</translation>
-    </message>
-    <message>
-        <source>Review drafts</source>
-        <translation>Rever rascunhos</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>Mostrar tudo</translation>
-    </message>
-    <message>
-        <source>Showing drafts that move no cash</source>
-        <translation>A mostrar rascunhos que não movimentam caixa</translation>
-    </message>
-    <message>
-        <source>Showing overdue items</source>
-        <translation>A mostrar itens em atraso</translation>
-    </message>
-    <message>
-        <source>Tax deadline</source>
-        <translation>Prazo fiscal</translation>
-    </message>
-    <message>
-        <source>Tax deadline · %@</source>
-        <translation>Prazo fiscal · %@</translation>
-    </message>
-    <message>
-        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
-        <translation>Estes livros começam em %@, por isso nada está lançado ou programado neste mês.</translation>
-    </message>
-    <message>
-        <source>Today is %@</source>
-        <translation>Hoje é %@</translation>
-    </message>
-    <message>
-        <source>Up to date</source>
-        <translation>Em dia</translation>
-    </message>
-    <message>
-        <source>Week of %@ – %@</source>
-        <translation>Semana de %@ a %@</translation>
-    </message>
-    <message>
-        <source>Week · cash</source>
-        <translation>Semana · caixa</translation>
-    </message>
-    <message>
-        <source>and %ld more</source>
-        <translation>e mais %ld</translation>
-    </message>
-    <message>
-        <source>bill</source>
-        <translation>conta</translation>
-    </message>
-    <message>
-        <source>booked net</source>
-        <translation>líquido lançado</translation>
-    </message>
-    <message>
-        <source>coupon</source>
-        <translation>cupão</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>dividendo</translation>
-    </message>
-    <message>
-        <source>half-year interest</source>
-        <translation>juros semestrais</translation>
-    </message>
-    <message>
-        <source>interest</source>
-        <translation>juros</translation>
-    </message>
-    <message>
-        <source>matures</source>
-        <translation>vence</translation>
-    </message>
-    <message>
-        <source>paid back</source>
-        <translation>reembolsado</translation>
-    </message>
-    <message>
-        <source>%@ created “%@”</source>
-        <translation>%@ criou “%@”</translation>
-    </message>
-    <message>
-        <source>%@ per 1 %@</source>
-        <translation>%@ por 1 %@</translation>
-    </message>
-    <message>
-        <source>%@ proposes a setup for %@</source>
-        <translation>%@ propõe uma configuração para %@</translation>
-    </message>
-    <message>
-        <source>%@ rate on %@</source>
-        <translation>Taxa de %@ em %@</translation>
-    </message>
-    <message>
-        <source>1 problem to fix</source>
-        <translation>1 problema para corrigir</translation>
-    </message>
-    <message>
-        <source>Accounts</source>
-        <translation>Contas</translation>
-    </message>
-    <message>
-        <source>Accounts &amp; settings</source>
-        <translation>Contas e definições</translation>
-    </message>
-    <message>
-        <source>Accounts, entries, reports, activity, contacts</source>
-        <translation>Contas, lançamentos, relatórios, atividade, contatos</translation>
-    </message>
-    <message>
-        <source>Add and change brands; delete only brands without invoices</source>
-        <translation>Adicionar e alterar marcas; excluir só marcas sem faturas</translation>
-    </message>
-    <message>
-        <source>Add and edit customers and vendors</source>
-        <translation>Adicionar e editar clientes e fornecedores</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Endereço</translation>
-    </message>
-    <message>
-        <source>Agents are waiting for you</source>
-        <translation>Há agentes esperando por você</translation>
-    </message>
-    <message>
-        <source>An agent</source>
-        <translation>Um agente</translation>
-    </message>
-    <message>
-        <source>Apply setup</source>
-        <translation>Aplicar configuração</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>Aprovar</translation>
-    </message>
-    <message>
-        <source>Approve all (%ld)</source>
-        <translation>Aprovar tudo (%ld)</translation>
-    </message>
-    <message>
-        <source>Balanced · Apply will post one opening entry dated %@</source>
-        <translation>Equilibrado · Aplicar lançará um lançamento de abertura com data de %@</translation>
-    </message>
-    <message>
-        <source>Balances on %@ · the books start %@</source>
-        <translation>Saldos em %@ · os livros começam em %@</translation>
-    </message>
-    <message>
-        <source>Brands</source>
-        <translation>Marcas</translation>
-    </message>
-    <message>
-        <source>Changed</source>
-        <translation>Alterada</translation>
-    </message>
-    <message>
-        <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>Plano de contas, saldos de abertura, códigos de imposto, dados da empresa</translation>
-    </message>
-    <message>
-        <source>Create, edit, issue, credit and void them; payments and refunds</source>
-        <translation>Criá-los, editá-los, emiti-los, creditá-los e anulá-los; pagamentos e reembolsos</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Recusar</translation>
-    </message>
-    <message>
-        <source>Decline %ld changes?</source>
-        <translation>Recusar %ld alterações?</translation>
-    </message>
-    <message>
-        <source>Decline all</source>
-        <translation>Recusar tudo</translation>
-    </message>
-    <message>
-        <source>Difference</source>
-        <translation>Diferença</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
-    </message>
-    <message>
-        <source>Discard the setup from %@?</source>
-        <translation>Descartar a configuração de %@?</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Holdings, trades, prices and month-end revaluation</source>
-        <translation>Posições, operações, cotações e reavaliação de fim de mês</translation>
-    </message>
-    <message>
-        <source>Income tax rate</source>
-        <translation>Alíquota do imposto de renda</translation>
-    </message>
-    <message>
-        <source>Invoice language</source>
-        <translation>Idioma das faturas</translation>
-    </message>
-    <message>
-        <source>Kept</source>
-        <translation>Mantida</translation>
-    </message>
-    <message>
-        <source>Legal name</source>
-        <translation>Razão social</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nova</translation>
-    </message>
-    <message>
-        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>A nova conta %@ precisa de um nome e de um tipo (ativo, passivo, patrimônio, receita ou despesa).</translation>
-    </message>
-    <message>
-        <source>New value</source>
-        <translation>Novo valor</translation>
-    </message>
-    <message>
-        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
-        <translation>Não há taxa de %@ para %@. Adicione uma às taxas ou dê uma taxa à linha.</translation>
-    </message>
-    <message>
-        <source>No account with code %@, and the proposal doesn’t add one.</source>
-        <translation>Nenhuma conta com o código %@, e a proposta não adiciona nenhuma.</translation>
-    </message>
-    <message>
-        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
-        <translation>Nada dela é aplicado. %@ fica sabendo que foi descartada. Seus arquivos ficam; você pode entregá-los de novo.</translation>
-    </message>
-    <message>
-        <source>Nothing in them is made. The agents are told they were declined.</source>
-        <translation>Nada delas é feito. Os agentes ficam sabendo que foram recusadas.</translation>
-    </message>
-    <message>
-        <source>Nothing is waiting.</source>
-        <translation>Nada está esperando.</translation>
-    </message>
-    <message>
-        <source>Opening balances are dated</source>
-        <translation>Saldos de abertura com data de</translation>
-    </message>
-    <message>
-        <source>Opening balances need a date: the day before the books start.</source>
-        <translation>Os saldos de abertura precisam de uma data: o dia anterior ao início dos livros.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>Os saldos de abertura em %@ estão num período encerrado (encerrado até %@).</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
-        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ têm data nesse dia ou antes.</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
-        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ tem data nesse dia ou antes.</translation>
-    </message>
-    <message>
-        <source>Other accounts already in the books stay as they are: %ld.</source>
-        <translation>As outras contas que já estão nos livros ficam como estão: %ld.</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefone</translation>
-    </message>
-    <message>
-        <source>Planning</source>
-        <translation>Planejamento</translation>
-    </message>
-    <message>
-        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
-        <translation>Prévia · nada é registrado até você aplicar. Aplicar faz uma única alteração, marcada como de %@, que você pode desfazer em Atividade.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>Read books &amp; reports</source>
-        <translation>Ler livros e relatórios</translation>
-    </message>
-    <message>
-        <source>Record and import transactions, categories, rates, rules</source>
-        <translation>Registrar e importar transações, categorias, taxas, regras</translation>
-    </message>
-    <message>
-        <source>Record, edit, post and void entries</source>
-        <translation>Registrar, editar, lançar e anular lançamentos</translation>
-    </message>
-    <message>
-        <source>Recurring items, budgets, goals and scenarios</source>
-        <translation>Itens recorrentes, orçamentos, metas e cenários</translation>
-    </message>
-    <message>
-        <source>Registration number</source>
-        <translation>Número de registro</translation>
-    </message>
-    <message>
-        <source>Renamed</source>
-        <translation>Renomeada</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Definição</translation>
-    </message>
-    <message>
-        <source>Tax &amp; settings</source>
-        <translation>Impostos e definições</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>CNPJ/CPF</translation>
-    </message>
-    <message>
-        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
-        <translation>O código de imposto %@ precisa de uma conta de passivo para o imposto (payable_account_code).</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>Faltaram %@ no lado do crédito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>Faltaram %@ no lado do débito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
-    </message>
-    <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>O ano fiscal não pode começar no mês %ld; use 1–12.</translation>
-    </message>
-    <message>
-        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
-        <translation>Não foi possível verificar a proposta: peça a %@ que a envie de novo.</translation>
-    </message>
-    <message>
-        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
-        <translation>Não é possível aplicar como está: %@ Peça a %@ que a corrija, ou descarte-a.</translation>
-    </message>
-    <message>
-        <source>Tick statement lines against the books; finishing needs Allow</source>
-        <translation>Conferir linhas do extrato com os livros; concluir exige Permitir</translation>
-    </message>
-    <message>
-        <source>Total · %@</source>
-        <translation>Total · %@</translation>
-    </message>
-    <message>
-        <source>Transactions &amp; categories</source>
-        <translation>Transações e categorias</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Site</translation>
-    </message>
-    <message>
-        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
-        <translation>Você pediu para aprovar esses tipos de alteração por conta própria. Cada uma foi conferida com os livros; aprovar a faz exatamente como mostrado.</translation>
     </message>
     <message>
         <source>%@ %@</source>
@@ -7336,6 +7064,10 @@
         <translation>%ld faturas, emitidas (contabilizadas)</translation>
     </message>
     <message>
+        <source>%ld items</source>
+        <translation>%ld itens</translation>
+    </message>
+    <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld itens são contabilizados agora, pois estão configurados para registrar.</translation>
     </message>
@@ -8340,284 +8072,856 @@
         <translation>… última %@ · %ld execuções</translation>
     </message>
     <message>
-        <source>%@ mo if all income stopped</source>
-        <translation>%@ meses se toda a receita parar</translation>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · vence %2$@</translation>
     </message>
     <message>
-        <source>%@ months if you sold investments</source>
-        <translation>%@ meses se vender os investimentos</translation>
+        <source>%@ in the period</source>
+        <translation>%@ no período</translation>
     </message>
     <message>
-        <source>%@ profit</source>
-        <translation>Lucro de %@</translation>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ é anterior ao início dos seus livros (%@), então ainda não há nada para listar.</translation>
     </message>
     <message>
-        <source>%@ unrealized</source>
-        <translation>%@ não realizado</translation>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ não está neste relatório. Verifique antes de exportar.</translation>
     </message>
     <message>
-        <source>%@ vs %@</source>
-        <translation>%@ vs %@</translation>
+        <source>%@ margin</source>
+        <translation>margem de %@</translation>
     </message>
     <message>
-        <source>%@ vs the 12 months before</source>
-        <translation>%@ vs os 12 meses anteriores</translation>
+        <source>%@ to date</source>
+        <translation>%@ até hoje</translation>
     </message>
     <message>
-        <source>%@ · %@ vs %@</source>
-        <translation>%@ · %@ vs %@</translation>
+        <source>%@, in millions</source>
+        <translation>%@, em milhões</translation>
     </message>
     <message>
-        <source>%@ × %@</source>
-        <translation>%@ × %@</translation>
+        <source>%@, in thousands</source>
+        <translation>%@, em milhares</translation>
     </message>
     <message>
-        <source>%@%% margin</source>
-        <translation>%@%% de margem</translation>
+        <source>%@: none</source>
+        <translation>%@: nenhum</translation>
     </message>
     <message>
-        <source>%ld holdings</source>
-        <translation>%ld posições</translation>
+        <source>%ld months</source>
+        <translation>%ld meses</translation>
     </message>
     <message>
-        <source>%ld of %ld done</source>
-        <translation>%ld de %ld concluídos</translation>
+        <source>%ld quarters</source>
+        <translation>%ld trimestres</translation>
     </message>
     <message>
-        <source>1 holding</source>
-        <translation>1 posição</translation>
+        <source>1 month</source>
+        <translation>1 mês</translation>
     </message>
     <message>
-        <source>ARR</source>
-        <translation>ARR</translation>
+        <source>1 quarter</source>
+        <translation>1 trimestre</translation>
     </message>
     <message>
-        <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>O % fica em branco quando a base é zero ou o resultado muda de sinal.</translation>
     </message>
     <message>
-        <source>All-time %@</source>
-        <translation>Total %@</translation>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>Contas sem movimento no período ficam ocultas.</translation>
     </message>
     <message>
-        <source>All-time revenue</source>
-        <translation>Receita total</translation>
+        <source>Accrual basis</source>
+        <translation>Regime de competência</translation>
     </message>
     <message>
-        <source>Behind</source>
-        <translation>Atrasado</translation>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>O envelhecimento mostra o que os clientes lhe devem e o que você deve a fornecedores, assim que faturas ou contas forem emitidas.</translation>
     </message>
     <message>
-        <source>Breached</source>
-        <translation>Violado</translation>
+        <source>Analyse with %@</source>
+        <translation>Analisar com %@</translation>
     </message>
     <message>
-        <source>Cards</source>
-        <translation>Cartões</translation>
+        <source>Average cost</source>
+        <translation>Custo médio</translation>
     </message>
     <message>
-        <source>Cash in vs out</source>
-        <translation>Entradas vs saídas de caixa</translation>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>Contas do balanço pelo saldo; receitas e despesas deste exercício.</translation>
     </message>
     <message>
-        <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>Caixa ÷ custos mensais médios, se toda a receita parar</translation>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>Equilibrado · ativos = passivos + patrimônio</translation>
     </message>
     <message>
-        <source>Click to see transactions</source>
-        <translation>Clique para ver as transações</translation>
+        <source>Balanced · debits = credits</source>
+        <translation>Equilibrado · débitos = créditos</translation>
     </message>
     <message>
-        <source>Continue setup</source>
-        <translation>Continuar configuração</translation>
+        <source>Best month</source>
+        <translation>Melhor mês</translation>
     </message>
     <message>
-        <source>Everything earned since day one</source>
-        <translation>Tudo o que foi ganho desde o primeiro dia</translation>
+        <source>Best quarter</source>
+        <translation>Melhor trimestre</translation>
     </message>
     <message>
-        <source>Finish setting up your books</source>
-        <translation>Conclua a configuração dos seus livros</translation>
+        <source>By age</source>
+        <translation>Por idade</translation>
     </message>
     <message>
-        <source>Fixed amount</source>
-        <translation>Valor fixo</translation>
+        <source>By invoice date</source>
+        <translation>Por data da fatura</translation>
     </message>
     <message>
-        <source>From %ld recurring items</source>
-        <translation>De %ld itens recorrentes</translation>
+        <source>Cash basis</source>
+        <translation>Regime de caixa</translation>
     </message>
     <message>
-        <source>Growth needs 2 years of books</source>
-        <translation>O crescimento precisa de 2 anos de livros</translation>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>O regime de caixa é calculado para este relatório a partir dos mesmos lançamentos: faturas e contas contam quando pagas, na proporção do valor pago. Nada muda nos livros.</translation>
     </message>
     <message>
-        <source>Growth vs last year</source>
-        <translation>Crescimento vs ano passado</translation>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>Regime de caixa · receitas quando recebidas, despesas quando pagas</translation>
     </message>
     <message>
-        <source>Healthy</source>
-        <translation>Saudável</translation>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>O fluxo de caixa é preenchido assim que o dinheiro se move numa conta bancária ou de caixa.</translation>
     </message>
     <message>
-        <source>Holdings at market value</source>
-        <translation>Posições a valor de mercado</translation>
+        <source>Cash on %@</source>
+        <translation>Caixa em %@</translation>
     </message>
     <message>
-        <source>Income over the past 12 months</source>
-        <translation>Receita dos últimos 12 meses</translation>
+        <source>Choose another model</source>
+        <translation>Escolher outro modelo</translation>
     </message>
     <message>
-        <source>Last 12 months: %@</source>
-        <translation>Últimos 12 meses: %@</translation>
+        <source>Closing [report]</source>
+        <translation>Saldo final</translation>
     </message>
     <message>
-        <source>MRR</source>
-        <translation>MRR</translation>
+        <source>Current</source>
+        <translation>Em dia</translation>
     </message>
     <message>
-        <source>Met</source>
-        <translation>Atingido</translation>
+        <source>Customer · invoice</source>
+        <translation>Cliente · fatura</translation>
     </message>
     <message>
-        <source>Monthly income from recurring items</source>
-        <translation>Receita mensal de itens recorrentes</translation>
+        <source>Differs from %@ by %@</source>
+        <translation>Difere de %@ em %@</translation>
     </message>
     <message>
-        <source>Needs a month of costs</source>
-        <translation>Precisa de um mês de custos</translation>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>Redigido por %@ com os números deste relatório · %@</translation>
     </message>
     <message>
-        <source>Needs a year of books</source>
-        <translation>Precisa de um ano de livros</translation>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>Cada fatura sob seu cliente ou fornecedor.</translation>
     </message>
     <message>
-        <source>Needs attention</source>
-        <translation>Precisa de atenção</translation>
+        <source>End of last year [report]</source>
+        <translation>Fim do ano passado</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>Fim do mês anterior</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>Despesas pagas</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>Exercício %@</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>Os números até %@ são definitivos (livros fechados até esse dia); os posteriores ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>Definitivo</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>Completos</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Ir para %@</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>Em milhões</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>No período</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>Em milhares</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>Receitas recebidas</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>Receitas, líquidas</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>Método indireto</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>Os investimentos diferem das suas posições em %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>Confere com %@</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>Confere com %@ · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>Confere com os bancos</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>Média mensal</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>Os meses anteriores ao início dos seus livros (%@) ficam de fora.</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Net income</source>
-        <translation>Resultado líquido</translation>
+        <translation>Lucro líquido</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>Ainda não há metas. Crie uma em Metas, como US$ 50 mil de MRR até junho.</translation>
+        <source>Net income · cash</source>
+        <translation>Lucro líquido · caixa</translation>
     </message>
     <message>
-        <source>Not burning · %@ / mo</source>
-        <translation>Sem consumo · %@ / mês</translation>
+        <source>Next steps</source>
+        <translation>Próximos passos</translation>
     </message>
     <message>
-        <source>On pace</source>
-        <translation>No ritmo</translation>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>Nada vendido ou ganho com investimentos ainda.</translation>
     </message>
     <message>
-        <source>Open all</source>
-        <translation>Abrir tudo</translation>
+        <source>Off by %@ against the banks</source>
+        <translation>Diferença de %@ em relação aos bancos</translation>
     </message>
     <message>
-        <source>Operating cost</source>
-        <translation>Custos operacionais</translation>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>Diferença de %@ · ativos diferem de passivos + patrimônio</translation>
     </message>
     <message>
-        <source>Plus cash, less debts</source>
-        <translation>Mais caixa, menos dívidas</translation>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>Diferença de %@ · débitos e créditos diferem</translation>
     </message>
     <message>
-        <source>Plus investments</source>
-        <translation>Mais investimentos</translation>
+        <source>Oldest first</source>
+        <translation>Mais antigas primeiro</translation>
     </message>
     <message>
-        <source>Profit (12 mo)</source>
-        <translation>Lucro (12 meses)</translation>
+        <source>One row per customer or vendor.</source>
+        <translation>Uma linha por cliente ou fornecedor.</translation>
     </message>
     <message>
-        <source>Profit · last 12 months</source>
-        <translation>Lucro · últimos 12 meses</translation>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>Apenas os números e o período deste relatório, enviados a %@ com sua chave. Sem ferramentas, sem outros dados dos seus livros.</translation>
     </message>
     <message>
-        <source>Reporting in %@</source>
-        <translation>Relatórios em %@</translation>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>Apenas os números e o período deste relatório, pelo app %@ deste computador e sua própria conta. Sem ferramentas, sem outros dados dos seus livros. O Kelvo nunca envia nada por conta própria.</translation>
     </message>
     <message>
-        <source>Revenue</source>
-        <translation>Receita</translation>
+        <source>Opening [report]</source>
+        <translation>Saldo inicial</translation>
     </message>
     <message>
-        <source>Revenue %@</source>
-        <translation>Receita %@</translation>
+        <source>Over %@</source>
+        <translation>Mais de %@</translation>
     </message>
     <message>
-        <source>Revenue (12 mo)</source>
-        <translation>Receita (12 meses)</translation>
+        <source>Over %@ days</source>
+        <translation>Mais de %@ dias</translation>
     </message>
     <message>
-        <source>Revenue less costs, past 12 months</source>
-        <translation>Receita menos custos, últimos 12 meses</translation>
+        <source>Over %@ months</source>
+        <translation>Mais de %@ meses</translation>
     </message>
     <message>
-        <source>Revenue this month against the same month last year</source>
-        <translation>Receita deste mês vs o mesmo mês do ano passado</translation>
+        <source>Over 1 month</source>
+        <translation>Mais de 1 mês</translation>
     </message>
     <message>
-        <source>Revenue · last 12 months</source>
-        <translation>Receita · últimos 12 meses</translation>
+        <source>Owed to you</source>
+        <translation>Devido a você</translation>
     </message>
     <message>
-        <source>Runway</source>
-        <translation>Fôlego de caixa</translation>
+        <source>Partly final</source>
+        <translation>Parcialmente definitivo</translation>
     </message>
     <message>
-        <source>Set your own formula</source>
-        <translation>Defina sua fórmula</translation>
+        <source>Payables aging</source>
+        <translation>Envelhecimento de contas a pagar</translation>
     </message>
     <message>
-        <source>Show in this tile</source>
-        <translation>Mostrar neste bloco</translation>
+        <source>Previous period</source>
+        <translation>Período anterior</translation>
     </message>
     <message>
-        <source>Since %@</source>
-        <translation>Desde %@</translation>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>O demonstrativo de resultados é preenchido assim que você registrar uma receita ou despesa. Registre uma transação, crie uma fatura ou importe um extrato bancário.</translation>
     </message>
     <message>
-        <source>Targets</source>
-        <translation>Metas</translation>
+        <source>Profit and loss</source>
+        <translation>Demonstração de resultados</translation>
     </message>
     <message>
-        <source>This month against a year ago</source>
-        <translation>Este mês vs um ano atrás</translation>
+        <source>Q%@ %@</source>
+        <translation>T%@ %@</translation>
     </message>
     <message>
-        <source>Total cash</source>
-        <translation>Caixa total</translation>
+        <source>Quarterly average</source>
+        <translation>Média trimestral</translation>
     </message>
     <message>
-        <source>Where a straight line to the deadline would be today: %@</source>
-        <translation>Onde uma linha reta até o prazo estaria hoje: %@</translation>
+        <source>Quarters [report]</source>
+        <translation>Trimestres</translation>
     </message>
     <message>
-        <source>Your formula · click to change</source>
-        <translation>Sua fórmula · clique para alterar</translation>
+        <source>Realized gains</source>
+        <translation>Ganhos realizados</translation>
     </message>
     <message>
-        <source>by %@</source>
-        <translation>até %@</translation>
+        <source>Realized gains and investment income</source>
+        <translation>Ganhos realizados e rendimentos de investimentos</translation>
     </message>
     <message>
-        <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>ex.: 3 × receita ou 5 × ARR</translation>
+        <source>Receivables aging</source>
+        <translation>Envelhecimento de contas a receber</translation>
     </message>
     <message>
-        <source>plus investments</source>
-        <translation>mais investimentos</translation>
+        <source>Same period last year</source>
+        <translation>Mesmo período do ano passado</translation>
     </message>
     <message>
-        <source>prices %@</source>
-        <translation>preços %@</translation>
+        <source>Show this account’s entries</source>
+        <translation>Mostrar os lançamentos desta conta</translation>
     </message>
     <message>
-        <source>vs %@</source>
-        <translation>vs %@</translation>
+        <source>Since fiscal year start</source>
+        <translation>Desde o início do exercício</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>Fornecedor · conta</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Imposto retido</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>O balanço é preenchido assim que você registrar um saldo inicial ou uma transação.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>Os livros estão fechados para todo este período</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>Os livros estão fechados até %@, então estes números são definitivos. Reabra em Ajustes › Exercício e fechamento.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>As colunas são %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>O balancete lista cada conta assim que algo for lançado.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>Contas não pagas</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>Ganhos não realizados (posições não vendidas) estão no balanço e no resultado, não aqui.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>Até 1 mês</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Usar %@ em vez disso</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>Mês mais fraco</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>Trimestre mais fraco</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>O que mudou</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>Anos</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>Os anos seguem seu exercício (a partir de %@)</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Você deve</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>Seus números já são curtos: em milhares seriam arredondados para nada.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>contas sem movimento estão ocultas (Ver)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>competência: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>idade pela data da fatura em %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>contas do balanço pelo saldo; receitas e despesas do exercício a partir de %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>contas bancárias e de caixa %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>pela data de vencimento</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>comparado com %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>editado por você</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>igual ao total de ativos</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>exercício a partir de %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>o atraso conta a partir do vencimento</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>nada vendido em %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>uma linha por cliente ou fornecedor (Ver › Mostrar faturas para o detalhe)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>pagamentos a maior e créditos são listados à parte</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>ganhos não realizados estão no balanço e no resultado</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ é anterior ao início dos seus livros (%@), então ainda não há com o que comparar.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>Competência</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>Idade por</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analisar</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Regime</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>Antes do início dos seus livros</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Caixa</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>Clique numa linha para abrir o lançamento</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>Colunas anteriores</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>Exercício e fechamento</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Importar extrato</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Data da fatura</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>Colunas posteriores</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>Nenhum lançamento neste período.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>Nada lançado ainda</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>Abrir no razão geral</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>Mostrar códigos de conta</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>Mostrar contas sem movimento</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>Mostrar faturas</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>crédito</translation>
+    </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ até %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · em atraso</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld itens · todos lançados</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld em atraso · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld itens recorrentes pendentes</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld mais</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 item recorrente pendente</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Voltar para hoje</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Caixa depois</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Caixa no fim do dia</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Caixa no fim, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Caixa hoje</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Caixa hoje · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Clique para ver a lista</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>A seguir</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Criar %ld rascunhos</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Criar %ld rascunhos para os itens recorrentes pendentes até hoje?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Criar rascunhos…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Lançamento em rascunho · não movimenta caixa</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Rascunho · sem caixa</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Rascunho, sem caixa · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Vence · fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entradas previstas</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Saídas previstas</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investimentos · previsto, com base no ano passado</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Ponto mais baixo</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nova em %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nova transação em %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Próximos 14 dias</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Nada lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Nada vence nas próximas duas semanas.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nada em %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Nada lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nada neste dia</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Abrir em Impostos</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Faturas em atraso e rascunhos sem caixa não são contados</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Itens em atraso e rascunhos não alteram “Caixa depois” até serem pagos ou lançados.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Planeado · recorrente</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Previsto %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registar</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Registar pagamento…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Registar…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Rever rascunhos</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>A mostrar rascunhos que não movimentam caixa</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>A mostrar itens em atraso</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Prazo fiscal</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Prazo fiscal · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Estes livros começam em %@, por isso nada está lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hoje é %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Em dia</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semana de %@ a %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semana · caixa</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>e mais %ld</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>conta</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>líquido lançado</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupão</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>juros semestrais</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>juros</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>reembolsado</translation>
     </message>
     <message>
         <source>%@ entered</source>
@@ -8694,10 +8998,6 @@
     <message>
         <source>Couldn’t reopen</source>
         <translation>Não foi possível reabrir</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Em dia</translation>
     </message>
     <message>
         <source>Customer and vendor</source>
@@ -8968,10 +9268,6 @@
         <translation>Retenção</translation>
     </message>
     <message>
-        <source>You owe</source>
-        <translation>Deve</translation>
-    </message>
-    <message>
         <source>You owe vendors</source>
         <translation>Deve a fornecedores</translation>
     </message>
@@ -9030,6 +9326,510 @@
     <message>
         <source>Still open</source>
         <translation>Em aberto</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Ativos iguais a passivos mais patrimônio</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Investimentos comprados</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Caixa no fim</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Caixa no início</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Custo da receita</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Créditos e pagamentos a maior</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Créditos de fornecedores</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Débitos iguais a créditos</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Lucros de exercícios anteriores</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Atividades de financiamento</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganho</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Lucro bruto</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Rendimentos · bruto, imposto retido e líquido</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Atividades de investimento</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Os investimentos conferem com suas posições</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Menos rendimentos reinvestidos · não caixa</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Menos ganhos realizados · contados em investimento</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Menos ganhos não realizados · não caixa</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Confere com a variação dos seus saldos bancários</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Caixa líquido das atividades de financiamento</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Caixa líquido das atividades de investimento</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Caixa líquido das atividades operacionais</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Variação líquida do caixa</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Lucro líquido no ano até a data</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Sem contato</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Sem rendimentos neste período</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Nada neste período</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Nada vendido neste período</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Atividades operacionais</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Despesas operacionais</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Lucro operacional</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Outras receitas e despesas</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Outras receitas · investimentos</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Receita da venda</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Ganhos realizados e rendimentos</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Vendas</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Vendido %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Investimentos vendidos</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total de ativos</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total do custo da receita</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total do patrimônio</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total dos investimentos</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total de receitas</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total de passivos</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total de passivos e patrimônio</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total de despesas operacionais</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total de outras receitas e despesas</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total devido a você</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total de ganhos realizados</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total que você deve</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>A pagar</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>A receber</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Caixa</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Períodos</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ meses se toda a receita parar</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ meses se vender os investimentos</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Lucro de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ não realizado</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ vs os 12 meses anteriores</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de margem</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld posições</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld de %ld concluídos</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 posição</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Receita total</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Atrasado</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Violado</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartões</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entradas vs saídas de caixa</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Caixa ÷ custos mensais médios, se toda a receita parar</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Clique para ver as transações</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Continuar configuração</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Tudo o que foi ganho desde o primeiro dia</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Conclua a configuração dos seus livros</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Valor fixo</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>De %ld itens recorrentes</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>O crescimento precisa de 2 anos de livros</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Crescimento vs ano passado</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Saudável</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Posições a valor de mercado</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Receita dos últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Últimos 12 meses: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Atingido</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Receita mensal de itens recorrentes</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Precisa de um mês de custos</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Precisa de um ano de livros</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Precisa de atenção</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Ainda não há metas. Crie uma em Metas, como US$ 50 mil de MRR até junho.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Sem consumo · %@ / mês</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>No ritmo</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Abrir tudo</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Custos operacionais</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Mais caixa, menos dívidas</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Mais investimentos</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Lucro (12 meses)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Lucro · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Relatórios em %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Receita</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Receita %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Receita (12 meses)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Receita menos custos, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Receita deste mês vs o mesmo mês do ano passado</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Receita · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Fôlego de caixa</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Defina sua fórmula</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Mostrar neste bloco</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Desde %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Metas</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Este mês vs um ano atrás</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Caixa total</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Onde uma linha reta até o prazo estaria hoje: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Sua fórmula · clique para alterar</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>até %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>ex.: 3 × receita ou 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>mais investimentos</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>preços %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>vs %@</translation>
     </message>
     <message>
         <source>%@ is clear for %@.</source>
@@ -9194,10 +9994,6 @@
     <message>
         <source>Export for accountant</source>
         <translation>Exportar para o contabilista</translation>
-    </message>
-    <message>
-        <source>FY %@</source>
-        <translation>Exercício %@</translation>
     </message>
     <message>
         <source>Filed</source>
@@ -9556,10 +10352,6 @@
         <translation>Ainda por reservar</translation>
     </message>
     <message>
-        <source>Summary</source>
-        <translation>Resumo</translation>
-    </message>
-    <message>
         <source>Tax account: %@. Codes: %@.</source>
         <translation>Conta de imposto: %@. Códigos: %@.</translation>
     </message>
@@ -9578,10 +10370,6 @@
     <message>
         <source>Tax paid on purchases</source>
         <translation>Imposto pago nas compras</translation>
-    </message>
-    <message>
-        <source>Tax withheld</source>
-        <translation>Imposto retido</translation>
     </message>
     <message>
         <source>Taxable purchases</source>
@@ -9732,6 +10520,966 @@
         <translation>a sua taxa · %@</translation>
     </message>
     <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ está em um período fechado (fechado até %@). Peça uma data posterior ou reabra o período em Ajustes.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ está desativado para %@ em Ajustes → Agentes de IA, em todos os modos do chat.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ pode tratar a contabilidade de forma diferente dos modelos maiores. Confira o que ele altera; tudo pode ser desfeito em Atividade.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: somente leitura</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ atingiu o limite mensal</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld d de atraso</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld com falha</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>Mais %ld lançamentos registrados nesta resposta</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld de %ld exibidas · mais antigas primeiro</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld linhas</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 com falha</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Age dentro de Ajustes → Agentes de IA · desfaça em Atividade</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Age dentro do que Ajustes → Agentes de IA permite. Toda alteração pode ser desfeita em Atividade.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Adicionar ou gerenciar modelos…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App e modelo</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Vale para este chat. Outros apps de IA conectados a estes livros seguem apenas os Ajustes.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Aprovado por você às %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Aprovado · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Aprovado · conta a pagar lançada</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Aprovado · lançamento registrado</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Aprovado · fatura emitida</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Faça uma pergunta de acompanhamento…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Pergunte sobre seus livros… digite @ para mencionar uma conta ou um contato</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Pergunte qualquer coisa sobre %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Só perguntar</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Pergunta antes, em todos os modos: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Anexe um arquivo: um recibo, uma fatura em PDF ou um extrato bancário</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Anexar arquivos</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Anexou um arquivo</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Anexando um arquivo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Conta a pagar lançada</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Não é possível desfazer: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>As alterações feitas antes de você parar continuam.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Modo do chat</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Os chats que você tiver aqui ficam guardados para estes livros.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Verificou metas e orçamentos</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Verificou as alterações recentes</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Verificou os impostos</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Verificou o que vem por aí</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Verificando metas e orçamentos</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Verificando as alterações recentes</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Verificando os impostos</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Verificando o que vem por aí</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Escolha um modelo abaixo ou adicione um em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Fechar (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Copiar como CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Não foi possível aprovar · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Não foi possível concluir: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Não foi possível fazer a alteração · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Não foi possível fazer a fatura · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Não foi possível lançar · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Não foi possível registrar a operação</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Recusado por você às %@ · a IA foi avisada</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Recusado por você às %@ · o rascunho foi excluído</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Recusado · nada mudou</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Excluir chat</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Rascunho %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Rascunho de conta a pagar</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Rascunho de lançamento</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Redigir lembretes</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Redija lembretes de pagamento curtos para as faturas vencidas, as mais antigas primeiro.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Redigiu um lançamento</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Redigiu uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Redigindo um lançamento</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Redigindo uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Vence %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Chats anteriores</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Esforço</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Lançamento registrado</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc para · a resposta até aqui é mantida</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Cada alteração aguarda sua aprovação</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Cada alteração aguarda no chat por Aprovar ou Recusar.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exporte a demonstração de resultados de %@ a %@ em PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Para %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Mais esforço pensa por mais tempo e usa mais do seu limite.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Importou um extrato</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Importando um extrato</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Fatura emitida</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Emitida %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Ir para o mais recente</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Ir para o mais recente · escrevendo</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Guardados por %ld dias neste computador · altere em Ajustes</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Guardados neste computador até você apagá-los</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Veja os arquivos anexados.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Viu as contas</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Viu os contatos</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Viu faturas e contas</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Vendo as contas</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Vendo os contatos</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Vendo faturas e contas</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>Fez um PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Fez uma fatura da venda</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Fazer uma fatura</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Faça uma fatura da venda %@ que a substitua, para que a receita conte uma só vez.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Fazendo um PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Fazendo uma fatura da venda</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Mencionar uma conta ou um contato</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nome do modelo, p. ex. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Precisa de permissão</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Novo chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Nenhuma conta a pagar está vencida agora.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Nenhum chat corresponde.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Não está mais disponível</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Não está mais aguardando</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Nenhuma conta ou contato corresponde</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Indisponível pelo mesmo motivo.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Indisponível: Ajustes → Agentes de IA permite que %@ apenas leia.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Nada está vencido agora.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Nada foi enviado e nada mudou nos seus livros.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Desativado em todos os modos: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Desativado: nada</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Abrir ajustes de agentes de IA</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Abrir ajustes de agentes de IA…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Abrir em Contas a pagar</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Abrir em Faturas</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Abrir relatório</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Contas a pagar vencidas</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Faturas vencidas</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Aumentar o limite</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Executou um relatório</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Leu um razão</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Leu os números principais</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Leu lucros e perdas</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Leu o balanço</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Leu a previsão</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Leu o guia</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Leu a visão geral</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Lendo um razão</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Lendo os números principais</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Lendo lucros e perdas</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Lendo o balanço</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Lendo a previsão</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Lendo o guia</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Lendo a visão geral</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Lê e responde. Nada nos livros pode mudar.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Só lê · nada nos livros pode mudar</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Registrou um pagamento</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Registrou uma operação</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Registrou transações</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Registrando um pagamento</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Registrando uma operação</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Registrando transações</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Remova primeiro o que mudou ou recuse.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Substituída pela fatura %@, para que a receita conte uma só vez</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Substitui %@, agora anulada, para que a receita conte uma só vez</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Reinicia em %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Os resultados variam conforme o modelo: os maiores são mais cuidadosos com seus livros.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Executando um relatório</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Executa %@ neste computador com seu próprio login, conectado a estes livros por MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Executa %@ neste computador. Nada sai dele.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Venda registrada</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Salvou um contato</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Salvando um contato</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Buscar chats</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Buscou lançamentos</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Buscando lançamentos</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Ver Atividade</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Vê: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Definido por Ajustes → Agentes de IA · somente leitura</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Parar (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Parado por você.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Os livros mudaram: %@ agora tem um pagamento.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>O único modo que os Ajustes permitem agora.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>A resposta parou antes da próxima etapa.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Raciocínio</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Pensando…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Este chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Esta chave usou %@ do limite de %@ este mês.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Pensou bem</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Desfeito por você às %@ · ainda em Atividade</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Desfeito depois · ainda em Atividade</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Desfeito · removido dos livros</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>Usou %ld ferramentas</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>Usou 1 ferramenta</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Usa %@ com sua chave da %@. O que ele lê destes livros é enviado para %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Anulou um lançamento</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Anulou uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Anulando um lançamento</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Anulando uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Aguardando você · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Aguardando você · lançar conta a pagar</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Aguardando você · emitir fatura</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Aguardando você · registrar lançamento</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Aguarda porque Ajustes → Agentes de IA pergunta antes para %@, mesmo no Automático.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Aguarda porque Ajustes → Agentes de IA pergunta antes para %@, em todos os modos do chat.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Aguarda porque este chat está em Precisa de permissão.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Escreva um pedido de pagamento curto de %@ que eu possa enviar para %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Escrever o pedido</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Você também pode exportar esta demonstração de resultados.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Você também pode fazer uma fatura desta venda.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Você também pode enviar a %@ um pedido de pagamento.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>próprio do app</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>equilibrado</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>trabalho cuidadoso</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>alterar</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>o mais profundo</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>feito</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>o mais rápido</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>grátis</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>dos ajustes do Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>fatura feita</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>emitir</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>emitida</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>lançamento contábil</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>feito por %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>fazer fatura</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>entrada de dinheiro</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>saída de dinheiro</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>não instalado</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>pagamento registrado</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>registrar lançamento</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>registrado</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privado</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>respostas rápidas</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>taxa %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>registrar pagamento</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>registrar operação</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>salvar contato</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>definir taxa</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>o cliente</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>operação registrada</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>transferência</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>anular</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>anulada</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>sua chave</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>seu plano</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Ajustes → Agentes de IA · o limite</translation>
+    </message>
+    <message>
         <source>%@ balance</source>
         <translation>Saldo em %@</translation>
     </message>
@@ -9878,10 +11626,6 @@
     <message>
         <source>Always use %@ for descriptions containing</source>
         <translation>Usar sempre %@ para descrições que contenham</translation>
-    </message>
-    <message>
-        <source>Amounts</source>
-        <translation>Valores</translation>
     </message>
     <message>
         <source>An import is one change. Undo it from the result or from Activity.</source>
@@ -10066,10 +11810,6 @@
     <message>
         <source>Import a statement</source>
         <translation>Importar um extrato</translation>
-    </message>
-    <message>
-        <source>Import statement</source>
-        <translation>Importar extrato</translation>
     </message>
     <message>
         <source>Importing %ld of %ld</source>

@@ -3028,6 +3028,14 @@
         <translation>%@ 之前各财年的利润,由收入和费用计算得出 · 已计入期初余额</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>账簿的财政年度被设为从第 %ld 个月开始，而该月份不存在，因此可选日期从%@起计算年度。</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>品牌</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>客户的语言 · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>代理</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>询问代理</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>导出副本…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>此屏幕的帮助</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>隐藏边栏</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>导入并合并…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>导入银行对账单…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo 帮助</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>新建交易…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>新建工作区…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>打开全新的示例账簿</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>重做“%@”</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>搜索和命令…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>显示边栏</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>切换工作区…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>撤销“%@”</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ 创建了“%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>每 1 %2$@ 合 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ 为 %@ 提议了一套设置</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@ 汇率(%@)</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>有 1 个问题需要解决</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>账户与设置</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>账户、分录、报表、活动、联系人</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>添加和更改品牌;只能删除没有发票的品牌</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>添加和编辑客户与供应商</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>有代理在等你</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>某个代理</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>批准</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>全部批准(%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>已平衡 · 应用后将记一笔日期为 %@ 的期初分录</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>%@ 的余额 · 账簿从 %@ 开始</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>已更改</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>会计科目表、期初余额、税码、企业信息</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>创建、编辑、开具、冲销和作废;收款和退款</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>拒绝 %ld 项更改?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>全部拒绝</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差额</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>放弃 %@ 提议的设置?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>持仓、交易、价格和月末重估</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>所得税税率</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>发票语言</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>法定名称</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>新账户 %@ 需要名称和类型(资产、负债、权益、收入或费用)。</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新值</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>没有 %@ 在 %@ 的汇率。请在汇率中添加一个,或为该行指定汇率。</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>没有代码为 %@ 的账户,提议中也没有添加。</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>其中的内容都不会应用。会告知 %@ 已被放弃。你的文件会保留;你可以再次交给它。</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>其中的内容都不会执行。会告知代理这些更改已被拒绝。</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>没有等待中的内容。</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>期初余额日期</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>期初余额需要一个日期:账簿开始的前一天。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>%@ 的期初余额位于已结账期间(已结账至 %@)。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>账簿中已有的其他账户保持不变:%ld 个。</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>规划</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>预览 · 在你应用之前不会记录任何内容。应用会产生一项标记为 %@ 所做的更改,你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>简介</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>查看账簿和报表</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>记录和导入交易、类别、汇率、规则</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>记录、编辑、过账和作废分录</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>定期项目、预算、目标和情景</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>注册号</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>已重命名</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置项</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>税务与设置</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>税号</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>税码 %@ 需要一个用于税款的负债账户(payable_account_code)。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>余额在贷方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>余额在借方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>会计年度不能从 %ld 月开始;请使用 1–12。</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>无法检查该提议:请让 %@ 重新发送。</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>按现状无法应用:%@ 请让 %@ 修正,或放弃它。</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>将对账单行与账簿勾对;完成需要“允许”</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>合计 · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>交易与类别</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>原为 %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>你选择亲自批准这类更改。每项都已对照账簿检查过;批准后会完全按所示执行。</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>每个财年从零开始</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>代理</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>询问代理</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>导出副本…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>查找</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>此屏幕的帮助</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>隐藏边栏</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>导入并合并…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>导入银行对账单…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Kelvo 帮助</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>新建交易…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>新建工作区…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>打开全新的示例账簿</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>重做“%@”</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>搜索和命令…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>设置…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>显示边栏</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>切换工作区…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>撤销“%@”</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>显示</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>更改…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>账簿的财政年度被设为从第 %ld 个月开始，而该月份不存在，因此可选日期从%@起计算年度。</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>应退 %@</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>删除报价单…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>过账分录</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>汇率</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>按两个金额得出的汇率 %1$@ %2$@ / %3$@</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>已作废。%@ 不计入余额或报表。恢复即可重新计入。</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>原为 %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>原因（可选）</translation>
     </message>
@@ -5726,566 +6014,6 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@”不在这些账簿旁边的附件文件夹中。</translation>
-    </message>
-    <message>
-        <source>%@ by %@</source>
-        <translation>截至 %2$@ 为 %1$@</translation>
-    </message>
-    <message>
-        <source>%@ · overdue</source>
-        <translation>%@ · 已逾期</translation>
-    </message>
-    <message>
-        <source>%ld items</source>
-        <translation>%ld 项</translation>
-    </message>
-    <message>
-        <source>%ld items · all booked</source>
-        <translation>%ld 项 · 全部已入账</translation>
-    </message>
-    <message>
-        <source>%ld overdue · %@</source>
-        <translation>%ld 项逾期 · %@</translation>
-    </message>
-    <message>
-        <source>%ld recurring items due</source>
-        <translation>%ld 个定期项目到期</translation>
-    </message>
-    <message>
-        <source>+%lld more</source>
-        <translation>另有 %lld 项</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 个定期项目到期</translation>
-    </message>
-    <message>
-        <source>Back to today</source>
-        <translation>回到今天</translation>
-    </message>
-    <message>
-        <source>Cash</source>
-        <translation>现金</translation>
-    </message>
-    <message>
-        <source>Cash after</source>
-        <translation>之后现金</translation>
-    </message>
-    <message>
-        <source>Cash at end of day</source>
-        <translation>当日结束时现金</translation>
-    </message>
-    <message>
-        <source>Cash at end, %@</source>
-        <translation>%@ 结束时现金</translation>
-    </message>
-    <message>
-        <source>Cash today</source>
-        <translation>今日现金</translation>
-    </message>
-    <message>
-        <source>Cash today · %@</source>
-        <translation>今日现金 · %@</translation>
-    </message>
-    <message>
-        <source>Click to see the list</source>
-        <translation>点击查看列表</translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation>即将到来</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts</source>
-        <translation>创建 %ld 份草稿</translation>
-    </message>
-    <message>
-        <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>要为截至今天到期的定期项目创建 %ld 份草稿吗？</translation>
-    </message>
-    <message>
-        <source>Create drafts…</source>
-        <translation>创建草稿…</translation>
-    </message>
-    <message>
-        <source>Draft entry · doesn’t move cash</source>
-        <translation>草稿分录 · 不涉及现金</translation>
-    </message>
-    <message>
-        <source>Draft · not cash</source>
-        <translation>草稿 · 非现金</translation>
-    </message>
-    <message>
-        <source>Draft, not cash · %@</source>
-        <translation>草稿，非现金 · %@</translation>
-    </message>
-    <message>
-        <source>Due · invoice or bill</source>
-        <translation>到期 · 发票或账单</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>预计</translation>
-    </message>
-    <message>
-        <source>Expected in</source>
-        <translation>预计流入</translation>
-    </message>
-    <message>
-        <source>Expected out</source>
-        <translation>预计流出</translation>
-    </message>
-    <message>
-        <source>Go to %@</source>
-        <translation>前往 %@</translation>
-    </message>
-    <message>
-        <source>Investments · expected, from last year</source>
-        <translation>投资 · 预计，依据去年</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>项目</translation>
-    </message>
-    <message>
-        <source>Lowest point</source>
-        <translation>最低点</translation>
-    </message>
-    <message>
-        <source>New on %@</source>
-        <translation>%@ 新建</translation>
-    </message>
-    <message>
-        <source>New transaction on %@</source>
-        <translation>%@ 新建交易</translation>
-    </message>
-    <message>
-        <source>Next 14 days</source>
-        <translation>未来 14 天</translation>
-    </message>
-    <message>
-        <source>Nothing booked or scheduled this month.</source>
-        <translation>本月没有已入账或已安排的项目。</translation>
-    </message>
-    <message>
-        <source>Nothing due in the next two weeks.</source>
-        <translation>未来两周内没有到期项目。</translation>
-    </message>
-    <message>
-        <source>Nothing in %@</source>
-        <translation>%@ 没有内容</translation>
-    </message>
-    <message>
-        <source>Nothing is booked or scheduled this month.</source>
-        <translation>本月没有已入账或已安排的项目。</translation>
-    </message>
-    <message>
-        <source>Nothing on this day</source>
-        <translation>这一天没有内容</translation>
-    </message>
-    <message>
-        <source>Open in Taxes</source>
-        <translation>在税务中打开</translation>
-    </message>
-    <message>
-        <source>Overdue invoices and non-cash drafts aren’t counted</source>
-        <translation>逾期发票和非现金草稿不计入</translation>
-    </message>
-    <message>
-        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
-        <translation>逾期项目和草稿在付款或过账前不会改变“之后现金”。</translation>
-    </message>
-    <message>
-        <source>Planned · recurring</source>
-        <translation>计划 · 定期</translation>
-    </message>
-    <message>
-        <source>Projected %@</source>
-        <translation>预计 %@</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>记录</translation>
-    </message>
-    <message>
-        <source>Record payment…</source>
-        <translation>记录付款…</translation>
-    </message>
-    <message>
-        <source>Record…</source>
-        <translation>记录…</translation>
-    </message>
-    <message>
-        <source>Review drafts</source>
-        <translation>查看草稿</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>显示全部</translation>
-    </message>
-    <message>
-        <source>Showing drafts that move no cash</source>
-        <translation>正在显示不涉及现金的草稿</translation>
-    </message>
-    <message>
-        <source>Showing overdue items</source>
-        <translation>正在显示逾期项目</translation>
-    </message>
-    <message>
-        <source>Tax deadline</source>
-        <translation>税务截止日</translation>
-    </message>
-    <message>
-        <source>Tax deadline · %@</source>
-        <translation>税务截止日 · %@</translation>
-    </message>
-    <message>
-        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
-        <translation>这套账簿从 %@ 开始，因此本月没有已入账或已安排的项目。</translation>
-    </message>
-    <message>
-        <source>Today is %@</source>
-        <translation>今天是 %@</translation>
-    </message>
-    <message>
-        <source>Up to date</source>
-        <translation>已是最新</translation>
-    </message>
-    <message>
-        <source>Week of %@ – %@</source>
-        <translation>%@ – %@ 这一周</translation>
-    </message>
-    <message>
-        <source>Week · cash</source>
-        <translation>周 · 现金</translation>
-    </message>
-    <message>
-        <source>and %ld more</source>
-        <translation>另有 %ld 项</translation>
-    </message>
-    <message>
-        <source>bill</source>
-        <translation>账单</translation>
-    </message>
-    <message>
-        <source>booked net</source>
-        <translation>已入账净额</translation>
-    </message>
-    <message>
-        <source>coupon</source>
-        <translation>票息</translation>
-    </message>
-    <message>
-        <source>dividend</source>
-        <translation>股息</translation>
-    </message>
-    <message>
-        <source>half-year interest</source>
-        <translation>半年利息</translation>
-    </message>
-    <message>
-        <source>interest</source>
-        <translation>利息</translation>
-    </message>
-    <message>
-        <source>matures</source>
-        <translation>到期</translation>
-    </message>
-    <message>
-        <source>paid back</source>
-        <translation>偿还</translation>
-    </message>
-    <message>
-        <source>%@ created “%@”</source>
-        <translation>%@ 创建了“%@”</translation>
-    </message>
-    <message>
-        <source>%@ per 1 %@</source>
-        <translation>每 1 %2$@ 合 %1$@</translation>
-    </message>
-    <message>
-        <source>%@ proposes a setup for %@</source>
-        <translation>%@ 为 %@ 提议了一套设置</translation>
-    </message>
-    <message>
-        <source>%@ rate on %@</source>
-        <translation>%@ 汇率(%@)</translation>
-    </message>
-    <message>
-        <source>1 problem to fix</source>
-        <translation>有 1 个问题需要解决</translation>
-    </message>
-    <message>
-        <source>Accounts</source>
-        <translation>账户</translation>
-    </message>
-    <message>
-        <source>Accounts &amp; settings</source>
-        <translation>账户与设置</translation>
-    </message>
-    <message>
-        <source>Accounts, entries, reports, activity, contacts</source>
-        <translation>账户、分录、报表、活动、联系人</translation>
-    </message>
-    <message>
-        <source>Add and change brands; delete only brands without invoices</source>
-        <translation>添加和更改品牌;只能删除没有发票的品牌</translation>
-    </message>
-    <message>
-        <source>Add and edit customers and vendors</source>
-        <translation>添加和编辑客户与供应商</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>地址</translation>
-    </message>
-    <message>
-        <source>Agents are waiting for you</source>
-        <translation>有代理在等你</translation>
-    </message>
-    <message>
-        <source>An agent</source>
-        <translation>某个代理</translation>
-    </message>
-    <message>
-        <source>Apply setup</source>
-        <translation>应用设置</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>批准</translation>
-    </message>
-    <message>
-        <source>Approve all (%ld)</source>
-        <translation>全部批准(%ld)</translation>
-    </message>
-    <message>
-        <source>Balanced · Apply will post one opening entry dated %@</source>
-        <translation>已平衡 · 应用后将记一笔日期为 %@ 的期初分录</translation>
-    </message>
-    <message>
-        <source>Balances on %@ · the books start %@</source>
-        <translation>%@ 的余额 · 账簿从 %@ 开始</translation>
-    </message>
-    <message>
-        <source>Brands</source>
-        <translation>品牌</translation>
-    </message>
-    <message>
-        <source>Changed</source>
-        <translation>已更改</translation>
-    </message>
-    <message>
-        <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>会计科目表、期初余额、税码、企业信息</translation>
-    </message>
-    <message>
-        <source>Create, edit, issue, credit and void them; payments and refunds</source>
-        <translation>创建、编辑、开具、冲销和作废;收款和退款</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>拒绝</translation>
-    </message>
-    <message>
-        <source>Decline %ld changes?</source>
-        <translation>拒绝 %ld 项更改?</translation>
-    </message>
-    <message>
-        <source>Decline all</source>
-        <translation>全部拒绝</translation>
-    </message>
-    <message>
-        <source>Difference</source>
-        <translation>差额</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>放弃</translation>
-    </message>
-    <message>
-        <source>Discard the setup from %@?</source>
-        <translation>放弃 %@ 提议的设置?</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>电子邮件</translation>
-    </message>
-    <message>
-        <source>Holdings, trades, prices and month-end revaluation</source>
-        <translation>持仓、交易、价格和月末重估</translation>
-    </message>
-    <message>
-        <source>Income tax rate</source>
-        <translation>所得税税率</translation>
-    </message>
-    <message>
-        <source>Invoice language</source>
-        <translation>发票语言</translation>
-    </message>
-    <message>
-        <source>Kept</source>
-        <translation>保留</translation>
-    </message>
-    <message>
-        <source>Legal name</source>
-        <translation>法定名称</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>新账户 %@ 需要名称和类型(资产、负债、权益、收入或费用)。</translation>
-    </message>
-    <message>
-        <source>New value</source>
-        <translation>新值</translation>
-    </message>
-    <message>
-        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
-        <translation>没有 %@ 在 %@ 的汇率。请在汇率中添加一个,或为该行指定汇率。</translation>
-    </message>
-    <message>
-        <source>No account with code %@, and the proposal doesn’t add one.</source>
-        <translation>没有代码为 %@ 的账户,提议中也没有添加。</translation>
-    </message>
-    <message>
-        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
-        <translation>其中的内容都不会应用。会告知 %@ 已被放弃。你的文件会保留;你可以再次交给它。</translation>
-    </message>
-    <message>
-        <source>Nothing in them is made. The agents are told they were declined.</source>
-        <translation>其中的内容都不会执行。会告知代理这些更改已被拒绝。</translation>
-    </message>
-    <message>
-        <source>Nothing is waiting.</source>
-        <translation>没有等待中的内容。</translation>
-    </message>
-    <message>
-        <source>Opening balances are dated</source>
-        <translation>期初余额日期</translation>
-    </message>
-    <message>
-        <source>Opening balances need a date: the day before the books start.</source>
-        <translation>期初余额需要一个日期:账簿开始的前一天。</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>%@ 的期初余额位于已结账期间(已结账至 %@)。</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
-        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
-    </message>
-    <message>
-        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
-        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
-    </message>
-    <message>
-        <source>Other accounts already in the books stay as they are: %ld.</source>
-        <translation>账簿中已有的其他账户保持不变:%ld 个。</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>电话</translation>
-    </message>
-    <message>
-        <source>Planning</source>
-        <translation>规划</translation>
-    </message>
-    <message>
-        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
-        <translation>预览 · 在你应用之前不会记录任何内容。应用会产生一项标记为 %@ 所做的更改,你可以在“活动”中撤销。</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>简介</translation>
-    </message>
-    <message>
-        <source>Read books &amp; reports</source>
-        <translation>查看账簿和报表</translation>
-    </message>
-    <message>
-        <source>Record and import transactions, categories, rates, rules</source>
-        <translation>记录和导入交易、类别、汇率、规则</translation>
-    </message>
-    <message>
-        <source>Record, edit, post and void entries</source>
-        <translation>记录、编辑、过账和作废分录</translation>
-    </message>
-    <message>
-        <source>Recurring items, budgets, goals and scenarios</source>
-        <translation>定期项目、预算、目标和情景</translation>
-    </message>
-    <message>
-        <source>Registration number</source>
-        <translation>注册号</translation>
-    </message>
-    <message>
-        <source>Renamed</source>
-        <translation>已重命名</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>设置项</translation>
-    </message>
-    <message>
-        <source>Tax &amp; settings</source>
-        <translation>税务与设置</translation>
-    </message>
-    <message>
-        <source>Tax ID</source>
-        <translation>税号</translation>
-    </message>
-    <message>
-        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
-        <translation>税码 %@ 需要一个用于税款的负债账户(payable_account_code)。</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>余额在贷方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
-    </message>
-    <message>
-        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>余额在借方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
-    </message>
-    <message>
-        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
-        <translation>会计年度不能从 %ld 月开始;请使用 1–12。</translation>
-    </message>
-    <message>
-        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
-        <translation>无法检查该提议:请让 %@ 重新发送。</translation>
-    </message>
-    <message>
-        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
-        <translation>按现状无法应用:%@ 请让 %@ 修正,或放弃它。</translation>
-    </message>
-    <message>
-        <source>Tick statement lines against the books; finishing needs Allow</source>
-        <translation>将对账单行与账簿勾对;完成需要“允许”</translation>
-    </message>
-    <message>
-        <source>Total · %@</source>
-        <translation>合计 · %@</translation>
-    </message>
-    <message>
-        <source>Transactions &amp; categories</source>
-        <translation>交易与类别</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>网站</translation>
-    </message>
-    <message>
-        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
-        <translation>你选择亲自批准这类更改。每项都已对照账簿检查过;批准后会完全按所示执行。</translation>
     </message>
     <message>
         <source>%@ %@</source>
@@ -7336,6 +7064,10 @@
         <translation>%ld 张发票，已开具（记入账簿）</translation>
     </message>
     <message>
+        <source>%ld items</source>
+        <translation>%ld 项</translation>
+    </message>
+    <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld 项现在记账，因为它们设置为直接记录。</translation>
     </message>
@@ -8340,284 +8072,856 @@
         <translation>… 最后 %@ · 共 %ld 次</translation>
     </message>
     <message>
-        <source>%@ mo if all income stopped</source>
-        <translation>如果收入全部停止则为 %@ 个月</translation>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · 到期 %2$@</translation>
     </message>
     <message>
-        <source>%@ months if you sold investments</source>
-        <translation>如果卖出投资则为 %@ 个月</translation>
+        <source>%@ in the period</source>
+        <translation>期间内 %@</translation>
     </message>
     <message>
-        <source>%@ profit</source>
-        <translation>%@利润</translation>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ 早于账簿开始日期（%@），因此暂无内容可列出。</translation>
     </message>
     <message>
-        <source>%@ unrealized</source>
-        <translation>未实现 %@</translation>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ 不在此报表中。导出前请核对。</translation>
     </message>
     <message>
-        <source>%@ vs %@</source>
-        <translation>%@ 对比 %@</translation>
+        <source>%@ margin</source>
+        <translation>利润率 %@</translation>
     </message>
     <message>
-        <source>%@ vs the 12 months before</source>
-        <translation>%@(对比之前 12 个月)</translation>
+        <source>%@ to date</source>
+        <translation>%@ 至今</translation>
     </message>
     <message>
-        <source>%@ · %@ vs %@</source>
-        <translation>%@ · %@ 对比 %@</translation>
+        <source>%@, in millions</source>
+        <translation>%@，以百万计</translation>
     </message>
     <message>
-        <source>%@ × %@</source>
-        <translation>%@ × %@</translation>
+        <source>%@, in thousands</source>
+        <translation>%@，以千计</translation>
     </message>
     <message>
-        <source>%@%% margin</source>
-        <translation>利润率 %@%%</translation>
+        <source>%@: none</source>
+        <translation>%@：无</translation>
     </message>
     <message>
-        <source>%ld holdings</source>
-        <translation>%ld 项持仓</translation>
+        <source>%ld months</source>
+        <translation>%ld 个月</translation>
     </message>
     <message>
-        <source>%ld of %ld done</source>
-        <translation>已完成 %ld/%ld</translation>
+        <source>%ld quarters</source>
+        <translation>%ld 个季度</translation>
     </message>
     <message>
-        <source>1 holding</source>
-        <translation>1 项持仓</translation>
+        <source>1 month</source>
+        <translation>1 个月</translation>
     </message>
     <message>
-        <source>ARR</source>
-        <translation>ARR</translation>
+        <source>1 quarter</source>
+        <translation>1 个季度</translation>
     </message>
     <message>
-        <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>当基数为零或结果变号时，% 留空。</translation>
     </message>
     <message>
-        <source>All-time %@</source>
-        <translation>累计 %@</translation>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>期间内无发生额的科目已隐藏。</translation>
     </message>
     <message>
-        <source>All-time revenue</source>
-        <translation>累计收入</translation>
+        <source>Accrual basis</source>
+        <translation>权责发生制</translation>
     </message>
     <message>
-        <source>Behind</source>
-        <translation>落后</translation>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>开具发票或录入账单后，账龄表会列出客户欠您的款项以及您欠供应商的款项。</translation>
     </message>
     <message>
-        <source>Breached</source>
-        <translation>已突破</translation>
+        <source>Analyse with %@</source>
+        <translation>使用 %@ 分析</translation>
     </message>
     <message>
-        <source>Cards</source>
-        <translation>信用卡</translation>
+        <source>Average cost</source>
+        <translation>平均成本</translation>
     </message>
     <message>
-        <source>Cash in vs out</source>
-        <translation>现金流入与流出</translation>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>资产负债表科目按余额；收入和费用按本财年。</translation>
     </message>
     <message>
-        <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>现金 ÷ 月均成本(若收入全部停止)</translation>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>平衡 · 资产 = 负债 + 权益</translation>
     </message>
     <message>
-        <source>Click to see transactions</source>
-        <translation>点击查看交易</translation>
+        <source>Balanced · debits = credits</source>
+        <translation>平衡 · 借方 = 贷方</translation>
     </message>
     <message>
-        <source>Continue setup</source>
-        <translation>继续设置</translation>
+        <source>Best month</source>
+        <translation>最佳月份</translation>
     </message>
     <message>
-        <source>Everything earned since day one</source>
-        <translation>从第一天起的全部收入</translation>
+        <source>Best quarter</source>
+        <translation>最佳季度</translation>
     </message>
     <message>
-        <source>Finish setting up your books</source>
-        <translation>完成账簿设置</translation>
+        <source>By age</source>
+        <translation>按账龄</translation>
     </message>
     <message>
-        <source>Fixed amount</source>
-        <translation>固定金额</translation>
+        <source>By invoice date</source>
+        <translation>按发票日期</translation>
     </message>
     <message>
-        <source>From %ld recurring items</source>
-        <translation>来自 %ld 个定期项目</translation>
+        <source>Cash basis</source>
+        <translation>收付实现制</translation>
     </message>
     <message>
-        <source>Growth needs 2 years of books</source>
-        <translation>增长需要 2 年的账簿</translation>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>本报表的收付实现制由相同分录计算：发票和账单在付款时按已付比例计入。账簿不会改变。</translation>
     </message>
     <message>
-        <source>Growth vs last year</source>
-        <translation>同比增长</translation>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>收付实现制 · 收入于收款时、费用于付款时确认</translation>
     </message>
     <message>
-        <source>Healthy</source>
-        <translation>健康</translation>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>银行或现金账户有资金变动后，现金流量表即会填充。</translation>
     </message>
     <message>
-        <source>Holdings at market value</source>
-        <translation>按市值计的持仓</translation>
+        <source>Cash on %@</source>
+        <translation>%@ 的现金</translation>
     </message>
     <message>
-        <source>Income over the past 12 months</source>
-        <translation>过去 12 个月的收入</translation>
+        <source>Choose another model</source>
+        <translation>选择其他模型</translation>
     </message>
     <message>
-        <source>Last 12 months: %@</source>
-        <translation>过去 12 个月:%@</translation>
+        <source>Closing [report]</source>
+        <translation>期末余额</translation>
     </message>
     <message>
-        <source>MRR</source>
-        <translation>MRR</translation>
+        <source>Current</source>
+        <translation>未到期</translation>
     </message>
     <message>
-        <source>Met</source>
-        <translation>已达成</translation>
+        <source>Customer · invoice</source>
+        <translation>客户 · 发票</translation>
     </message>
     <message>
-        <source>Monthly income from recurring items</source>
-        <translation>定期项目的月收入</translation>
+        <source>Differs from %@ by %@</source>
+        <translation>与 %@ 相差 %@</translation>
     </message>
     <message>
-        <source>Needs a month of costs</source>
-        <translation>需要一个月的成本数据</translation>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>由 %@ 根据本报表数据起草 · %@</translation>
     </message>
     <message>
-        <source>Needs a year of books</source>
-        <translation>需要一年的账簿</translation>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>每张发票列在其客户或供应商下。</translation>
     </message>
     <message>
-        <source>Needs attention</source>
-        <translation>需要关注</translation>
+        <source>End of last year [report]</source>
+        <translation>去年年末</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>上月末</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>已付费用</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>%@ 财年</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>截至 %@ 的数据已最终确定（账簿已结账至该日）；之后的数据仍可能变化。</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>已定</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>完整</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>前往 %@</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>总额</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>以百万计</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>期间内</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>以千计</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>已收收入</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>收益，净额</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>间接法</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>投资与您的持仓相差 %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>与 %@ 一致</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>与 %@ 一致 · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>与银行一致</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>月平均</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>按月</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>账簿开始日期（%@）之前的月份已略去。</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>变动</translation>
     </message>
     <message>
         <source>Net income</source>
-        <translation>净收入</translation>
+        <translation>净利润</translation>
     </message>
     <message>
-        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>还没有目标。在“目标”中设置一个,例如 6 月前 MRR 达到 5 万美元。</translation>
+        <source>Net income · cash</source>
+        <translation>净利润 · 收付实现制</translation>
     </message>
     <message>
-        <source>Not burning · %@ / mo</source>
-        <translation>未消耗现金 · %@ / 月</translation>
+        <source>Next steps</source>
+        <translation>后续步骤</translation>
     </message>
     <message>
-        <source>On pace</source>
-        <translation>进度正常</translation>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>尚无投资出售或收益。</translation>
     </message>
     <message>
-        <source>Open all</source>
-        <translation>全部打开</translation>
+        <source>Off by %@ against the banks</source>
+        <translation>与银行相差 %@</translation>
     </message>
     <message>
-        <source>Operating cost</source>
-        <translation>运营成本</translation>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>相差 %@ · 资产与负债 + 权益不符</translation>
     </message>
     <message>
-        <source>Plus cash, less debts</source>
-        <translation>加现金,减负债</translation>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>相差 %@ · 借贷不平</translation>
     </message>
     <message>
-        <source>Plus investments</source>
-        <translation>加投资</translation>
+        <source>Oldest first</source>
+        <translation>最早的在前</translation>
     </message>
     <message>
-        <source>Profit (12 mo)</source>
-        <translation>利润(12 个月)</translation>
+        <source>One row per customer or vendor.</source>
+        <translation>每个客户或供应商一行。</translation>
     </message>
     <message>
-        <source>Profit · last 12 months</source>
-        <translation>利润 · 过去 12 个月</translation>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>仅发送本报表的数据和期间，使用您的密钥发送到 %@。不含工具，也不含账簿中的其他数据。</translation>
     </message>
     <message>
-        <source>Reporting in %@</source>
-        <translation>报告币种 %@</translation>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>仅本报表的数据和期间，通过本机上的 %@ 应用和您自己的账户发送。不含工具，也不含账簿中的其他数据。Kelvo 本身从不上传任何内容。</translation>
     </message>
     <message>
-        <source>Revenue</source>
-        <translation>收入</translation>
+        <source>Opening [report]</source>
+        <translation>期初余额</translation>
     </message>
     <message>
-        <source>Revenue %@</source>
-        <translation>收入 %@</translation>
+        <source>Over %@</source>
+        <translation>超过 %@</translation>
     </message>
     <message>
-        <source>Revenue (12 mo)</source>
-        <translation>收入(12 个月)</translation>
+        <source>Over %@ days</source>
+        <translation>超过 %@ 天</translation>
     </message>
     <message>
-        <source>Revenue less costs, past 12 months</source>
-        <translation>收入减成本,过去 12 个月</translation>
+        <source>Over %@ months</source>
+        <translation>超过 %@ 个月</translation>
     </message>
     <message>
-        <source>Revenue this month against the same month last year</source>
-        <translation>本月收入与去年同月对比</translation>
+        <source>Over 1 month</source>
+        <translation>超过 1 个月</translation>
     </message>
     <message>
-        <source>Revenue · last 12 months</source>
-        <translation>收入 · 过去 12 个月</translation>
+        <source>Owed to you</source>
+        <translation>应收</translation>
     </message>
     <message>
-        <source>Runway</source>
-        <translation>现金跑道</translation>
+        <source>Partly final</source>
+        <translation>部分已定</translation>
     </message>
     <message>
-        <source>Set your own formula</source>
-        <translation>设置你自己的公式</translation>
+        <source>Payables aging</source>
+        <translation>应付账龄</translation>
     </message>
     <message>
-        <source>Show in this tile</source>
-        <translation>在此卡片中显示</translation>
+        <source>Previous period</source>
+        <translation>上一期间</translation>
     </message>
     <message>
-        <source>Since %@</source>
-        <translation>自 %@ 起</translation>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>记录收入或费用后，利润表即会填充。请记录一笔交易、创建发票或导入银行对账单。</translation>
     </message>
     <message>
-        <source>Targets</source>
-        <translation>目标</translation>
+        <source>Profit and loss</source>
+        <translation>利润表</translation>
     </message>
     <message>
-        <source>This month against a year ago</source>
-        <translation>本月与一年前对比</translation>
+        <source>Q%@ %@</source>
+        <translation>第%@季度 %@</translation>
     </message>
     <message>
-        <source>Total cash</source>
-        <translation>现金总额</translation>
+        <source>Quarterly average</source>
+        <translation>季度平均</translation>
     </message>
     <message>
-        <source>Where a straight line to the deadline would be today: %@</source>
-        <translation>按直线推进到截止日期,今天应达到:%@</translation>
+        <source>Quarters [report]</source>
+        <translation>按季度</translation>
     </message>
     <message>
-        <source>Your formula · click to change</source>
-        <translation>你的公式 · 点击修改</translation>
+        <source>Realized gains</source>
+        <translation>已实现收益</translation>
     </message>
     <message>
-        <source>by %@</source>
-        <translation>截至 %@</translation>
+        <source>Realized gains and investment income</source>
+        <translation>已实现收益与投资收入</translation>
     </message>
     <message>
-        <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>例如 3 × 收入,或 5 × ARR</translation>
+        <source>Receivables aging</source>
+        <translation>应收账龄</translation>
     </message>
     <message>
-        <source>plus investments</source>
-        <translation>加投资</translation>
+        <source>Same period last year</source>
+        <translation>去年同期</translation>
     </message>
     <message>
-        <source>prices %@</source>
-        <translation>价格 %@</translation>
+        <source>Show this account’s entries</source>
+        <translation>显示此科目的分录</translation>
     </message>
     <message>
-        <source>vs %@</source>
-        <translation>对比 %@</translation>
+        <source>Since fiscal year start</source>
+        <translation>自财年开始</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>供应商 · 账单</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>预扣税</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>记录期初余额或交易后，资产负债表即会填充。</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>此整个期间的账簿已结账</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>账簿已结账至 %@，因此这些数据已最终确定。可在设置 › 财年与结账中重新打开。</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>各列为 %@。</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>过账后，试算平衡表会列出每个科目。</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>未付账单</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>未实现收益（未出售的持仓）在资产负债表和利润表中，不在此处。</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>1 个月以内</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>改用 %@</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>需关注</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>最弱月份</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>最弱季度</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>变化</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>按年</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>年份为您的财年（自 %@ 起）</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>应付</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>您的数据已经很小：以千计会被舍入掉。</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>无发生额的科目已隐藏（视图）</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>权责发生制：%@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>按发票日期计龄，分为 %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>资产负债表科目按余额；收入和费用按自 %@ 起的财年</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>银行和现金账户 %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>按到期日</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>与 %@ 比较</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>由您编辑</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>等于资产总额</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>财年自 %@ 起</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>逾期自到期日起算</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>%@ 无出售</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>每个客户或供应商一行（详情见 视图 › 显示发票）</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>多付款和贷项单独列出</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>未实现收益在资产负债表和利润表中</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ 早于账簿开始日期（%@），因此暂无可比较的数据。</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>权责发生制</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>账龄依据</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>早于账簿开始日期</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>收付实现制</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>点击一行以打开其分录</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>更早的列</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>财年与结账</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>导入对账单</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>发票日期</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>更晚的列</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>此期间没有分录。</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>尚未过账</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>在总账中打开</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>显示科目代码</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>显示无发生额的科目</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>显示发票</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>贷项</translation>
+    </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>截至 %2$@ 为 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · 已逾期</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld 项 · 全部已入账</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld 项逾期 · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld 个定期项目到期</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>另有 %lld 项</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 个定期项目到期</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>回到今天</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>之后现金</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>当日结束时现金</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>%@ 结束时现金</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>今日现金</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>今日现金 · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>点击查看列表</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>即将到来</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>创建 %ld 份草稿</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>要为截至今天到期的定期项目创建 %ld 份草稿吗？</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>创建草稿…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>草稿分录 · 不涉及现金</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>草稿 · 非现金</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>草稿，非现金 · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>到期 · 发票或账单</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>预计</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>预计流入</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>预计流出</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>投资 · 预计，依据去年</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>最低点</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>%@ 新建</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>%@ 新建交易</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>未来 14 天</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>未来两周内没有到期项目。</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>%@ 没有内容</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>这一天没有内容</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>在税务中打开</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>逾期发票和非现金草稿不计入</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>逾期项目和草稿在付款或过账前不会改变“之后现金”。</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>计划 · 定期</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>预计 %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>记录付款…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>记录…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>查看草稿</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>显示全部</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>正在显示不涉及现金的草稿</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>正在显示逾期项目</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>税务截止日</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>税务截止日 · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>这套账簿从 %@ 开始，因此本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>今天是 %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>%@ – %@ 这一周</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>周 · 现金</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>另有 %ld 项</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>账单</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>已入账净额</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>票息</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>股息</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>半年利息</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>偿还</translation>
     </message>
     <message>
         <source>%@ entered</source>
@@ -8694,10 +8998,6 @@
     <message>
         <source>Couldn’t reopen</source>
         <translation>无法重新打开</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>未到期</translation>
     </message>
     <message>
         <source>Customer and vendor</source>
@@ -8968,10 +9268,6 @@
         <translation>代扣</translation>
     </message>
     <message>
-        <source>You owe</source>
-        <translation>您欠</translation>
-    </message>
-    <message>
         <source>You owe vendors</source>
         <translation>您欠供应商</translation>
     </message>
@@ -9030,6 +9326,510 @@
     <message>
         <source>Still open</source>
         <translation>仍未结清</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>资产等于负债加权益</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>购入的投资</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>期末现金</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>期初现金</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>成本</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>营业成本</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>贷项和多付款</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>供应商贷项</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>借方等于贷方</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>以前年度收益</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>筹资活动</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>收益</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>毛利润</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>收入 · 总额、预扣税和净额</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>投资活动</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>投资与持仓一致</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>减：再投资收入 · 非现金</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>减：已实现收益 · 计入投资活动</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>减：未实现收益 · 非现金</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>与银行余额变动一致</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>筹资活动产生的现金净额</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>投资活动产生的现金净额</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>经营活动产生的现金净额</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>现金净变动</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>本年累计净利润</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>无联系人</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>此期间无收入</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>此期间无内容</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>此期间无出售</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>经营活动</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>营业费用</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>营业利润</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>其他收入和费用</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>其他收入 · 投资</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>出售所得</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>已实现收益和收入</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>出售</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>已出售 %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>出售的投资</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>资产总计</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>营业成本合计</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>权益合计</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>投资合计</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>收入合计</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>负债合计</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>负债和权益合计</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>营业费用合计</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>其他收入和费用合计</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>应收合计</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>已实现收益合计</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>应付合计</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>应付</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>应收</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>收付实现制</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>期间</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>如果收入全部停止则为 %@ 个月</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>如果卖出投资则为 %@ 个月</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>%@利润</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>未实现 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ 对比 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@(对比之前 12 个月)</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ 对比 %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>利润率 %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld 项持仓</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>已完成 %ld/%ld</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 项持仓</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>累计 %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>累计收入</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>落后</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>已突破</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>信用卡</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>现金流入与流出</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>现金 ÷ 月均成本(若收入全部停止)</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>点击查看交易</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>继续设置</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>从第一天起的全部收入</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>完成账簿设置</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>固定金额</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>来自 %ld 个定期项目</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>增长需要 2 年的账簿</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>同比增长</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>健康</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>按市值计的持仓</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>过去 12 个月的收入</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>过去 12 个月:%@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>已达成</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>定期项目的月收入</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>需要一个月的成本数据</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>需要一年的账簿</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>需要关注</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>还没有目标。在“目标”中设置一个,例如 6 月前 MRR 达到 5 万美元。</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>未消耗现金 · %@ / 月</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>进度正常</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>全部打开</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>运营成本</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>加现金,减负债</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>加投资</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>利润(12 个月)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>利润 · 过去 12 个月</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>报告币种 %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>收入</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>收入 %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>收入(12 个月)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>收入减成本,过去 12 个月</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>本月收入与去年同月对比</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>收入 · 过去 12 个月</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>现金跑道</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>设置你自己的公式</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>在此卡片中显示</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>自 %@ 起</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>本月与一年前对比</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>现金总额</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>按直线推进到截止日期,今天应达到:%@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>你的公式 · 点击修改</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>截至 %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>例如 3 × 收入,或 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>加投资</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>价格 %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>对比 %@</translation>
     </message>
     <message>
         <source>%@ is clear for %@.</source>
@@ -9194,10 +9994,6 @@
     <message>
         <source>Export for accountant</source>
         <translation>导出给会计师</translation>
-    </message>
-    <message>
-        <source>FY %@</source>
-        <translation>%@ 财年</translation>
     </message>
     <message>
         <source>Filed</source>
@@ -9556,10 +10352,6 @@
         <translation>仍需预留</translation>
     </message>
     <message>
-        <source>Summary</source>
-        <translation>概览</translation>
-    </message>
-    <message>
         <source>Tax account: %@. Codes: %@.</source>
         <translation>税务账户：%1$@。税码：%2$@。</translation>
     </message>
@@ -9578,10 +10370,6 @@
     <message>
         <source>Tax paid on purchases</source>
         <translation>进项税额</translation>
-    </message>
-    <message>
-        <source>Tax withheld</source>
-        <translation>预扣税额</translation>
     </message>
     <message>
         <source>Taxable purchases</source>
@@ -9732,6 +10520,966 @@
         <translation>您的税率 · %@</translation>
     </message>
     <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ 位于已关账期间（关账至 %@）。请改用之后的日期，或在设置中重新打开该期间。</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ 在设置 → AI 代理中已对 %@ 关闭，所有聊天模式均如此。</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ 处理账务的方式可能与更大的模型不同。请检查它所做的更改；所有更改都可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@：只读</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ 已达到每月限额</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>逾期 %ld 天</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld 个失败</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>此回复中另有 %ld 笔分录已过账</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>显示 %ld / %ld · 最早的在前</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>另有 %ld 行</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 个失败</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>在设置 → AI 代理允许的范围内操作 · 可在“活动”中撤销</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>在设置 → AI 代理允许的范围内操作。每项更改都可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>添加或管理模型…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>应用与模型</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>仅适用于此聊天。连接到此账簿的其他 AI 应用只遵循设置。</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>你已于 %@ 批准</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>已批准 · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>已批准 · 账单已录入</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>已批准 · 分录已过账</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>已批准 · 发票已开具</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>继续提问…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>询问你的账簿… 输入 @ 提及科目或联系人</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>关于 %@ 随便问</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>仅提问</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>所有模式下都先询问：%@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>附加文件：收据、PDF 发票或银行对账单</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>附加文件</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>已附加文件</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>正在附加文件</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>账单已录入</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>无法撤销：%@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>停止前所做的更改会保留。</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>聊天模式</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>你在这里的聊天会为此账簿保存。</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>已查看目标和预算</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>已查看最近的更改</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>已查看税务</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>已查看即将发生的事项</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>正在查看目标和预算</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>正在查看最近的更改</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>正在查看税务</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>正在查看即将发生的事项</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>请在下方选择模型，或在设置 → AI 代理中添加。</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>关闭 (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>复制为 CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>无法批准 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>无法完成：%@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>无法进行更改 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>无法开具发票 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>无法过账 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>无法记录交易</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>你已于 %@ 拒绝 · 已告知 AI</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>你已于 %@ 拒绝 · 草稿已删除</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>已拒绝 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>删除聊天</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>草稿 %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>账单草稿</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>分录草稿</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>发票草稿</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>起草提醒</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>为逾期发票起草简短的付款提醒，最早的在前。</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>已起草分录</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>已起草发票或账单</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>正在起草分录</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>正在起草发票或账单</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>到期 %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>更早</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>之前的聊天</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>推理强度</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>分录已过账</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc 停止 · 保留已有的回复</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>每项更改都等待你批准</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>每项更改都在聊天中等待批准或拒绝。</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>将 %@ 至 %@ 的损益表导出为 PDF。</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>给 %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>更高的强度会思考更久，并消耗更多限额。</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>已导入对账单</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>正在导入对账单</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>发票已开具</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>开具于 %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>跳到最新</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>跳到最新 · 正在撰写</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>在此电脑上保留 %ld 天 · 可在设置中更改</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>在此电脑上保留，直到你清除</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>请查看附加的文件。</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>已查看科目</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>已查看联系人</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>已查看发票和账单</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>正在查看科目</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>正在查看联系人</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>正在查看发票和账单</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>已生成 PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>已为该销售开具发票</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>开具发票</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>为销售 %@ 开具一张替代它的发票，使收入只计算一次。</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>正在生成 PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>正在为该销售开具发票</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>提及科目或联系人</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>模型名称，例如 gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>需要许可</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>新聊天</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>目前没有逾期账单。</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>没有匹配的聊天。</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>已不可用</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>已不再等待</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>没有匹配的科目或联系人</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>出于同样原因不可用。</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>不可用：设置 → AI 代理仅允许 %@ 读取。</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>目前没有逾期项目。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>未发送任何内容，你的账簿也未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>所有模式下均关闭：%@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>关闭：无</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>打开 AI 代理设置</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>打开 AI 代理设置…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>在账单中打开</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>在发票中打开</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>打开报表</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>逾期账单</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>逾期发票</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>提高限额</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>已运行报表</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>已读取分类账</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>已读取关键数据</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>已读取损益</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>已读取资产负债表</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>已读取预测</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>已读取指南</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>已读取概览</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>正在读取分类账</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>正在读取关键数据</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>正在读取损益</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>正在读取资产负债表</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>正在读取预测</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>正在读取指南</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>正在读取概览</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>只读取并回答。账簿中的任何内容都不会更改。</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>只读 · 账簿不会有任何更改</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>已记录付款</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>已记录交易</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>已记录交易流水</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>正在记录付款</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>正在记录交易</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>正在记录交易流水</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>请先移除已更改的内容，或拒绝。</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>已由发票 %@ 替代，收入只计算一次</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>替代 %@（现已作废），收入只计算一次</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>%@ 重置</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>结果因模型而异：更大的模型对账簿更谨慎。</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>正在运行报表</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>使用你自己的登录在此电脑上运行 %@，并通过 MCP 连接到此账簿。</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>在此电脑上运行 %@。任何内容都不会离开此电脑。</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>销售已记录</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>已保存联系人</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>正在保存联系人</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>搜索聊天</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>已搜索分录</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>正在搜索分录</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>查看活动</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>可见：%@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>由设置 → AI 代理决定 · 只读</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>停止 (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>已由你停止。</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>账簿已变化：%@ 现在有一笔付款。</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>设置目前只允许此模式。</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>回复在下一步之前停止了。</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>思考</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>思考中…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>此聊天 · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>此密钥本月已使用 %@，限额为 %@。</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>已深思熟虑</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>你已于 %@ 撤销 · 仍在“活动”中</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>之后已撤销 · 仍在“活动”中</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>已撤销 · 已从账簿中移除</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>使用了 %ld 个工具</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>使用了 1 个工具</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>使用 %@ 和你的 %@ 密钥。它从此账簿读取的内容会发送到 %@。</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>已作废分录</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>已作废发票或账单</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>正在作废分录</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>正在作废发票或账单</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>等待你处理 · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>等待你处理 · 录入账单</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>等待你处理 · 开具发票</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>等待你处理 · 过账分录</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>正在等待，因为设置 → AI 代理对 %@ 要求先询问，即使在自动模式下也是如此。</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>正在等待，因为设置 → AI 代理对 %@ 要求先询问，所有聊天模式均如此。</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>正在等待，因为此聊天设为“需要许可”。</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>为 %@ 写一份简短的付款请求，我可以发给 %@。</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>撰写请求</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>你也可以导出此损益表。</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>你也可以为此销售开具发票。</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>你也可以向 %@ 发送付款请求。</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>应用自带</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>细致工作</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>最深入</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>来自 Codex 设置</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>发票已开具</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>开具</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>已开具</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>日记账分录</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>由 %@ 制作</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>开具发票</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>收入款项</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>支出款项</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>付款已记录</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>过账分录</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>已过账</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>私密</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>快速回答</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>汇率 %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>记录付款</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>记录交易</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>保存联系人</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>设置汇率</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>交易已记录</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>转账</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>作废</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>已作废</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>你的密钥</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>你的套餐</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>设置 → AI 代理 · 上限</translation>
+    </message>
+    <message>
         <source>%@ balance</source>
         <translation>%@ 余额</translation>
     </message>
@@ -9878,10 +11626,6 @@
     <message>
         <source>Always use %@ for descriptions containing</source>
         <translation>描述包含以下内容时始终使用 %@</translation>
-    </message>
-    <message>
-        <source>Amounts</source>
-        <translation>金额</translation>
     </message>
     <message>
         <source>An import is one change. Undo it from the result or from Activity.</source>
@@ -10065,10 +11809,6 @@
     </message>
     <message>
         <source>Import a statement</source>
-        <translation>导入对账单</translation>
-    </message>
-    <message>
-        <source>Import statement</source>
         <translation>导入对账单</translation>
     </message>
     <message>

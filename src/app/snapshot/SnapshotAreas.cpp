@@ -10,6 +10,7 @@
 #include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/calendar/CalendarStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/chat/ChatStates.h"
 #include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
@@ -17,6 +18,7 @@
 #include "app/snapshot/overview/OverviewStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/reconciliation/ReconciliationStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
@@ -43,7 +45,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation", &renderReconciliationStates, &renderReconciliationStress},
-    {"reports"},
+    {"reports", &renderReportsStates},
     {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books"},
     {"settings-money"},
@@ -51,7 +53,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"workspaces", &renderWorkspacesStates},
     {"activity"},
     {"onboarding"},
-    {"ai-chat"},
+    {"ai-chat", &renderAIChatStates, &renderAIChatStress},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},
     {"overview-chart", &renderOverviewChartHover},

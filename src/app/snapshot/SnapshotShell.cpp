@@ -2,6 +2,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/snapshot/PaperParts.h"
+#include "app/snapshot/chat/ChatShots.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/agents/AgentSheets.h"
@@ -10,6 +11,7 @@
 #include "app/views/banking/BankingScreens.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/chat/ChatScreens.h"
 #include "app/views/contacts/ContactsScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
@@ -21,6 +23,7 @@
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
+#include "app/views/reports/ReportScreens.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/taxes/TaxesScreens.h"
@@ -52,6 +55,7 @@ const ShellServices& programServices() {
                                 filled.editors[EditorKind::taxCode], filled.editors[EditorKind::customerStatement],
                                 paperParts);
         registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
+        registerReportScreens(filled.pages);
         registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
                              filled.editors[EditorKind::taxFiling]);
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],
@@ -63,6 +67,10 @@ const ShellServices& programServices() {
         };
         registerProviderScreens(filled.pages[Screen::settings], filled.editors[EditorKind::aiProvider],
                                 snapshotChat(), AIProviderStore::shared());
+        // The chat panel over the chat the shot shows (a fresh one unless the shot set one).
+        filled.chatPanel = [](AppStore& books, ViewContext& panelContext) -> QWidget* {
+            return new ChatPanel(books, shotChat(), AIProviderStore::shared(), panelContext);
+        };
         return filled;
     }();
     return services;
