@@ -5,6 +5,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/activity/ActivityStates.h"
 #include "app/snapshot/agents/AgentsStates.h"
 #include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/calendar/CalendarStates.h"
@@ -44,7 +45,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"settings-money"},
     {"settings-app", &renderProviderStates},
     {"workspaces", &renderWorkspacesStates},
-    {"activity"},
+    {"activity", &renderActivityStates},
     {"onboarding"},
     {"ai-chat"},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},

@@ -4,6 +4,7 @@
 #include "app/snapshot/PaperParts.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/views/attention/AttentionBell.h"
+#include "app/views/activity/ActivityScreens.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/documents/DocumentScreens.h"
@@ -25,6 +26,7 @@ const ShellServices& programServices() {
     static const EntryPanelParts entryParts = entryPanelParts();
     static const ShellServices services = [] {
         ShellServices filled;
+        registerActivityScreens(filled.pages[Screen::agents]);
         registerCalendarScreens(filled.pages[Screen::calendar]);
         registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                              filled.editors[EditorKind::renameGroup]);
