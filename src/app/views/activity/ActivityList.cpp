@@ -354,6 +354,15 @@ QRect ActivityList::lineRect(const Uuid& id) const {
     return {};
 }
 
+void ActivityList::bringIntoView(const Uuid& id) {
+    const std::vector<ActivityLine>& lines = model_->lines();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].kind != ActivityLine::Kind::day && lines[i].id == id) {
+            scrollTo(model_->index(static_cast<int>(i)), QAbstractItemView::EnsureVisible);
+            return;
+        }
+}
+
 QRect ActivityList::controlRect(const Uuid& id, const QString& control) const {
     const std::vector<ActivityLine>& lines = model_->lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {

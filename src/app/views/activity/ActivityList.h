@@ -26,6 +26,8 @@ public:
     [[nodiscard]] QRect lineRect(const Uuid& id) const;
     /// Where the named control of the row `id` lies ("undo", "redo", "toggle"), in viewport
     /// coordinates; empty when the row shows none.
+    /// Scrolls the line with `id` into sight, when listed.
+    void bringIntoView(const Uuid& id);
     [[nodiscard]] QRect controlRect(const Uuid& id, const QString& control) const;
 
     std::function<void(const Uuid&)> onSelect;

@@ -111,6 +111,15 @@ ActivityView::ActivityView(AppStore& store, ViewContext& context, std::string ta
     emptyHost_ = new QWidget;
     auto* emptyLayout = new QVBoxLayout(emptyHost_);
     emptyLayout->setContentsMargins(0, 0, 0, 0);
+    for (const ActivityPageState& kind : {ActivityPageState{}, ActivityPageState{.tab = ActivityPage::reviewTab},
+                                          ActivityPageState{.kind = ActivityKind::contacts}}) {
+        const ActivityEmpty shown = ActivityPage::empty(kind);
+        auto* made = new EmptyState(QStringLiteral("clock.arrow.circlepath"), QString::fromUtf8(shown.title),
+                                    QString::fromUtf8(shown.message), emptyHost_);
+        made->setObjectName(QStringLiteral("activityEmpty"));
+        emptyLayout->addWidget(made);
+        empties_.emplace_back(shown.title, made);
+    }
     auto* body = new QWidget(this);
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
@@ -310,6 +319,11 @@ void ActivityView::refresh() {
         const LocalDate today = ActivityPage::dayOf(Clock::now());
         list_->setLines(ActivityRows::lines(basis.books(), ActivityPage::days(items), today, state_.selectedID, search,
                                             state_.collapsed));
+        // A selection made elsewhere (a focus request, the opening state) comes into sight once.
+        if (state_.selectedID != scrolledTo_) {
+            scrolledTo_ = state_.selectedID;
+            if (state_.selectedID) list_->bringIntoView(*state_.selectedID);
+        }
     }
     const ActivityEmpty empty = ActivityPage::empty(state_);
     noResults_->setVisible(!hasRows && empty.noResults);
@@ -318,14 +332,8 @@ void ActivityView::refresh() {
         NoResultsState::Props props{search, empty.message ? std::optional<QString>(QString::fromUtf8(empty.message)) : std::nullopt};
         noResults_->setProps(props);
     }
-    if (!hasRows && !empty.noResults && (!empty_ || emptyTitle_ != empty.title)) {
-        delete empty_.data();
-        empty_ = new EmptyState(QStringLiteral("clock.arrow.circlepath"), QString::fromUtf8(empty.title),
-                                QString::fromUtf8(empty.message), emptyHost_);
-        empty_->setObjectName(QStringLiteral("activityEmpty"));
-        emptyHost_->layout()->addWidget(empty_);
-        emptyTitle_ = empty.title;
-    }
+    for (const auto& [title, state] : empties_)
+        state->setVisible(!hasRows && !empty.noResults && std::string_view(title) == std::string_view(empty.title ? empty.title : ""));
     refreshPanel(items);
 }
 

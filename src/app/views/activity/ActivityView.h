@@ -68,6 +68,7 @@ private:
     std::unique_ptr<ActivityBasis> basis_;
     bool booksChanged_ = true;
     std::optional<std::vector<Uuid>> shownIDs_;
+    std::optional<Uuid> scrolledTo_;
 
     Tabs* tabs_ = nullptr;
     HeaderButton* agentSettings_ = nullptr;
@@ -82,8 +83,8 @@ private:
     QWidget* panelHost_ = nullptr;
     NoResultsState* noResults_ = nullptr;
     QWidget* emptyHost_ = nullptr;
-    QPointer<EmptyState> empty_;
-    const char* emptyTitle_ = nullptr;
+    /// The three empty states, made once, by their title key.
+    std::vector<std::pair<const char*, EmptyState*>> empties_;
     QPointer<ChangePanel> panel_;
     std::optional<Uuid> panelFor_;
 };

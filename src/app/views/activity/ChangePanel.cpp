@@ -178,7 +178,7 @@ QWidget* diffBox(const std::vector<DiffRow>& rows, QWidget* parent) {
         ++row;
     }
     grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 2);
+    grid->setColumnStretch(3, 1);
     return box;
 }
 

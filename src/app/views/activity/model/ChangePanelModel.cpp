@@ -58,8 +58,14 @@ QString symbolOf(const std::string& collection) {
 
 QString cardTitle(const Workspace& books, const RecordChange& change) {
     if (change.collection == "settings") {
-        if (const std::optional<const char*> name = ChangeTexts::settingName(change.id)) return kelvo::tr(*name);
-        return ChangeTexts::humanize(change.id);
+        // A setting recorded in parts ("profile.phone") is named by its setting and the part.
+        const std::string_view id = change.id;
+        const std::size_t dot = id.find('.');
+        const std::string_view key = id.substr(0, dot);
+        const std::optional<const char*> name = ChangeTexts::settingName(key);
+        const QString setting = name ? kelvo::tr(*name) : ChangeTexts::humanize(key);
+        if (dot == std::string_view::npos) return setting;
+        return setting + QStringLiteral(" · ") + ChangeTexts::fieldLabel(id.substr(dot + 1));
     }
     if (const std::optional<Uuid> id = Uuid::parse(change.id)) {
         for (const JournalEntry& entry : books.entries)

@@ -40,7 +40,9 @@ void openDocument(AppStore& store, const std::optional<Uuid>& id) {
     store.setScreen(found && found->kind == DocumentKind::bill ? Screen::bills : Screen::invoices);
 }
 
-void openSetting(AppStore& store, const std::string& id) {
+// A setting recorded in parts ("rates.2026-12-31") opens where its whole setting does.
+void openSetting(AppStore& store, const std::string& recorded) {
+    const std::string id = recorded.substr(0, recorded.find('.'));
     if (id == "investmentSettings") store.setScreen(Screen::investments);
     else if (id == "numbering") setSection(store, SettingsSection::numbering);
     else if (id == "rates") setSection(store, SettingsSection::currencies);
