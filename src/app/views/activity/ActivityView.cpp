@@ -317,7 +317,7 @@ void ActivityView::refresh() {
     split_->setVisible(hasRows);
     if (hasRows) {
         const LocalDate today = ActivityPage::dayOf(Clock::now());
-        list_->setLines(ActivityRows::lines(basis.books(), ActivityPage::days(items), today, state_.selectedID, search,
+        list_->setLines(ActivityRows::lines(basis, ActivityPage::days(items), today, state_.selectedID, search,
                                             state_.collapsed));
         // A selection made elsewhere (a focus request, the opening state) comes into sight once.
         if (state_.selectedID != scrolledTo_) {

@@ -129,8 +129,7 @@ TEST(ActivityPageTest, RowsOfAGroupAndOfOneSetReadAsTheyShould) {
     const ActivityBasis basis(books);
     const std::vector<ActivityItem> items = activityItems(ActivityPage::shownSets(basis, {}));
     ASSERT_EQ(items.size(), 2U);
-    UndoChecks checks(books);
-    const ActivityLine group = ActivityRows::row(books, checks, items[0], std::nullopt, {}, false);
+    const ActivityLine group = ActivityRows::row(basis, items[0], std::nullopt, {}, false);
     EXPECT_EQ(group.title, QString::fromUtf8("\u201CTidy December\u201D"));
     EXPECT_EQ(group.agentName, QStringLiteral("Claude Code"));
     EXPECT_EQ(group.detail, QStringLiteral("in the chat · 3 changes"));
@@ -139,18 +138,18 @@ TEST(ActivityPageTest, RowsOfAGroupAndOfOneSetReadAsTheyShould) {
     EXPECT_TRUE(group.group);
     EXPECT_FALSE(group.expanded);
     EXPECT_NE(group.id, test::id(3));
-    const ActivityLine selected = ActivityRows::row(books, checks, items[0], items[0].id(), {}, true);
+    const ActivityLine selected = ActivityRows::row(basis, items[0], items[0].id(), {}, true);
     EXPECT_EQ(selected.action, ActivityLine::Action::undoAll);
     EXPECT_TRUE(selected.selected);
 
-    const ActivityLine single = ActivityRows::row(books, checks, items[1], std::nullopt, QStringLiteral("nero"), true);
+    const ActivityLine single = ActivityRows::row(basis, items[1], std::nullopt, QStringLiteral("nero"), true);
     EXPECT_EQ(single.title, QStringLiteral("Added Café Nero 9")); // one set: its change title, not its prompt
     EXPECT_EQ(single.mark, (TextMark{11, 4}));
     EXPECT_EQ(single.detail, QStringLiteral("in the chat"));
 
     // Member rows follow an open group, oldest first, and a member's selection leaves the row.
     const std::vector<ActivityLine> lines =
-        ActivityRows::lines(books, ActivityPage::days(items), ActivityPage::dayOf(6200), test::id(2), {}, {});
+        ActivityRows::lines(basis, ActivityPage::days(items), ActivityPage::dayOf(6200), test::id(2), {}, {});
     ASSERT_GE(lines.size(), 5U);
     EXPECT_EQ(lines[0].kind, ActivityLine::Kind::day);
     EXPECT_EQ(lines[0].title, QStringLiteral("Today"));
@@ -160,7 +159,7 @@ TEST(ActivityPageTest, RowsOfAGroupAndOfOneSetReadAsTheyShould) {
     EXPECT_TRUE(lines[3].selected);
     EXPECT_EQ(lines[4].id, test::id(3));
     const std::vector<ActivityLine> folded =
-        ActivityRows::lines(books, ActivityPage::days(items), ActivityPage::dayOf(6200), std::nullopt, {}, {items[0].id()});
+        ActivityRows::lines(basis, ActivityPage::days(items), ActivityPage::dayOf(6200), std::nullopt, {}, {items[0].id()});
     EXPECT_EQ(folded.size(), lines.size() - 3);
 }
 
@@ -181,9 +180,8 @@ protected:
         const ActivityBasis basis(books);
         const std::optional<Uuid> id = Snapshot::activityItemID(*fixture_, key);
         EXPECT_TRUE(id) << key;
-        UndoChecks checks(books);
         for (const ActivityItem& item : activityItems(ActivityPage::shownSets(basis, {})))
-            if (item.id() == id) return ActivityRows::row(books, checks, item, selected ? id : std::nullopt, {}, true);
+            if (item.id() == id) return ActivityRows::row(basis, item, selected ? id : std::nullopt, {}, true);
         ADD_FAILURE() << "no row for " << key;
         return {};
     }

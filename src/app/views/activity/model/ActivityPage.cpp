@@ -47,14 +47,30 @@ ActivityBasis::ActivityBasis(const Workspace& books) : books_(books) {
     authors_.insert(authors_.end(), agents.begin(), agents.end());
 }
 
+ActivityBasis::~ActivityBasis() = default;
+
+const ActivitySetFacts& ActivityBasis::facts(const ChangeSet& set) const {
+    const auto found = facts_.find(&set);
+    if (found != facts_.end()) return found->second;
+    ActivitySetFacts made{ChangeTexts::changeTitle(books_, set), ChangeTexts::changeDetails(books_, set), std::nullopt};
+    if (!set.isUndone() && !set.undoes) {
+        if (!checks_) checks_ = std::make_unique<UndoChecks>(books_);
+        const std::optional<HistoryError> problem = checks_->problem(set);
+        if (problem && (problem->errorCase() == HistoryError::Case::closedPeriod ||
+                        problem->errorCase() == HistoryError::Case::reconciled))
+            made.blocking = problem;
+    }
+    return facts_.emplace(&set, std::move(made)).first->second;
+}
+
 bool ActivityBasis::matches(std::size_t newestIndex, const QString& trimmed) const {
     if (trimmed.isEmpty()) return true;
     if (searchable_.empty()) {
         // One text per set, its parts apart by a line break so no match spans two of them.
         searchable_.reserve(newest_.size());
         for (const ChangeSet* set : newest_) {
-            QStringList parts{ChangeTexts::changeTitle(books_, *set), ChangeTexts::changeDetails(books_, *set),
-                              authorName(set->author)};
+            const ActivitySetFacts& known = facts(*set);
+            QStringList parts{known.title, known.details, authorName(set->author)};
             if (set->prompt) parts << QString::fromStdString(*set->prompt);
             for (const RecordChange& change : set->changes)
                 if (const std::optional<std::string> label = recordLabel(change)) parts << QString::fromStdString(*label);
@@ -91,7 +107,7 @@ std::vector<const ChangeSet*> shownSets(const ActivityBasis& basis, const Activi
 
 LocalDate dayOf(double moment) {
     const QDate day = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((moment + referenceDateInUnixSeconds) * 1000),
-                                                     QTimeZone::systemTimeZone())
+                                                     Qt::LocalTime)
                           .date();
     return LocalDate(day.year(), day.month(), day.day());
 }

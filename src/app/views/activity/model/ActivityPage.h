@@ -1,21 +1,35 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
 #include <QString>
 
 #include "app/views/activity/model/ActivityKind.h"
+#include "core/base/TextKey.h"
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
 #include "core/history/ActivityItems.h"
+#include "core/history/HistoryError.h"
 #include "core/records/ChangeSet.h"
 
 namespace kelvo {
 
 struct Workspace;
+class UndoChecks;
+
+/// What a row says of one change set, worked out once per state of the books.
+struct ActivitySetFacts {
+    QString title;
+    QString details;
+    /// The first reason the set cannot be undone at all that locks its row: a closed period or
+    /// a finished reconciliation; none when there is none (or the set is undone or an undo).
+    std::optional<HistoryError> blocking;
+};
 
 /// What the activity log shows while it is open: its tab, filters, search text, the selected
 /// row (an item's id or one change set's id) and the groups folded shut. Lives as long as the
@@ -39,6 +53,9 @@ struct ActivityPageState {
 class ActivityBasis {
 public:
     explicit ActivityBasis(const Workspace& books);
+    ~ActivityBasis();
+    ActivityBasis(const ActivityBasis&) = delete;
+    ActivityBasis& operator=(const ActivityBasis&) = delete;
 
     [[nodiscard]] const Workspace& books() const noexcept { return books_; }
     /// The change sets, newest first.
@@ -50,6 +67,8 @@ public:
     /// Whether `set` (one of `newestFirst`) holds `trimmed` in its title, details, prompt,
     /// author or a record's label, ignoring case. The texts are made on the first search.
     [[nodiscard]] bool matches(std::size_t newestIndex, const QString& trimmed) const;
+    /// The row facts of `set`, one of the history's sets; made on first need and kept.
+    [[nodiscard]] const ActivitySetFacts& facts(const ChangeSet& set) const;
 
 private:
     const Workspace& books_;
@@ -57,6 +76,8 @@ private:
     std::vector<Uuid> awaiting_;
     std::vector<std::string> authors_;
     mutable std::vector<QString> searchable_;
+    mutable std::unordered_map<const ChangeSet*, ActivitySetFacts> facts_;
+    mutable std::unique_ptr<UndoChecks> checks_;
 };
 
 /// One day of the list: its date and its rows, newest first.
@@ -76,11 +97,11 @@ struct ActivityEmpty {
 
 namespace ActivityPage {
 
-inline constexpr const char* allTab = "All";
-inline constexpr const char* reviewTab = "To review";
-inline constexpr const char* undoneTab = "Undone";
-inline constexpr const char* everyone = "Everyone";
-inline constexpr const char* you = "You";
+inline constexpr const char* allTab = textKey("All");
+inline constexpr const char* reviewTab = textKey("To review");
+inline constexpr const char* undoneTab = textKey("Undone");
+inline constexpr const char* everyone = textKey("Everyone");
+inline constexpr const char* you = textKey("You");
 inline constexpr double panelWidth = 420;
 inline constexpr double minListWidth = 600;
 

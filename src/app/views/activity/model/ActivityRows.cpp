@@ -61,28 +61,35 @@ std::optional<TextMark> highlighted(const QString& text, const QString& search) 
 
 QString timeText(double moment) {
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(
-        static_cast<qint64>((moment + referenceDateInUnixSeconds) * 1000), QTimeZone::systemTimeZone());
-    return QLocale(QString::fromStdString(Format::state().language)).toString(at.time(), QLocale::ShortFormat);
+        static_cast<qint64>((moment + referenceDateInUnixSeconds) * 1000), Qt::LocalTime);
+    // A locale is costly to make and a list writes thousands of times: one per language.
+    static thread_local std::string language;
+    static thread_local QLocale locale;
+    if (const std::string now = Format::state().language; now != language) {
+        language = now;
+        locale = QLocale(QString::fromStdString(now));
+    }
+    return locale.toString(at.time(), QLocale::ShortFormat);
 }
 
-QString title(const Workspace& books, const ActivityItem& item) {
+QString title(const ActivityBasis& basis, const ActivityItem& item) {
     const ChangeSet& lead = item.first();
     if (item.sets.size() > 1 && lead.prompt)
         return QStringLiteral("\u201C") + QString::fromStdString(*lead.prompt) + QStringLiteral("\u201D");
-    return ChangeTexts::changeTitle(books, lead);
+    return basis.facts(lead).title;
 }
 
-QString detailText(const Workspace& books, const ActivityItem& item) {
+QString detailText(const ActivityBasis& basis, const ActivityItem& item) {
     const ChangeSet& lead = item.first();
     if (lead.undoneBy) {
-        if (const ChangeSet* undoing = setWithID(books, *lead.undoneBy)) {
+        if (const ChangeSet* undoing = setWithID(basis.books(), *lead.undoneBy)) {
             const QString time = timeText(undoing->date);
             if (undoing->author.isAgent()) return kelvo::tr("Undone by %@ at %@", undoing->author.name, time);
             return kelvo::tr("Undone by you at %@", time);
         }
     }
     if (item.sets.size() > 1) return kelvo::tr("in the chat · %ld changes", static_cast<long>(item.sets.size()));
-    const QString details = ChangeTexts::changeDetails(books, lead);
+    const QString& details = basis.facts(lead).details;
     if (lead.author.via == std::optional<std::string>("chat")) {
         const QString chat = kelvo::tr("in the chat");
         return details.isEmpty() ? chat : chat + QStringLiteral(" · ") + details;
@@ -90,20 +97,20 @@ QString detailText(const Workspace& books, const ActivityItem& item) {
     return details;
 }
 
-ActivityLine row(const Workspace& books, UndoChecks& checks, const ActivityItem& item, const std::optional<Uuid>& selected,
+ActivityLine row(const ActivityBasis& basis, const ActivityItem& item, const std::optional<Uuid>& selected,
                  const QString& search, bool expanded) {
     const ChangeSet& lead = item.first();
     ActivityLine line;
     line.kind = ActivityLine::Kind::row;
     line.id = item.id();
-    line.title = title(books, item);
+    line.title = title(basis, item);
     line.mark = highlighted(line.title, search);
     line.undone = lead.isUndone();
     line.selected = selected == line.id;
     line.time = timeText(lead.date);
     line.byAgent = lead.author.isAgent();
     if (line.byAgent) line.agentName = QString::fromStdString(lead.author.name);
-    line.detail = detailText(books, item);
+    line.detail = detailText(basis, item);
     if (lead.isUndone()) line.status = ActivityLine::Status::undone;
     else if (std::any_of(item.sets.begin(), item.sets.end(), [](const ChangeSet* set) {
                  return set->author.isAgent() && !set->reviewed && !set->isUndone();
@@ -112,18 +119,17 @@ ActivityLine row(const Workspace& books, UndoChecks& checks, const ActivityItem&
     line.group = item.sets.size() > 1;
     line.expanded = line.group && expanded;
     if (!lead.isUndone() && !lead.undoes) {
-        std::optional<HistoryError> blocking;
+        const std::optional<HistoryError>* blocking = nullptr;
         for (const ChangeSet* set : item.sets) {
-            const std::optional<HistoryError> problem = checks.problem(*set);
-            if (problem && (problem->errorCase() == HistoryError::Case::closedPeriod ||
-                            problem->errorCase() == HistoryError::Case::reconciled)) {
-                blocking = problem;
+            const std::optional<HistoryError>& problem = basis.facts(*set).blocking;
+            if (problem) {
+                blocking = &problem;
                 break;
             }
         }
         if (blocking) {
             line.action = ActivityLine::Action::lock;
-            line.lockHelp = ChangeTexts::undoProblemText(books, *blocking);
+            line.lockHelp = ChangeTexts::undoProblemText(basis.books(), **blocking);
         } else if (line.selected) {
             line.action = line.group ? ActivityLine::Action::undoAll : ActivityLine::Action::undo;
         }
@@ -131,11 +137,10 @@ ActivityLine row(const Workspace& books, UndoChecks& checks, const ActivityItem&
     return line;
 }
 
-std::vector<ActivityLine> lines(const Workspace& books, const std::vector<ActivityDay>& days, LocalDate today,
+std::vector<ActivityLine> lines(const ActivityBasis& basis, const std::vector<ActivityDay>& days, LocalDate today,
                                 const std::optional<Uuid>& selected, const QString& search,
                                 const std::set<Uuid>& collapsed) {
     std::vector<ActivityLine> out;
-    UndoChecks checks(books);
     for (const ActivityDay& day : days) {
         ActivityLine header;
         header.kind = ActivityLine::Kind::day;
@@ -143,17 +148,18 @@ std::vector<ActivityLine> lines(const Workspace& books, const std::vector<Activi
         out.push_back(std::move(header));
         for (const ActivityItem& item : day.items) {
             const bool open = !collapsed.contains(item.id());
-            out.push_back(row(books, checks, item, selected, search, open));
+            out.push_back(row(basis, item, selected, search, open));
             if (item.sets.size() < 2 || !open) continue;
             for (auto set = item.sets.rbegin(); set != item.sets.rend(); ++set) {
+                const ActivitySetFacts& facts = basis.facts(**set);
                 ActivityLine member;
                 member.kind = ActivityLine::Kind::member;
                 member.id = (*set)->id;
-                member.title = ChangeTexts::changeTitle(books, **set);
+                member.title = facts.title;
                 member.mark = highlighted(member.title, search);
                 member.undone = (*set)->isUndone();
                 member.selected = selected == member.id;
-                member.detail = ChangeTexts::changeDetails(books, **set);
+                member.detail = facts.details;
                 out.push_back(std::move(member));
             }
         }

@@ -12,8 +12,6 @@
 
 namespace kelvo {
 
-class UndoChecks;
-
 /// The first match of a search in a title: where it starts and how many characters it takes.
 struct TextMark {
     qsizetype start = 0;
@@ -64,16 +62,16 @@ namespace ActivityRows {
 /// A history moment (seconds since 2001) as a time of day in the interface language.
 [[nodiscard]] QString timeText(double moment);
 /// The title of a row: a group's prompt in quotes, else the lead set's change title.
-[[nodiscard]] QString title(const Workspace& books, const ActivityItem& item);
+[[nodiscard]] QString title(const ActivityBasis& basis, const ActivityItem& item);
 /// The detail text of a row's lead set: who undid it and when, a group's count, or its
 /// details after "in the chat" for a change made in the chat.
-[[nodiscard]] QString detailText(const Workspace& books, const ActivityItem& item);
-/// The row of `item`, its undo tests answered by `checks` (over `books`), with the screen's selection, search text and folded groups.
-[[nodiscard]] ActivityLine row(const Workspace& books, UndoChecks& checks, const ActivityItem& item, const std::optional<Uuid>& selected,
+[[nodiscard]] QString detailText(const ActivityBasis& basis, const ActivityItem& item);
+/// The row of `item` with the screen's selection, search text and folded groups.
+[[nodiscard]] ActivityLine row(const ActivityBasis& basis, const ActivityItem& item, const std::optional<Uuid>& selected,
                                const QString& search, bool expanded);
 /// Every line of the list: per day its header, then its rows, each open group followed by its
 /// member rows oldest first.
-[[nodiscard]] std::vector<ActivityLine> lines(const Workspace& books, const std::vector<ActivityDay>& days,
+[[nodiscard]] std::vector<ActivityLine> lines(const ActivityBasis& basis, const std::vector<ActivityDay>& days,
                                               LocalDate today, const std::optional<Uuid>& selected,
                                               const QString& search, const std::set<Uuid>& collapsed);
 

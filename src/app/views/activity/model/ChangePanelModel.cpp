@@ -253,6 +253,12 @@ QString momentText(double moment) {
 }
 
 RecordCardView card(const AppStore& store, const RecordChange& change, const ChangeSet& set, bool alone) {
+    UndoChecks checks(store.workspace());
+    return card(store, checks, change, set, alone);
+}
+
+RecordCardView card(const AppStore& store, UndoChecks& checks, const RecordChange& change, const ChangeSet& set,
+                    bool alone) {
     const Workspace& books = store.workspace();
     RecordCardView card;
     card.change = &change;
@@ -262,7 +268,7 @@ RecordCardView card(const AppStore& store, const RecordChange& change, const Cha
     card.undone = set.isUndone() ||
                   (set.undoneRecords && std::find(set.undoneRecords->begin(), set.undoneRecords->end(), change.id) !=
                                             set.undoneRecords->end());
-    const std::optional<HistoryError> problem = undoProblem(books, set, change.id);
+    const std::optional<HistoryError> problem = checks.problem(set, change.id);
     using C = RecordCardView::Control;
     if (card.undone) card.control = C::undoneWord;
     else if (alone || set.undoes) card.control = C::none;
@@ -298,17 +304,15 @@ ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>
     view.sectionLabel = QLocale(QString::fromStdString(Format::state().language)).toUpper(label);
     const bool all = showAll || count <= cardsBeforeShowAll;
     const std::size_t shown = all ? count : cardsBeforeShowAll;
+    UndoChecks checks(books);
     for (std::size_t i = 0; i < shown; ++i)
-        view.cards.push_back(card(store, *records[i].second, *records[i].first, count == 1));
+        view.cards.push_back(card(store, checks, *records[i].second, *records[i].first, count == 1));
     if (!all) view.showAll = kelvo::tr("and %ld more · Show all", static_cast<long>(count - cardsBeforeShowAll));
 
     std::vector<HistoryError> problems;
-    {
-        UndoChecks checks(books);
-        for (const ChangeSet* set : sets)
-            if (!set->isUndone() && !set->undoes)
-                if (std::optional<HistoryError> problem = checks.problem(*set)) problems.push_back(*problem);
-    }
+    for (const ChangeSet* set : sets)
+        if (!set->isUndone() && !set->undoes)
+            if (std::optional<HistoryError> problem = checks.problem(*set)) problems.push_back(*problem);
     for (const ChangeSet* set : sets) {
         if (!set->isUndone() && !set->undoes) view.undoable.push_back(set);
         if (set->author.isAgent() && !set->reviewed && !set->isUndone()) view.toReview.push_back(set->id);

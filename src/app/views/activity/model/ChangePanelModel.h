@@ -16,6 +16,7 @@ struct Workspace;
 struct JournalEntry;
 struct BusinessDocument;
 class JSONValue;
+class UndoChecks;
 
 /// One "from → to" row of a record card.
 struct DiffRow {
@@ -96,6 +97,9 @@ inline constexpr std::size_t cardsBeforeShowAll = 12;
 /// The card of `change` of `set` over the store's books; `alone` when it is the panel's only
 /// card, which then leaves undoing to the panel.
 [[nodiscard]] RecordCardView card(const AppStore& store, const RecordChange& change, const ChangeSet& set, bool alone);
+/// The same with the undo tests answered by `checks`, made over the store's books.
+[[nodiscard]] RecordCardView card(const AppStore& store, UndoChecks& checks, const RecordChange& change,
+                                  const ChangeSet& set, bool alone);
 /// The panel of `sets` (newest first, never empty) over the store's books.
 [[nodiscard]] ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>& sets, bool showAll);
 
