@@ -21,6 +21,7 @@
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/ActionEmptyState.h"
 #include "app/views/kit/layout/DetailSplit.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoResultsState.h"
@@ -108,25 +109,15 @@ ActivityView::ActivityView(AppStore& store, ViewContext& context, std::string ta
     noResults_ = new NoResultsState;
     noResults_->setObjectName(QStringLiteral("activityNoResults"));
     noResults_->onClear = [this] { edit([](ActivityPageState& s) { s.query.clear(); }); };
-    emptyHost_ = new QWidget;
-    auto* emptyLayout = new QVBoxLayout(emptyHost_);
-    emptyLayout->setContentsMargins(0, 0, 0, 0);
-    for (const ActivityPageState& kind : {ActivityPageState{}, ActivityPageState{.tab = ActivityPage::reviewTab},
-                                          ActivityPageState{.kind = ActivityKind::contacts}}) {
-        const ActivityEmpty shown = ActivityPage::empty(kind);
-        auto* made = new EmptyState(QStringLiteral("clock.arrow.circlepath"), QString::fromUtf8(shown.title),
-                                    QString::fromUtf8(shown.message), emptyHost_);
-        made->setObjectName(QStringLiteral("activityEmpty"));
-        emptyLayout->addWidget(made);
-        empties_.emplace_back(shown.title, made);
-    }
     auto* body = new QWidget(this);
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->setSpacing(0);
     bodyLayout->addWidget(split_, 1);
     bodyLayout->addWidget(noResults_, 1);
-    bodyLayout->addWidget(emptyHost_, 1);
+    empty_ = new ActionEmptyState;
+    empty_->setObjectName(QStringLiteral("activityEmpty"));
+    bodyLayout->addWidget(empty_, 1);
     setBody(body);
 
     takeRequests();
@@ -327,13 +318,14 @@ void ActivityView::refresh() {
     }
     const ActivityEmpty empty = ActivityPage::empty(state_);
     noResults_->setVisible(!hasRows && empty.noResults);
-    emptyHost_->setVisible(!hasRows && !empty.noResults);
     if (!hasRows && empty.noResults) {
         NoResultsState::Props props{search, empty.message ? std::optional<QString>(QString::fromUtf8(empty.message)) : std::nullopt};
         noResults_->setProps(props);
     }
-    for (const auto& [title, state] : empties_)
-        state->setVisible(!hasRows && !empty.noResults && std::string_view(title) == std::string_view(empty.title ? empty.title : ""));
+    empty_->setVisible(!hasRows && !empty.noResults);
+    if (!hasRows && !empty.noResults)
+        empty_->setProps({QStringLiteral("clock.arrow.circlepath"), QString::fromUtf8(empty.title),
+                          QString::fromUtf8(empty.message), std::nullopt});
     refreshPanel(items);
 }
 

@@ -12,12 +12,12 @@
 
 namespace kelvo {
 
+class ActionEmptyState;
 class ActivityList;
 class AppStore;
 class ASelect;
 class ChangePanel;
 class DetailSplit;
-class EmptyState;
 class HeaderButton;
 class LinkButton;
 class NoResultsState;
@@ -82,9 +82,7 @@ private:
     DetailSplit* split_ = nullptr;
     QWidget* panelHost_ = nullptr;
     NoResultsState* noResults_ = nullptr;
-    QWidget* emptyHost_ = nullptr;
-    /// The three empty states, made once, by their title key.
-    std::vector<std::pair<const char*, EmptyState*>> empties_;
+    ActionEmptyState* empty_ = nullptr;
     QPointer<ChangePanel> panel_;
     std::optional<Uuid> panelFor_;
 };
