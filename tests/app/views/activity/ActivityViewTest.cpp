@@ -14,6 +14,7 @@
 #include "app/views/activity/ChangePanel.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/AIBadge.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 
@@ -119,6 +120,18 @@ TEST_F(ActivityViewTest, AGroupFoldsAndTheSelectionFollowsTheListWhenItsRowLeave
     settle();
     ASSERT_TRUE(page.pageState().selectedID);
     EXPECT_NE(*page.pageState().selectedID, voided);
+}
+
+TEST(AIBadgeTest, ShowsTheShortNameAndSaysTheWholeOne) {
+    EXPECT_EQ(AIBadge::shortName(QStringLiteral("Claude Code")), QStringLiteral("Claude"));
+    EXPECT_EQ(AIBadge::shortName(QStringLiteral("Codex")), QStringLiteral("Codex"));
+    for (const bool compact : {false, true}) {
+        const AIBadge badge(QStringLiteral("Claude Code"), compact);
+        EXPECT_EQ(badge.toolTip(), QStringLiteral("Made by Claude Code"));
+        EXPECT_EQ(badge.accessibleName(), QStringLiteral("Made by Claude Code"));
+    }
+    EXPECT_LT(AIBadge(QStringLiteral("Claude Code"), false).sizeHint().width(),
+              AIBadge(QStringLiteral("Claude Codes"), false).sizeHint().width());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 
 namespace kelvo {
@@ -11,11 +12,20 @@ namespace {
 constexpr int maxNameWidth = 200;
 }
 
-AIBadge::AIBadge(const QString& name, bool compact, QWidget* parent) : QWidget(parent), name_(name), compact_(compact) {
+AIBadge::AIBadge(const QString& name, bool compact, QWidget* parent)
+    : QWidget(parent), name_(shortName(name)), compact_(compact) {
     setObjectName(QStringLiteral("aiBadge"));
-    setAccessibleName(name);
+    // The whole name, as the agent app gives it, in the help and for accessibility.
+    const QString help = kelvo::tr("Made by %@", name);
+    setToolTip(help);
+    setAccessibleName(help);
     setFixedSize(sizeHint());
     Painting::followTheme(this);
+}
+
+QString AIBadge::shortName(const QString& name) {
+    QString shown = name;
+    return shown.remove(QStringLiteral(" Code"));
 }
 
 QSize AIBadge::sizeHint() const {
