@@ -30,14 +30,18 @@
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
 #include "app/views/activity/ActivityScreens.h"
+#include "app/views/attention/AttentionParts.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/contacts/ContactsScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/overview/OverviewScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
+#include "app/views/taxes/TaxesScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -116,6 +120,7 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerActivityScreens(services.pages[Screen::agents]);
     registerCalendarScreens(services.pages[Screen::calendar]);
+    registerOverviewScreens(services.pages[Screen::overview], overviewAttentionParts());
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
     registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
@@ -132,6 +137,11 @@ int main(int argc, char* argv[]) {
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
+    registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
+                         services.editors[EditorKind::taxFiling]);
+    registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],
+                            services.editors[EditorKind::taxCode], services.editors[EditorKind::customerStatement],
+                            paperParts);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
     };

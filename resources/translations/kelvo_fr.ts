@@ -8695,5 +8695,1397 @@
         <source>Everyone</source>
         <translation>Tout le monde</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ mois si tous les revenus s’arrêtent</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ mois si vous vendez vos placements</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Bénéfice de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ latent</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ vs les 12 mois précédents</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de marge</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld positions</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld sur %ld faits</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 position</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Depuis le début %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Chiffre d’affaires depuis le début</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Dépassé</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entrées vs sorties de trésorerie</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Trésorerie ÷ coûts mensuels moyens, si tous les revenus s’arrêtent</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Cliquez pour voir les opérations</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Reprendre la configuration</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Tout ce qui a été gagné depuis le premier jour</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Terminez la configuration de votre comptabilité</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Montant fixe</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>Issu de %ld éléments récurrents</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>La croissance demande 2 ans de comptabilité</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Croissance vs l’an dernier</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Sain</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Positions à la valeur de marché</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Revenus des 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>12 derniers mois : %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Atteint</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Revenus mensuels des éléments récurrents</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Il faut un mois de coûts</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Il faut un an de comptabilité</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>À traiter</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Résultat net</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Aucun objectif pour l’instant. Créez-en un dans Objectifs, par exemple 50 000 $ de MRR d’ici juin.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Pas de consommation · %@ / mois</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>Dans les temps</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Tout ouvrir</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Charges d’exploitation</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Plus trésorerie, moins dettes</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Plus placements</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Bénéfice (12 mois)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Bénéfice · 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Rapports en %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Chiffre d’affaires</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Chiffre d’affaires %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Chiffre d’affaires (12 mois)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Chiffre d’affaires moins coûts, 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Chiffre d’affaires du mois vs le même mois l’an dernier</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Chiffre d’affaires · 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Autonomie</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Définissez votre formule</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Afficher dans cette tuile</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Depuis %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Objectifs</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Ce mois-ci vs il y a un an</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Trésorerie totale</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Où serait aujourd’hui une ligne droite jusqu’à l’échéance : %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Votre formule · cliquez pour la modifier</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>d’ici le %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>p. ex. 3 × le chiffre d’affaires, ou 5 × l’ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>plus placements</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>cours %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>vs %@</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ saisie</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ émise</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld brouillons sont datés de ce jour ou avant. Ils ne pourront plus être comptabilisés après la clôture.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld sur %ld contacts</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld en retard</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld cours sont antérieurs au %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 brouillon est daté de ce jour ou avant. Il ne pourra plus être comptabilisé après la clôture.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 cours est antérieur au %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 jours</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 jours</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 jours</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>Ajoutez des clients et des fournisseurs pour les associer aux écritures, factures et factures fournisseurs.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>Les contacts archivés quittent les listes et les sélecteurs. Leur historique reste dans la comptabilité, et Restaurer les fait revenir.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>Délai moyen de paiement</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>Facturé cette année</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>Clôturer jusqu’au</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>Clôturé jusqu’au %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Interlocuteur</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Réouverture impossible</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Non échu</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>Client et fournisseur</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>Client depuis %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>Les clients vous doivent</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>Jours jusqu’à l’échéance. Fixe la date d’échéance des nouveaux documents.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>Devise par défaut</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>Par défaut · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>Langue des documents</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>Modifier le code de taxe</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>Chaque chiffre est conservé.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>Tout ce qui suit les soldes d’ouverture pourra de nouveau être modifié, par vous et par les agents. Clôturez de nouveau une fois terminé.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>Exonéré</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>Les codes exonérés ne sont comptabilisés nulle part</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>Les ventes exonérées figurent dans les déclarations de ventes ; rien n’est dû sur elles.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>Solde ouvert</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>Masqué dans les listes et les sélecteurs. Son historique reste dans la comptabilité.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>Les placements à la valeur de marché sont à leurs cours du %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>Facturé cette année</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>Factures, paiements et avoirs de la période, avec ce qui reste dû. Envoyez-le pour relancer le paiement.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Dernière activité</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>Les nouvelles factures pour %@ commencent en %@ et en %@, écrites %@. Chaque facture peut encore être modifiée.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>Nouveau code de taxe</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Aucun compte</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Aucun contact pour l’instant</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>Pas encore d’e-mail ni de téléphone</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>Aucune déclaration à déposer</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>Non suivi</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>Rien à cette date ou avant ne pourra être modifié, ni par vous ni par un agent IA. Les rapports jusque-là deviennent définitifs. Aucune écriture n’est comptabilisée et aucun argent ne bouge. Rouvrir l’annule.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>Solde ouvert</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>Ouvert : rien n’est verrouillé.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>Ouvert : seuls les soldes d’ouverture du %@ sont verrouillés.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>Facultatif. Imprimé comme « À l’attention de » sous leur nom sur les factures.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>Plus de 90 jours</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>Vous doit</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documents PDF</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>Documents pour ce contact</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>Paiement effectué · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>Paiement reçu · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>Comptabilisé sur</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>Achat</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>Remboursement versé · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>Remboursement reçu · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>Rouvrir la comptabilité ?</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>Échéance de déclaration</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>Réévaluer les placements</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>Ventes</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>Rechercher nom, e-mail, téléphone, n° fiscal</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>Voir les brouillons</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>Relevé %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>Relevé pour %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>Relevé…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>L’échéance (le %@ de chaque année) apparaît dans votre Calendrier.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>L’échéance (le %@ après chaque mois) apparaît dans votre Calendrier.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>L’échéance (le %@ après chaque trimestre) apparaît dans votre Calendrier.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>Ils vous doivent encore %@.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>Essayez un autre onglet ou filtre, ou effacez la recherche.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>Essayez un autre onglet, une autre recherche ou un autre filtre.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>Utilisez les taux qui s’appliquent à votre entreprise. Marquez les lignes de factures, de factures fournisseurs ou de paie avec ce code.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>Compte habituel</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>TVA-20</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>Fournisseur depuis %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Fournisseurs</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>Retenue à la source</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Vous devez</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>Vous devez aux fournisseurs</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>Vous leur devez encore %@.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>variation comptable %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>ex. Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>ex. Dana Whitfield, Comptabilité fournisseurs</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>ex. Taxe sur la valeur ajoutée</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>ce contact</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>utilisé sur %ld lignes</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>utilisé sur 1 ligne</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · avoir sur %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>Débits − paiements</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>Date · document</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>Solde d’ouverture</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Relevé de compte</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>Encore dû</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%@ est soldé pour %@.</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>%@ de la trésorerie · à ne pas dépenser</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>%@ du bénéfice</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>%@ du bénéfice · %@ affiche une perte de %@ à ce jour</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>%@ du bénéfice · pas encore de bénéfice cet exercice</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>%@ du bénéfice · payé en %@ : %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>%@ du bénéfice, moins %@ payés</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%@ affiche %@ : %@ a été comptabilisé sans code de taxe</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>%@ à ce jour</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%@ · %@ n’avait rien à payer.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) est arrivé sur %@ sans déclaration, il a donc payé la plus ancienne déclaration ouverte de ce compte : %@ · %@.</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld codes</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>%ld jours avant l’échéance</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld périodes n’avaient rien à payer.</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld déclarations · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>1 jour avant l’échéance</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 déclaration · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>Une période sans taxe facturée ni récupérée apparaît ici une fois terminée.</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>Ajoutez la taxe sur les ventes, la TVA ou la GST, la taxe sur les achats ou une retenue à la source. Utilisez-les sur les lignes des factures, des factures fournisseurs et des opérations.</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>Ajoutez la taxe sur les ventes, la TVA ou la retenue que vous appliquez. Les déclarations apparaissent ici au fil de vos saisies.</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>Ajoute la taxe au solde de la carte</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Toutes les années</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>Montant (%@)</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>Une estimation pour prévoir la trésorerie, pas un conseil fiscal. « Payé en %@ » repart à %@ au début de l’exercice suivant.</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>Banque et caisse</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>Comptabilisé comme apport du propriétaire · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>Changer le rapprochement…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>Modifiée depuis la déclaration</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>En cours · la période se termine le %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>Impossible de changer le rapprochement</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>Impossible de marquer la déclaration comme déposée</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>Impossible d’annuler le dépôt</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>Couvert</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>Couvert · %@ payés dépassent l’estimation de %@</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>Échéance dans %ld jours</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>Échéance dans 1 jour</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Estimation</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>Ventes exonérées</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>Exporter pour le comptable</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>Ex. %@</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Déposée</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>Déposée le %@</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>Déposée le %@ sans rien à payer. Les écritures ajoutées depuis signifient que l’administration fiscale vous doit %@. Si elles relèvent de cette période, déposez une rectification et enregistrez le remboursement à sa réception.</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>Déposée le %@ sans rien à payer. Les écritures ajoutées depuis portent %@ dans la période. Si elles en relèvent, déposez une rectification auprès de l’administration fiscale et payez-la.</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>Déposée le %@ · non payée</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>Déposée le %@ · rien à payer</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>« Déposée » concerne les déclarations envoyées sans paiement pour l’instant ou sans rien à payer.</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>Déposée le</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>Déposée le %@</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>Déposée · à payer</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>À partir des lignes marquées %@ et de tout ce qui est comptabilisé sur %@.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Compris</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>Mode de calcul</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>Comment a-t-elle été payée ?</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>L’impôt sur le revenu n’est pas un code : son taux se règle dans la provision pour impôt sur le revenu du Résumé.</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>Provision pour impôt sur le revenu</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>Impôt sur le revenu · estimation</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>Elle est dans l’historique, payée.</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>Elle est maintenant payée en partie.</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>Kelvo calcule les taxes à partir de ce que vous saisissez. Ce n’est pas un conseil fiscal : vérifiez les déclarations avec votre comptable ou l’administration fiscale avant de les déposer.</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>Marquer comme déposée…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>Marquer la rectification comme déposée</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>Marquer la rectification comme déposée…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>La marquer déposée dans l’historique</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Rapprochée</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>Rapprochée automatiquement</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>Concorde avec %@ : %@ sur le compte.</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>Net dû</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>Net dû maintenant</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>Prochaine échéance</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>Aucune écriture bancaire n’est créée. Le compte de taxe est soldé contre le compte que vous choisissez.</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>Aucune déclaration payée ici</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>Aucun paiement n’est arrivé sur %@ depuis le %@. Enregistrez-le avec Enregistrer un paiement, ou choisissez Payée hors de ces comptes.</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>Aucune période sans taxe ici</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>Aucune déclaration n’est marquée comme déposée</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>Aucune déclaration cette année</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>Pas encore de déclarations</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>Pas encore de codes de taxe</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>Aucune taxe configurée</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>Pas encore payée</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>Rien ici pour l’instant</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>Rien à exporter pour l’instant : les déclarations apparaissent dès qu’un code de taxe est utilisé.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>Rien à payer</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>Rien à payer · non marquée comme déposée</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>Rien à mettre de côté</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>Rien à mettre de côté · %@ affiche une perte de %@ à ce jour</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>Rien à mettre de côté · pas encore de bénéfice cet exercice</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>Rien n’a été facturé ni récupéré sur cette période : elle est déposée comme déclaration néant. Rien n’est comptabilisé.</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>Ouvrir l’écriture</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>Ouvrir l’écriture de paiement</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>Ouvrir la provision</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>Dû</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>À recevoir maintenant</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>Dû à vous</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>Dû maintenant</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>Payée le %@.</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>Payée (rapprochée automatiquement)</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>Les déclarations payées et déposées passent dans l’historique. Dernier paiement : %@ · %@ le %@.</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>Payé en %@</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>Payé en %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>Payée hors de ces comptes</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>Payée personnellement par un associé</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>Paiements soumis à retenue</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>Période terminée</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>Fin de période</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>Choisissez une autre année, ou affichez toutes les années.</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>Choisissez l’écriture qui l’a payée.</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>Ne comptabilise nulle part</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>Comptabilise sur %@</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>Établie le %@ à partir des comptes. Le détail ligne par ligne est dans le fichier CSV du même nom.</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>Bénéfice de cet exercice</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>T%ld %@</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>Les taux sont ceux que vous définissez dans Codes de taxe.</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>Prête à payer</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>Reçu le %@</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>Reçu à ce jour</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Remboursée</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>Les déclarations arrivent ici une fois entièrement payées.</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>Les déclarations que vous payez ou marquez comme déposées arrivent ici, avec les périodes qui n’avaient rien à payer.</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>Même montant</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>Les voir dans l’historique</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>À mettre de côté</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>Quelqu’un d’autre a payé</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>Reste dans À payer jusqu’à ce que vous enregistriez le paiement.</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>Encore à recevoir</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>Encore à recevoir après celui-ci</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>Reste à payer</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>Reste à mettre de côté</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>Compte de taxe : %@. Codes : %@.</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>Codes de taxe</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>Taxe collectée</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>Impôt sur une perte</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>Taxe payée sur les achats</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Retenue à la source</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>Achats taxables</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>Ventes taxables</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>C’est plus que ce que l’administration fiscale vous doit sur cette déclaration.</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>C’est plus que ce que doit cette déclaration. Le reste reste en crédit sur %@.</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>Les réglages d’impôt sur le revenu ont changé entre-temps</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>Le paiement est déjà dans mes comptes</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>Le rappel de paiement du %@ est dans votre Calendrier.</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>Le taux ou le montant payé a été modifié ailleurs après l’ouverture de ce panneau. Enregistrer le vôtre par-dessus ?</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>Ce paiement est arrivé sur %@ sans déclaration : Kelvo l’a donc affecté à la plus ancienne déclaration ouverte de ce compte.</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>Annuler le dépôt</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>Votre taux (%)</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>tout reçu</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>échéance</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimation</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>déposée le %@ avec %@</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>déposée</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>en partie</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>en retard</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>reste sur %@</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>respectée</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>aucune échéance suivie</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>pas de déclaration</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>non marquée comme déposée</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>rien à payer</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>rien d’autre à payer pour l’instant</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>le jour de l’échéance</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>payée</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>payée avant ces comptes</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>reçu</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>déclaration mensuelle, échéance le %@ du mois suivant</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>déclaration trimestrielle, échéance le %@ du mois suivant le trimestre</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>déclaration annuelle, échéance le %@</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>à ce jour</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>était due</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>était due le %@</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>votre taux · %@</translation>
+    </message>
 </context>
 </TS>

@@ -10,12 +10,15 @@
 #include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/calendar/CalendarStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
+#include "app/snapshot/overview/OverviewStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -35,12 +38,12 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"recurring", &renderRecurringStates, &renderRecurringStress},
     {"banking"},
     {"investments"},
-    {"contacts"},
+    {"contacts", &renderContactsStates, &renderContactsStress},
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},
     {"reports"},
-    {"taxes"},
+    {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books"},
     {"settings-money"},
     {"settings-app", &renderProviderStates},
@@ -50,7 +53,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"ai-chat"},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},
-    {"overview-chart"},
+    {"overview-chart", &renderOverviewChartHover},
     {"recurring-live", &renderRecurringLive, &renderRecurringLive},
     {"banking-live"},
     {"investments-live"},
@@ -58,7 +61,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"chart-of-accounts-live", &renderChartLive, &renderChartLive},
     {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
     {"reconciliation-live"},
-    {"taxes-live"},
+    {"taxes-live", &renderTaxesLive, &renderTaxesLive},
     {"reports-live"},
     {"shared-dates"},
     {"invoice-paper", &renderInvoicePaperStates},

@@ -5,12 +5,16 @@
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/activity/ActivityScreens.h"
+#include "app/views/attention/AttentionParts.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/contacts/ContactsScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/overview/OverviewScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
+#include "app/views/taxes/TaxesScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
@@ -28,6 +32,7 @@ const ShellServices& programServices() {
         ShellServices filled;
         registerActivityScreens(filled.pages[Screen::agents]);
         registerCalendarScreens(filled.pages[Screen::calendar]);
+        registerOverviewScreens(filled.pages[Screen::overview], overviewAttentionParts());
         registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                              filled.editors[EditorKind::renameGroup]);
         registerAgentSheets(filled.editors[EditorKind::pendingChanges], filled.editors[EditorKind::proposal]);
@@ -39,7 +44,12 @@ const ShellServices& programServices() {
         registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
         registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
                               filled.pages[Screen::journal], entryParts);
+        registerContactsScreens(filled.pages[Screen::contacts], filled.editors[EditorKind::contact],
+                                filled.editors[EditorKind::taxCode], filled.editors[EditorKind::customerStatement],
+                                paperParts);
         registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
+        registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
+                             filled.editors[EditorKind::taxFiling]);
         // The bell in each screen's corner; a snapshot run tells no launcher.
         filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
             return new AttentionBell(books, bellContext);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace kelvo {
 
 /// The small badge that marks an agent: the sparkles and the agent's short name on the agent
@@ -14,6 +16,12 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     /// The name as the badge shows it: every " Code" taken out ("Claude Code" reads "Claude").
     [[nodiscard]] static QString shortName(const QString& name);
+    /// The size of a badge naming `name` (20 high).
+    [[nodiscard]] static QSize sizeFor(const QString& name, bool compact);
+    /// Paints a badge into `rect`, as the widget paints itself; lists paint their rows' badges
+    /// with it from a delegate.
+    static void paint(QPainter& painter, const QRect& rect, const QString& name, bool compact,
+                      Qt::LayoutDirection direction, double devicePixelRatio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

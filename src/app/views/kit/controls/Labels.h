@@ -19,6 +19,8 @@ public:
         ColorRole foreground = ColorRole::textSecondary;
         ColorRole background = ColorRole::bgActive;
         std::optional<QString> symbol;
+        /// The share of the background role's own opacity the pill is filled with (a tint).
+        double backgroundOpacity = 1;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit Badge(QWidget* parent = nullptr);
@@ -69,6 +71,9 @@ public:
     /// The letter shown for `name`.
     [[nodiscard]] static QString initial(const QString& name);
     [[nodiscard]] QSize sizeHint() const override;
+    /// Paints an avatar of `props` into `rect` (its size the props' size), as the widget paints
+    /// itself; lists paint their rows' avatars with it from a delegate.
+    static void paint(QPainter& painter, const QRectF& rect, const Props& props);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
