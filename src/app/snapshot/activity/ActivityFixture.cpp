@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotData.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentFigures.h"
@@ -17,6 +18,7 @@
 #include "core/history/HistoryUndo.h"
 #include "core/platform/Clock.h"
 #include "core/samples/SampleData.h"
+#include "core/setup/Proposals.h"
 
 namespace kelvo::Snapshot {
 
@@ -66,6 +68,20 @@ JournalEntry newEntry(const Workspace& books, LocalDate date, std::string memo, 
     entry.lines = {JournalLine::makeDebit(debit, Decimal(amount), CurrencyCode::usd(), Decimal(1)),
                    JournalLine::makeCredit(credit, Decimal(amount), CurrencyCode::usd(), Decimal(1))};
     return entry;
+}
+
+PendingChange pending(std::string agent, std::string tool, std::string input, std::string summary,
+                      std::vector<std::string> arguments, std::optional<std::string> reason) {
+    PendingChange change;
+    change.id = Uuid::random();
+    change.agent = std::move(agent);
+    change.created = Clock::now();
+    change.tool = std::move(tool);
+    change.input = std::move(input);
+    change.summary = std::move(summary);
+    change.arguments = std::move(arguments);
+    change.reason = std::move(reason);
+    return change;
 }
 
 } // namespace
@@ -189,7 +205,33 @@ ActivityFixture activityBooks() {
         }
     }
     if (const auto found = fixture.ids.find("locked"); found != fixture.ids.end()) markReviewed(w, {found->second});
+
+    // Recorded in no change set: what agents leave waiting, and the setup proposal.
+    w.pending.append(pending("Codex", "void_document", R"({"number":"INV-0016"})", "Void %@", {"INV-0016"},
+                             "Billed twice for December"));
+    w.pending.append(pending("Codex", "set_exchange_rate",
+                             R"({"currency":"IDR","units_per_reporting":"16380","date":"2026-12-31"})",
+                             "Set the %@ rate to %@ per %@ on %@", {"IDR", "16380", "USD", "2026-12-31"},
+                             "Year-end rate from Bank Indonesia"));
+    w.proposals = {};
+    AgentProposal kopi = SnapshotData::kopiProposal();
+    kopi.note = "From rovovidav-balance-sheet-2026.xlsx: accounts, opening balances, customers and VAT.";
+    fixture.ids["kopi"] = propose(w, kopi).id;
     return fixture;
+}
+
+Workspace manyPending(Workspace books) {
+    books.pending.append(pending("Claude Code", "record_payment", "{}", "Record a payment of %@ on %@", {"1850", "BILL-0002"},
+                                 "The bank statement shows this left Mercury on Dec 29, matching the invoice from Cooley LLP"));
+    books.pending.append(pending("Claude Code", "save_import_rule", "{}", "Import rule: “%@” goes to %@",
+                                 {"STRIPE PAYOUT", "4100 · Templates & UI Kits"},
+                                 "Eleven of the last twelve payouts were categorised this way by hand"));
+    books.pending.append(pending("Codex", "save_goal", "{}", "Save the goal “%@”", {"Hold six months of costs in cash"}, std::nullopt));
+    books.pending.append(pending("Codex", "remove_payment", "{}", "Remove a payment from %@", {"INV-0014"},
+                                 "Entered against the wrong invoice"));
+    books.pending.append(pending("Codex", "delete_draft_entry", "{}", "Delete draft %@", {"JE-0123"}, std::nullopt));
+    books.pending.append(pending("Claude Code", "void_entry", "{}", "Void %@", {"JE-0118"}, "Duplicate of the Dec 4 payout"));
+    return books;
 }
 
 std::optional<Uuid> activityItemID(const ActivityFixture& fixture, const std::string& key) {

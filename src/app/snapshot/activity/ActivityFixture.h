@@ -13,7 +13,8 @@ namespace kelvo::Snapshot {
 /// agent programs, one change of each kind whose undo behaves differently, and the id of each
 /// recorded change set under its key ("import", "close", "settings", "locked", "reconciled",
 /// "changedSince", "payment", "void", "recorded", "edit", "group-1" to "group-3", "contact",
-/// "undone-ai"). Every change goes through the books' own operations and history.
+/// "undone-ai"), two agents' changes waiting for approval and the ready-made setup proposal
+/// (its id under "kopi"). Every change goes through the books' own operations and history.
 struct ActivityFixture {
     Workspace w;
     std::map<std::string, Uuid> ids;
@@ -24,6 +25,8 @@ struct ActivityFixture {
 [[nodiscard]] double activityClock(int daysBack, double hours);
 /// Builds the fixture; nothing is written to disk.
 [[nodiscard]] ActivityFixture activityBooks();
+/// A copy of `books` with six more changes of two agents waiting for approval.
+[[nodiscard]] Workspace manyPending(Workspace books);
 /// The id of the activity row that shows the set under `key`, as the log selects it; none for
 /// a key without a set.
 [[nodiscard]] std::optional<Uuid> activityItemID(const ActivityFixture& fixture, const std::string& key);

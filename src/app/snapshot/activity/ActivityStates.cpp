@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
@@ -14,6 +16,8 @@
 #include "app/views/activity/ActivityView.h"
 #include "core/books/StarterBooks.h"
 #include "core/history/AgentReview.h"
+#include "core/samples/SampleData.h"
+#include "core/setup/Proposals.h"
 
 namespace kelvo::Snapshot {
 
@@ -45,6 +49,43 @@ void shoot(const ActivityFixture& fixture, const Shot& shot, const std::string& 
                         return new ActivityView(books, context, tab, selected);
                     }),
            QSizeF(window.width, window.height), folder / (prefix + shot.name + ".png"));
+}
+
+// The sheet over the activity page of `books`, after a click of the tab `tab` when given, shot
+// alone at its own size.
+void sheetShot(const Workspace& books, EditorSheet sheet, const std::string& tab, const std::filesystem::path& file) {
+    const std::unique_ptr<AppStore> shown = store(books);
+    shown->setScreen(Screen::agents);
+    const SnapshotSize window = windowSize();
+    Drive drive(rootView(*shown), QSizeF(window.width, window.height));
+    shown->setSheet(std::move(sheet));
+    drive.settle(8);
+    if (!tab.empty()) drive.click("tab:" + tab);
+    drive.settle(4);
+    drive.shotSheet(file);
+    drive.close();
+}
+
+// "Tax & settings" is named "tax-settings".
+std::string tabName(std::string tab) {
+    if (const std::size_t at = tab.find(" & "); at != std::string::npos) tab.replace(at, 3, "-");
+    for (char& c : tab) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tab;
+}
+
+void sheetShots(const ActivityFixture& fixture, const Workspace& empty, const std::filesystem::path& folder) {
+    const Workspace& books = fixture.w;
+    if (const auto kopi = fixture.ids.find("kopi"); kopi != fixture.ids.end())
+        sheetShot(books, sheets::Proposal{kopi->second}, "", folder / "sheet-proposal-error-closed-period.png");
+    Workspace kopiBooks = starter("Kopi Studio", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal());
+    const AgentProposal stored = propose(kopiBooks, SnapshotData::kopiProposal());
+    for (const char* tab : {"Accounts", "Opening balances", "Contacts", "Tax & settings", "Profile"})
+        sheetShot(kopiBooks, sheets::Proposal{stored.id}, std::string(tab) == "Accounts" ? "" : tab,
+                  folder / ("sheet-proposal-kopi-" + tabName(tab) + ".png"));
+    sheetShot(books, sheets::Pending{}, "", folder / "sheet-pending-two-apps.png");
+    sheetShot(SampleData::demo(), sheets::Pending{}, "", folder / "sheet-pending-one-app.png");
+    sheetShot(manyPending(books), sheets::Pending{}, "", folder / "sheet-pending-many.png");
+    sheetShot(empty, sheets::Pending{}, "", folder / "sheet-pending-none.png");
 }
 
 } // namespace
@@ -88,6 +129,7 @@ void renderActivityStates(const std::filesystem::path& folder) {
         shots.push_back({"screen-chat-folded", &books, "All", "void", true, true});
     }
     for (const Shot& shot : shots) shoot(fixture, shot, prefix, folder);
+    if (!narrow) sheetShots(fixture, empty, folder);
 }
 
 } // namespace kelvo::Snapshot
