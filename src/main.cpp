@@ -29,6 +29,7 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
+#include "app/views/activity/ActivityScreens.h"
 #include "app/views/attention/AttentionParts.h"
 #include "app/views/banking/BankingScreens.h"
 #include "app/views/calendar/CalendarScreens.h"
@@ -121,6 +122,7 @@ int main(int argc, char* argv[]) {
     // The screen areas register their pages and editors here as they are built; until then
     // the shell shows each screen's placeholder.
     ShellServices services;
+    registerActivityScreens(services.pages[Screen::agents]);
     registerCalendarScreens(services.pages[Screen::calendar]);
     registerOverviewScreens(services.pages[Screen::overview], overviewAttentionParts());
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],

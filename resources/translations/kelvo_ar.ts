@@ -12807,5 +12807,345 @@
         <source>What the statement says</source>
         <translation>ما يرد في كشف الحساب</translation>
     </message>
+    <message>
+        <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
+        <translation>%ld تغييرات من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</translation>
+    </message>
+    <message>
+        <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
+        <translation>تغيّر %ld من هذه السجلات مرة أخرى منذ ذلك الحين. التراجع سيزيل هذه التغييرات اللاحقة أيضًا.</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; tax</source>
+        <translation>الحسابات والضرائب</translation>
+    </message>
+    <message>
+        <source>Accounts used by invoices and bills</source>
+        <translation>الحسابات التي تستخدمها الفواتير وفواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>أُضيف</translation>
+    </message>
+    <message>
+        <source>Added %@</source>
+        <translation>تمت إضافة %@</translation>
+    </message>
+    <message>
+        <source>Added %ld items</source>
+        <translation>تمت إضافة %ld عناصر</translation>
+    </message>
+    <message>
+        <source>Agent settings</source>
+        <translation>إعدادات الوكلاء</translation>
+    </message>
+    <message>
+        <source>Amounts and accounts</source>
+        <translation>المبالغ والحسابات</translation>
+    </message>
+    <message>
+        <source>App icon</source>
+        <translation>أيقونة التطبيق</translation>
+    </message>
+    <message>
+        <source>Bank details</source>
+        <translation>بيانات البنك</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>بيانات النشاط التجاري</translation>
+    </message>
+    <message>
+        <source>Changed %@</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %ld items</source>
+        <translation>تم تغيير %ld عناصر</translation>
+    </message>
+    <message>
+        <source>Changed: %@</source>
+        <translation>تغيّر: %@</translation>
+    </message>
+    <message>
+        <source>Closed the books through %@</source>
+        <translation>أُقفلت الدفاتر حتى %@</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>تاريخ الإقفال</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>الأرصدة الدائنة</translation>
+    </message>
+    <message>
+        <source>Edited %@</source>
+        <translation>تم تعديل %@</translation>
+    </message>
+    <message>
+        <source>Every change to these books, yours and your AI apps’, is listed here for 90 days, and each can be undone.</source>
+        <translation>كل تغيير على هذه الدفاتر، منك ومن تطبيقات الذكاء الاصطناعي، يظهر هنا لمدة 90 يومًا، ويمكن التراجع عن كل منها.</translation>
+    </message>
+    <message>
+        <source>Exchange rates</source>
+        <translation>أسعار الصرف</translation>
+    </message>
+    <message>
+        <source>Footer note</source>
+        <translation>ملاحظة التذييل</translation>
+    </message>
+    <message>
+        <source>Held at</source>
+        <translation>محفوظ لدى</translation>
+    </message>
+    <message>
+        <source>Hide changes</source>
+        <translation>إخفاء التغييرات</translation>
+    </message>
+    <message>
+        <source>Imported %@</source>
+        <translation>تم استيراد %@</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>تصميم الفاتورة</translation>
+    </message>
+    <message>
+        <source>Invoice prefix</source>
+        <translation>بادئة الفاتورة</translation>
+    </message>
+    <message>
+        <source>Issued bill %@</source>
+        <translation>تم إصدار فاتورة المورد %@</translation>
+    </message>
+    <message>
+        <source>Issued invoice %@</source>
+        <translation>تم إصدار الفاتورة %@</translation>
+    </message>
+    <message>
+        <source>It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.</source>
+        <translation>إنه مرتبط بسجل آخر في هذا التغيير، مثل فاتورة وقيدها. تراجع عن التغيير كله بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Kept 90 days</source>
+        <translation>يُحفظ 90 يومًا</translation>
+    </message>
+    <message>
+        <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
+        <translation>يُحفظ لمدة 90 يومًا في ملف دفاترك. لا يمكن التراجع عن التغييرات في فترة مُقفلة: اعكسها بقيد يومية أو أعد فتح الفترة.</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>Mark all reviewed</source>
+        <translation>وضع علامة مراجَع على الكل</translation>
+    </message>
+    <message>
+        <source>Mark reviewed</source>
+        <translation>وضع علامة مراجَع</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>لا شيء للمراجعة</translation>
+    </message>
+    <message>
+        <source>Now posts</source>
+        <translation>يُقيّد الآن</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>الترقيم</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Only this record goes back to how it was before the change. The rest of the change stays.</source>
+        <translation>هذا السجل وحده يعود كما كان قبل التغيير. يبقى باقي التغيير كما هو.</translation>
+    </message>
+    <message>
+        <source>Open Reconciliation</source>
+        <translation>فتح التسوية</translation>
+    </message>
+    <message>
+        <source>Open it where it lives; ‹ brings you back here</source>
+        <translation>افتحه في مكانه؛ ‹ يعيدك إلى هنا</translation>
+    </message>
+    <message>
+        <source>Opening date</source>
+        <translation>تاريخ البدء</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>سُجّل</translation>
+    </message>
+    <message>
+        <source>Recorded %@</source>
+        <translation>تم تسجيل %@</translation>
+    </message>
+    <message>
+        <source>Recorded %ld entries</source>
+        <translation>تم تسجيل %ld قيود</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@</source>
+        <translation>تم تسجيل دفعة على %@</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>أُزيل</translation>
+    </message>
+    <message>
+        <source>Removed %@</source>
+        <translation>تمت إزالة %@</translation>
+    </message>
+    <message>
+        <source>Removed %ld items</source>
+        <translation>تمت إزالة %ld عناصر</translation>
+    </message>
+    <message>
+        <source>Reopened the books</source>
+        <translation>أُعيد فتح الدفاتر</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>استُعيد</translation>
+    </message>
+    <message>
+        <source>Restored %@</source>
+        <translation>تمت استعادة %@</translation>
+    </message>
+    <message>
+        <source>Search number, name or amount</source>
+        <translation>ابحث برقم أو اسم أو مبلغ</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>إظهار التغييرات</translation>
+    </message>
+    <message>
+        <source>Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.</source>
+        <translation>بعضها في %@ أو قبله، حين تكون الدفاتر مُقفلة. أعد فتح الفترة للتراجع عنها؛ وتراجع عن البقية واحدًا تلو الآخر.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <source>Tax ID on invoices</source>
+        <translation>الرقم الضريبي على الفواتير</translation>
+    </message>
+    <message>
+        <source>Tax settings</source>
+        <translation>إعدادات الضريبة</translation>
+    </message>
+    <message>
+        <source>This change can’t be read any more.</source>
+        <translation>لم يعد من الممكن قراءة هذا التغيير.</translation>
+    </message>
+    <message>
+        <source>This change was already undone.</source>
+        <translation>تم التراجع عن هذا التغيير بالفعل.</translation>
+    </message>
+    <message>
+        <source>This touches %@, and the books are closed through %@. Reopen the period to undo it.</source>
+        <translation>يمس هذا %@، والدفاتر مُقفلة حتى %@. أعد فتح الفترة للتراجع عنه.</translation>
+    </message>
+    <message>
+        <source>Try another kind or person, or clear the search.</source>
+        <translation>جرّب نوعًا أو شخصًا آخر، أو امسح البحث.</translation>
+    </message>
+    <message>
+        <source>Try another word, kind or person.</source>
+        <translation>جرّب كلمة أو نوعًا أو شخصًا آخر.</translation>
+    </message>
+    <message>
+        <source>Undid: %@</source>
+        <translation>تم التراجع: %@</translation>
+    </message>
+    <message>
+        <source>Undo all %ld</source>
+        <translation>التراجع عن الكل (%ld)</translation>
+    </message>
+    <message>
+        <source>Undo puts %@ back the way it was, as one new change you can redo.</source>
+        <translation>التراجع يعيد %@ كما كان، كتغيير جديد يمكنك إعادته.</translation>
+    </message>
+    <message>
+        <source>Undo puts every record back the way it was, as one new change you can redo.</source>
+        <translation>التراجع يعيد كل سجل كما كان، كتغيير جديد يمكنك إعادته.</translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation>التراجع عن هذا التغيير</translation>
+    </message>
+    <message>
+        <source>Undo this one</source>
+        <translation>التراجع عن هذا وحده</translation>
+    </message>
+    <message>
+        <source>Undone by %@ at %@</source>
+        <translation>تراجع عنه %@ عند %@</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@</source>
+        <translation>تراجعت عنه عند %@</translation>
+    </message>
+    <message>
+        <source>Void reason</source>
+        <translation>سبب الإلغاء</translation>
+    </message>
+    <message>
+        <source>Voided %@</source>
+        <translation>تم إلغاء %@</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>اسم الدفاتر</translation>
+    </message>
+    <message>
+        <source>You asked</source>
+        <translation>طلبت</translation>
+    </message>
+    <message>
+        <source>and %ld more · Show all</source>
+        <translation>و%ld أخرى · إظهار الكل</translation>
+    </message>
+    <message>
+        <source>in the chat</source>
+        <translation>في المحادثة</translation>
+    </message>
+    <message>
+        <source>in the chat · %ld changes</source>
+        <translation>في المحادثة · %ld تغييرات</translation>
+    </message>
+    <message>
+        <source>this record</source>
+        <translation>هذا السجل</translation>
+    </message>
+    <message>
+        <source>with its entry</source>
+        <translation>مع قيده</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>الجميع</translation>
+    </message>
 </context>
 </TS>

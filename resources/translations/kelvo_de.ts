@@ -12807,5 +12807,345 @@
         <source>What the statement says</source>
         <translation>Was auf dem Auszug steht</translation>
     </message>
+    <message>
+        <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
+        <translation>%ld Änderungen von KI-Apps warten darauf, dass Sie sie durchsehen. Sie sind schon in Ihrer Buchhaltung; machen Sie rückgängig, was Sie nicht möchten.</translation>
+    </message>
+    <message>
+        <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
+        <translation>%ld dieser Datensätze wurden seitdem erneut geändert. Rückgängig machen würde auch diese späteren Änderungen entfernen.</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; tax</source>
+        <translation>Konten &amp; Steuern</translation>
+    </message>
+    <message>
+        <source>Accounts used by invoices and bills</source>
+        <translation>Konten für Rechnungen und Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Added %@</source>
+        <translation>%@ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Added %ld items</source>
+        <translation>%ld Einträge hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Agent settings</source>
+        <translation>Agenteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Amounts and accounts</source>
+        <translation>Beträge und Konten</translation>
+    </message>
+    <message>
+        <source>App icon</source>
+        <translation>App-Symbol</translation>
+    </message>
+    <message>
+        <source>Bank details</source>
+        <translation>Bankverbindung</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>Unternehmensdaten</translation>
+    </message>
+    <message>
+        <source>Changed %@</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %ld items</source>
+        <translation>%ld Einträge geändert</translation>
+    </message>
+    <message>
+        <source>Changed: %@</source>
+        <translation>Geändert: %@</translation>
+    </message>
+    <message>
+        <source>Closed the books through %@</source>
+        <translation>Bücher bis %@ abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>Abschlussdatum</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Gutschriften</translation>
+    </message>
+    <message>
+        <source>Edited %@</source>
+        <translation>%@ bearbeitet</translation>
+    </message>
+    <message>
+        <source>Every change to these books, yours and your AI apps’, is listed here for 90 days, and each can be undone.</source>
+        <translation>Jede Änderung an dieser Buchhaltung, Ihre und die Ihrer KI-Apps, steht hier 90 Tage lang, und jede lässt sich rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Exchange rates</source>
+        <translation>Wechselkurse</translation>
+    </message>
+    <message>
+        <source>Footer note</source>
+        <translation>Fußnote</translation>
+    </message>
+    <message>
+        <source>Held at</source>
+        <translation>Verwahrt bei</translation>
+    </message>
+    <message>
+        <source>Hide changes</source>
+        <translation>Änderungen ausblenden</translation>
+    </message>
+    <message>
+        <source>Imported %@</source>
+        <translation>%@ importiert</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>Rechnungsgestaltung</translation>
+    </message>
+    <message>
+        <source>Invoice prefix</source>
+        <translation>Rechnungspräfix</translation>
+    </message>
+    <message>
+        <source>Issued bill %@</source>
+        <translation>Eingangsrechnung %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Issued invoice %@</source>
+        <translation>Rechnung %@ gestellt</translation>
+    </message>
+    <message>
+        <source>It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.</source>
+        <translation>Sie hängt mit einem anderen Datensatz dieser Änderung zusammen, etwa eine Rechnung und ihre Buchung. Machen Sie stattdessen die ganze Änderung rückgängig.</translation>
+    </message>
+    <message>
+        <source>Kept 90 days</source>
+        <translation>90 Tage aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
+        <translation>90 Tage lang in Ihrer Buchhaltungsdatei aufbewahrt. Änderungen in einem abgeschlossenen Zeitraum lassen sich nicht rückgängig machen: Kehren Sie sie mit einer Buchung um oder öffnen Sie den Zeitraum wieder.</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Mark all reviewed</source>
+        <translation>Alle als geprüft markieren</translation>
+    </message>
+    <message>
+        <source>Mark reviewed</source>
+        <translation>Als geprüft markieren</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Nichts zu prüfen</translation>
+    </message>
+    <message>
+        <source>Now posts</source>
+        <translation>Bucht jetzt</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Only this record goes back to how it was before the change. The rest of the change stays.</source>
+        <translation>Nur dieser Datensatz wird auf den Stand vor der Änderung zurückgesetzt. Der Rest der Änderung bleibt.</translation>
+    </message>
+    <message>
+        <source>Open Reconciliation</source>
+        <translation>Bankabgleich öffnen</translation>
+    </message>
+    <message>
+        <source>Open it where it lives; ‹ brings you back here</source>
+        <translation>Dort öffnen, wo es hingehört; ‹ bringt Sie hierher zurück</translation>
+    </message>
+    <message>
+        <source>Opening date</source>
+        <translation>Eröffnungsdatum</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded %@</source>
+        <translation>%@ erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded %ld entries</source>
+        <translation>%ld Buchungen erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@</source>
+        <translation>Zahlung zu %@ erfasst</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Removed %@</source>
+        <translation>%@ entfernt</translation>
+    </message>
+    <message>
+        <source>Removed %ld items</source>
+        <translation>%ld Einträge entfernt</translation>
+    </message>
+    <message>
+        <source>Reopened the books</source>
+        <translation>Bücher wieder geöffnet</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Restored %@</source>
+        <translation>%@ wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Search number, name or amount</source>
+        <translation>Nummer, Name oder Betrag suchen</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>Änderungen zeigen</translation>
+    </message>
+    <message>
+        <source>Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.</source>
+        <translation>Einige davon liegen am oder vor dem %@, bis zu dem die Bücher abgeschlossen sind. Öffnen Sie den Zeitraum wieder, um sie rückgängig zu machen; machen Sie die anderen einzeln rückgängig.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Tax ID on invoices</source>
+        <translation>Steuernummer auf Rechnungen</translation>
+    </message>
+    <message>
+        <source>Tax settings</source>
+        <translation>Steuereinstellungen</translation>
+    </message>
+    <message>
+        <source>This change can’t be read any more.</source>
+        <translation>Diese Änderung lässt sich nicht mehr lesen.</translation>
+    </message>
+    <message>
+        <source>This change was already undone.</source>
+        <translation>Diese Änderung wurde bereits rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>This touches %@, and the books are closed through %@. Reopen the period to undo it.</source>
+        <translation>Das betrifft den %@, und die Bücher sind bis %@ abgeschlossen. Öffnen Sie den Zeitraum wieder, um es rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>Try another kind or person, or clear the search.</source>
+        <translation>Versuchen Sie eine andere Art oder Person oder leeren Sie die Suche.</translation>
+    </message>
+    <message>
+        <source>Try another word, kind or person.</source>
+        <translation>Versuchen Sie ein anderes Wort, eine andere Art oder Person.</translation>
+    </message>
+    <message>
+        <source>Undid: %@</source>
+        <translation>Rückgängig: %@</translation>
+    </message>
+    <message>
+        <source>Undo all %ld</source>
+        <translation>Alle %ld rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undo puts %@ back the way it was, as one new change you can redo.</source>
+        <translation>Rückgängig setzt %@ auf den vorherigen Stand zurück, als eine neue Änderung, die Sie wiederholen können.</translation>
+    </message>
+    <message>
+        <source>Undo puts every record back the way it was, as one new change you can redo.</source>
+        <translation>Rückgängig setzt jeden Datensatz auf den vorherigen Stand zurück, als eine neue Änderung, die Sie wiederholen können.</translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation>Diese Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undo this one</source>
+        <translation>Nur diesen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undone by %@ at %@</source>
+        <translation>Von %@ um %@ rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@</source>
+        <translation>Von Ihnen um %@ rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Void reason</source>
+        <translation>Stornogrund</translation>
+    </message>
+    <message>
+        <source>Voided %@</source>
+        <translation>%@ storniert</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>Name der Buchhaltung</translation>
+    </message>
+    <message>
+        <source>You asked</source>
+        <translation>Ihre Bitte</translation>
+    </message>
+    <message>
+        <source>and %ld more · Show all</source>
+        <translation>und %ld weitere · Alle zeigen</translation>
+    </message>
+    <message>
+        <source>in the chat</source>
+        <translation>im Chat</translation>
+    </message>
+    <message>
+        <source>in the chat · %ld changes</source>
+        <translation>im Chat · %ld Änderungen</translation>
+    </message>
+    <message>
+        <source>this record</source>
+        <translation>diesen Datensatz</translation>
+    </message>
+    <message>
+        <source>with its entry</source>
+        <translation>mit seiner Buchung</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
+    </message>
 </context>
 </TS>

@@ -12807,5 +12807,345 @@
         <source>What the statement says</source>
         <translation>Lo que dice el extracto</translation>
     </message>
+    <message>
+        <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
+        <translation>%ld cambios de apps de IA esperan a que los revise. Ya están en su contabilidad; deshaga los que no quiera.</translation>
+    </message>
+    <message>
+        <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
+        <translation>%ld de estos registros volvieron a cambiar desde entonces. Deshacer también quitaría esos cambios posteriores.</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; tax</source>
+        <translation>Cuentas e impuestos</translation>
+    </message>
+    <message>
+        <source>Accounts used by invoices and bills</source>
+        <translation>Cuentas usadas por facturas y facturas de proveedores</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Añadido</translation>
+    </message>
+    <message>
+        <source>Added %@</source>
+        <translation>Se añadió %@</translation>
+    </message>
+    <message>
+        <source>Added %ld items</source>
+        <translation>Se añadieron %ld elementos</translation>
+    </message>
+    <message>
+        <source>Agent settings</source>
+        <translation>Ajustes de agentes</translation>
+    </message>
+    <message>
+        <source>Amounts and accounts</source>
+        <translation>Importes y cuentas</translation>
+    </message>
+    <message>
+        <source>App icon</source>
+        <translation>Icono de la app</translation>
+    </message>
+    <message>
+        <source>Bank details</source>
+        <translation>Datos bancarios</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>Datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Changed %@</source>
+        <translation>Se cambió %@</translation>
+    </message>
+    <message>
+        <source>Changed %ld items</source>
+        <translation>Se cambiaron %ld elementos</translation>
+    </message>
+    <message>
+        <source>Changed: %@</source>
+        <translation>Cambiado: %@</translation>
+    </message>
+    <message>
+        <source>Closed the books through %@</source>
+        <translation>Contabilidad cerrada hasta el %@</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>Fecha de cierre</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Abonos</translation>
+    </message>
+    <message>
+        <source>Edited %@</source>
+        <translation>Se editó %@</translation>
+    </message>
+    <message>
+        <source>Every change to these books, yours and your AI apps’, is listed here for 90 days, and each can be undone.</source>
+        <translation>Cada cambio en esta contabilidad, suyo y de sus apps de IA, aparece aquí durante 90 días y cada uno se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Exchange rates</source>
+        <translation>Tipos de cambio</translation>
+    </message>
+    <message>
+        <source>Footer note</source>
+        <translation>Nota al pie</translation>
+    </message>
+    <message>
+        <source>Held at</source>
+        <translation>Custodiado en</translation>
+    </message>
+    <message>
+        <source>Hide changes</source>
+        <translation>Ocultar cambios</translation>
+    </message>
+    <message>
+        <source>Imported %@</source>
+        <translation>Se importó %@</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>Diseño de factura</translation>
+    </message>
+    <message>
+        <source>Invoice prefix</source>
+        <translation>Prefijo de factura</translation>
+    </message>
+    <message>
+        <source>Issued bill %@</source>
+        <translation>Se emitió la factura de proveedor %@</translation>
+    </message>
+    <message>
+        <source>Issued invoice %@</source>
+        <translation>Se emitió la factura %@</translation>
+    </message>
+    <message>
+        <source>It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.</source>
+        <translation>Está ligado a otro registro de este cambio, como una factura y su asiento. Deshaga el cambio completo.</translation>
+    </message>
+    <message>
+        <source>Kept 90 days</source>
+        <translation>Se guarda 90 días</translation>
+    </message>
+    <message>
+        <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
+        <translation>Se guarda 90 días en su archivo de contabilidad. Los cambios de un periodo cerrado no se pueden deshacer: reviértalos con un asiento o reabra el periodo.</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Mark all reviewed</source>
+        <translation>Marcar todo como revisado</translation>
+    </message>
+    <message>
+        <source>Mark reviewed</source>
+        <translation>Marcar como revisado</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Nada por revisar</translation>
+    </message>
+    <message>
+        <source>Now posts</source>
+        <translation>Ahora asienta</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Only this record goes back to how it was before the change. The rest of the change stays.</source>
+        <translation>Solo este registro vuelve a como estaba antes del cambio. El resto del cambio se mantiene.</translation>
+    </message>
+    <message>
+        <source>Open Reconciliation</source>
+        <translation>Abrir conciliación</translation>
+    </message>
+    <message>
+        <source>Open it where it lives; ‹ brings you back here</source>
+        <translation>Ábralo donde está; ‹ le trae de vuelta aquí</translation>
+    </message>
+    <message>
+        <source>Opening date</source>
+        <translation>Fecha de apertura</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Registrado</translation>
+    </message>
+    <message>
+        <source>Recorded %@</source>
+        <translation>Se registró %@</translation>
+    </message>
+    <message>
+        <source>Recorded %ld entries</source>
+        <translation>Se registraron %ld asientos</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@</source>
+        <translation>Se registró un pago en %@</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <source>Removed %@</source>
+        <translation>Se eliminó %@</translation>
+    </message>
+    <message>
+        <source>Removed %ld items</source>
+        <translation>Se eliminaron %ld elementos</translation>
+    </message>
+    <message>
+        <source>Reopened the books</source>
+        <translation>Contabilidad reabierta</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Restaurado</translation>
+    </message>
+    <message>
+        <source>Restored %@</source>
+        <translation>Se restauró %@</translation>
+    </message>
+    <message>
+        <source>Search number, name or amount</source>
+        <translation>Buscar número, nombre o importe</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>Mostrar cambios</translation>
+    </message>
+    <message>
+        <source>Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.</source>
+        <translation>Algunos son del %@ o anteriores, cuando la contabilidad está cerrada. Reabra el periodo para deshacerlos; deshaga los demás uno a uno.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Tax ID on invoices</source>
+        <translation>NIF en las facturas</translation>
+    </message>
+    <message>
+        <source>Tax settings</source>
+        <translation>Ajustes fiscales</translation>
+    </message>
+    <message>
+        <source>This change can’t be read any more.</source>
+        <translation>Este cambio ya no se puede leer.</translation>
+    </message>
+    <message>
+        <source>This change was already undone.</source>
+        <translation>Este cambio ya se deshizo.</translation>
+    </message>
+    <message>
+        <source>This touches %@, and the books are closed through %@. Reopen the period to undo it.</source>
+        <translation>Esto afecta al %@, y la contabilidad está cerrada hasta el %@. Reabra el periodo para deshacerlo.</translation>
+    </message>
+    <message>
+        <source>Try another kind or person, or clear the search.</source>
+        <translation>Pruebe otro tipo o persona, o borre la búsqueda.</translation>
+    </message>
+    <message>
+        <source>Try another word, kind or person.</source>
+        <translation>Pruebe otra palabra, tipo o persona.</translation>
+    </message>
+    <message>
+        <source>Undid: %@</source>
+        <translation>Se deshizo: %@</translation>
+    </message>
+    <message>
+        <source>Undo all %ld</source>
+        <translation>Deshacer los %ld</translation>
+    </message>
+    <message>
+        <source>Undo puts %@ back the way it was, as one new change you can redo.</source>
+        <translation>Deshacer devuelve %@ a como estaba, como un cambio nuevo que puede rehacer.</translation>
+    </message>
+    <message>
+        <source>Undo puts every record back the way it was, as one new change you can redo.</source>
+        <translation>Deshacer devuelve cada registro a como estaba, como un cambio nuevo que puede rehacer.</translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation>Deshacer este cambio</translation>
+    </message>
+    <message>
+        <source>Undo this one</source>
+        <translation>Deshacer solo este</translation>
+    </message>
+    <message>
+        <source>Undone by %@ at %@</source>
+        <translation>Deshecho por %@ a las %@</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@</source>
+        <translation>Deshecho por usted a las %@</translation>
+    </message>
+    <message>
+        <source>Void reason</source>
+        <translation>Motivo de anulación</translation>
+    </message>
+    <message>
+        <source>Voided %@</source>
+        <translation>Se anuló %@</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>Nombre de la contabilidad</translation>
+    </message>
+    <message>
+        <source>You asked</source>
+        <translation>Usted pidió</translation>
+    </message>
+    <message>
+        <source>and %ld more · Show all</source>
+        <translation>y %ld más · Mostrar todo</translation>
+    </message>
+    <message>
+        <source>in the chat</source>
+        <translation>en el chat</translation>
+    </message>
+    <message>
+        <source>in the chat · %ld changes</source>
+        <translation>en el chat · %ld cambios</translation>
+    </message>
+    <message>
+        <source>this record</source>
+        <translation>este registro</translation>
+    </message>
+    <message>
+        <source>with its entry</source>
+        <translation>con su asiento</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
+    </message>
 </context>
 </TS>

@@ -12807,5 +12807,345 @@
         <source>What the statement says</source>
         <translation>Ce qu’indique le relevé</translation>
     </message>
+    <message>
+        <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
+        <translation>%ld modifications d’apps d’IA attendent que vous les examiniez. Elles sont déjà dans vos comptes ; annulez celles dont vous ne voulez pas.</translation>
+    </message>
+    <message>
+        <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
+        <translation>%ld de ces enregistrements ont de nouveau changé depuis. Annuler supprimerait aussi ces modifications ultérieures.</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; tax</source>
+        <translation>Comptes et taxes</translation>
+    </message>
+    <message>
+        <source>Accounts used by invoices and bills</source>
+        <translation>Comptes utilisés par les factures clients et fournisseurs</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>Added %@</source>
+        <translation>%@ ajouté</translation>
+    </message>
+    <message>
+        <source>Added %ld items</source>
+        <translation>%ld éléments ajoutés</translation>
+    </message>
+    <message>
+        <source>Agent settings</source>
+        <translation>Réglages des agents</translation>
+    </message>
+    <message>
+        <source>Amounts and accounts</source>
+        <translation>Montants et comptes</translation>
+    </message>
+    <message>
+        <source>App icon</source>
+        <translation>Icône de l’app</translation>
+    </message>
+    <message>
+        <source>Bank details</source>
+        <translation>Coordonnées bancaires</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>Informations de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Changed %@</source>
+        <translation>%@ modifié</translation>
+    </message>
+    <message>
+        <source>Changed %ld items</source>
+        <translation>%ld éléments modifiés</translation>
+    </message>
+    <message>
+        <source>Changed: %@</source>
+        <translation>Modifié : %@</translation>
+    </message>
+    <message>
+        <source>Closed the books through %@</source>
+        <translation>Comptes clôturés jusqu’au %@</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>Date de clôture</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Avoirs</translation>
+    </message>
+    <message>
+        <source>Edited %@</source>
+        <translation>%@ modifiée</translation>
+    </message>
+    <message>
+        <source>Every change to these books, yours and your AI apps’, is listed here for 90 days, and each can be undone.</source>
+        <translation>Chaque modification de ces comptes, les vôtres et celles de vos apps d’IA, figure ici pendant 90 jours et peut être annulée.</translation>
+    </message>
+    <message>
+        <source>Exchange rates</source>
+        <translation>Taux de change</translation>
+    </message>
+    <message>
+        <source>Footer note</source>
+        <translation>Note de bas de page</translation>
+    </message>
+    <message>
+        <source>Held at</source>
+        <translation>Détenu chez</translation>
+    </message>
+    <message>
+        <source>Hide changes</source>
+        <translation>Masquer les modifications</translation>
+    </message>
+    <message>
+        <source>Imported %@</source>
+        <translation>%@ importé</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>Présentation des factures</translation>
+    </message>
+    <message>
+        <source>Invoice prefix</source>
+        <translation>Préfixe des factures</translation>
+    </message>
+    <message>
+        <source>Issued bill %@</source>
+        <translation>Facture fournisseur %@ émise</translation>
+    </message>
+    <message>
+        <source>Issued invoice %@</source>
+        <translation>Facture %@ émise</translation>
+    </message>
+    <message>
+        <source>It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.</source>
+        <translation>Il est lié à un autre enregistrement de cette modification, comme une facture et son écriture. Annulez plutôt toute la modification.</translation>
+    </message>
+    <message>
+        <source>Kept 90 days</source>
+        <translation>Conservé 90 jours</translation>
+    </message>
+    <message>
+        <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
+        <translation>Conservé 90 jours dans votre fichier de comptes. Les modifications d’une période clôturée ne peuvent pas être annulées : contrepassez-les par une écriture ou rouvrez la période.</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Mark all reviewed</source>
+        <translation>Tout marquer comme examiné</translation>
+    </message>
+    <message>
+        <source>Mark reviewed</source>
+        <translation>Marquer comme examiné</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Rien à examiner</translation>
+    </message>
+    <message>
+        <source>Now posts</source>
+        <translation>Passe désormais</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numérotation</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Only this record goes back to how it was before the change. The rest of the change stays.</source>
+        <translation>Seul cet enregistrement revient à son état d’avant la modification. Le reste de la modification demeure.</translation>
+    </message>
+    <message>
+        <source>Open Reconciliation</source>
+        <translation>Ouvrir le rapprochement</translation>
+    </message>
+    <message>
+        <source>Open it where it lives; ‹ brings you back here</source>
+        <translation>L’ouvrir là où il se trouve ; ‹ vous ramène ici</translation>
+    </message>
+    <message>
+        <source>Opening date</source>
+        <translation>Date d’ouverture</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Recorded %@</source>
+        <translation>%@ enregistrée</translation>
+    </message>
+    <message>
+        <source>Recorded %ld entries</source>
+        <translation>%ld écritures enregistrées</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@</source>
+        <translation>Paiement enregistré sur %@</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>Removed %@</source>
+        <translation>%@ supprimé</translation>
+    </message>
+    <message>
+        <source>Removed %ld items</source>
+        <translation>%ld éléments supprimés</translation>
+    </message>
+    <message>
+        <source>Reopened the books</source>
+        <translation>Comptes rouverts</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Rétabli</translation>
+    </message>
+    <message>
+        <source>Restored %@</source>
+        <translation>%@ rétablie</translation>
+    </message>
+    <message>
+        <source>Search number, name or amount</source>
+        <translation>Rechercher un numéro, un nom ou un montant</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>Afficher les modifications</translation>
+    </message>
+    <message>
+        <source>Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.</source>
+        <translation>Certaines sont datées du %@ ou avant, date de clôture des comptes. Rouvrez la période pour les annuler ; annulez les autres une par une.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Tax ID on invoices</source>
+        <translation>Numéro fiscal sur les factures</translation>
+    </message>
+    <message>
+        <source>Tax settings</source>
+        <translation>Réglages fiscaux</translation>
+    </message>
+    <message>
+        <source>This change can’t be read any more.</source>
+        <translation>Cette modification n’est plus lisible.</translation>
+    </message>
+    <message>
+        <source>This change was already undone.</source>
+        <translation>Cette modification a déjà été annulée.</translation>
+    </message>
+    <message>
+        <source>This touches %@, and the books are closed through %@. Reopen the period to undo it.</source>
+        <translation>Cela touche le %@, et les comptes sont clôturés jusqu’au %@. Rouvrez la période pour l’annuler.</translation>
+    </message>
+    <message>
+        <source>Try another kind or person, or clear the search.</source>
+        <translation>Essayez un autre type ou une autre personne, ou effacez la recherche.</translation>
+    </message>
+    <message>
+        <source>Try another word, kind or person.</source>
+        <translation>Essayez un autre mot, type ou une autre personne.</translation>
+    </message>
+    <message>
+        <source>Undid: %@</source>
+        <translation>Annulé : %@</translation>
+    </message>
+    <message>
+        <source>Undo all %ld</source>
+        <translation>Tout annuler (%ld)</translation>
+    </message>
+    <message>
+        <source>Undo puts %@ back the way it was, as one new change you can redo.</source>
+        <translation>Annuler remet %@ tel qu’il était, par une nouvelle modification que vous pouvez rétablir.</translation>
+    </message>
+    <message>
+        <source>Undo puts every record back the way it was, as one new change you can redo.</source>
+        <translation>Annuler remet chaque enregistrement tel qu’il était, par une nouvelle modification que vous pouvez rétablir.</translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation>Annuler cette modification</translation>
+    </message>
+    <message>
+        <source>Undo this one</source>
+        <translation>Annuler celui-ci</translation>
+    </message>
+    <message>
+        <source>Undone by %@ at %@</source>
+        <translation>Annulé par %@ à %@</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@</source>
+        <translation>Annulé par vous à %@</translation>
+    </message>
+    <message>
+        <source>Void reason</source>
+        <translation>Motif d’annulation</translation>
+    </message>
+    <message>
+        <source>Voided %@</source>
+        <translation>%@ annulée</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>Nom des comptes</translation>
+    </message>
+    <message>
+        <source>You asked</source>
+        <translation>Votre demande</translation>
+    </message>
+    <message>
+        <source>and %ld more · Show all</source>
+        <translation>et %ld de plus · Tout afficher</translation>
+    </message>
+    <message>
+        <source>in the chat</source>
+        <translation>dans le chat</translation>
+    </message>
+    <message>
+        <source>in the chat · %ld changes</source>
+        <translation>dans le chat · %ld modifications</translation>
+    </message>
+    <message>
+        <source>this record</source>
+        <translation>cet enregistrement</translation>
+    </message>
+    <message>
+        <source>with its entry</source>
+        <translation>avec son écriture</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tout le monde</translation>
+    </message>
 </context>
 </TS>

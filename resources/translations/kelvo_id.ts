@@ -12807,5 +12807,345 @@
         <source>What the statement says</source>
         <translation>Yang tertulis di rekening koran</translation>
     </message>
+    <message>
+        <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
+        <translation>%ld perubahan dari aplikasi AI menunggu Anda periksa. Semuanya sudah ada di pembukuan Anda; urungkan yang tidak Anda inginkan.</translation>
+    </message>
+    <message>
+        <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
+        <translation>%ld catatan ini berubah lagi sejak itu. Mengurungkan juga akan menghapus perubahan yang lebih baru itu.</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; tax</source>
+        <translation>Akun &amp; pajak</translation>
+    </message>
+    <message>
+        <source>Accounts used by invoices and bills</source>
+        <translation>Akun yang dipakai faktur dan tagihan</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ditambahkan</translation>
+    </message>
+    <message>
+        <source>Added %@</source>
+        <translation>Menambahkan %@</translation>
+    </message>
+    <message>
+        <source>Added %ld items</source>
+        <translation>Menambahkan %ld item</translation>
+    </message>
+    <message>
+        <source>Agent settings</source>
+        <translation>Pengaturan agen</translation>
+    </message>
+    <message>
+        <source>Amounts and accounts</source>
+        <translation>Jumlah dan akun</translation>
+    </message>
+    <message>
+        <source>App icon</source>
+        <translation>Ikon aplikasi</translation>
+    </message>
+    <message>
+        <source>Bank details</source>
+        <translation>Detail bank</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>Detail usaha</translation>
+    </message>
+    <message>
+        <source>Changed %@</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %ld items</source>
+        <translation>Mengubah %ld item</translation>
+    </message>
+    <message>
+        <source>Changed: %@</source>
+        <translation>Diubah: %@</translation>
+    </message>
+    <message>
+        <source>Closed the books through %@</source>
+        <translation>Menutup pembukuan hingga %@</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>Tanggal tutup buku</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Warna</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Edited %@</source>
+        <translation>Menyunting %@</translation>
+    </message>
+    <message>
+        <source>Every change to these books, yours and your AI apps’, is listed here for 90 days, and each can be undone.</source>
+        <translation>Setiap perubahan pada pembukuan ini, dari Anda maupun aplikasi AI Anda, tercantum di sini selama 90 hari, dan masing-masing dapat diurungkan.</translation>
+    </message>
+    <message>
+        <source>Exchange rates</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Footer note</source>
+        <translation>Catatan kaki</translation>
+    </message>
+    <message>
+        <source>Held at</source>
+        <translation>Disimpan di</translation>
+    </message>
+    <message>
+        <source>Hide changes</source>
+        <translation>Sembunyikan perubahan</translation>
+    </message>
+    <message>
+        <source>Imported %@</source>
+        <translation>Mengimpor %@</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>Desain faktur</translation>
+    </message>
+    <message>
+        <source>Invoice prefix</source>
+        <translation>Awalan faktur</translation>
+    </message>
+    <message>
+        <source>Issued bill %@</source>
+        <translation>Menerbitkan tagihan %@</translation>
+    </message>
+    <message>
+        <source>Issued invoice %@</source>
+        <translation>Menerbitkan faktur %@</translation>
+    </message>
+    <message>
+        <source>It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.</source>
+        <translation>Catatan ini terkait dengan catatan lain dalam perubahan ini, seperti faktur dan jurnalnya. Urungkan seluruh perubahan saja.</translation>
+    </message>
+    <message>
+        <source>Kept 90 days</source>
+        <translation>Disimpan 90 hari</translation>
+    </message>
+    <message>
+        <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
+        <translation>Disimpan 90 hari di berkas pembukuan Anda. Perubahan dalam periode yang sudah ditutup tidak dapat diurungkan: balik dengan jurnal, atau buka kembali periodenya.</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Mark all reviewed</source>
+        <translation>Tandai semua sudah ditinjau</translation>
+    </message>
+    <message>
+        <source>Mark reviewed</source>
+        <translation>Tandai sudah ditinjau</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Tidak ada yang perlu ditinjau</translation>
+    </message>
+    <message>
+        <source>Now posts</source>
+        <translation>Sekarang mencatat</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Penomoran</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Nyala</translation>
+    </message>
+    <message>
+        <source>Only this record goes back to how it was before the change. The rest of the change stays.</source>
+        <translation>Hanya catatan ini yang kembali seperti sebelum perubahan. Sisa perubahan tetap.</translation>
+    </message>
+    <message>
+        <source>Open Reconciliation</source>
+        <translation>Buka rekonsiliasi</translation>
+    </message>
+    <message>
+        <source>Open it where it lives; ‹ brings you back here</source>
+        <translation>Buka di tempatnya; ‹ membawa Anda kembali ke sini</translation>
+    </message>
+    <message>
+        <source>Opening date</source>
+        <translation>Tanggal pembukaan</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Dicatat</translation>
+    </message>
+    <message>
+        <source>Recorded %@</source>
+        <translation>Mencatat %@</translation>
+    </message>
+    <message>
+        <source>Recorded %ld entries</source>
+        <translation>Mencatat %ld jurnal</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@</source>
+        <translation>Mencatat pembayaran pada %@</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Dihapus</translation>
+    </message>
+    <message>
+        <source>Removed %@</source>
+        <translation>Menghapus %@</translation>
+    </message>
+    <message>
+        <source>Removed %ld items</source>
+        <translation>Menghapus %ld item</translation>
+    </message>
+    <message>
+        <source>Reopened the books</source>
+        <translation>Membuka kembali pembukuan</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Dipulihkan</translation>
+    </message>
+    <message>
+        <source>Restored %@</source>
+        <translation>Memulihkan %@</translation>
+    </message>
+    <message>
+        <source>Search number, name or amount</source>
+        <translation>Cari nomor, nama, atau jumlah</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>Tampilkan perubahan</translation>
+    </message>
+    <message>
+        <source>Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.</source>
+        <translation>Sebagian bertanggal %@ atau sebelumnya, saat pembukuan sudah ditutup. Buka kembali periodenya untuk mengurungkannya; urungkan yang lain satu per satu.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Simbol</translation>
+    </message>
+    <message>
+        <source>Tax ID on invoices</source>
+        <translation>NPWP pada faktur</translation>
+    </message>
+    <message>
+        <source>Tax settings</source>
+        <translation>Pengaturan pajak</translation>
+    </message>
+    <message>
+        <source>This change can’t be read any more.</source>
+        <translation>Perubahan ini tidak dapat dibaca lagi.</translation>
+    </message>
+    <message>
+        <source>This change was already undone.</source>
+        <translation>Perubahan ini sudah diurungkan.</translation>
+    </message>
+    <message>
+        <source>This touches %@, and the books are closed through %@. Reopen the period to undo it.</source>
+        <translation>Ini menyentuh %@, dan pembukuan ditutup hingga %@. Buka kembali periodenya untuk mengurungkannya.</translation>
+    </message>
+    <message>
+        <source>Try another kind or person, or clear the search.</source>
+        <translation>Coba jenis atau orang lain, atau hapus pencarian.</translation>
+    </message>
+    <message>
+        <source>Try another word, kind or person.</source>
+        <translation>Coba kata, jenis, atau orang lain.</translation>
+    </message>
+    <message>
+        <source>Undid: %@</source>
+        <translation>Mengurungkan: %@</translation>
+    </message>
+    <message>
+        <source>Undo all %ld</source>
+        <translation>Urungkan semua %ld</translation>
+    </message>
+    <message>
+        <source>Undo puts %@ back the way it was, as one new change you can redo.</source>
+        <translation>Urungkan mengembalikan %@ seperti semula, sebagai satu perubahan baru yang dapat Anda ulangi.</translation>
+    </message>
+    <message>
+        <source>Undo puts every record back the way it was, as one new change you can redo.</source>
+        <translation>Urungkan mengembalikan setiap catatan seperti semula, sebagai satu perubahan baru yang dapat Anda ulangi.</translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation>Urungkan perubahan ini</translation>
+    </message>
+    <message>
+        <source>Undo this one</source>
+        <translation>Urungkan yang ini</translation>
+    </message>
+    <message>
+        <source>Undone by %@ at %@</source>
+        <translation>Diurungkan oleh %@ pukul %@</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@</source>
+        <translation>Diurungkan oleh Anda pukul %@</translation>
+    </message>
+    <message>
+        <source>Void reason</source>
+        <translation>Alasan pembatalan</translation>
+    </message>
+    <message>
+        <source>Voided %@</source>
+        <translation>Membatalkan %@</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>Nama pembukuan</translation>
+    </message>
+    <message>
+        <source>You asked</source>
+        <translation>Anda meminta</translation>
+    </message>
+    <message>
+        <source>and %ld more · Show all</source>
+        <translation>dan %ld lagi · Tampilkan semua</translation>
+    </message>
+    <message>
+        <source>in the chat</source>
+        <translation>di chat</translation>
+    </message>
+    <message>
+        <source>in the chat · %ld changes</source>
+        <translation>di chat · %ld perubahan</translation>
+    </message>
+    <message>
+        <source>this record</source>
+        <translation>catatan ini</translation>
+    </message>
+    <message>
+        <source>with its entry</source>
+        <translation>beserta jurnalnya</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Semua orang</translation>
+    </message>
 </context>
 </TS>

@@ -12807,5 +12807,345 @@
         <source>What the statement says</source>
         <translation>明細に記載された内容</translation>
     </message>
+    <message>
+        <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
+        <translation>AI アプリによる %ld 件の変更が確認を待っています。すでに帳簿に反映されています。不要なものは取り消してください。</translation>
+    </message>
+    <message>
+        <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
+        <translation>これらのうち %ld 件のレコードはその後も変更されています。取り消すと、その後の変更も失われます。</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; tax</source>
+        <translation>勘定科目と税</translation>
+    </message>
+    <message>
+        <source>Accounts used by invoices and bills</source>
+        <translation>請求書と支払請求で使う勘定科目</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Added %@</source>
+        <translation>%@ を追加</translation>
+    </message>
+    <message>
+        <source>Added %ld items</source>
+        <translation>%ld 件を追加</translation>
+    </message>
+    <message>
+        <source>Agent settings</source>
+        <translation>エージェントの設定</translation>
+    </message>
+    <message>
+        <source>Amounts and accounts</source>
+        <translation>金額と勘定科目</translation>
+    </message>
+    <message>
+        <source>App icon</source>
+        <translation>アプリアイコン</translation>
+    </message>
+    <message>
+        <source>Bank details</source>
+        <translation>銀行口座情報</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>事業者情報</translation>
+    </message>
+    <message>
+        <source>Changed %@</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %ld items</source>
+        <translation>%ld 件を変更</translation>
+    </message>
+    <message>
+        <source>Changed: %@</source>
+        <translation>変更: %@</translation>
+    </message>
+    <message>
+        <source>Closed the books through %@</source>
+        <translation>%@ までの帳簿を締めました</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>締め日</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>クレジット</translation>
+    </message>
+    <message>
+        <source>Edited %@</source>
+        <translation>%@ を編集</translation>
+    </message>
+    <message>
+        <source>Every change to these books, yours and your AI apps’, is listed here for 90 days, and each can be undone.</source>
+        <translation>この帳簿へのすべての変更は、あなたのものも AI アプリのものも、90 日間ここに表示され、どれも取り消せます。</translation>
+    </message>
+    <message>
+        <source>Exchange rates</source>
+        <translation>為替レート</translation>
+    </message>
+    <message>
+        <source>Footer note</source>
+        <translation>フッターの注記</translation>
+    </message>
+    <message>
+        <source>Held at</source>
+        <translation>保管先</translation>
+    </message>
+    <message>
+        <source>Hide changes</source>
+        <translation>変更を隠す</translation>
+    </message>
+    <message>
+        <source>Imported %@</source>
+        <translation>%@ を取り込み</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>請求書のデザイン</translation>
+    </message>
+    <message>
+        <source>Invoice prefix</source>
+        <translation>請求書の接頭辞</translation>
+    </message>
+    <message>
+        <source>Issued bill %@</source>
+        <translation>支払請求 %@ を発行</translation>
+    </message>
+    <message>
+        <source>Issued invoice %@</source>
+        <translation>請求書 %@ を発行</translation>
+    </message>
+    <message>
+        <source>It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.</source>
+        <translation>この変更内の別のレコード（請求書とその仕訳など）と結び付いています。変更全体を取り消してください。</translation>
+    </message>
+    <message>
+        <source>Kept 90 days</source>
+        <translation>90 日間保存</translation>
+    </message>
+    <message>
+        <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
+        <translation>帳簿ファイルに 90 日間保存されます。締めた期間の変更は取り消せません。仕訳で逆仕訳するか、期間を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Mark all reviewed</source>
+        <translation>すべて確認済みにする</translation>
+    </message>
+    <message>
+        <source>Mark reviewed</source>
+        <translation>確認済みにする</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>確認するものはありません</translation>
+    </message>
+    <message>
+        <source>Now posts</source>
+        <translation>現在の仕訳</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>番号設定</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Only this record goes back to how it was before the change. The rest of the change stays.</source>
+        <translation>このレコードだけが変更前の状態に戻ります。変更の残りはそのままです。</translation>
+    </message>
+    <message>
+        <source>Open Reconciliation</source>
+        <translation>照合を開く</translation>
+    </message>
+    <message>
+        <source>Open it where it lives; ‹ brings you back here</source>
+        <translation>元の場所で開きます。‹ でここに戻ります</translation>
+    </message>
+    <message>
+        <source>Opening date</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Recorded %@</source>
+        <translation>%@ を記録</translation>
+    </message>
+    <message>
+        <source>Recorded %ld entries</source>
+        <translation>%ld 件の仕訳を記録</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@</source>
+        <translation>%@ の支払を記録</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Removed %@</source>
+        <translation>%@ を削除</translation>
+    </message>
+    <message>
+        <source>Removed %ld items</source>
+        <translation>%ld 件を削除</translation>
+    </message>
+    <message>
+        <source>Reopened the books</source>
+        <translation>帳簿の締めを解除しました</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Restored %@</source>
+        <translation>%@ を復元</translation>
+    </message>
+    <message>
+        <source>Search number, name or amount</source>
+        <translation>番号、名前、金額で検索</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>変更を表示</translation>
+    </message>
+    <message>
+        <source>Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.</source>
+        <translation>一部は帳簿を締めた %@ 以前の日付です。取り消すには期間を再度開いてください。その他は 1 件ずつ取り消してください。</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>記号</translation>
+    </message>
+    <message>
+        <source>Tax ID on invoices</source>
+        <translation>請求書の税番号</translation>
+    </message>
+    <message>
+        <source>Tax settings</source>
+        <translation>税の設定</translation>
+    </message>
+    <message>
+        <source>This change can’t be read any more.</source>
+        <translation>この変更はもう読み取れません。</translation>
+    </message>
+    <message>
+        <source>This change was already undone.</source>
+        <translation>この変更はすでに取り消されています。</translation>
+    </message>
+    <message>
+        <source>This touches %@, and the books are closed through %@. Reopen the period to undo it.</source>
+        <translation>%@ に関わる変更で、帳簿は %@ まで締められています。取り消すには期間を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>Try another kind or person, or clear the search.</source>
+        <translation>別の種類や人を試すか、検索をクリアしてください。</translation>
+    </message>
+    <message>
+        <source>Try another word, kind or person.</source>
+        <translation>別の語、種類、人を試してください。</translation>
+    </message>
+    <message>
+        <source>Undid: %@</source>
+        <translation>取り消し: %@</translation>
+    </message>
+    <message>
+        <source>Undo all %ld</source>
+        <translation>%ld 件をすべて取り消す</translation>
+    </message>
+    <message>
+        <source>Undo puts %@ back the way it was, as one new change you can redo.</source>
+        <translation>取り消すと %@ が元の状態に戻ります。やり直せる新しい変更として記録されます。</translation>
+    </message>
+    <message>
+        <source>Undo puts every record back the way it was, as one new change you can redo.</source>
+        <translation>取り消すとすべてのレコードが元の状態に戻ります。やり直せる新しい変更として記録されます。</translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation>この変更を取り消す</translation>
+    </message>
+    <message>
+        <source>Undo this one</source>
+        <translation>これだけ取り消す</translation>
+    </message>
+    <message>
+        <source>Undone by %@ at %@</source>
+        <translation>%@ が %@ に取り消し</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@</source>
+        <translation>あなたが %@ に取り消し</translation>
+    </message>
+    <message>
+        <source>Void reason</source>
+        <translation>無効にした理由</translation>
+    </message>
+    <message>
+        <source>Voided %@</source>
+        <translation>%@ を無効化</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>帳簿の名前</translation>
+    </message>
+    <message>
+        <source>You asked</source>
+        <translation>あなたの依頼</translation>
+    </message>
+    <message>
+        <source>and %ld more · Show all</source>
+        <translation>ほか %ld 件 · すべて表示</translation>
+    </message>
+    <message>
+        <source>in the chat</source>
+        <translation>チャットで</translation>
+    </message>
+    <message>
+        <source>in the chat · %ld changes</source>
+        <translation>チャットで · %ld 件の変更</translation>
+    </message>
+    <message>
+        <source>this record</source>
+        <translation>このレコード</translation>
+    </message>
+    <message>
+        <source>with its entry</source>
+        <translation>仕訳とともに</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>全員</translation>
+    </message>
 </context>
 </TS>

@@ -12807,5 +12807,345 @@
         <source>What the statement says</source>
         <translation>O que diz o extrato</translation>
     </message>
+    <message>
+        <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
+        <translation>%ld alterações de apps de IA esperam que você as confira. Elas já estão nos seus livros; desfaça as que não quiser.</translation>
+    </message>
+    <message>
+        <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
+        <translation>%ld destes registros mudaram de novo desde então. Desfazer também removeria essas alterações posteriores.</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; tax</source>
+        <translation>Contas e impostos</translation>
+    </message>
+    <message>
+        <source>Accounts used by invoices and bills</source>
+        <translation>Contas usadas por faturas e contas a pagar</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Adicionado</translation>
+    </message>
+    <message>
+        <source>Added %@</source>
+        <translation>%@ adicionado</translation>
+    </message>
+    <message>
+        <source>Added %ld items</source>
+        <translation>%ld itens adicionados</translation>
+    </message>
+    <message>
+        <source>Agent settings</source>
+        <translation>Ajustes de agentes</translation>
+    </message>
+    <message>
+        <source>Amounts and accounts</source>
+        <translation>Valores e contas</translation>
+    </message>
+    <message>
+        <source>App icon</source>
+        <translation>Ícone do app</translation>
+    </message>
+    <message>
+        <source>Bank details</source>
+        <translation>Dados bancários</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>Dados da empresa</translation>
+    </message>
+    <message>
+        <source>Changed %@</source>
+        <translation>%@ alterado</translation>
+    </message>
+    <message>
+        <source>Changed %ld items</source>
+        <translation>%ld itens alterados</translation>
+    </message>
+    <message>
+        <source>Changed: %@</source>
+        <translation>Alterado: %@</translation>
+    </message>
+    <message>
+        <source>Closed the books through %@</source>
+        <translation>Livros fechados até %@</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>Data de fechamento</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Edited %@</source>
+        <translation>%@ editado</translation>
+    </message>
+    <message>
+        <source>Every change to these books, yours and your AI apps’, is listed here for 90 days, and each can be undone.</source>
+        <translation>Cada alteração destes livros, sua e dos seus apps de IA, aparece aqui por 90 dias, e cada uma pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Exchange rates</source>
+        <translation>Taxas de câmbio</translation>
+    </message>
+    <message>
+        <source>Footer note</source>
+        <translation>Nota de rodapé</translation>
+    </message>
+    <message>
+        <source>Held at</source>
+        <translation>Custodiado em</translation>
+    </message>
+    <message>
+        <source>Hide changes</source>
+        <translation>Ocultar alterações</translation>
+    </message>
+    <message>
+        <source>Imported %@</source>
+        <translation>%@ importado</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>Design da fatura</translation>
+    </message>
+    <message>
+        <source>Invoice prefix</source>
+        <translation>Prefixo da fatura</translation>
+    </message>
+    <message>
+        <source>Issued bill %@</source>
+        <translation>Conta %@ emitida</translation>
+    </message>
+    <message>
+        <source>Issued invoice %@</source>
+        <translation>Fatura %@ emitida</translation>
+    </message>
+    <message>
+        <source>It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.</source>
+        <translation>Está ligado a outro registro desta alteração, como uma fatura e seu lançamento. Desfaça a alteração inteira.</translation>
+    </message>
+    <message>
+        <source>Kept 90 days</source>
+        <translation>Guardado por 90 dias</translation>
+    </message>
+    <message>
+        <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
+        <translation>Guardado por 90 dias no seu arquivo de livros. Alterações num período fechado não podem ser desfeitas: estorne-as com um lançamento ou reabra o período.</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Mark all reviewed</source>
+        <translation>Marcar tudo como revisto</translation>
+    </message>
+    <message>
+        <source>Mark reviewed</source>
+        <translation>Marcar como revisto</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Nada para rever</translation>
+    </message>
+    <message>
+        <source>Now posts</source>
+        <translation>Agora lança</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numeração</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Only this record goes back to how it was before the change. The rest of the change stays.</source>
+        <translation>Só este registro volta a como estava antes da alteração. O resto da alteração fica.</translation>
+    </message>
+    <message>
+        <source>Open Reconciliation</source>
+        <translation>Abrir conciliação</translation>
+    </message>
+    <message>
+        <source>Open it where it lives; ‹ brings you back here</source>
+        <translation>Abra onde ele está; ‹ traz você de volta aqui</translation>
+    </message>
+    <message>
+        <source>Opening date</source>
+        <translation>Data de abertura</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Registrado</translation>
+    </message>
+    <message>
+        <source>Recorded %@</source>
+        <translation>%@ registrado</translation>
+    </message>
+    <message>
+        <source>Recorded %ld entries</source>
+        <translation>%ld lançamentos registrados</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@</source>
+        <translation>Pagamento registrado em %@</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Removido</translation>
+    </message>
+    <message>
+        <source>Removed %@</source>
+        <translation>%@ removido</translation>
+    </message>
+    <message>
+        <source>Removed %ld items</source>
+        <translation>%ld itens removidos</translation>
+    </message>
+    <message>
+        <source>Reopened the books</source>
+        <translation>Livros reabertos</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Restaurado</translation>
+    </message>
+    <message>
+        <source>Restored %@</source>
+        <translation>%@ restaurado</translation>
+    </message>
+    <message>
+        <source>Search number, name or amount</source>
+        <translation>Buscar número, nome ou valor</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>Mostrar alterações</translation>
+    </message>
+    <message>
+        <source>Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.</source>
+        <translation>Algumas são de %@ ou antes, quando os livros estão fechados. Reabra o período para desfazê-las; desfaça as outras uma a uma.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Tax ID on invoices</source>
+        <translation>CNPJ/CPF nas faturas</translation>
+    </message>
+    <message>
+        <source>Tax settings</source>
+        <translation>Ajustes de impostos</translation>
+    </message>
+    <message>
+        <source>This change can’t be read any more.</source>
+        <translation>Esta alteração já não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>This change was already undone.</source>
+        <translation>Esta alteração já foi desfeita.</translation>
+    </message>
+    <message>
+        <source>This touches %@, and the books are closed through %@. Reopen the period to undo it.</source>
+        <translation>Isto afeta %@, e os livros estão fechados até %@. Reabra o período para desfazer.</translation>
+    </message>
+    <message>
+        <source>Try another kind or person, or clear the search.</source>
+        <translation>Tente outro tipo ou pessoa, ou limpe a busca.</translation>
+    </message>
+    <message>
+        <source>Try another word, kind or person.</source>
+        <translation>Tente outra palavra, tipo ou pessoa.</translation>
+    </message>
+    <message>
+        <source>Undid: %@</source>
+        <translation>Desfeito: %@</translation>
+    </message>
+    <message>
+        <source>Undo all %ld</source>
+        <translation>Desfazer todas as %ld</translation>
+    </message>
+    <message>
+        <source>Undo puts %@ back the way it was, as one new change you can redo.</source>
+        <translation>Desfazer devolve %@ a como estava, como uma nova alteração que você pode refazer.</translation>
+    </message>
+    <message>
+        <source>Undo puts every record back the way it was, as one new change you can redo.</source>
+        <translation>Desfazer devolve cada registro a como estava, como uma nova alteração que você pode refazer.</translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation>Desfazer esta alteração</translation>
+    </message>
+    <message>
+        <source>Undo this one</source>
+        <translation>Desfazer só este</translation>
+    </message>
+    <message>
+        <source>Undone by %@ at %@</source>
+        <translation>Desfeito por %@ às %@</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@</source>
+        <translation>Desfeito por você às %@</translation>
+    </message>
+    <message>
+        <source>Void reason</source>
+        <translation>Motivo da anulação</translation>
+    </message>
+    <message>
+        <source>Voided %@</source>
+        <translation>%@ anulado</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>Nome dos livros</translation>
+    </message>
+    <message>
+        <source>You asked</source>
+        <translation>Você pediu</translation>
+    </message>
+    <message>
+        <source>and %ld more · Show all</source>
+        <translation>e mais %ld · Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>in the chat</source>
+        <translation>no chat</translation>
+    </message>
+    <message>
+        <source>in the chat · %ld changes</source>
+        <translation>no chat · %ld alterações</translation>
+    </message>
+    <message>
+        <source>this record</source>
+        <translation>este registro</translation>
+    </message>
+    <message>
+        <source>with its entry</source>
+        <translation>com seu lançamento</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
+    </message>
 </context>
 </TS>

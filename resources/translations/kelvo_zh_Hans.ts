@@ -12807,5 +12807,345 @@
         <source>What the statement says</source>
         <translation>对账单上的描述</translation>
     </message>
+    <message>
+        <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
+        <translation>AI 应用的 %ld 项更改正等待您查看。它们已在您的账簿中；不需要的可以撤销。</translation>
+    </message>
+    <message>
+        <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
+        <translation>其中 %ld 条记录此后又被更改过。撤销也会移除这些后来的更改。</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; tax</source>
+        <translation>账户与税</translation>
+    </message>
+    <message>
+        <source>Accounts used by invoices and bills</source>
+        <translation>发票和账单使用的账户</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Added %@</source>
+        <translation>添加了 %@</translation>
+    </message>
+    <message>
+        <source>Added %ld items</source>
+        <translation>添加了 %ld 项</translation>
+    </message>
+    <message>
+        <source>Agent settings</source>
+        <translation>代理设置</translation>
+    </message>
+    <message>
+        <source>Amounts and accounts</source>
+        <translation>金额与账户</translation>
+    </message>
+    <message>
+        <source>App icon</source>
+        <translation>应用图标</translation>
+    </message>
+    <message>
+        <source>Bank details</source>
+        <translation>银行信息</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>企业信息</translation>
+    </message>
+    <message>
+        <source>Changed %@</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %ld items</source>
+        <translation>更改了 %ld 项</translation>
+    </message>
+    <message>
+        <source>Changed: %@</source>
+        <translation>已更改：%@</translation>
+    </message>
+    <message>
+        <source>Closed the books through %@</source>
+        <translation>账簿已结账至 %@</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>结账日期</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>贷项</translation>
+    </message>
+    <message>
+        <source>Edited %@</source>
+        <translation>编辑了 %@</translation>
+    </message>
+    <message>
+        <source>Every change to these books, yours and your AI apps’, is listed here for 90 days, and each can be undone.</source>
+        <translation>这些账簿的每一项更改，无论是您还是 AI 应用所做，都会在这里保留 90 天，且每一项都可撤销。</translation>
+    </message>
+    <message>
+        <source>Exchange rates</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>Footer note</source>
+        <translation>页脚备注</translation>
+    </message>
+    <message>
+        <source>Held at</source>
+        <translation>托管于</translation>
+    </message>
+    <message>
+        <source>Hide changes</source>
+        <translation>隐藏更改</translation>
+    </message>
+    <message>
+        <source>Imported %@</source>
+        <translation>导入了 %@</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>发票设计</translation>
+    </message>
+    <message>
+        <source>Invoice prefix</source>
+        <translation>发票前缀</translation>
+    </message>
+    <message>
+        <source>Issued bill %@</source>
+        <translation>开具了账单 %@</translation>
+    </message>
+    <message>
+        <source>Issued invoice %@</source>
+        <translation>开具了发票 %@</translation>
+    </message>
+    <message>
+        <source>It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.</source>
+        <translation>它与此更改中的另一条记录相关联，例如发票及其分录。请改为撤销整个更改。</translation>
+    </message>
+    <message>
+        <source>Kept 90 days</source>
+        <translation>保留 90 天</translation>
+    </message>
+    <message>
+        <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
+        <translation>在您的账簿文件中保留 90 天。已结账期间内的更改无法撤销：请用分录冲回，或重新打开该期间。</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>徽标</translation>
+    </message>
+    <message>
+        <source>Mark all reviewed</source>
+        <translation>全部标记为已查看</translation>
+    </message>
+    <message>
+        <source>Mark reviewed</source>
+        <translation>标记为已查看</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>没有待查看的内容</translation>
+    </message>
+    <message>
+        <source>Now posts</source>
+        <translation>现在的过账</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Only this record goes back to how it was before the change. The rest of the change stays.</source>
+        <translation>只有这条记录会恢复到更改前的样子。更改的其余部分保持不变。</translation>
+    </message>
+    <message>
+        <source>Open Reconciliation</source>
+        <translation>打开对账</translation>
+    </message>
+    <message>
+        <source>Open it where it lives; ‹ brings you back here</source>
+        <translation>在它所在的位置打开；‹ 可返回这里</translation>
+    </message>
+    <message>
+        <source>Opening date</source>
+        <translation>开账日期</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>已记录</translation>
+    </message>
+    <message>
+        <source>Recorded %@</source>
+        <translation>记录了 %@</translation>
+    </message>
+    <message>
+        <source>Recorded %ld entries</source>
+        <translation>记录了 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>Recorded a payment on %@</source>
+        <translation>记录了 %@ 的付款</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>已移除</translation>
+    </message>
+    <message>
+        <source>Removed %@</source>
+        <translation>移除了 %@</translation>
+    </message>
+    <message>
+        <source>Removed %ld items</source>
+        <translation>移除了 %ld 项</translation>
+    </message>
+    <message>
+        <source>Reopened the books</source>
+        <translation>重新打开了账簿</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>已恢复</translation>
+    </message>
+    <message>
+        <source>Restored %@</source>
+        <translation>恢复了 %@</translation>
+    </message>
+    <message>
+        <source>Search number, name or amount</source>
+        <translation>搜索编号、名称或金额</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>显示更改</translation>
+    </message>
+    <message>
+        <source>Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.</source>
+        <translation>其中一些日期在 %@ 或之前，账簿已结账。请重新打开该期间以撤销它们；其他的请逐一撤销。</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Tax ID on invoices</source>
+        <translation>发票上的税号</translation>
+    </message>
+    <message>
+        <source>Tax settings</source>
+        <translation>税务设置</translation>
+    </message>
+    <message>
+        <source>This change can’t be read any more.</source>
+        <translation>此更改已无法读取。</translation>
+    </message>
+    <message>
+        <source>This change was already undone.</source>
+        <translation>此更改已被撤销。</translation>
+    </message>
+    <message>
+        <source>This touches %@, and the books are closed through %@. Reopen the period to undo it.</source>
+        <translation>这涉及 %@，而账簿已结账至 %@。请重新打开该期间以撤销。</translation>
+    </message>
+    <message>
+        <source>Try another kind or person, or clear the search.</source>
+        <translation>请尝试其他类型或人员，或清除搜索。</translation>
+    </message>
+    <message>
+        <source>Try another word, kind or person.</source>
+        <translation>请尝试其他词语、类型或人员。</translation>
+    </message>
+    <message>
+        <source>Undid: %@</source>
+        <translation>已撤销：%@</translation>
+    </message>
+    <message>
+        <source>Undo all %ld</source>
+        <translation>全部撤销 %ld 项</translation>
+    </message>
+    <message>
+        <source>Undo puts %@ back the way it was, as one new change you can redo.</source>
+        <translation>撤销会将 %@ 恢复原样，作为一项可重做的新更改。</translation>
+    </message>
+    <message>
+        <source>Undo puts every record back the way it was, as one new change you can redo.</source>
+        <translation>撤销会将每条记录恢复原样，作为一项可重做的新更改。</translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation>撤销此更改</translation>
+    </message>
+    <message>
+        <source>Undo this one</source>
+        <translation>只撤销这一项</translation>
+    </message>
+    <message>
+        <source>Undone by %@ at %@</source>
+        <translation>由 %@ 于 %@ 撤销</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@</source>
+        <translation>由您于 %@ 撤销</translation>
+    </message>
+    <message>
+        <source>Void reason</source>
+        <translation>作废原因</translation>
+    </message>
+    <message>
+        <source>Voided %@</source>
+        <translation>作废了 %@</translation>
+    </message>
+    <message>
+        <source>Workspace name</source>
+        <translation>账簿名称</translation>
+    </message>
+    <message>
+        <source>You asked</source>
+        <translation>您的请求</translation>
+    </message>
+    <message>
+        <source>and %ld more · Show all</source>
+        <translation>还有 %ld 项 · 全部显示</translation>
+    </message>
+    <message>
+        <source>in the chat</source>
+        <translation>在聊天中</translation>
+    </message>
+    <message>
+        <source>in the chat · %ld changes</source>
+        <translation>在聊天中 · %ld 项更改</translation>
+    </message>
+    <message>
+        <source>this record</source>
+        <translation>这条记录</translation>
+    </message>
+    <message>
+        <source>with its entry</source>
+        <translation>连同其分录</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>所有人</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/activity/ActivityStates.h"
 #include "app/snapshot/agents/AgentsStates.h"
 #include "app/snapshot/banking/BankingStates.h"
 #include "app/snapshot/bills/BillsStates.h"
@@ -51,7 +52,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"settings-money"},
     {"settings-app", &renderProviderStates},
     {"workspaces", &renderWorkspacesStates},
-    {"activity"},
+    {"activity", &renderActivityStates},
     {"onboarding"},
     {"ai-chat", &renderAIChatStates, &renderAIChatStress},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},

@@ -7,6 +7,7 @@
 #include "app/store/state/EntryState.h"
 #include "app/views/agents/AgentSheets.h"
 #include "app/views/attention/AttentionBell.h"
+#include "app/views/activity/ActivityScreens.h"
 #include "app/views/attention/AttentionParts.h"
 #include "app/views/banking/BankingScreens.h"
 #include "app/views/calendar/CalendarScreens.h"
@@ -38,6 +39,7 @@ const ShellServices& programServices() {
     static const EntryPanelParts entryParts = entryPanelParts();
     static const ShellServices services = [] {
         ShellServices filled;
+        registerActivityScreens(filled.pages[Screen::agents]);
         registerCalendarScreens(filled.pages[Screen::calendar]);
         registerOverviewScreens(filled.pages[Screen::overview], overviewAttentionParts());
         registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],

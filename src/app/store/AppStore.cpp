@@ -1,4 +1,5 @@
 #include "app/store/AppStore.h"
+#include "app/store/ChangeTexts.h"
 
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/Tr.h"
@@ -1014,7 +1015,7 @@ void AppStore::activateStack() {
 }
 
 QString AppStore::changeTitle(const ChangeSet& set) const {
-    return hooks_.changeTitle ? hooks_.changeTitle(set) : text(kelvo::describe(set.summary));
+    return hooks_.changeTitle ? hooks_.changeTitle(set) : ChangeTexts::changeTitle(workspace_, set);
 }
 
 void AppStore::registerUndo(const ChangeSet& set) {

@@ -27,7 +27,7 @@ std::optional<ChangeSet> AppStore::recordAgentChange(Workspace& books, const Wor
                                                      const std::string& agent, const char* via) {
     std::optional<ChangeSet> set = recordChange(books, before, ChangeAuthor::agent(agent, via), now());
     if (set) {
-        markReviewed(books, {set->id});
+        kelvo::markReviewed(books, {set->id});
         set->reviewed = true;
     }
     return set;

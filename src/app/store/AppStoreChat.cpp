@@ -127,4 +127,12 @@ void AppStore::attachPrompt(const std::string& prompt, double since) {
     scheduleSave();
 }
 
+void AppStore::markReviewed(const std::vector<Uuid>& ids) {
+    Workspace books = workspace_;
+    kelvo::markReviewed(books, ids);
+    if (books.history.sharesStorageWith(workspace_.history)) return;
+    setWorkspace(std::move(books));
+    scheduleSave();
+}
+
 } // namespace kelvo

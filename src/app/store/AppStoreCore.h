@@ -481,6 +481,9 @@ public:
     /// Stores `prompt` on the chat's agent change sets from `since` (seconds since 2001) on that
     /// carry none yet, and schedules a save; nothing when none matches.
     void attachPrompt(const std::string& prompt, double since);
+    /// Marks the agents' change sets with these ids reviewed and schedules a save: bookkeeping
+    /// of the review, so no change set and no undo step. Nothing when none changes.
+    void markReviewed(const std::vector<Uuid>& ids);
 
     // One-step operations of the screens on the books.
 

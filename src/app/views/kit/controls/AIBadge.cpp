@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 
 namespace kelvo {
@@ -13,16 +14,24 @@ constexpr int maxNameWidth = 200;
 
 AIBadge::AIBadge(const QString& name, bool compact, QWidget* parent) : QWidget(parent), name_(name), compact_(compact) {
     setObjectName(QStringLiteral("aiBadge"));
-    setAccessibleName(name);
+    // The whole name, as the agent app gives it, in the help and for accessibility.
+    const QString help = kelvo::tr("Made by %@", name);
+    setToolTip(help);
+    setAccessibleName(help);
     setFixedSize(sizeHint());
     Painting::followTheme(this);
 }
 
 QSize AIBadge::sizeHint() const { return sizeFor(name_, compact_); }
 
+QString AIBadge::shortName(const QString& name) {
+    QString shown = name;
+    return shown.remove(QStringLiteral(" Code"));
+}
+
 QSize AIBadge::sizeFor(const QString& name, bool compact) {
     if (compact) return QSize(20, 20);
-    return QSize(8 + 12 + 4 + std::min(Painting::textWidth(Theme::caption(), name), maxNameWidth) + 8, 20);
+    return QSize(8 + 12 + 4 + std::min(Painting::textWidth(Theme::caption(), shortName(name)), maxNameWidth) + 8, 20);
 }
 
 void AIBadge::paintEvent(QPaintEvent*) {
@@ -53,7 +62,7 @@ void AIBadge::paint(QPainter& painter, const QRect& rect, const QString& name, b
     painter.setFont(Theme::caption());
     painter.setPen(Theme::color(ColorRole::info));
     painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
-                     QFontMetrics(Theme::caption()).elidedText(name, Qt::ElideRight, textBox.width()));
+                     QFontMetrics(Theme::caption()).elidedText(shortName(name), Qt::ElideRight, textBox.width()));
     painter.restore();
 }
 

@@ -1,0 +1,336 @@
+#include "app/store/ChangeTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <utility>
+
+#include "app/l10n/Tr.h"
+#include "app/store/EntryHistory.h"
+#include "core/base/TextKey.h"
+#include "core/books/Workspace.h"
+#include "core/history/RecordImage.h"
+#include "core/json/JSONValue.h"
+#include "core/money/Format.h"
+
+namespace kelvo::ChangeTexts {
+
+namespace {
+
+using Action = ChangeSummary::Action;
+
+constexpr std::array<std::pair<std::string_view, const char*>, 8> settingNames{{
+    {"profile", textKey("Business details")},
+    {"rates", textKey("Exchange rates")},
+    {"tax", textKey("Tax settings")},
+    {"numbering", textKey("Numbering")},
+    {"name", textKey("Workspace name")},
+    {"controlAccounts", textKey("Accounts used by invoices and bills")},
+    {"closedThrough", textKey("Closing date")},
+    {"investmentSettings", textKey("Investment settings")},
+}};
+
+constexpr std::array<std::pair<std::string_view, const char*>, 55> fieldNames{{
+    {"memo", textKey("Description")},
+    {"date", textKey("Date")},
+    {"issueDate", textKey("Date")},
+    {"lines", textKey("Amounts and accounts")},
+    {"status", textKey("Status")},
+    {"name", textKey("Name")},
+    {"email", textKey("Email")},
+    {"payments", textKey("Payments")},
+    {"dueDate", textKey("Due date")},
+    {"contactID", textKey("Contact")},
+    {"group", textKey("Group")},
+    {"code", textKey("Code")},
+    {"legalName", textKey("Legal name")},
+    {"address", textKey("Address")},
+    {"taxID", textKey("Tax ID")},
+    {"rates", textKey("Exchange rates")},
+    {"phone", textKey("Phone")},
+    {"website", textKey("Website")},
+    {"registrationNumber", textKey("Registration number")},
+    {"taxIDOnInvoices", textKey("Tax ID on invoices")},
+    {"showsTaxID", textKey("Tax ID on invoices")},
+    {"logoPNG", textKey("Logo")},
+    {"logoSource", textKey("Logo")},
+    {"logoCrop", textKey("Logo")},
+    {"appIconPNG", textKey("App icon")},
+    {"logoSymbol", textKey("App icon")},
+    {"logoColor", textKey("App icon")},
+    {"openingDate", textKey("Opening date")},
+    {"paymentDetails", textKey("Bank details")},
+    {"documentLanguage", textKey("Invoice language")},
+    {"language", textKey("Invoice language")},
+    {"invoiceTemplate", textKey("Invoice design")},
+    {"invoiceAccent", textKey("Invoice design")},
+    {"invoiceStyle", textKey("Invoice design")},
+    {"style", textKey("Invoice design")},
+    {"invoiceFooter", textKey("Footer note")},
+    {"footer", textKey("Footer note")},
+    {"prefix", textKey("Invoice prefix")},
+    {"brandID", textKey("Brand")},
+    {"reference", textKey("Reference")},
+    {"kind", textKey("Type")},
+    {"currency", textKey("Currency")},
+    {"isArchived", textKey("Archived")},
+    {"voidNote", textKey("Void reason")},
+    {"notes", textKey("Notes")},
+    {"unit", textKey("Unit")},
+    {"heldAt", textKey("Held at")},
+    {"symbol", textKey("Symbol")},
+    {"quantity", textKey("Quantity")},
+    {"price", textKey("Price")},
+    {"amount", textKey("Amount")},
+    {"interval", textKey("Repeats")},
+    {"plan", textKey("Payment plan")},
+    {"credits", textKey("Credits")},
+    {"color", textKey("Colour")},
+}};
+
+template <std::size_t N>
+std::optional<const char*> lookUp(const std::array<std::pair<std::string_view, const char*>, N>& table,
+                                  std::string_view key) {
+    for (const auto& [name, label] : table)
+        if (name == key) return label;
+    return std::nullopt;
+}
+
+QString dateText(LocalDate date) {
+    return QString::fromStdString(Format::formatted(date, "yMMMd", false, Format::state().language));
+}
+
+const ChangeSet* setWithID(const Workspace& books, const Uuid& id) {
+    for (const ChangeSet& set : books.history)
+        if (set.id == id) return &set;
+    return nullptr;
+}
+
+QString joined(const QStringList& parts, const QString& separator) { return parts.join(separator); }
+
+const QString dot = QStringLiteral(" · ");
+
+template <typename T>
+std::optional<T> imageOf(const std::optional<std::string>& image) {
+    if (!image) return std::nullopt;
+    return readRecordImage<T>(*image);
+}
+
+QString kindWord(Contact::Kind kind) {
+    switch (kind) {
+    case Contact::Kind::customer: return kelvo::tr("Customer");
+    case Contact::Kind::vendor: return kelvo::tr("Vendor");
+    case Contact::Kind::both: return kelvo::tr("Both");
+    }
+    return {};
+}
+
+QString entryDetails(const Workspace& books, const ChangeSet& set, const RecordChange& change) {
+    const std::optional<JournalEntry> before = imageOf<JournalEntry>(change.before);
+    const std::optional<JournalEntry> after = imageOf<JournalEntry>(change.after);
+    switch (set.summary.action) {
+    case Action::voided:
+        if (after && after->voidNote && !after->voidNote->empty())
+            return QStringLiteral("\u201C") + QString::fromStdString(*after->voidNote) + QStringLiteral("\u201D");
+        return {};
+    case Action::restored: return {};
+    case Action::edited: {
+        if (!before || !after) return {};
+        QStringList parts;
+        for (const EditDiff& diff : editDiffs(books, *before, *after))
+            parts << diff.label + QLatin1Char(' ') + diff.before + QStringLiteral(" \u2192 ") + diff.after;
+        return joined(parts, dot);
+    }
+    default:
+        if (after) return recordedSummary(books, *after);
+        if (before) return recordedSummary(books, *before);
+        return {};
+    }
+}
+
+} // namespace
+
+std::optional<const char*> settingName(std::string_view id) { return lookUp(settingNames, id); }
+
+std::optional<const char*> fieldName(std::string_view key) { return lookUp(fieldNames, key); }
+
+QString humanize(std::string_view key) {
+    if (key.size() >= 2 && key.substr(key.size() - 2) == "ID") key.remove_suffix(2);
+    const QString text = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    QStringList words;
+    QString word;
+    for (const QChar c : text) {
+        if (c.isUpper() && !word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+        word += c;
+    }
+    if (!word.isEmpty()) words << word;
+    QString label = words.join(QLatin1Char(' ')).toLower();
+    if (!label.isEmpty()) label[0] = label[0].toUpper();
+    return label;
+}
+
+QString fieldLabel(std::string_view key) {
+    if (const std::optional<const char*> name = fieldName(key)) return kelvo::tr(*name);
+    return humanize(key);
+}
+
+QString changeTitle(const Workspace& books, const ChangeSet& set) {
+    const ChangeSummary& s = set.summary;
+    if (s.action == Action::closedBooks || s.action == Action::reopenedBooks) {
+        if (s.action == Action::closedBooks && !set.changes.empty() && set.changes.front().after) {
+            std::string_view text = *set.changes.front().after;
+            while (!text.empty() && text.front() == '"') text.remove_prefix(1);
+            while (!text.empty() && text.back() == '"') text.remove_suffix(1);
+            if (const std::optional<LocalDate> date = LocalDate::parse(text))
+                return kelvo::tr("Closed the books through %@", dateText(*date));
+        }
+        return kelvo::tr("Reopened the books");
+    }
+    if (s.action == Action::undid && set.undoes) {
+        if (const ChangeSet* undone = setWithID(books, *set.undoes))
+            return kelvo::tr("Undid: %@", changeTitle(books, *undone));
+    }
+    if (s.count >= 2 && s.target.empty()) {
+        const auto count = static_cast<long>(s.count);
+        switch (s.action) {
+        case Action::added: return kelvo::tr("Added %ld items", count);
+        case Action::removed: return kelvo::tr("Removed %ld items", count);
+        case Action::posted: return kelvo::tr("Recorded %ld entries", count);
+        default: return kelvo::tr("Changed %ld items", count);
+        }
+    }
+    QString name = QString::fromStdString(s.target);
+    if (s.collection == "settings") {
+        const std::optional<const char*> setting = settingName(s.target);
+        name = setting ? kelvo::tr(*setting) : kelvo::tr(s.target);
+    }
+    switch (s.action) {
+    case Action::added: return kelvo::tr("Added %@", name);
+    case Action::changed: return kelvo::tr("Changed %@", name);
+    case Action::removed: return kelvo::tr("Removed %@", name);
+    case Action::posted: return kelvo::tr("Recorded %@", name);
+    case Action::issued: {
+        for (const BusinessDocument& document : books.documents) {
+            if (document.number != s.target) continue;
+            if (document.kind == DocumentKind::bill) return kelvo::tr("Issued bill %@", name);
+            break;
+        }
+        return kelvo::tr("Issued invoice %@", name);
+    }
+    case Action::voided: return kelvo::tr("Voided %@", name);
+    case Action::paid: return kelvo::tr("Recorded a payment on %@", name);
+    case Action::imported: return kelvo::tr("Imported %@", name);
+    case Action::edited: return kelvo::tr("Edited %@", name);
+    case Action::restored: return kelvo::tr("Restored %@", name);
+    default: return kelvo::tr("Changed %@", name);
+    }
+}
+
+QStringList fieldList(const RecordChange& change) {
+    if (!change.before || !change.after) return {};
+    const JSONValue before = [&] {
+        try {
+            return JSONValue::parse(*change.before);
+        } catch (const std::exception&) {
+            return JSONValue();
+        }
+    }();
+    const JSONValue after = [&] {
+        try {
+            return JSONValue::parse(*change.after);
+        } catch (const std::exception&) {
+            return JSONValue();
+        }
+    }();
+    const JSONValue::Object* old = before.object();
+    const JSONValue::Object* now = after.object();
+    if (!old || !now) return {};
+    std::set<std::string_view> keys;
+    for (const auto& [key, value] : *old) keys.insert(key);
+    for (const auto& [key, value] : *now) keys.insert(key);
+    QStringList labels;
+    for (const std::string_view key : keys) {
+        const auto a = old->find(key);
+        const auto b = now->find(key);
+        if (a != old->end() && b != now->end() && a->second == b->second) continue;
+        const QString label = fieldLabel(key);
+        if (!labels.contains(label)) labels << label;
+    }
+    return labels;
+}
+
+QString changeDetails(const Workspace& books, const ChangeSet& set) {
+    if (set.summary.collection == "documents") {
+        const auto found = std::find_if(set.changes.begin(), set.changes.end(),
+                                        [](const RecordChange& c) { return c.collection == "documents"; });
+        if (found != set.changes.end()) {
+            std::optional<BusinessDocument> document =
+                found->after ? imageOf<BusinessDocument>(found->after) : imageOf<BusinessDocument>(found->before);
+            if (document) {
+                QStringList parts;
+                if (document->contactID)
+                    for (const Contact& contact : books.contacts)
+                        if (contact.id == *document->contactID) {
+                            parts << QString::fromStdString(contact.name);
+                            break;
+                        }
+                const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
+                const Decimal total = document->subtotal() + document->tax(codes);
+                parts << QString::fromStdString(Format::money(total, document->currency));
+                if (std::any_of(set.changes.begin(), set.changes.end(),
+                                [](const RecordChange& c) { return c.collection == "entries"; }))
+                    parts << kelvo::tr("with its entry");
+                return joined(parts, dot);
+            }
+        }
+    }
+    if (set.changes.size() != 1) return kelvo::tr("%ld changes", static_cast<long>(set.changes.size()));
+    const RecordChange& change = set.changes.front();
+    if (change.collection == "entries") return entryDetails(books, set, change);
+    if (change.collection == "contacts") {
+        const std::optional<Contact> contact =
+            change.after ? imageOf<Contact>(change.after) : imageOf<Contact>(change.before);
+        if (!contact) return {};
+        if (change.before && change.after) return fieldList(change).join(QStringLiteral(", "));
+        QStringList parts{kindWord(contact->kind)};
+        if (contact->email && !contact->email->empty()) parts << QString::fromStdString(*contact->email);
+        return joined(parts, dot);
+    }
+    if (change.collection == "settings") {
+        if (change.id == "closedThrough") return kelvo::tr("Fiscal year & closing");
+        const QStringList fields = fieldList(change);
+        if (!fields.isEmpty()) return fields.join(QStringLiteral(", "));
+        const std::optional<const char*> setting = settingName(change.id);
+        return setting ? kelvo::tr(*setting) : kelvo::tr("Settings");
+    }
+    if (change.before && change.after) return fieldList(change).join(QStringLiteral(", "));
+    return {};
+}
+
+QString undoProblemText(const Workspace& books, const HistoryError& problem) {
+    using Case = HistoryError::Case;
+    switch (problem.errorCase()) {
+    case Case::closedPeriod: {
+        const LocalDate date = problem.date().value_or(LocalDate::today());
+        const LocalDate closed = books.closedThrough.value_or(date);
+        return kelvo::tr("This touches %@, and the books are closed through %@. Reopen the period to undo it.",
+                         dateText(date), dateText(closed));
+    }
+    case Case::changedSince:
+        return kelvo::tr("%ld of these records changed again since. Undoing would also remove those later changes.",
+                         static_cast<long>(problem.count()));
+    case Case::reconciled:
+        return kelvo::tr("%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.",
+                         problem.entryNumber());
+    case Case::unreadable: return kelvo::tr("This change can’t be read any more.");
+    case Case::alreadyUndone: return kelvo::tr("This change was already undone.");
+    case Case::linked:
+        return kelvo::tr("It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.");
+    }
+    return {};
+}
+
+} // namespace kelvo::ChangeTexts

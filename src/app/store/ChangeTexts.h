@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "core/history/HistoryError.h"
+#include "core/records/ChangeSet.h"
+
+namespace kelvo {
+
+struct Workspace;
+
+/// The texts in which the whole program speaks of recorded changes: the one-line title of a
+/// change set, its detail line, the labels of the fields a record change touched and the
+/// sentence for each reason a change cannot be undone. The undo prompts, toasts, the attention
+/// centre, the chat's cards and the activity log all use these. Each call reads the books it
+/// is given and keeps nothing.
+namespace ChangeTexts {
+
+/// The English name of a settings record ("profile" is "Business details"); none for an id
+/// the table does not know.
+[[nodiscard]] std::optional<const char*> settingName(std::string_view id);
+/// The English label of a record field key ("memo" is "Description"); none for a key the
+/// table does not know.
+[[nodiscard]] std::optional<const char*> fieldName(std::string_view key);
+/// A readable label for a field key: a trailing "ID" dropped, split before each upper-case
+/// letter, lower-cased with the first letter capitalised ("registrationNumber" gives
+/// "Registration number").
+[[nodiscard]] QString humanize(std::string_view key);
+/// The translated label of a field key: its table label, else `humanize`.
+[[nodiscard]] QString fieldLabel(std::string_view key);
+
+/// The one-line title of `set` in the interface language; undo sets name the set they undid
+/// as the books' history still holds it.
+[[nodiscard]] QString changeTitle(const Workspace& books, const ChangeSet& set);
+/// The labels of the fields that differ between the two images of `change`, in the sorted
+/// order of their first key, each once; empty unless both images are JSON objects.
+[[nodiscard]] QStringList fieldList(const RecordChange& change);
+/// The short line under a change set's title: a document's contact and total, an entry's
+/// amounts, what an edit changed, a void reason, a contact's kind or the fields changed.
+[[nodiscard]] QString changeDetails(const Workspace& books, const ChangeSet& set);
+/// The sentence for a reason why a change or a record cannot be undone.
+[[nodiscard]] QString undoProblemText(const Workspace& books, const HistoryError& problem);
+
+} // namespace ChangeTexts
+
+} // namespace kelvo

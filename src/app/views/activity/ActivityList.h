@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QListView>
+
+#include <functional>
+#include <vector>
+
+#include "app/views/activity/model/ActivityRows.h"
+
+namespace kelvo {
+
+class ViewContext;
+class ActivityListModel;
+
+/// The activity log's list: day headers, rows and the member rows of open groups, as a list
+/// view over `ActivityLine` values keyed by id and painted by a delegate (no widget per row).
+/// A click on a row selects it; the row's Undo, Redo and show/hide controls answer where they
+/// are painted. The screen owns the selection and sets new lines.
+class ActivityList : public QListView {
+    Q_OBJECT
+public:
+    ActivityList(ViewContext& context, QWidget* parent = nullptr);
+    void setLines(std::vector<ActivityLine> lines);
+    [[nodiscard]] const std::vector<ActivityLine>& lines() const;
+    /// Where the line with `id` lies now, in viewport coordinates; empty when not listed.
+    [[nodiscard]] QRect lineRect(const Uuid& id) const;
+    /// Where the named control of the row `id` lies ("undo", "redo", "toggle"), in viewport
+    /// coordinates; empty when the row shows none.
+    /// Scrolls the line with `id` into sight, when listed.
+    void bringIntoView(const Uuid& id);
+    [[nodiscard]] QRect controlRect(const Uuid& id, const QString& control) const;
+
+    std::function<void(const Uuid&)> onSelect;
+    std::function<void(const Uuid&)> onToggle;
+    std::function<void(const Uuid&)> onUndo;
+    std::function<void(const Uuid&)> onRedo;
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    ActivityListModel* model_;
+};
+
+} // namespace kelvo

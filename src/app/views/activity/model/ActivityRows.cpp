@@ -1,0 +1,170 @@
+#include "app/views/activity/model/ActivityRows.h"
+
+#include <algorithm>
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
+
+#include "app/l10n/Tr.h"
+#include "app/store/ChangeTexts.h"
+#include "core/books/Workspace.h"
+#include "core/history/HistoryUndo.h"
+#include "core/money/Format.h"
+
+namespace kelvo::ActivityRows {
+
+namespace {
+
+constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
+
+// The text folded for matching, with the position in the original of each folded character.
+struct Folded {
+    QString text;
+    std::vector<qsizetype> origin;
+};
+
+Folded folded(const QString& text) {
+    Folded out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QString decomposed = QString(text[i]).normalized(QString::NormalizationForm_D);
+        for (const QChar c : decomposed) {
+            if (c.category() == QChar::Mark_NonSpacing) continue;
+            for (const QChar f : QString(c).toCaseFolded()) {
+                out.text += f;
+                out.origin.push_back(i);
+            }
+        }
+    }
+    return out;
+}
+
+const ChangeSet* setWithID(const Workspace& books, const Uuid& id) {
+    for (const ChangeSet& set : books.history)
+        if (set.id == id) return &set;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<TextMark> highlighted(const QString& text, const QString& search) {
+    if (search.isEmpty()) return std::nullopt;
+    const Folded haystack = folded(text);
+    const QString needle = folded(search).text;
+    if (needle.isEmpty()) return std::nullopt;
+    const qsizetype at = haystack.text.indexOf(needle);
+    if (at < 0) return std::nullopt;
+    const qsizetype start = haystack.origin[static_cast<std::size_t>(at)];
+    const qsizetype end = haystack.origin[static_cast<std::size_t>(at + needle.size() - 1)] + 1;
+    return TextMark{start, end - start};
+}
+
+QString timeText(double moment) {
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(
+        static_cast<qint64>((moment + referenceDateInUnixSeconds) * 1000), Qt::LocalTime);
+    // A locale is costly to make and a list writes thousands of times: one per language.
+    static thread_local std::string language;
+    static thread_local QLocale locale;
+    if (const std::string now = Format::state().language; now != language) {
+        language = now;
+        locale = QLocale(QString::fromStdString(now));
+    }
+    return locale.toString(at.time(), QLocale::ShortFormat);
+}
+
+QString title(const ActivityBasis& basis, const ActivityItem& item) {
+    const ChangeSet& lead = item.first();
+    if (item.sets.size() > 1 && lead.prompt)
+        return QStringLiteral("\u201C") + QString::fromStdString(*lead.prompt) + QStringLiteral("\u201D");
+    return basis.facts(lead).title;
+}
+
+QString detailText(const ActivityBasis& basis, const ActivityItem& item) {
+    const ChangeSet& lead = item.first();
+    if (lead.undoneBy) {
+        if (const ChangeSet* undoing = setWithID(basis.books(), *lead.undoneBy)) {
+            const QString time = timeText(undoing->date);
+            if (undoing->author.isAgent()) return kelvo::tr("Undone by %@ at %@", undoing->author.name, time);
+            return kelvo::tr("Undone by you at %@", time);
+        }
+    }
+    if (item.sets.size() > 1) return kelvo::tr("in the chat · %ld changes", static_cast<long>(item.sets.size()));
+    const QString& details = basis.facts(lead).details;
+    if (lead.author.via == std::optional<std::string>("chat")) {
+        const QString chat = kelvo::tr("in the chat");
+        return details.isEmpty() ? chat : chat + QStringLiteral(" · ") + details;
+    }
+    return details;
+}
+
+ActivityLine row(const ActivityBasis& basis, const ActivityItem& item, const std::optional<Uuid>& selected,
+                 const QString& search, bool expanded) {
+    const ChangeSet& lead = item.first();
+    ActivityLine line;
+    line.kind = ActivityLine::Kind::row;
+    line.id = item.id();
+    line.title = title(basis, item);
+    line.mark = highlighted(line.title, search);
+    line.undone = lead.isUndone();
+    line.selected = selected == line.id;
+    line.time = timeText(lead.date);
+    line.byAgent = lead.author.isAgent();
+    if (line.byAgent) line.agentName = QString::fromStdString(lead.author.name);
+    line.detail = detailText(basis, item);
+    if (lead.isUndone()) line.status = ActivityLine::Status::undone;
+    else if (std::any_of(item.sets.begin(), item.sets.end(), [](const ChangeSet* set) {
+                 return set->author.isAgent() && !set->reviewed && !set->isUndone();
+             }))
+        line.status = ActivityLine::Status::toReview;
+    line.group = item.sets.size() > 1;
+    line.expanded = line.group && expanded;
+    if (!lead.isUndone() && !lead.undoes) {
+        const std::optional<HistoryError>* blocking = nullptr;
+        for (const ChangeSet* set : item.sets) {
+            const std::optional<HistoryError>& problem = basis.facts(*set).blocking;
+            if (problem) {
+                blocking = &problem;
+                break;
+            }
+        }
+        if (blocking) {
+            line.action = ActivityLine::Action::lock;
+            line.lockHelp = ChangeTexts::undoProblemText(basis.books(), **blocking);
+        } else if (line.selected) {
+            line.action = line.group ? ActivityLine::Action::undoAll : ActivityLine::Action::undo;
+        }
+    }
+    return line;
+}
+
+std::vector<ActivityLine> lines(const ActivityBasis& basis, const std::vector<ActivityDay>& days, LocalDate today,
+                                const std::optional<Uuid>& selected, const QString& search,
+                                const std::set<Uuid>& collapsed) {
+    std::vector<ActivityLine> out;
+    for (const ActivityDay& day : days) {
+        ActivityLine header;
+        header.kind = ActivityLine::Kind::day;
+        header.title = ActivityPage::dayTitle(day.day, today);
+        out.push_back(std::move(header));
+        for (const ActivityItem& item : day.items) {
+            const bool open = !collapsed.contains(item.id());
+            out.push_back(row(basis, item, selected, search, open));
+            if (item.sets.size() < 2 || !open) continue;
+            for (auto set = item.sets.rbegin(); set != item.sets.rend(); ++set) {
+                const ActivitySetFacts& facts = basis.facts(**set);
+                ActivityLine member;
+                member.kind = ActivityLine::Kind::member;
+                member.id = (*set)->id;
+                member.title = facts.title;
+                member.mark = highlighted(member.title, search);
+                member.undone = (*set)->isUndone();
+                member.selected = selected == member.id;
+                member.detail = facts.details;
+                out.push_back(std::move(member));
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace kelvo::ActivityRows

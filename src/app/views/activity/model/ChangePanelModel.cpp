@@ -1,0 +1,356 @@
+#include "app/views/activity/model/ChangePanelModel.h"
+
+#include <algorithm>
+#include <set>
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/store/ChangeTexts.h"
+#include "app/store/EntryHistory.h"
+#include "app/views/activity/model/RecordActions.h"
+#include "core/books/Workspace.h"
+#include "core/documents/DocumentFigures.h"
+#include "core/history/HistoryUndo.h"
+#include "core/history/RecordImage.h"
+#include "core/json/JSONValue.h"
+#include "core/money/Format.h"
+
+namespace kelvo::ChangePanelModel {
+
+namespace {
+
+constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
+const QString dash = QStringLiteral("—");
+
+template <typename T>
+std::optional<T> decoded(const std::optional<std::string>& image) {
+    if (!image) return std::nullopt;
+    return readRecordImage<T>(*image);
+}
+
+std::optional<JSONValue> parsed(const std::optional<std::string>& image) {
+    if (!image) return std::nullopt;
+    try {
+        return JSONValue::parse(*image);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+QString quoted(const std::string& text) {
+    return QStringLiteral("\u201C") + QString::fromStdString(text) + QStringLiteral("\u201D");
+}
+
+QString symbolOf(const std::string& collection) {
+    if (collection == "entries") return QStringLiteral("arrow.left.arrow.right");
+    if (collection == "documents") return QStringLiteral("doc.text");
+    if (collection == "contacts") return QStringLiteral("person");
+    if (collection == "accounts") return QStringLiteral("book.closed");
+    if (collection == "settings") return QStringLiteral("gearshape");
+    if (collection == "holdings" || collection == "trades" || collection == "revaluations")
+        return QStringLiteral("chart.line.uptrend.xyaxis");
+    return QStringLiteral("square.stack");
+}
+
+QString cardTitle(const Workspace& books, const RecordChange& change) {
+    if (change.collection == "settings") {
+        // A setting recorded in parts ("profile.phone") is named by its setting and the part.
+        const std::string_view id = change.id;
+        const std::size_t dot = id.find('.');
+        const std::string_view key = id.substr(0, dot);
+        const std::optional<const char*> name = ChangeTexts::settingName(key);
+        const QString setting = name ? kelvo::tr(*name) : ChangeTexts::humanize(key);
+        if (dot == std::string_view::npos) return setting;
+        return setting + QStringLiteral(" · ") + ChangeTexts::fieldLabel(id.substr(dot + 1));
+    }
+    if (const std::optional<Uuid> id = Uuid::parse(change.id)) {
+        for (const JournalEntry& entry : books.entries)
+            if (entry.id == *id) return QString::fromStdString(entry.number + " · " + entry.memo);
+        for (const BusinessDocument& document : books.documents)
+            if (document.id == *id) return QString::fromStdString(shownNumber(document));
+        for (const Contact& contact : books.contacts)
+            if (contact.id == *id) return QString::fromStdString(contact.name);
+        for (const Account& account : books.accounts)
+            if (account.id == *id) return QString::fromStdString(account.displayName());
+    }
+    if (const std::optional<std::string> label = recordLabel(change)) return QString::fromStdString(*label);
+    return ChangeTexts::humanize(change.collection);
+}
+
+QString statusName(DocumentStatus status) {
+    switch (status) {
+    case DocumentStatus::draft: return kelvo::tr("Draft");
+    case DocumentStatus::issued: return kelvo::tr("Issued");
+    case DocumentStatus::voided: return kelvo::tr("Void");
+    }
+    return {};
+}
+
+Decimal paidSum(const BusinessDocument& document) {
+    Decimal sum;
+    for (const Payment& payment : document.payments) sum = sum + payment.amount;
+    return sum;
+}
+
+void fieldsBox(RecordCardView& card, const RecordChange& change) {
+    const std::optional<JSONValue> before = parsed(change.before);
+    const std::optional<JSONValue> after = parsed(change.after);
+    const JSONValue::Object* old = before ? before->object() : nullptr;
+    const JSONValue::Object* now = after ? after->object() : nullptr;
+    if (old && now) {
+        std::set<std::string_view> keys;
+        for (const auto& [key, value] : *old) keys.insert(key);
+        for (const auto& [key, value] : *now) keys.insert(key);
+        std::set<QString> others;
+        for (const std::string_view key : keys) {
+            const auto a = old->find(key);
+            const auto b = now->find(key);
+            const JSONValue* first = a == old->end() ? nullptr : &a->second;
+            const JSONValue* second = b == now->end() ? nullptr : &b->second;
+            if (first && second && *first == *second) continue;
+            const std::optional<QString> x = scalar(first);
+            const std::optional<QString> y = scalar(second);
+            if (x && y) card.diffs.push_back({ChangeTexts::fieldLabel(key), *x, *y, false});
+            else others.insert(ChangeTexts::fieldLabel(key));
+        }
+        if (!others.empty()) {
+            const QStringList labels(others.begin(), others.end());
+            card.changedLine = kelvo::tr("Changed: %@", labels.join(QStringLiteral(", ")));
+        }
+        return;
+    }
+    const std::optional<QString> x = before ? scalar(&*before) : std::nullopt;
+    const std::optional<QString> y = after ? scalar(&*after) : std::nullopt;
+    if (before && after && x && y) {
+        card.diffs.push_back({kelvo::tr("Value"), *x, *y, false});
+        return;
+    }
+    card.word = kelvo::tr("Changed");
+    card.wordRole = ColorRole::textSecondary;
+}
+
+void linesNow(RecordCardView& card, const AppStore& store, const JournalEntry& entry) {
+    card.showsLines = true;
+    for (const JournalLine& line : entry.lines) {
+        const Account* account = store.account(line.accountID);
+        const QString name = account ? QString::fromStdString(account->displayName()) : QStringLiteral("?");
+        const bool debit = line.debit > Decimal();
+        const QString amount = (debit ? kelvo::tr("Dr") : kelvo::tr("Cr")) + QLatin1Char(' ') +
+                               QString::fromStdString(Format::money(debit ? line.debit : line.credit, line.currency));
+        card.lines.emplace_back(name, amount);
+    }
+}
+
+void content(RecordCardView& card, const AppStore& store, const RecordChange& change) {
+    const Workspace& books = store.workspace();
+    if (!change.before) {
+        const bool entry = change.collection == "entries";
+        card.word = entry ? kelvo::tr("Recorded") : kelvo::tr("Added");
+        card.wordRole = ColorRole::positive;
+        if (entry)
+            if (const std::optional<JournalEntry> after = decoded<JournalEntry>(change.after))
+                card.wordDetail = recordedSummary(books, *after);
+        return;
+    }
+    if (!change.after) {
+        card.word = kelvo::tr("Removed");
+        card.wordRole = ColorRole::negative;
+        return;
+    }
+    if (change.collection == "entries") {
+        const std::optional<JournalEntry> before = decoded<JournalEntry>(change.before);
+        const std::optional<JournalEntry> after = decoded<JournalEntry>(change.after);
+        if (before && after) {
+            using S = EntryStatus;
+            if (before->status == S::draft && after->status == S::posted) {
+                card.word = kelvo::tr("Recorded");
+                card.wordRole = ColorRole::positive;
+                card.wordDetail = recordedSummary(books, *after);
+            } else if (before->status == S::void_ && after->status == S::posted) {
+                card.word = kelvo::tr("Restored");
+                card.wordRole = ColorRole::positive;
+            } else if (before->status != S::void_ && after->status == S::void_) {
+                card.word = kelvo::tr("Voided");
+                card.wordRole = ColorRole::textSecondary;
+                if (after->voidNote && !after->voidNote->empty()) card.wordDetail = quoted(*after->voidNote);
+            } else {
+                for (const EditDiff& diff : editDiffs(books, *before, *after))
+                    card.diffs.push_back({diff.label, diff.before, diff.after, diff.isAmount});
+            }
+            linesNow(card, store, *after);
+            return;
+        }
+    }
+    if (change.collection == "documents") {
+        const std::optional<BusinessDocument> before = decoded<BusinessDocument>(change.before);
+        const std::optional<BusinessDocument> after = decoded<BusinessDocument>(change.after);
+        if (before && after) {
+            card.diffs = documentRows(*before, *after, books);
+            if (!card.diffs.empty()) return;
+        }
+    }
+    fieldsBox(card, change);
+}
+
+} // namespace
+
+std::optional<QString> scalar(const JSONValue* value) {
+    if (!value || value->isNull()) return dash;
+    switch (value->kind()) {
+    case JSONValue::Kind::boolean: return value->flag().value_or(false) ? kelvo::tr("On") : kelvo::tr("Off");
+    case JSONValue::Kind::number: {
+        const Decimal number = Decimal::fromDouble(value->number().value_or(0));
+        const int scale = Format::state().reportingScale;
+        return number.isNegative()
+                   ? QString::fromUtf8(Format::minusSign.data(), static_cast<qsizetype>(Format::minusSign.size())) + QString::fromStdString(Format::accounting(-number, scale))
+                   : QString::fromStdString(Format::accounting(number, scale));
+    }
+    case JSONValue::Kind::string: {
+        const QString text = QString::fromStdString(value->string().value_or(std::string()));
+        if (text.isEmpty()) return dash;
+        if (text.size() > 60) return std::nullopt;
+        return text;
+    }
+    default: return std::nullopt;
+    }
+}
+
+std::vector<DiffRow> documentRows(const BusinessDocument& before, const BusinessDocument& after, const Workspace& books) {
+    std::vector<DiffRow> rows;
+    if (before.status != after.status) rows.push_back({kelvo::tr("Status"), statusName(before.status), statusName(after.status), false});
+    const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
+    const Decimal a = before.subtotal() + before.tax(codes);
+    const Decimal b = after.subtotal() + after.tax(codes);
+    if (a != b)
+        rows.push_back({kelvo::tr("Total"), QString::fromStdString(Format::money(a, before.currency)),
+                        QString::fromStdString(Format::money(b, after.currency)), true});
+    const Decimal paidBefore = paidSum(before);
+    const Decimal paidAfter = paidSum(after);
+    if (paidBefore != paidAfter)
+        rows.push_back({kelvo::tr("Paid"), QString::fromStdString(Format::money(paidBefore, before.currency)),
+                        QString::fromStdString(Format::money(paidAfter, after.currency)), true});
+    return rows;
+}
+
+QString groupClosedText(const Workspace& books) {
+    const LocalDate closed = books.closedThrough.value_or(LocalDate::today());
+    return kelvo::tr("Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.",
+                     Format::formatted(closed, "yMMMd", false, Format::state().language));
+}
+
+QString momentText(double moment) {
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(
+        static_cast<qint64>((moment + referenceDateInUnixSeconds) * 1000), QTimeZone::systemTimeZone());
+    const QLocale locale(QString::fromStdString(Format::state().language));
+    const QDate day = at.date();
+    const QString date = QString::fromStdString(
+        Format::formatted(LocalDate(day.year(), day.month(), day.day()), "MMMd", false, Format::state().language));
+    return date + QStringLiteral(", ") + locale.toString(at.time(), QLocale::ShortFormat);
+}
+
+RecordCardView card(const AppStore& store, const RecordChange& change, const ChangeSet& set, bool alone) {
+    UndoChecks checks(store.workspace());
+    return card(store, checks, change, set, alone);
+}
+
+RecordCardView card(const AppStore& store, UndoChecks& checks, const RecordChange& change, const ChangeSet& set,
+                    bool alone) {
+    const Workspace& books = store.workspace();
+    RecordCardView card;
+    card.change = &change;
+    card.set = &set;
+    card.symbol = symbolOf(change.collection);
+    card.title = cardTitle(books, change);
+    card.undone = set.isUndone() ||
+                  (set.undoneRecords && std::find(set.undoneRecords->begin(), set.undoneRecords->end(), change.id) !=
+                                            set.undoneRecords->end());
+    const std::optional<HistoryError> problem = checks.problem(set, change.id);
+    using C = RecordCardView::Control;
+    if (card.undone) card.control = C::undoneWord;
+    else if (alone || set.undoes) card.control = C::none;
+    else if (problem && problem->errorCase() == HistoryError::Case::closedPeriod) {
+        card.control = C::lock;
+        card.lockHelp = ChangeTexts::undoProblemText(books, *problem);
+    } else if (set.changes.size() == 1) card.control = C::undoSet;
+    else if (!problem) card.control = C::undoRecord;
+    card.canOpen = RecordActions::canOpen(store, change);
+    content(card, store, change);
+    return card;
+}
+
+ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>& sets, bool showAll) {
+    const Workspace& books = store.workspace();
+    const ChangeSet& first = *sets.front();
+    ChangePanelView view;
+    view.firstID = first.id;
+    view.byAgent = first.author.isAgent();
+    view.author = view.byAgent ? QString::fromStdString(first.author.name) : authorName(first.author);
+    view.headerLine = (first.author.via == std::optional<std::string>("chat") ? kelvo::tr("in the chat") + QStringLiteral(" · ")
+                                                                               : QString()) +
+                      momentText(first.date);
+    if (first.prompt) view.prompt = quoted(*first.prompt);
+    if (sets.size() == 1) view.title = ChangeTexts::changeTitle(books, first);
+
+    std::vector<std::pair<const ChangeSet*, const RecordChange*>> records;
+    for (auto set = sets.rbegin(); set != sets.rend(); ++set)
+        for (const RecordChange& change : (*set)->changes) records.emplace_back(*set, &change);
+    const std::size_t count = records.size();
+    const QString label = count == 1 || sets.size() == 1 ? kelvo::tr("What changed")
+                                                         : kelvo::tr("%ld changes", static_cast<long>(count));
+    view.sectionLabel = QLocale(QString::fromStdString(Format::state().language)).toUpper(label);
+    const bool all = showAll || count <= cardsBeforeShowAll;
+    const std::size_t shown = all ? count : cardsBeforeShowAll;
+    UndoChecks checks(books);
+    for (std::size_t i = 0; i < shown; ++i)
+        view.cards.push_back(card(store, checks, *records[i].second, *records[i].first, count == 1));
+    if (!all) view.showAll = kelvo::tr("and %ld more · Show all", static_cast<long>(count - cardsBeforeShowAll));
+
+    std::vector<HistoryError> problems;
+    for (const ChangeSet* set : sets)
+        if (!set->isUndone() && !set->undoes)
+            if (std::optional<HistoryError> problem = checks.problem(*set)) problems.push_back(*problem);
+    for (const ChangeSet* set : sets) {
+        if (!set->isUndone() && !set->undoes) view.undoable.push_back(set);
+        if (set->author.isAgent() && !set->reviewed && !set->isUndone()) view.toReview.push_back(set->id);
+    }
+    using Case = HistoryError::Case;
+    if (!problems.empty()) {
+        const HistoryError& problem = problems.front();
+        view.note = ChangePanelView::Note::problem;
+        view.noteText = sets.size() > 1 && problem.errorCase() == Case::closedPeriod
+                            ? groupClosedText(books)
+                            : ChangeTexts::undoProblemText(books, problem);
+        if (problem.errorCase() == Case::reconciled) view.noteAction = ChangePanelView::NoteAction::openReconciliation;
+        if (problem.errorCase() == Case::closedPeriod) view.noteAction = ChangePanelView::NoteAction::reopenPeriod;
+    } else if (!first.isUndone() && !first.undoes) {
+        view.note = ChangePanelView::Note::info;
+        if (count == 1) {
+            const std::optional<std::string> name = recordLabel(*records.front().second);
+            view.noteText = kelvo::tr("Undo puts %@ back the way it was, as one new change you can redo.",
+                                      name ? QString::fromStdString(*name) : kelvo::tr("this record"));
+        } else {
+            view.noteText = kelvo::tr("Undo puts every record back the way it was, as one new change you can redo.");
+        }
+    }
+
+    if (sets.size() == 1 && first.isUndone() && first.undoneBy) {
+        view.undo = ChangePanelView::Undo::redo;
+        view.redoTarget = first.undoneBy;
+    } else if (!view.undoable.empty()) {
+        if (sets.size() == 1 && !problems.empty() && problems.front().errorCase() == Case::changedSince) {
+            view.undo = ChangePanelView::Undo::undoAnyway;
+        } else {
+            view.undo = ChangePanelView::Undo::undo;
+            view.undoTitle = count < 2 ? kelvo::tr("Undo this change") : kelvo::tr("Undo all %ld", static_cast<long>(count));
+            view.undoEnabled = std::all_of(problems.begin(), problems.end(),
+                                           [](const HistoryError& p) { return p.errorCase() == Case::changedSince; });
+        }
+    }
+    return view;
+}
+
+} // namespace kelvo::ChangePanelModel

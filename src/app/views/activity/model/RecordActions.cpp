@@ -1,0 +1,147 @@
+#include "app/views/activity/model/RecordActions.h"
+
+#include <QPointer>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/DocumentsState.h"
+#include "app/store/state/PlannerState.h"
+#include "app/store/state/RecurringState.h"
+#include "app/store/state/SettingsState.h"
+#include "core/history/HistoryUndo.h"
+
+namespace kelvo::RecordActions {
+
+namespace {
+
+template <typename List>
+bool holds(const List& list, const std::optional<Uuid>& id) {
+    if (!id) return false;
+    for (const auto& record : list)
+        if (record.id == *id) return true;
+    return false;
+}
+
+const BusinessDocument* document(const Workspace& books, const std::optional<Uuid>& id) {
+    if (id)
+        for (const BusinessDocument& found : books.documents)
+            if (found.id == *id) return &found;
+    return nullptr;
+}
+
+void setSection(AppStore& store, SettingsSection section) {
+    store.editState<SettingsState>([section](SettingsState& state) { state.settingsSection = section; });
+    store.setScreen(Screen::settings);
+}
+
+void openDocument(AppStore& store, const std::optional<Uuid>& id) {
+    const BusinessDocument* found = document(store.workspace(), id);
+    store.editState<DocumentsState>([&id](DocumentsState& state) { state.focusDocumentID = id; });
+    store.setScreen(found && found->kind == DocumentKind::bill ? Screen::bills : Screen::invoices);
+}
+
+// A setting recorded in parts ("rates.2026-12-31") opens where its whole setting does.
+void openSetting(AppStore& store, const std::string& recorded) {
+    const std::string id = recorded.substr(0, recorded.find('.'));
+    if (id == "investmentSettings") store.setScreen(Screen::investments);
+    else if (id == "numbering") setSection(store, SettingsSection::numbering);
+    else if (id == "rates") setSection(store, SettingsSection::currencies);
+    else if (id == "tax" || id == "closedThrough") setSection(store, SettingsSection::fiscal);
+    else setSection(store, SettingsSection::business);
+}
+
+} // namespace
+
+void confirmUndoRecord(AppStore& store, const RecordChange& change, const ChangeSet& set) {
+    const std::optional<std::string> label = recordLabel(change);
+    const QString name = label ? QString::fromStdString(*label) : kelvo::tr("this record");
+    Confirmation prompt;
+    prompt.title = kelvo::tr("Undo “%@”?", name);
+    prompt.message = kelvo::tr("Only this record goes back to how it was before the change. The rest of the change stays.");
+    prompt.button = kelvo::tr("Undo this one");
+    prompt.destructive = true;
+    prompt.action = [self = QPointer<AppStore>(&store), recordID = change.id, setID = set.id, name] {
+        if (self) self->undoRecord(recordID, setID, name);
+    };
+    store.setConfirmation(std::move(prompt));
+}
+
+bool canOpen(const AppStore& store, const RecordChange& change) {
+    const std::string& c = change.collection;
+    if (c == "settings") return true;
+    const std::optional<Uuid> id = Uuid::parse(change.id);
+    if (!id) return false;
+    const Workspace& books = store.workspace();
+    if (c == "entries") return holds(books.entries, id);
+    if (c == "documents") return holds(books.documents, id);
+    if (c == "contacts") return holds(books.contacts, id);
+    if (c == "accounts") return holds(books.accounts, id);
+    if (c == "goals") return holds(books.goals, id);
+    if (c == "recurring") return holds(books.recurring, id);
+    if (c == "brands") return holds(books.brands, id);
+    if (c == "holdings") return holds(books.holdings, id);
+    if (c == "trades") return holds(books.trades, id);
+    if (c == "attachments") return holds(books.attachments, id);
+    return c == "budgets" || c == "scenarios" || c == "taxCodes" || c == "taxFilings" || c == "reconciliations" ||
+           c == "importRules" || c == "revaluations";
+}
+
+void open(AppStore& store, const RecordChange& change) {
+    const std::string& c = change.collection;
+    if (c == "settings") {
+        openSetting(store, change.id);
+        return;
+    }
+    const std::optional<Uuid> id = Uuid::parse(change.id);
+    const Workspace& books = store.workspace();
+    if (c == "entries") {
+        store.setSelectedEntryID(id);
+        store.setScreen(Screen::transactions);
+    } else if (c == "documents") {
+        openDocument(store, id);
+    } else if (c == "contacts" || c == "accounts" || c == "goals" || c == "holdings") {
+        store.setFocusRecordID(id);
+        store.setScreen(c == "contacts"   ? Screen::contacts
+                        : c == "accounts" ? Screen::chartOfAccounts
+                        : c == "goals"    ? Screen::goals
+                                          : Screen::investments);
+    } else if (c == "recurring") {
+        store.editState<RecurringState>([&id](RecurringState& state) { state.focusRecurringID = id; });
+        store.setScreen(Screen::recurring);
+    } else if (c == "budgets" || c == "scenarios") {
+        const std::string tab = c == "budgets" ? "Budgets" : "Scenarios";
+        store.editState<PlannerState>([&tab](PlannerState& state) { state.plannerTab = tab; });
+        store.setScreen(Screen::planner);
+    } else if (c == "taxCodes" || c == "taxFilings") {
+        store.setScreen(Screen::taxes);
+    } else if (c == "reconciliations") {
+        store.setScreen(Screen::reconciliation);
+    } else if (c == "importRules") {
+        setSection(store, SettingsSection::bankImport);
+    } else if (c == "brands") {
+        setSection(store, SettingsSection::brands);
+    } else if (c == "trades") {
+        std::optional<Uuid> holding;
+        if (id)
+            for (const InvestmentTrade& trade : books.trades)
+                if (trade.id == *id) holding = trade.holdingID;
+        store.setFocusRecordID(holding);
+        store.setScreen(Screen::investments);
+    } else if (c == "revaluations") {
+        store.setScreen(Screen::investments);
+    } else if (c == "attachments") {
+        if (!id) return;
+        for (const Attachment& attachment : books.attachments) {
+            if (attachment.id != *id) continue;
+            if (document(books, attachment.recordID)) {
+                openDocument(store, attachment.recordID);
+            } else {
+                store.setSelectedEntryID(attachment.recordID);
+                store.setScreen(Screen::transactions);
+            }
+            return;
+        }
+    }
+}
+
+} // namespace kelvo::RecordActions

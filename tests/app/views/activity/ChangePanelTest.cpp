@@ -1,0 +1,286 @@
+// The change panel and its record cards without a display, the opening of a changed record and
+// the undo of one record through the store, on the fixture books and on small ones.
+
+#include <gtest/gtest.h>
+
+#include "app/snapshot/activity/ActivityFixture.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/DocumentsState.h"
+#include "app/store/state/PlannerState.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/activity/model/ChangePanelModel.h"
+#include "app/views/activity/model/RecordActions.h"
+#include "core/history/RecordImage.h"
+#include "core/json/JSONValue.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
+#include "support/HistoryRecords.h"
+#include "support/TempFolder.h"
+#include "support/Values.h"
+
+namespace kelvo {
+namespace {
+
+using A = ChangeSummary::Action;
+
+struct Books {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    std::unique_ptr<AppStore> store;
+
+    explicit Books(Workspace books) {
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        store = std::make_unique<AppStore>(std::move(books), std::nullopt, options);
+    }
+    [[nodiscard]] const ChangeSet& set(const Uuid& id) const {
+        for (const ChangeSet& found : store->workspace().history)
+            if (found.id == id) return found;
+        throw std::runtime_error("no such set");
+    }
+};
+
+const Snapshot::ActivityFixture& fixture() {
+    static const Snapshot::ActivityFixture made = Snapshot::activityBooks();
+    return made;
+}
+
+ChangePanelView panelOf(const Books& books, const std::string& key) {
+    const ChangeSet& set = books.set(fixture().ids.at(key));
+    return ChangePanelModel::panel(*books.store, {&set}, false);
+}
+
+RecordChange change(std::string collection, std::string id, std::optional<std::string> before,
+                    std::optional<std::string> after) {
+    return RecordChange{std::move(collection), std::move(id), std::move(before), std::move(after)};
+}
+
+TEST(ChangePanelTest, OneChangeOfOneRecordNamesItAndOffersItsUndo) {
+    const Books books(fixture().w);
+    const ChangePanelView view = panelOf(books, "contact");
+    EXPECT_TRUE(view.byAgent);
+    EXPECT_EQ(view.author, QStringLiteral("Codex"));
+    EXPECT_EQ(view.title, QStringLiteral("Added Fable & Finch Coffee"));
+    EXPECT_EQ(view.sectionLabel, QStringLiteral("WHAT CHANGED"));
+    ASSERT_EQ(view.cards.size(), 1U);
+    EXPECT_EQ(view.cards[0].control, RecordCardView::Control::none); // alone: the panel's undo covers it
+    EXPECT_EQ(view.cards[0].word, QStringLiteral("Added"));
+    EXPECT_EQ(view.cards[0].wordRole, ColorRole::positive);
+    EXPECT_FALSE(view.cards[0].wordDetail);
+    EXPECT_EQ(view.note, ChangePanelView::Note::info);
+    EXPECT_EQ(view.noteText, QStringLiteral("Undo puts Fable & Finch Coffee back the way it was, as one new change you can redo."));
+    EXPECT_EQ(view.undo, ChangePanelView::Undo::undo);
+    EXPECT_EQ(view.undoTitle, QStringLiteral("Undo this change"));
+    EXPECT_TRUE(view.undoEnabled);
+    EXPECT_EQ(view.toReview.size(), 1U);
+}
+
+TEST(ChangePanelTest, EachUndoProblemChangesTheNoteAndTheFooter) {
+    const Books books(fixture().w);
+    const ChangePanelView locked = panelOf(books, "locked");
+    EXPECT_EQ(locked.note, ChangePanelView::Note::problem);
+    EXPECT_EQ(locked.noteAction, ChangePanelView::NoteAction::reopenPeriod);
+    EXPECT_FALSE(locked.undoEnabled);
+    EXPECT_TRUE(locked.toReview.empty()); // reviewed already
+    EXPECT_EQ(locked.prompt, QString::fromUtf8("\u201CMark July's AWS bill as hosting in the memo\u201D"));
+
+    const ChangePanelView reconciled = panelOf(books, "reconciled");
+    EXPECT_EQ(reconciled.noteAction, ChangePanelView::NoteAction::openReconciliation);
+    EXPECT_FALSE(reconciled.undoEnabled);
+
+    const ChangePanelView since = panelOf(books, "changedSince");
+    EXPECT_EQ(since.note, ChangePanelView::Note::problem);
+    EXPECT_EQ(since.noteAction, ChangePanelView::NoteAction::none);
+    EXPECT_EQ(since.undo, ChangePanelView::Undo::undoAnyway);
+
+    const ChangePanelView undone = panelOf(books, "undone-ai");
+    EXPECT_EQ(undone.undo, ChangePanelView::Undo::redo);
+    EXPECT_EQ(undone.note, ChangePanelView::Note::none);
+    EXPECT_TRUE(undone.toReview.empty());
+    ASSERT_EQ(undone.cards.size(), 1U);
+    EXPECT_EQ(undone.cards[0].control, RecordCardView::Control::undoneWord); // also when alone
+    EXPECT_TRUE(undone.cards[0].undone);
+
+    const ChangePanelView you = panelOf(books, "edit");
+    EXPECT_FALSE(you.byAgent);
+    EXPECT_EQ(you.author, QStringLiteral("You"));
+    EXPECT_TRUE(you.toReview.empty());
+    ASSERT_EQ(you.cards.size(), 1U);
+    EXPECT_TRUE(you.cards[0].showsLines); // an edited entry shows how it now posts
+    ASSERT_FALSE(you.cards[0].diffs.empty());
+    EXPECT_EQ(you.cards[0].diffs[0].label, QStringLiteral("Description"));
+}
+
+TEST(ChangePanelTest, AGroupCountsRecordsOldestSetFirstAndHoldsBackCardsPastTwelve) {
+    const Books books(fixture().w);
+    std::vector<const ChangeSet*> group;
+    for (const char* key : {"group-3", "group-2", "group-1"}) group.push_back(&books.set(fixture().ids.at(key)));
+    const ChangePanelView view = ChangePanelModel::panel(*books.store, group, false);
+    EXPECT_FALSE(view.title);
+    EXPECT_EQ(view.sectionLabel, QStringLiteral("3 CHANGES"));
+    ASSERT_EQ(view.cards.size(), 3U);
+    EXPECT_EQ(view.cards[0].set->id, fixture().ids.at("group-1"));
+    EXPECT_EQ(view.undoTitle, QStringLiteral("Undo all 3"));
+    EXPECT_EQ(view.toReview.size(), 3U);
+
+    const ChangePanelView import = panelOf(books, "import"); // thirty entries in one set
+    EXPECT_EQ(import.cards.size(), 12U);
+    EXPECT_EQ(import.cards[0].control, RecordCardView::Control::undoRecord); // one of several, no problem
+    EXPECT_EQ(import.showAll, QStringLiteral("and 18 more · Show all"));
+    EXPECT_EQ(import.sectionLabel, QStringLiteral("WHAT CHANGED"));
+    EXPECT_EQ(import.noteText, QStringLiteral("Undo puts every record back the way it was, as one new change you can redo."));
+    const ChangePanelView all = ChangePanelModel::panel(*books.store, {&books.set(fixture().ids.at("import"))}, true);
+    EXPECT_EQ(all.cards.size(), 30U);
+    EXPECT_FALSE(all.showAll);
+}
+
+TEST(ChangePanelTest, ScalarsAndFieldsShowShortTextsAndNameTheRest) {
+    Format::setReportingCurrency(CurrencyCode::usd());
+    const auto scalar = [](const char* json) {
+        const JSONValue value = JSONValue::parse(json);
+        return ChangePanelModel::scalar(&value);
+    };
+    EXPECT_EQ(ChangePanelModel::scalar(nullptr), QStringLiteral("—"));
+    EXPECT_EQ(scalar("null"), QStringLiteral("—"));
+    EXPECT_EQ(scalar("\"\""), QStringLiteral("—"));
+    EXPECT_EQ(scalar("true"), QStringLiteral("On"));
+    EXPECT_EQ(scalar("false"), QStringLiteral("Off"));
+    EXPECT_EQ(scalar("30"), QStringLiteral("30.00"));
+    EXPECT_EQ(scalar("[1]"), std::nullopt);
+    EXPECT_EQ(scalar(("\"" + std::string(60, 'a') + "\"").c_str()), QString(60, QLatin1Char('a')));
+    EXPECT_EQ(scalar(("\"" + std::string(61, 'a') + "\"").c_str()), std::nullopt);
+
+    Workspace small;
+    Contact acme = test::contact(3, "Acme");
+    small.contacts.append(acme);
+    ChangeSet set = ChangeSet::make(
+        test::id(1), 100, ChangeAuthor::user(), ChangeSummary{A::changed, "Acme", 2, "contacts"},
+        {change("contacts", test::idText(3), R"({"name":"Acme","lines":[1],"logoPNG":"a","logoCrop":1})",
+                R"({"name":"Acme","paymentTermsDays":30,"lines":[2],"logoPNG":"b","logoCrop":[2]})"),
+         change("settings", "profile.phone", "\"+1\"", "\"+2\"")});
+    small.history.append(set);
+    const Books books(small);
+    const ChangeSet& stored = books.set(test::id(1));
+    const RecordCardView card = ChangePanelModel::card(*books.store, stored.changes[0], stored, false);
+    EXPECT_EQ(card.title, QStringLiteral("Acme"));
+    EXPECT_EQ(card.symbol, QStringLiteral("person"));
+    ASSERT_EQ(card.diffs.size(), 2U);
+    EXPECT_EQ(card.diffs[0], (DiffRow{QStringLiteral("Logo"), QStringLiteral("a"), QStringLiteral("b"), false}));
+    EXPECT_EQ(card.diffs[1], (DiffRow{QStringLiteral("Payment terms days"), QStringLiteral("—"), QStringLiteral("30.00"), false}));
+    EXPECT_EQ(card.changedLine, QStringLiteral("Changed: Amounts and accounts, Logo"));
+
+    const RecordCardView setting = ChangePanelModel::card(*books.store, stored.changes[1], stored, false);
+    EXPECT_EQ(setting.title, QStringLiteral("Business details · Phone"));
+    EXPECT_EQ(setting.diffs, (std::vector<DiffRow>{{QStringLiteral("Value"), QStringLiteral("+1"), QStringLiteral("+2"), false}}));
+    EXPECT_TRUE(setting.canOpen);
+}
+
+TEST(ChangePanelTest, RemovedRecordsAndStatusChangesOfDocuments) {
+    Workspace small;
+    BusinessDocument draft = test::document(7, "INV-0007", DocumentStatus::draft);
+    BusinessDocument issued = draft;
+    issued.status = DocumentStatus::issued;
+    BusinessDocument memo = issued;
+    memo.memo = "Thanks";
+    small.documents.append(issued);
+    ChangeSet set = ChangeSet::make(test::id(1), 100, ChangeAuthor::user(), ChangeSummary{A::changed, "", 3, "records"},
+                                    {change("documents", test::idText(7), *recordImage(draft), *recordImage(issued)),
+                                     change("documents", test::idText(7), *recordImage(issued), *recordImage(memo)),
+                                     change("reportNotes", test::idText(9), "{}", std::nullopt)});
+    small.history.append(set);
+    const Books books(small);
+    const ChangeSet& stored = books.set(test::id(1));
+    const RecordCardView status = ChangePanelModel::card(*books.store, stored.changes[0], stored, false);
+    EXPECT_EQ(status.title, QStringLiteral("INV-0007"));
+    EXPECT_EQ(status.diffs, (std::vector<DiffRow>{{QStringLiteral("Status"), QStringLiteral("Draft"), QStringLiteral("Issued"), false}}));
+    const RecordCardView memoOnly = ChangePanelModel::card(*books.store, stored.changes[1], stored, false);
+    ASSERT_EQ(memoOnly.diffs.size(), 1U); // no document row differs: the fields box
+    EXPECT_EQ(memoOnly.diffs[0].label, QStringLiteral("Description"));
+    const RecordCardView removed = ChangePanelModel::card(*books.store, stored.changes[2], stored, false);
+    EXPECT_EQ(removed.word, QStringLiteral("Removed"));
+    EXPECT_EQ(removed.wordRole, ColorRole::negative);
+    EXPECT_EQ(removed.title, QStringLiteral("Report notes"));
+    EXPECT_FALSE(removed.canOpen);
+}
+
+TEST(ChangePanelTest, ARecordOpensWhereItLives) {
+    Workspace small;
+    small.entries.append(test::entry(1, "JE-0001", "Lunch", EntryStatus::posted));
+    BusinessDocument bill = test::document(2, "BILL-0001", DocumentStatus::issued);
+    bill.kind = DocumentKind::bill;
+    small.documents.append(bill);
+    Books books(small);
+    AppStore& store = *books.store;
+    EXPECT_TRUE(RecordActions::canOpen(store, change("entries", test::idText(1), {}, "{}")));
+    EXPECT_FALSE(RecordActions::canOpen(store, change("entries", test::idText(5), {}, "{}"))); // gone
+    EXPECT_FALSE(RecordActions::canOpen(store, change("documents", "not-a-uuid", {}, "{}")));
+    EXPECT_TRUE(RecordActions::canOpen(store, change("budgets", test::idText(5), {}, "{}")));
+    EXPECT_TRUE(RecordActions::canOpen(store, change("settings", "closedThrough", {}, "{}")));
+    EXPECT_FALSE(RecordActions::canOpen(store, change("reportNotes", test::idText(5), {}, "{}")));
+
+    RecordActions::open(store, change("documents", test::idText(2), {}, "{}"));
+    EXPECT_EQ(store.screen(), Screen::bills);
+    EXPECT_EQ(store.state<DocumentsState>().focusDocumentID, test::id(2));
+    RecordActions::open(store, change("documents", test::idText(8), {}, "{}"));
+    EXPECT_EQ(store.screen(), Screen::invoices);
+    RecordActions::open(store, change("entries", test::idText(1), {}, "{}"));
+    EXPECT_EQ(store.screen(), Screen::transactions);
+    EXPECT_EQ(store.selectedEntryID(), test::id(1));
+    RecordActions::open(store, change("budgets", test::idText(5), {}, "{}"));
+    EXPECT_EQ(store.screen(), Screen::planner);
+    EXPECT_EQ(store.state<PlannerState>().plannerTab, std::optional<std::string>("Budgets"));
+    const struct {
+        const char* id;
+        SettingsSection section;
+    } settings[] = {{"rates", SettingsSection::currencies},
+                    {"rates.2026-12-31", SettingsSection::currencies},
+                    {"closedThrough", SettingsSection::fiscal},
+                    {"numbering", SettingsSection::numbering},
+                    {"profile", SettingsSection::business}};
+    for (const auto& row : settings) {
+        RecordActions::open(store, change("settings", row.id, {}, "{}"));
+        EXPECT_EQ(store.screen(), Screen::settings) << row.id;
+        EXPECT_EQ(store.state<SettingsState>().settingsSection, row.section) << row.id;
+    }
+    RecordActions::open(store, change("settings", "investmentSettings", {}, "{}"));
+    EXPECT_EQ(store.screen(), Screen::investments);
+}
+
+TEST(ChangePanelTest, UndoingOneRecordAsksFirstAndLeavesTheRestOfTheChange) {
+    Books books(fixture().w);
+    AppStore& store = *books.store;
+    const ChangeSet group3 = books.set(fixture().ids.at("import"));
+    const RecordChange first = group3.changes.front();
+    RecordActions::confirmUndoRecord(store, first, group3);
+    ASSERT_TRUE(store.confirmation());
+    EXPECT_TRUE(store.confirmation()->title.startsWith(QString::fromUtf8("Undo \u201C"))) << store.confirmation()->title.toStdString();
+    EXPECT_EQ(store.confirmation()->button, QStringLiteral("Undo this one"));
+    EXPECT_TRUE(store.confirmation()->destructive);
+    const std::size_t before = store.workspace().history.size();
+    store.confirmation()->action();
+    EXPECT_EQ(store.workspace().history.size(), before + 1);
+    const ChangeSet& after = books.set(group3.id);
+    EXPECT_FALSE(after.isUndone());
+    ASSERT_TRUE(after.undoneRecords);
+    EXPECT_EQ(*after.undoneRecords, std::vector<std::string>{first.id});
+    const RecordCardView card = ChangePanelModel::card(store, after.changes.front(), after, false);
+    EXPECT_TRUE(card.undone);
+    EXPECT_EQ(card.control, RecordCardView::Control::undoneWord);
+
+    RecordActions::confirmUndoRecord(store, change("entries", "not-in-books", {}, "{}"), after);
+    EXPECT_EQ(store.confirmation()->title, QString::fromUtf8("Undo \u201Cthis record\u201D?"));
+}
+
+TEST(ChangePanelTest, MarkingReviewedRecordsNoChange) {
+    Books books(fixture().w);
+    AppStore& store = *books.store;
+    const std::size_t before = store.workspace().history.size();
+    const Uuid contact = fixture().ids.at("contact");
+    store.markReviewed({contact});
+    EXPECT_EQ(store.workspace().history.size(), before);
+    EXPECT_TRUE(books.set(contact).reviewed);
+    EXPECT_TRUE(panelOf(books, "contact").toReview.empty());
+}
+
+} // namespace
+} // namespace kelvo

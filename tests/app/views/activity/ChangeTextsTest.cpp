@@ -1,0 +1,183 @@
+// The titles, details, field labels and undo sentences in which the program speaks of change
+// sets, on small books with fixed ids.
+
+#include <gtest/gtest.h>
+
+#include "app/store/ChangeTexts.h"
+#include "core/books/Workspace.h"
+#include "core/history/RecordImage.h"
+#include "support/HistoryRecords.h"
+#include "support/Values.h"
+
+namespace kelvo {
+namespace {
+
+using A = ChangeSummary::Action;
+
+ChangeSet set(std::uint64_t n, A action, std::string target, std::int64_t count, std::string collection,
+              std::vector<RecordChange> changes = {}) {
+    return ChangeSet::make(test::id(n), 1000.0 * static_cast<double>(n), ChangeAuthor::user(),
+                           ChangeSummary{action, std::move(target), count, std::move(collection)}, std::move(changes));
+}
+
+RecordChange change(std::string collection, std::string id, std::optional<std::string> before,
+                    std::optional<std::string> after) {
+    return RecordChange{std::move(collection), std::move(id), std::move(before), std::move(after)};
+}
+
+TEST(ChangeTextsTest, TitlesFollowTheActionTheCountAndTheRecord) {
+    Workspace books;
+    BusinessDocument bill = test::document(7, "BILL-0002", DocumentStatus::issued);
+    bill.kind = DocumentKind::bill;
+    books.documents.append(bill);
+    struct Case {
+        ChangeSet set;
+        const char* title;
+    };
+    const std::vector<Case> cases{
+        {set(1, A::added, "Acme", 1, "contacts"), "Added Acme"},
+        {set(1, A::added, "Acme", 5, "contacts"), "Added Acme"}, // a target wins over the count
+        {set(1, A::added, "", 1, "contacts"), "Added "},
+        {set(1, A::added, "", 3, "contacts"), "Added 3 items"},
+        {set(1, A::removed, "", 2, "contacts"), "Removed 2 items"},
+        {set(1, A::posted, "", 30, "entries"), "Recorded 30 entries"},
+        {set(1, A::voided, "", 2, "entries"), "Changed 2 items"},
+        {set(1, A::posted, "JE-0001", 1, "entries"), "Recorded JE-0001"},
+        {set(1, A::issued, "BILL-0002", 1, "documents"), "Issued bill BILL-0002"},
+        {set(1, A::issued, "INV-0404", 1, "documents"), "Issued invoice INV-0404"},
+        {set(1, A::paid, "INV-0016", 2, "documents"), "Recorded a payment on INV-0016"},
+        {set(1, A::changed, "closedThrough", 1, "settings"), "Changed Closing date"},
+        {set(1, A::changed, "unknownSetting", 1, "settings"), "Changed unknownSetting"},
+        {set(1, A::closedBooks, "", 1, "settings", {change("settings", "closedThrough", {}, "\"2026-10-31\"")}),
+         "Closed the books through Oct 31, 2026"},
+        {set(1, A::closedBooks, "", 1, "settings", {change("settings", "closedThrough", "\"2026-09-30\"", {})}),
+         "Reopened the books"},
+        {set(1, A::closedBooks, "", 1, "settings", {change("settings", "closedThrough", {}, "\"soon\"")}),
+         "Reopened the books"},
+        {set(1, A::reopenedBooks, "", 1, "settings", {change("settings", "closedThrough", {}, "\"2026-10-31\"")}),
+         "Reopened the books"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(ChangeTexts::changeTitle(books, c.set), QString::fromUtf8(c.title));
+    }
+}
+
+TEST(ChangeTextsTest, AnUndoNamesTheSetItUndidAndFallsBackWhenThatSetIsGone) {
+    Workspace books;
+    books.history.append(set(1, A::added, "Acme", 1, "contacts"));
+    ChangeSet undo = set(2, A::undid, "Acme", 1, "contacts");
+    undo.undoes = test::id(1);
+    books.history.append(undo);
+    ChangeSet redo = set(3, A::undid, "", 2, "contacts");
+    redo.undoes = test::id(2);
+    EXPECT_EQ(ChangeTexts::changeTitle(books, undo), QStringLiteral("Undid: Added Acme"));
+    EXPECT_EQ(ChangeTexts::changeTitle(books, redo), QStringLiteral("Undid: Undid: Added Acme"));
+    ChangeSet pruned = set(4, A::undid, "Acme", 1, "contacts");
+    pruned.undoes = test::id(40);
+    EXPECT_EQ(ChangeTexts::changeTitle(books, pruned), QStringLiteral("Changed Acme"));
+    pruned.summary.target.clear();
+    pruned.summary.count = 3;
+    EXPECT_EQ(ChangeTexts::changeTitle(books, pruned), QStringLiteral("Changed 3 items"));
+}
+
+TEST(ChangeTextsTest, FieldKeysReadAsLabels) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"registrationNumber", "Registration number"}, {"contactID", "Contact"}, {"isArchived", "Is archived"},
+        {"paymentTermsDays", "Payment terms days"},    {"ID", ""},               {"", ""},
+    };
+    for (const auto& [key, label] : cases) EXPECT_EQ(ChangeTexts::humanize(key), QString::fromUtf8(label)) << key;
+    EXPECT_EQ(ChangeTexts::fieldLabel("isArchived"), QStringLiteral("Archived")); // the table wins
+    EXPECT_EQ(ChangeTexts::fieldLabel("paymentTermsDays"), QStringLiteral("Payment terms days"));
+}
+
+TEST(ChangeTextsTest, TheFieldListNamesEachChangedLabelOnceInKeyOrder) {
+    EXPECT_EQ(ChangeTexts::fieldList(change("documents", "x", R"({"logoPNG":"a","logoCrop":1,"memo":"x"})",
+                                            R"({"logoPNG":"b","logoCrop":2,"memo":"x"})")),
+              QStringList{QStringLiteral("Logo")});
+    EXPECT_EQ(ChangeTexts::fieldList(change("documents", "x", R"({"issueDate":"2024-01-01","date":"a"})",
+                                            R"({"issueDate":"2024-01-02","date":"b","paymentTermsDays":30})")),
+              (QStringList{QStringLiteral("Date"), QStringLiteral("Payment terms days")}));
+    EXPECT_TRUE(ChangeTexts::fieldList(change("settings", "x", "\"2024-01-01\"", "\"2024-02-01\"")).isEmpty());
+    EXPECT_TRUE(ChangeTexts::fieldList(change("contacts", "x", {}, R"({"name":"a"})")).isEmpty());
+    EXPECT_TRUE(ChangeTexts::fieldList(change("contacts", "x", "{not json", R"({"name":"a"})")).isEmpty());
+}
+
+TEST(ChangeTextsTest, DetailsTellWhatEachKindOfChangeWasAbout) {
+    Workspace books;
+    Contact acme = test::contact(3, "Acme Robotics");
+    books.contacts.append(acme);
+    BusinessDocument invoice = test::document(7, "INV-0016", DocumentStatus::issued);
+    invoice.contactID = acme.id;
+    const std::string image = *recordImage(invoice);
+    const RecordChange entryChange = change("entries", test::idText(8), {}, "{}");
+
+    ChangeSet paid = set(1, A::paid, "INV-0016", 2, "documents", {change("documents", test::idText(7), image, image), entryChange});
+    const QString detail = ChangeTexts::changeDetails(books, paid);
+    EXPECT_TRUE(detail.startsWith(QStringLiteral("Acme Robotics · "))) << detail.toStdString();
+    EXPECT_TRUE(detail.endsWith(QStringLiteral(" · with its entry"))) << detail.toStdString();
+
+    // A document that does not read falls back to the count of record changes.
+    ChangeSet unreadable = set(1, A::paid, "INV-0016", 2, "documents",
+                               {change("documents", test::idText(7), "{}", "{}"), entryChange});
+    EXPECT_EQ(ChangeTexts::changeDetails(books, unreadable), QStringLiteral("2 changes"));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::changed, "", 0, "records")), QStringLiteral("0 changes"));
+
+    JournalEntry posted = test::entry(9, "JE-0009", "Lunch", EntryStatus::posted);
+    JournalEntry voided = posted;
+    voided.status = EntryStatus::void_;
+    voided.voidNote = "Charged twice";
+    const RecordChange voiding = change("entries", test::idText(9), *recordImage(posted), *recordImage(voided));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::voided, "JE-0009", 1, "entries", {voiding})),
+              QString::fromUtf8("\u201CCharged twice\u201D"));
+    voided.voidNote = "";
+    EXPECT_EQ(ChangeTexts::changeDetails(
+                  books, set(1, A::voided, "JE-0009", 1, "entries",
+                             {change("entries", test::idText(9), *recordImage(posted), *recordImage(voided))})),
+              QString());
+    EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::restored, "JE-0009", 1, "entries", {voiding})), QString());
+    EXPECT_EQ(ChangeTexts::changeDetails(
+                  books, set(1, A::edited, "JE-0009", 1, "entries", {change("entries", test::idText(9), {}, *recordImage(posted))})),
+              QString());
+
+    Contact vendor = test::contact(4, "Fable & Finch");
+    vendor.kind = Contact::Kind::both;
+    EXPECT_EQ(ChangeTexts::changeDetails(
+                  books, set(1, A::added, "Fable & Finch", 1, "contacts", {change("contacts", test::idText(4), {}, *recordImage(vendor))})),
+              QStringLiteral("Both"));
+    vendor.email = "ap@fable.example";
+    EXPECT_EQ(ChangeTexts::changeDetails(
+                  books, set(1, A::added, "Fable & Finch", 1, "contacts", {change("contacts", test::idText(4), {}, *recordImage(vendor))})),
+              QStringLiteral("Both · ap@fable.example"));
+
+    EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::changed, "closedThrough", 1, "settings",
+                                                    {change("settings", "closedThrough", R"({"a":1})", R"({"a":2})")})),
+              QStringLiteral("Fiscal year & closing"));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::changed, "rates", 1, "settings",
+                                                    {change("settings", "rates", R"({"a":1})", R"({"a":1})")})),
+              QStringLiteral("Exchange rates"));
+    EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::changed, "odd", 1, "settings",
+                                                    {change("settings", "odd", R"({"a":1})", R"({"a":1})")})),
+              QStringLiteral("Settings"));
+}
+
+TEST(ChangeTextsTest, UndoProblemsReadAsSentences) {
+    Workspace books;
+    const HistoryError closed = HistoryError::closedPeriod(test::day("2026-08-14"));
+    EXPECT_EQ(ChangeTexts::undoProblemText(books, closed),
+              QStringLiteral("This touches Aug 14, 2026, and the books are closed through Aug 14, 2026. Reopen the period to undo it."));
+    books.closedThrough = test::day("2026-10-31");
+    EXPECT_EQ(ChangeTexts::undoProblemText(books, closed),
+              QStringLiteral("This touches Aug 14, 2026, and the books are closed through Oct 31, 2026. Reopen the period to undo it."));
+    EXPECT_EQ(ChangeTexts::undoProblemText(books, HistoryError::changedSince(2)),
+              QStringLiteral("2 of these records changed again since. Undoing would also remove those later changes."));
+    EXPECT_EQ(ChangeTexts::undoProblemText(books, HistoryError::reconciled("JE-0109")),
+              QStringLiteral("JE-0109 is matched to a finished bank reconciliation. Reopen that reconciliation first."));
+    EXPECT_EQ(ChangeTexts::undoProblemText(books, HistoryError::alreadyUndone()),
+              QString::fromUtf8("This change was already undone."));
+    EXPECT_EQ(ChangeTexts::undoProblemText(books, HistoryError::unreadable()),
+              QString::fromUtf8("This change can\u2019t be read any more."));
+}
+
+} // namespace
+} // namespace kelvo
