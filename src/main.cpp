@@ -36,6 +36,8 @@
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
+#include "app/views/settings/SettingsScreens.h"
+#include "app/snapshot/SettingsScreenParts.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -139,8 +141,13 @@ int main(int argc, char* argv[]) {
     // The one chat session of the app, beside the store; it ends any agent program it runs
     // before the program quits.
     AgentChat chat;
-    registerProviderScreens(services.pages[Screen::settings], services.editors[EditorKind::aiProvider], chat,
-                            AIProviderStore::shared());
+    registerProviderScreens(services.editors[EditorKind::aiProvider], AIProviderStore::shared());
+    // The settings screen, with the pages and parts other areas build for it; kept for the run.
+    SettingsParts settingsParts = settingsScreenParts(chat, AIProviderStore::shared());
+    settingsParts.rescheduleReminders = [&notifications](const AppStore& books) {
+        notifications.reschedule(books.workspace(), books.today(), books.isSampleBooks());
+    };
+    registerSettingsScreen(services.pages[Screen::settings], settingsParts);
     services.askAgent = [&chat, &store](const QString& question) {
         store->setChatOpen(true);
         chat.send(question, *store);

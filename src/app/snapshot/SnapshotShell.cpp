@@ -10,6 +10,8 @@
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
+#include "app/views/settings/SettingsScreens.h"
+#include "app/snapshot/SettingsScreenParts.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -39,8 +41,9 @@ SnapshotView rootView(AppStore& store) {
             filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
                 return new AttentionBell(books, bellContext);
             };
-            registerProviderScreens(filled.pages[Screen::settings], filled.editors[EditorKind::aiProvider],
-                                    snapshotChat(), AIProviderStore::shared());
+            registerProviderScreens(filled.editors[EditorKind::aiProvider], AIProviderStore::shared());
+            static const SettingsParts settingsParts = settingsScreenParts(snapshotChat(), AIProviderStore::shared());
+            registerSettingsScreen(filled.pages[Screen::settings], settingsParts);
             return filled;
         }();
         auto* root = new RootView(store, services);

@@ -1,0 +1,113 @@
+#include "app/views/kit/controls/GrowingTextField.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <algorithm>
+
+#include "app/views/kit/Text.h"
+#include "app/views/kit/TextBlock.h"
+#include "app/views/kit/Theme.h"
+
+namespace kelvo {
+
+namespace {
+// The frame's space above and below the text, and at either side of it.
+constexpr int padding = 6;
+constexpr int sides = 20;
+} // namespace
+
+GrowingTextField::GrowingTextField(QWidget* parent) : FieldChrome(parent), editor_(new QPlainTextEdit(this)) {
+    editor_->setObjectName(QStringLiteral("editor"));
+    editor_->setFrameShape(QFrame::NoFrame);
+    editor_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; border: none; padding: 0; }"));
+    editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    editor_->setTabChangesFocus(true);
+    editor_->document()->setDocumentMargin(0);
+    editor_->setFont(Theme::ui());
+    // The frame decides the height; the editor fills what it is given.
+    editor_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    editor_->setMinimumSize(0, 0);
+    editor_->installEventFilter(this);
+    contentLayout()->addWidget(editor_);
+    connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
+        fit();
+        if (!setting_ && onEdited) onEdited(text());
+    });
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(heightFor(1));
+}
+
+void GrowingTextField::setProps(const Props& props) {
+    props_ = props;
+    const QString placeholder = props.placeholder.isEmpty() ? QString() : trKit(props.placeholder.toStdString());
+    if (editor_->placeholderText() != placeholder) editor_->setPlaceholderText(placeholder);
+    QPalette palette = editor_->palette();
+    palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
+    palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
+    editor_->setPalette(palette);
+    if (editor_->toPlainText() != props.text) {
+        setting_ = true;
+        editor_->setPlainText(props.text);
+        setting_ = false;
+    }
+    fit();
+}
+
+QString GrowingTextField::text() const { return editor_->toPlainText(); }
+
+int GrowingTextField::shownLines() const {
+    const int room = std::max(40, (testAttribute(Qt::WA_Resized) ? width() : 240) - sides);
+    const int lines = static_cast<int>(TextBlock::lines(editor_->font(), text(), room, props_.maxLines + 1).size());
+    return std::clamp(lines, 1, std::max(1, props_.maxLines));
+}
+
+int GrowingTextField::heightFor(int lines) const {
+    return std::max(30, TextBlock::height(editor_->font(), lines) + 2 * padding);
+}
+
+QSize GrowingTextField::sizeHint() const { return {240, height()}; }
+
+QSize GrowingTextField::minimumSizeHint() const { return {120, height()}; }
+
+void GrowingTextField::fit() {
+    // A new height asks the form to lay out again, which never changes the width, so this
+    // settles at once.
+    const int wanted = heightFor(shownLines());
+    if (height() != wanted || minimumHeight() != wanted) {
+        setFixedHeight(wanted);
+        updateGeometry();
+    }
+    editor_->ensureCursorVisible();
+}
+
+void GrowingTextField::resizeEvent(QResizeEvent* event) {
+    FieldChrome::resizeEvent(event);
+    fit();
+}
+
+bool GrowingTextField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            FieldChrome::setProps({event->type() == QEvent::FocusIn, FieldChrome::props().disabled});
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (props_.lineBreaks && (key->modifiers() & Qt::ShiftModifier)) {
+                    editor_->insertPlainText(QStringLiteral("\n"));
+                    return true;
+                }
+                if (onReturn) onReturn();
+                return true;
+            }
+        }
+    }
+    return FieldChrome::eventFilter(watched, event);
+}
+
+} // namespace kelvo
+
+#include "moc_GrowingTextField.cpp"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QVBoxLayout;
+
+namespace kelvo {
+
+class TextLabel;
+
+/// The parts every settings page is built from, so that all pages look alike: the page title,
+/// a block heading, a box that groups rows, and a row with its label and hint on the leading
+/// side and a control on the trailing side. They hold no state and know nothing of the books;
+/// the texts they are given are shown as they are (the caller translates them).
+namespace SettingsLayout {
+
+/// The page's title (20, semibold, tracked −0.3) over its subtitle (`ui`, `textSecondary`,
+/// wrapping), 4 apart.
+[[nodiscard]] QWidget* pageTitle(const QString& title, const QString& subtitle, QWidget* parent = nullptr);
+
+/// A block heading (14, semibold) over its optional hint (`uiSmall`, `textTertiary`, wrapping),
+/// 2 apart.
+[[nodiscard]] QWidget* sectionTitle(const QString& title, const std::optional<QString>& hint = std::nullopt,
+                                    QWidget* parent = nullptr);
+
+/// A label column: the title in `font` and, under it, the optional hint (11, `textTertiary`,
+/// wrapping), 2 apart, both at the leading edge.
+[[nodiscard]] QWidget* labelColumn(const QString& title, const std::optional<QString>& hint, QWidget* parent = nullptr);
+
+} // namespace SettingsLayout
+
+/// A boxed group of rows on a settings page: the rows stacked without spacing on the surface
+/// fill, in a rounded rectangle of radius 8 outlined 1 pt in `border`.
+class SettingsBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsBox(QWidget* parent = nullptr);
+    /// Adds `row` (taken over) under the rows already there.
+    void addRow(QWidget* row);
+    [[nodiscard]] QVBoxLayout* rows() const { return rows_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QVBoxLayout* rows_;
+};
+
+/// One setting in a box: the label column taking the width the control leaves, the control
+/// (taken over) at its own width, vertically centred, 16 apart; inset 16 at the sides and 11
+/// above and below; unless it is the box's last row, a 1 pt `borderSubtle` line over its
+/// bottom edge.
+class SettingRow : public QWidget {
+    Q_OBJECT
+public:
+    SettingRow(const QString& title, const std::optional<QString>& hint, QWidget* control, bool last,
+               QWidget* parent = nullptr);
+    [[nodiscard]] QWidget* control() const { return control_; }
+    [[nodiscard]] bool isLast() const { return last_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* control_;
+    bool last_;
+};
+
+} // namespace kelvo
