@@ -8071,5 +8071,221 @@
         <source>… last %@ · %ld runs</source>
         <translation>… الأخير %@ · %ld تشغيلات</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ مستخدمة بالفعل في سلسلة أخرى. اختر بادئة أخرى كي لا تتعارض الأرقام أبدًا.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld مستندات</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>مستند واحد</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>السعر المُدخل لتاريخ ما يحل محل أي سعر لتلك العملة في اليوم نفسه. حذف السعر لا يغيّر القيود المسجلة به من قبل.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>أضف سعر %@</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>أضف سعرًا كي تُعرض المبالغ بعملة %@ بعملة %@.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>أضف السعر</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>يضيف السنة، مثل INV-2027-0001، ويبدأ من 1 كل سنة.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>إقفال الدفاتر</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>تعذّر حذف السعر</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>تعذّر حفظ السعر</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>العملات المستخدمة</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>المسودات بلا رقم: تحصل الفاتورة أو الإشعار الدائن على الرقم التالي عند إصدارها، فلا يترك حذف مسودة فجوة أبدًا. تُرقَّم عروض الأسعار عند إنشائها لأنها تُرسل كمسودات.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>أدخل سعرًا أكبر من الصفر.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>أدخل عددًا صحيحًا، %ld أو أكثر.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>القيود المسجلة تحتفظ بسعرها. تستخدم التقارير وإعادة التقييم في ذلك اليوم السعر السابق له إن وُجد.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>يمكن لكل حساب وفاتورة وفاتورة مورد استخدام أي عملة أدناه. تُعرض التقارير والميزانيات والأهداف بعملة التقارير.</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>السنة المالية والإقفال</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>أعطها بادئة، مثل INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>كيف تُرقَّم الفواتير وفواتير الموردين وقيود اليومية الجديدة. لا تتكرر الأرقام أبدًا، وهو ما تشترطه مصالح الضرائب في معظم البلدان.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>الأخير %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>يقفل فترة منتهية كي لا يتغير شيء في ذلك التاريخ أو قبله. أعد فتحها لتصحيح شيء ما.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>تستخدم إعادة التقييم في نهاية الشهر والتقارير سعر %@ ‏(%@) حتى تضيف سعرًا. الأسعار تأتي منك؛ لا يجلبها Kelvo أبدًا.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>لا يوجد سعر %@ ليوم %@ بعد</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>لا يوجد سعر بعد</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>الترقيم</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>الأرقام تتقدم فقط. أدنى رقم مقبول هو %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>اختر عملة غير %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>سجل الأسعار</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>حذف سعر %@ ليوم %@؟</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>احذف هذا السعر</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>أعد فتح الدفاتر لتغيير هذا.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>عملة التقارير · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>حدّد اليوم الذي تؤرَّخ به الأرصدة الافتتاحية. تُظهر التقارير «—» لما قبله.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>حُددت عند إنشاء الدفاتر. تُقرأ الأسعار بالعملة الأضعف مقابل 1 من الأقوى.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>ابدأ من جديد كل سنة</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>يبدأ في %@. حتى ذلك الحين تستمر الأرقام كما هي.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>مخزنة على هذا الحاسوب فقط</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>الرقم التالي يتقدم فقط. تستخدم تطبيقات الذكاء الاصطناعي السلسلة نفسها، فتحصل الفاتورة التي يعدّها وكيل على الرقم التالي كأي فاتورة أخرى.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>اكتبه بالاتجاه المعاكس</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>متى تبدأ سنتك، وإلى أي حد الدفاتر مقفلة.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>تبدأ دفاترك في اليوم التالي، %@. تُظهر التقارير «—» لما قبله.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>حول Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>النسخ الاحتياطي والمشاركة</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>استيراد البنك</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>النشاط التجاري</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>البيانات والذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>تصميم الفاتورة</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>اللغة والمنطقة</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>الخصوصية والأمان</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>الخانات</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>الرقم التالي</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>البادئة</translation>
+    </message>
 </context>
 </TS>

@@ -8071,5 +8071,221 @@
         <source>… last %@ · %ld runs</source>
         <translation>… zuletzt %@ · %ld Läufe</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ wird bereits von einem anderen Nummernkreis verwendet. Wählen Sie ein anderes Präfix, damit sich Nummern nie überschneiden.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld Dokumente</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 Dokument</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>Ein für ein Datum eingegebener Kurs ersetzt jeden Kurs dieser Währung am selben Tag. Das Entfernen eines Kurses ändert keine Buchungen, die bereits damit erfasst wurden.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>Kurs für %@ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>Fügen Sie einen Kurs hinzu, damit Beträge in %@ in %@ angezeigt werden können.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>Kurs hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>Fügt das Jahr hinzu, z. B. INV-2027-0001, und beginnt jedes Jahr wieder bei 1.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>Abschluss der Bücher</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>Kurs konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>Kurs konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>Verwendete Währungen</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>Entwürfe haben keine Nummer: Eine Rechnung oder Gutschrift erhält die nächste Nummer beim Stellen, daher hinterlässt das Löschen eines Entwurfs nie eine Lücke. Angebote werden beim Anlegen nummeriert, da sie als Entwürfe versandt werden.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>Geben Sie einen Kurs über null ein.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>Geben Sie eine ganze Zahl ab %ld ein.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>Bereits erfasste Buchungen behalten ihren eigenen Kurs. Berichte und Neubewertungen an diesem Tag verwenden den Kurs davor, falls es einen gibt.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>Jedes Konto, jede Rechnung und jede Eingangsrechnung kann jede der folgenden Währungen verwenden. Berichte, Budgets und Ziele werden in Ihrer Berichtswährung angezeigt.</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>Geschäftsjahr &amp; Abschluss</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>Geben Sie ein Präfix an, etwa INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>Wie neue Rechnungen, Eingangsrechnungen und Buchungen nummeriert werden. Nummern wiederholen sich nie, wie es Finanzämter in den meisten Ländern verlangen.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>Zuletzt %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>Sperrt einen abgeschlossenen Zeitraum, damit sich bis einschließlich zum Datum nichts ändern kann. Öffnen Sie ihn wieder, um etwas zu korrigieren.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>Monatsend-Neubewertung und Berichte verwenden den Kurs vom %@ (%@), bis Sie einen hinzufügen. Kurse kommen von Ihnen; Kelvo ruft sie nie ab.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>Noch kein %@-Kurs für %@</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>Noch kein Kurs</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>Nummern gehen nur vorwärts. Der niedrigste mögliche Wert ist %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>Wählen Sie eine andere Währung als %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>Kursverlauf</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>Den %@-Kurs vom %@ entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>Diesen Kurs entfernen</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>Öffnen Sie die Bücher wieder, um dies zu ändern.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>Berichtswährung · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>Legen Sie den Tag fest, auf den Ihre Eröffnungssalden datiert sind. Berichte zeigen „—“ für alles davor.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>Beim Anlegen der Bücher festgelegt. Kurse lesen sich als schwächere Währung pro 1 der stärkeren.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>Jedes Jahr neu beginnen</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>Beginnt am %@. Bis dahin laufen die Nummern weiter wie bisher.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>Nur auf diesem Computer gespeichert</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>Die nächste Nummer kann nur vorwärts gehen. KI-Apps verwenden dieselben Nummernkreise, daher erhält eine von einem Agenten entworfene Rechnung die nächste Nummer wie jede andere.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>Andersherum eingeben</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>Wann Ihr Jahr beginnt und bis wann die Bücher gesperrt sind.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>Ihre Bücher beginnen am Folgetag, dem %@. Berichte zeigen „—“ für alles davor.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>Über Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>Sicherung &amp; Teilen</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>Bankimport</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Unternehmen</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>Daten &amp; KI</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>Rechnungsdesign</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>Sprache &amp; Region</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>Datenschutz &amp; Sicherheit</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>Nächste Nummer</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
 </context>
 </TS>

@@ -8071,5 +8071,221 @@
         <source>… last %@ · %ld runs</source>
         <translation>… última %@ · %ld ejecuciones</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ ya lo usa otra serie. Elige otro prefijo para que los números nunca coincidan.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld documentos</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 documento</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>Un tipo introducido para una fecha sustituye a cualquier tipo de esa moneda en el mismo día. Quitar un tipo no cambia los asientos ya registrados con él.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>Añadir tipo del %@</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>Añade un tipo para que los importes en %@ puedan mostrarse en %@.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>Añadir tipo</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>Añade el año, p. ej. INV-2027-0001, y vuelve a empezar en 1 cada año.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>Cierre de los libros</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>No se pudo quitar el tipo</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>No se pudo guardar el tipo</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>Monedas en uso</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>Los borradores no tienen número: una factura o nota de crédito recibe el siguiente número al emitirse, así que borrar un borrador nunca deja un hueco. Los presupuestos se numeran al crearse, porque se envían como borradores.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>Introduce un tipo mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>Introduce un número entero, %ld o mayor.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>Los asientos ya registrados conservan su propio tipo. Los informes y revaluaciones de ese día usan el tipo anterior, si lo hay.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>Cada cuenta, factura y factura de proveedor puede usar cualquier moneda de abajo. Los informes, presupuestos y objetivos se muestran en tu moneda de informes.</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>Ejercicio y cierre</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>Ponle un prefijo, como INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>Cómo se numeran las nuevas facturas, facturas de proveedor y asientos. Los números nunca se repiten, como exige Hacienda en la mayoría de países.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>Último %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>Bloquea un periodo terminado para que nada en esa fecha o antes pueda cambiar. Reábrelo para corregir algo.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>La revaluación de fin de mes y los informes usan el tipo del %@ (%@) hasta que añadas uno. Los tipos los pones tú; Kelvo nunca los descarga.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>Aún no hay tipo de %@ para el %@</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>Aún sin tipo</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>Los números solo avanzan. El mínimo que acepta es %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>Elige una moneda distinta de %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>Historial de tipos</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>¿Quitar el tipo de %@ del %@?</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>Quitar este tipo</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>Reabre los libros para cambiar esto.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>Moneda de informes · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>Fija el día de tus saldos de apertura. Los informes muestran «—» para todo lo anterior.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>Se fijó al crear los libros. Los tipos se leen como la moneda más débil por 1 de la más fuerte.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>Empezar de nuevo cada año</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>Empieza el %@. Hasta entonces los números siguen como están.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>Guardado solo en este ordenador</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>El siguiente número solo puede avanzar. Las apps de IA usan las mismas series, así que una factura redactada por un agente recibe el siguiente número como cualquier otra.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>Escribirlo al revés</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>Cuándo empieza tu año y hasta dónde están bloqueados los libros.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>Tus libros empiezan el día siguiente, %@. Los informes muestran «—» para todo lo anterior.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>Acerca de Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>Copia y uso compartido</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>Importación bancaria</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>Datos e IA</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>Diseño de factura</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>Idioma y región</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>Privacidad y seguridad</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Dígitos</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>Siguiente número</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefijo</translation>
+    </message>
 </context>
 </TS>

@@ -8071,5 +8071,221 @@
         <source>… last %@ · %ld runs</source>
         <translation>… dernière %@ · %ld exécutions</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ est déjà utilisé par une autre série. Choisissez un autre préfixe pour que les numéros ne se croisent jamais.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld documents</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 document</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>Un taux saisi pour une date remplace tout taux de cette devise le même jour. Supprimer un taux ne modifie pas les écritures déjà enregistrées avec lui.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>Ajouter le taux du %@</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>Ajoutez un taux pour que les montants en %@ puissent s’afficher en %@.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>Ajouter le taux</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>Ajoute l’année, p. ex. INV-2027-0001, et repart de 1 chaque année.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>Clôture des comptes</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>Impossible de supprimer le taux</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>Impossible d’enregistrer le taux</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>Devises utilisées</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>Les brouillons n’ont pas de numéro : une facture ou un avoir reçoit le numéro suivant à son émission, donc supprimer un brouillon ne laisse jamais de trou. Les devis sont numérotés à leur création, car ils sont envoyés comme brouillons.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>Saisissez un taux supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>Saisissez un nombre entier, %ld ou plus.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>Les écritures déjà enregistrées gardent leur propre taux. Les rapports et réévaluations de ce jour utilisent le taux précédent, s’il y en a un.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>Chaque compte, facture et facture fournisseur peut utiliser n’importe quelle devise ci-dessous. Les rapports, budgets et objectifs s’affichent dans votre devise de présentation.</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>Exercice et clôture</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>Donnez-lui un préfixe, comme INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>Comment sont numérotées les nouvelles factures, factures fournisseurs et écritures. Les numéros ne se répètent jamais, comme l’exige le fisc de la plupart des pays.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>Dernier %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>Verrouille une période terminée pour que rien à cette date ou avant ne puisse changer. Rouvrez-la pour corriger quelque chose.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>La réévaluation de fin de mois et les rapports utilisent le taux du %@ (%@) jusqu’à ce que vous en ajoutiez un. Les taux viennent de vous ; Kelvo ne les récupère jamais.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>Pas encore de taux %@ pour le %@</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>Pas encore de taux</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numérotation</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>Les numéros ne font qu’avancer. Le plus bas possible est %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>Choisissez une devise autre que %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>Historique des taux</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>Supprimer le taux %@ du %@ ?</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>Supprimer ce taux</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>Rouvrez les comptes pour modifier ceci.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>Devise de présentation · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>Fixez le jour de vos soldes d’ouverture. Les rapports affichent « — » pour tout ce qui précède.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>Fixée à la création des comptes. Les taux se lisent en devise la plus faible pour 1 de la plus forte.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>Recommencer chaque année</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>Commence le %@. D’ici là, les numéros continuent comme avant.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>Stocké sur cet ordinateur uniquement</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>Le numéro suivant ne peut qu’avancer. Les apps d’IA utilisent les mêmes séries : une facture rédigée par un agent reçoit le numéro suivant comme toute autre.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>Saisir dans l’autre sens</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>Quand commence votre exercice, et jusqu’où les comptes sont verrouillés.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>Vos comptes commencent le lendemain, le %@. Les rapports affichent « — » pour tout ce qui précède.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>À propos de Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>Sauvegarde et partage</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>Import bancaire</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>Données et IA</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>Modèle de facture</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>Langue et région</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>Confidentialité et sécurité</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>Numéro suivant</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
 </context>
 </TS>

@@ -8071,5 +8071,221 @@
         <source>… last %@ · %ld runs</source>
         <translation>… terakhir %@ · %ld jalan</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ sudah dipakai seri lain. Pilih prefiks lain agar nomor tidak pernah bentrok.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld dokumen</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 dokumen</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>Kurs yang dimasukkan untuk suatu tanggal menggantikan kurs mata uang itu pada hari yang sama. Menghapus kurs tidak mengubah entri yang sudah dicatat dengannya.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>Tambah kurs %@</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>Tambahkan kurs agar jumlah dalam %@ bisa ditampilkan dalam %@.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>Tambah kurs</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>Menambahkan tahun, mis. INV-2027-0001, dan mulai lagi dari 1 setiap tahun.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>Tutup buku</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>Kurs tidak dapat dihapus</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>Kurs tidak dapat disimpan</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>Mata uang yang dipakai</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>Draf tidak bernomor: faktur atau nota kredit mendapat nomor berikutnya saat diterbitkan, jadi menghapus draf tidak pernah meninggalkan celah. Penawaran diberi nomor saat dibuat, karena dikirim sebagai draf.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>Masukkan kurs di atas nol.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>Masukkan bilangan bulat, %ld atau lebih.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>Entri yang sudah dicatat tetap memakai kursnya sendiri. Laporan dan revaluasi pada hari itu memakai kurs sebelumnya, jika ada.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>Setiap akun, faktur, dan tagihan dapat memakai mata uang mana pun di bawah. Laporan, anggaran, dan target ditampilkan dalam mata uang pelaporan Anda.</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>Tahun fiskal &amp; tutup buku</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>Beri prefiks, misalnya INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>Cara faktur, tagihan, dan entri jurnal baru diberi nomor. Nomor tidak pernah berulang, seperti yang diwajibkan kantor pajak di sebagian besar negara.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>Terakhir %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>Mengunci periode yang selesai agar tidak ada yang berubah pada atau sebelum tanggal itu. Buka lagi untuk memperbaiki sesuatu.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>Revaluasi akhir bulan dan laporan memakai kurs %@ (%@) sampai Anda menambahkannya. Kurs berasal dari Anda; Kelvo tidak pernah mengambilnya.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>Belum ada kurs %@ untuk %@</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>Belum ada kurs</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Penomoran</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>Nomor hanya maju. Nilai terendah yang bisa dipakai adalah %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>Pilih mata uang selain %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>Riwayat kurs</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>Hapus kurs %@ untuk %@?</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>Hapus kurs ini</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>Buka kembali buku untuk mengubah ini.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>Mata uang pelaporan · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>Tetapkan tanggal saldo awal Anda. Laporan menampilkan “—” untuk apa pun sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>Ditetapkan saat buku dibuat. Kurs dibaca sebagai mata uang yang lebih lemah per 1 mata uang yang lebih kuat.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>Mulai lagi setiap tahun</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>Mulai pada %@. Sampai saat itu nomor berlanjut seperti biasa.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>Hanya disimpan di komputer ini</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>Nomor berikutnya hanya bisa maju. Aplikasi AI memakai seri yang sama, jadi faktur yang dibuat agen mendapat nomor berikutnya seperti yang lain.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>Ketik dengan arah sebaliknya</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>Kapan tahun Anda dimulai, dan sejauh mana buku dikunci.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>Buku Anda mulai keesokan harinya, %@. Laporan menampilkan “—” untuk apa pun sebelumnya.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>Tentang Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>Cadangan &amp; berbagi</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>Impor bank</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Bisnis</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>Data &amp; AI</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>Desain faktur</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>Bahasa &amp; wilayah</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>Privasi &amp; keamanan</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>Nomor berikutnya</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefiks</translation>
+    </message>
 </context>
 </TS>

@@ -8071,5 +8071,221 @@
         <source>… last %@ · %ld runs</source>
         <translation>… 最後 %@ · %ld 回</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ は別の番号系列で使われています。番号が重ならないよう、別の接頭辞を選んでください。</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld 件の書類</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 件の書類</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>ある日付に入力したレートは、同じ日のその通貨のレートを置き換えます。レートを削除しても、そのレートで記録済みの仕訳は変わりません。</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>%@ のレートを追加</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>%@ の金額を %@ で表示できるよう、レートを追加してください。</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>レートを追加</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>INV-2027-0001 のように年を加え、毎年 1 から数え直します。</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>帳簿の締め</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>レートを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>レートを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>使用中の通貨</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>下書きには番号がありません。請求書やクレジットノートは発行時に次の番号を受け取るため、下書きを削除しても欠番は生じません。見積書は下書きのまま送るため、作成時に番号が付きます。</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>0 より大きいレートを入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>%ld 以上の整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>記録済みの仕訳は自身のレートを保ちます。その日のレポートと再評価には、それより前のレートがあればそれが使われます。</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>すべての口座・請求書・支払請求書で、下のどの通貨でも使えます。レポート、予算、目標は報告通貨で表示されます。</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>会計年度と締め</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>INV- のような接頭辞を付けてください。</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>新しい請求書、支払請求書、仕訳の番号の付け方です。多くの国の税務当局が求めるとおり、番号は重複しません。</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>最終 %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>終わった期間をロックし、その日付以前が変わらないようにします。修正するには再び開いてください。</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>追加するまで、月末の再評価とレポートには %@ のレート（%@）が使われます。レートはご自身で入力します。Kelvo が取得することはありません。</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>%@ の %@ のレートはまだありません</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>レート未設定</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>番号は前にしか進みません。設定できる最小値は %ld です。</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>%@ 以外の通貨を選んでください。</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>レート履歴</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>%@ の %@ のレートを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>このレートを削除</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>変更するには帳簿を再び開いてください。</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>報告通貨 · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>開始残高の日付を設定してください。それより前はレポートに「—」と表示されます。</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>帳簿の作成時に設定されました。レートは強い通貨 1 あたりの弱い通貨で表します。</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>毎年数え直す</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>%@ から始まります。それまでは今の番号が続きます。</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>このコンピュータにのみ保存</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>次の番号は前にしか進みません。AI アプリも同じ系列を使うため、エージェントが作成した請求書も他と同じく次の番号を受け取ります。</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>逆向きで入力</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>年度の始まりと、帳簿をどこまでロックするか。</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>帳簿は翌日 %@ から始まります。それより前はレポートに「—」と表示されます。</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>Kelvo について</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>バックアップと共有</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>銀行取込</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>事業者</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>データと AI</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>請求書デザイン</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>言語と地域</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>プライバシーとセキュリティ</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>桁数</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>次の番号</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>接頭辞</translation>
+    </message>
 </context>
 </TS>

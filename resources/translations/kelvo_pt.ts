@@ -8071,5 +8071,221 @@
         <source>… last %@ · %ld runs</source>
         <translation>… última %@ · %ld execuções</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ já é usado por outra série. Escolha outro prefixo para que os números nunca coincidam.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld documentos</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 documento</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>Uma taxa inserida para uma data substitui qualquer taxa dessa moeda no mesmo dia. Remover uma taxa não altera lançamentos já registados com ela.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>Adicionar taxa de %@</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>Adicione uma taxa para que os valores em %@ possam ser mostrados em %@.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>Adicionar taxa</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>Adiciona o ano, p. ex. INV-2027-0001, e recomeça em 1 todos os anos.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>Fecho das contas</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>Não foi possível remover a taxa</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>Não foi possível guardar a taxa</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>Moedas em uso</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>Os rascunhos não têm número: uma fatura ou nota de crédito recebe o número seguinte quando é emitida, por isso apagar um rascunho nunca deixa uma lacuna. Os orçamentos são numerados quando são criados, porque são enviados como rascunhos.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>Insira uma taxa acima de zero.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>Insira um número inteiro, %ld ou superior.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>Os lançamentos já registados mantêm a sua própria taxa. Os relatórios e reavaliações desse dia usam a taxa anterior, se existir.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>Cada conta, fatura e fatura de fornecedor pode usar qualquer moeda abaixo. Relatórios, orçamentos e metas são mostrados na sua moeda de relato.</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>Ano fiscal e fecho</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>Dê-lhe um prefixo, como INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>Como são numeradas as novas faturas, faturas de fornecedor e lançamentos. Os números nunca se repetem, como exigem as finanças na maioria dos países.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>Último %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>Bloqueia um período terminado para que nada nessa data ou antes possa mudar. Reabra-o para corrigir algo.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>A reavaliação de fim de mês e os relatórios usam a taxa de %@ (%@) até adicionar uma. As taxas vêm de si; o Kelvo nunca as obtém.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>Ainda não há taxa de %@ para %@</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>Ainda sem taxa</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numeração</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>Os números só avançam. O mínimo aceite é %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>Escolha uma moeda diferente de %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>Histórico de taxas</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>Remover a taxa de %@ de %@?</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>Remover esta taxa</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>Reabra as contas para alterar isto.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>Moeda de relato · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>Defina o dia dos seus saldos de abertura. Os relatórios mostram “—” para tudo o que for anterior.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>Definida quando as contas foram criadas. As taxas leem-se como a moeda mais fraca por 1 da mais forte.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>Recomeçar todos os anos</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>Começa a %@. Até lá os números continuam como estão.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>Guardado apenas neste computador</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>O número seguinte só pode avançar. As apps de IA usam as mesmas séries, por isso uma fatura redigida por um agente recebe o número seguinte como qualquer outra.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>Escrever ao contrário</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>Quando começa o seu ano e até onde as contas estão bloqueadas.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>As suas contas começam no dia seguinte, %@. Os relatórios mostram “—” para tudo o que for anterior.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>Sobre o Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>Cópia de segurança e partilha</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>Importação bancária</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>Dados e IA</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>Design da fatura</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>Idioma e região</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>Privacidade e segurança</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Dígitos</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>Número seguinte</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefixo</translation>
+    </message>
 </context>
 </TS>

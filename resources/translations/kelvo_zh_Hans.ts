@@ -8071,5 +8071,221 @@
         <source>… last %@ · %ld runs</source>
         <translation>… 最后 %@ · 共 %ld 次</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ 已被其他编号系列使用。请另选前缀，以免编号冲突。</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld 份单据</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 份单据</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>为某日期输入的汇率会替换该货币同一天的任何汇率。删除汇率不会改变已用它记录的分录。</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>添加 %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>添加汇率，以便将 %@ 金额显示为 %@。</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>添加汇率</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>加入年份，例如 INV-2027-0001，并每年从 1 重新开始。</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>结账</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>无法删除汇率</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>无法保存汇率</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>使用中的货币</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>草稿没有编号：发票或贷项单在开具时获得下一个编号，因此删除草稿不会留下空号。报价单在创建时编号，因为它们以草稿形式发送。</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>请输入大于零的汇率。</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>请输入 %ld 或更大的整数。</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>已记录的分录保留各自的汇率。当天的报表和重估将使用此前的汇率（如有）。</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>每个账户、发票和账单都可以使用下列任意货币。报表、预算和目标以您的报告货币显示。</translation>
+    </message>
+    <message>
+        <source>Fiscal year &amp; closing</source>
+        <translation>财年与结账</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>请设置前缀，例如 INV-。</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>新发票、账单和日记账分录的编号方式。编号从不重复，这是大多数国家税务机关的要求。</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>最近 %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>锁定已结束的期间，使该日期及之前的内容无法更改。如需修改，请重新打开。</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>在您添加之前，月末重估和报表使用 %@ 的汇率（%@）。汇率由您提供；Kelvo 从不自动获取。</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>尚无 %@ 在 %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>尚无汇率</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>编号只能向前。可设置的最小值是 %ld。</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>请选择 %@ 以外的货币。</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>汇率历史</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>删除 %@ 在 %@ 的汇率？</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>删除此汇率</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>请重新打开账簿以更改此项。</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>报告货币 · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>设置期初余额的日期。报表对更早的内容显示“—”。</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>在创建账簿时设定。汇率表示为每 1 单位较强货币折合的较弱货币。</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>每年重新开始</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>从 %@ 开始。在此之前编号照常延续。</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>仅存储在这台电脑上</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>下一个编号只能向前。AI 应用使用相同的系列，因此代理起草的发票与其他发票一样获得下一个编号。</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>反向输入</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>您的年度何时开始，以及账簿锁定到何时。</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>您的账簿从次日 %@ 开始。报表对更早的内容显示“—”。</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>关于 Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>备份与共享</translation>
+    </message>
+    <message>
+        <source>Bank import</source>
+        <translation>银行导入</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>企业</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>数据与 AI</translation>
+    </message>
+    <message>
+        <source>Invoice design</source>
+        <translation>发票设计</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>语言与地区</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>隐私与安全</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>位数</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>下一个编号</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>前缀</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -40,7 +41,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"reports"},
     {"taxes"},
     {"settings-books"},
-    {"settings-money"},
+    {"settings-money", &renderSettingsMoneyStates},
     {"settings-app", &renderProviderStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity"},

@@ -103,7 +103,7 @@ SectionColumn::SectionColumn(QWidget* parent) : QWidget(parent) {
     auto* storedRow = new QHBoxLayout(stored);
     storedRow->setContentsMargins(0, 0, 0, 0);
     storedRow->setSpacing(4);
-    storedRow->addWidget(new SymbolCaption(QStringLiteral("laptopcomputer"), tr("Stored on this computer only"),
+    storedRow->addWidget(new SymbolCaption(QStringLiteral("laptopcomputer"), kelvo::tr("Stored on this computer only"),
                                         Theme::system(11), ColorRole::textTertiary, true, stored));
     footerLayout->addWidget(stored);
     const auto [shortVersion, build] = SettingsSections::version();

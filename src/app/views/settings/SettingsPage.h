@@ -37,7 +37,7 @@ protected:
     /// when it stands nowhere yet; the old widget goes once the event loop is back (a click may
     /// still be running in it).
     void replace(QPointer<QWidget>& slot, QWidget* fresh, QBoxLayout* layout = nullptr);
-    [[nodiscard]] QVBoxLayout* column() const { return column_; }
+    [[nodiscard]] QVBoxLayout* pageColumn() const { return column_; }
 
     AppStore& store_;
     ViewContext& context_;

@@ -7,6 +7,9 @@
 #include "app/store/SettingsParts.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/settings/CurrencySettings.h"
+#include "app/views/settings/FiscalSettings.h"
+#include "app/views/settings/NumberingSettingsView.h"
 #include "app/views/settings/model/SettingsSections.h"
 
 namespace kelvo {
@@ -35,6 +38,9 @@ QWidget* settingsPage(SettingsSection section, AppStore& store, ViewContext& con
     case S::brands: return hostedPage(section, parts.brands, store, context, parent);
     case S::bankImport: return hostedPage(section, parts.bankImport, store, context, parent);
     case S::help: return hostedPage(section, parts.help, store, context, parent);
+    case S::currencies: return new CurrencySettings(store, context, parent);
+    case S::fiscal: return new FiscalSettings(store, context, parts, parent);
+    case S::numbering: return new NumberingSettingsView(store, context, parent);
     default: break;
     }
     return hostedPage(section, {}, store, context, parent);

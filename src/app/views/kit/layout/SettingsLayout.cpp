@@ -7,6 +7,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/controls/Toggles.h"
 
 namespace kelvo {
 
@@ -57,6 +58,43 @@ QWidget* SettingsLayout::labelColumn(const QString& title, const std::optional<Q
     return block;
 }
 
+TextLabel* SettingsLayout::text(const QString& shown, const QFont& font, ColorRole role, bool wraps, QWidget* parent) {
+    return settingsText(shown, font, role, wraps, parent);
+}
+
+QVBoxLayout* SettingsLayout::column(QWidget* owner, int spacing) { return settingsColumn(owner, spacing); }
+
+QHBoxLayout* SettingsLayout::row(QWidget* owner, int spacing) {
+    auto* layout = new QHBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+Toggle* SettingsLayout::settingsSwitch(bool on, bool enabled, std::function<void(bool)> toggled, QWidget* parent) {
+    auto* toggle = new Toggle(Toggle::Style::switchStyle, parent);
+    toggle->setProps({QString(), on, enabled});
+    toggle->setEnabled(enabled);
+    toggle->setFixedWidth(28);
+    toggle->onToggle = std::move(toggled);
+    return toggle;
+}
+
+SettingsCard::SettingsCard(Look look, QWidget* parent) : QWidget(parent), look_(look) { Painting::followTheme(this); }
+
+void SettingsCard::setLook(const Look& look) {
+    if (look == look_) return;
+    look_ = look;
+    update();
+}
+
+void SettingsCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor fill = look_.fill ? Painting::tinted(*look_.fill, look_.fillOpacity) : QColor(Qt::transparent);
+    const QColor stroke = look_.stroke ? Painting::tinted(*look_.stroke, look_.strokeOpacity) : QColor(Qt::transparent);
+    Painting::roundedBox(painter, QRectF(rect()), look_.radius, fill, stroke, look_.stroke ? look_.strokeWidth : 0);
+}
+
 SettingsBox::SettingsBox(QWidget* parent) : QWidget(parent), rows_(settingsColumn(this, 0)) {
     Painting::followTheme(this);
 }
@@ -75,12 +113,18 @@ SettingRow::SettingRow(const QString& title, const std::optional<QString>& hint,
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 11, 16, 11);
     layout->setSpacing(16);
-    layout->addWidget(SettingsLayout::labelColumn(title, hint, this), 1, Qt::AlignVCenter);
+    QWidget* labels = SettingsLayout::labelColumn(title, hint, this);
+    if (hint) hint_ = labels->findChildren<TextLabel*>().value(1);
+    layout->addWidget(labels, 1, Qt::AlignVCenter);
     if (control) {
         control->setParent(this);
         layout->addWidget(control, 0, Qt::AlignVCenter);
     }
     Painting::followTheme(this);
+}
+
+void SettingRow::setHint(const QString& hint) {
+    if (hint_) hint_->setText(hint);
 }
 
 void SettingRow::paintEvent(QPaintEvent*) {

@@ -3,13 +3,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
+#include "app/views/kit/model/Colors.h"
+
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace kelvo {
 
 class TextLabel;
+class Toggle;
 
 /// The parts every settings page is built from, so that all pages look alike: the page title,
 /// a block heading, a box that groups rows, and a row with its label and hint on the leading
@@ -30,7 +35,43 @@ namespace SettingsLayout {
 /// wrapping), 2 apart, both at the leading edge.
 [[nodiscard]] QWidget* labelColumn(const QString& title, const std::optional<QString>& hint, QWidget* parent = nullptr);
 
+/// A text in `font` and `role` at the leading edge, wrapping or on one line, shown as it is.
+[[nodiscard]] TextLabel* text(const QString& shown, const QFont& font, ColorRole role, bool wraps = false,
+                              QWidget* parent = nullptr);
+/// A vertical layout on `owner` with no margins and `spacing` between its items.
+QVBoxLayout* column(QWidget* owner, int spacing);
+/// A horizontal layout on `owner` with no margins and `spacing` between its items.
+QHBoxLayout* row(QWidget* owner, int spacing);
+/// The on/off switch of settings rows, without a label; a click asks `toggled` for the new value.
+[[nodiscard]] Toggle* settingsSwitch(bool on, bool enabled, std::function<void(bool)> toggled,
+                                     QWidget* parent = nullptr);
+
 } // namespace SettingsLayout
+
+/// A rounded card of settings pages: a fill and an optional outline, both colour roles at their
+/// own opacity.
+class SettingsCard : public QWidget {
+    Q_OBJECT
+public:
+    struct Look {
+        std::optional<ColorRole> fill = ColorRole::bgSurface;
+        double fillOpacity = 1;
+        std::optional<ColorRole> stroke = ColorRole::border;
+        double strokeOpacity = 1;
+        double strokeWidth = 1;
+        double radius = 8;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    explicit SettingsCard(Look look, QWidget* parent = nullptr);
+    SettingsCard() : SettingsCard(Look{}) {}
+    void setLook(const Look& look);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Look look_;
+};
 
 /// A boxed group of rows on a settings page: the rows stacked without spacing on the surface
 /// fill, in a rounded rectangle of radius 8 outlined 1 pt in `border`.
@@ -60,6 +101,9 @@ public:
                QWidget* parent = nullptr);
     [[nodiscard]] QWidget* control() const { return control_; }
     [[nodiscard]] bool isLast() const { return last_; }
+    /// Shows another hint (the row was made with one).
+    void setHint(const QString& hint);
+    [[nodiscard]] TextLabel* hintLabel() const { return hint_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,6 +111,7 @@ protected:
 private:
     QWidget* control_;
     bool last_;
+    TextLabel* hint_ = nullptr;
 };
 
 } // namespace kelvo

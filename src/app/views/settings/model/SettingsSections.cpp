@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/EnumCases.h"
+#include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/records/ChangeSet.h"
 
@@ -18,11 +19,11 @@ namespace kelvo::SettingsSections {
 const std::vector<Group>& groups() {
     using S = SettingsSection;
     static const std::vector<Group> made{
-        {"Workspace",
+        {textKey("Workspace"),
          {S::business, S::invoiceDesign, S::brands, S::language, S::currencies, S::fiscal, S::numbering,
           S::bankImport}},
-        {"Data & AI", {S::backup, S::agents, S::privacy}},
-        {"App", {S::notifications, S::appearance, S::help, S::about}},
+        {textKey("Data & AI"), {S::backup, S::agents, S::privacy}},
+        {textKey("App"), {S::notifications, S::appearance, S::help, S::about}},
     };
     return made;
 }
@@ -30,21 +31,21 @@ const std::vector<Group>& groups() {
 const char* title(SettingsSection section) noexcept {
     using S = SettingsSection;
     switch (section) {
-    case S::business: return "Business";
-    case S::invoiceDesign: return "Invoice design";
-    case S::brands: return "Brands";
-    case S::language: return "Language & region";
-    case S::currencies: return "Currencies";
-    case S::fiscal: return "Fiscal year & closing";
-    case S::numbering: return "Numbering";
-    case S::bankImport: return "Bank import";
-    case S::backup: return "Backup & sharing";
-    case S::agents: return "AI agents";
-    case S::privacy: return "Privacy & security";
-    case S::notifications: return "Notifications";
-    case S::appearance: return "Appearance";
-    case S::help: return "Help";
-    case S::about: return "About Kelvo";
+    case S::business: return textKey("Business");
+    case S::invoiceDesign: return textKey("Invoice design");
+    case S::brands: return textKey("Brands");
+    case S::language: return textKey("Language & region");
+    case S::currencies: return textKey("Currencies");
+    case S::fiscal: return textKey("Fiscal year & closing");
+    case S::numbering: return textKey("Numbering");
+    case S::bankImport: return textKey("Bank import");
+    case S::backup: return textKey("Backup & sharing");
+    case S::agents: return textKey("AI agents");
+    case S::privacy: return textKey("Privacy & security");
+    case S::notifications: return textKey("Notifications");
+    case S::appearance: return textKey("Appearance");
+    case S::help: return textKey("Help");
+    case S::about: return textKey("About Kelvo");
     }
     return "";
 }
