@@ -13,6 +13,7 @@
 #include "app/services/AgentNoticeBus.h"
 #include "app/services/AppNotifications.h"
 #include "app/services/AppInstance.h"
+#include "app/services/DiskEncryption.h"
 #include "app/services/BooksLanguage.h"
 #include "app/services/LauncherBadge.h"
 #include "app/services/ProcessEntry.h"
@@ -147,6 +148,7 @@ int main(int argc, char* argv[]) {
     settingsParts.rescheduleReminders = [&notifications](const AppStore& books) {
         notifications.reschedule(books.workspace(), books.today(), books.isSampleBooks());
     };
+    settingsParts.diskEncryption = &DiskEncryption::isOnInBackground;
     registerSettingsScreen(services.pages[Screen::settings], settingsParts);
     services.askAgent = [&chat, &store](const QString& question) {
         store->setChatOpen(true);

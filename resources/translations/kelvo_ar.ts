@@ -8287,5 +8287,113 @@
         <source>Prefix</source>
         <translation>البادئة</translation>
     </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld دقيقة</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>ساعة واحدة</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>تطبيقات الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>مسموح</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>يمكن لأي شخص معه هذا الحاسوب قراءة دفاترك من قرصه. احفظ مجلد المنزل على قرص مشفّر.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>يطلب كلمة مرور تسجيل الدخول عند فتح Kelvo. لا شيء جديد لتتذكره ولا شيء لتفقده.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>حظر</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>العودة تطلب ذلك دائمًا أولًا.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>تشفير القرص</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>انسَ: سيسأل مجددًا في المرة القادمة</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>لا يستطيع Kelvo التحقق من كلمات المرور على هذا الحاسوب، لذا لا يمكن قفله.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>القفل</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>اقفل Kelvo بكلمة مرور تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>اقفل بعد</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>اقفل عند سكون الحاسوب أو قفل الشاشة</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>أبدًا أثناء الفتح</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>تطبيقات الذكاء الاصطناعي الجديدة تستأذن قبل الاتصال</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>غير مسموح</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>يمكن قفل ملفات PDF بكلمة مرور من نافذة التصدير أو بواسطة وكيلك. أرسل كلمة المرور بشكل منفصل.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>الإرسال</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>عند أول اتصال لتطبيق، يطلب Kelvo إذنك ويتذكر البرنامج. أي برنامج آخر بالاسم نفسه يسأل مجددًا.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>عندما لا يُستخدم Kelvo طوال هذه المدة</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>دفاترك ملف على هذا الحاسوب. هذه الإعدادات تحفظ خصوصيتها عندما يجلس غيرك إلى مكتبك، وعند فقدان حاسوبك، وعندما يطلب تطبيق ذكاء اصطناعي الاتصال.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>دفاترك ونسخها الاحتياطية وصادراتها مشفّرة على القرص كلما كان هذا الحاسوب مطفأً أو مقفلًا.</translation>
+    </message>
 </context>
 </TS>

@@ -8287,5 +8287,113 @@
         <source>Prefix</source>
         <translation>Präfix</translation>
     </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld Minuten</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>KI-Apps</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>Wer diesen Computer hat, könnte Ihre Bücher von der Festplatte lesen. Legen Sie Ihren Persönlichen Ordner auf eine verschlüsselte Festplatte.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Fragt beim Öffnen von Kelvo nach Ihrem Anmeldepasswort. Nichts Neues zu merken und nichts zu verlieren.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>Beim Zurückkehren wird immer zuerst gefragt.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>Festplattenverschlüsselung</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>Vergessen: fragt beim nächsten Mal erneut</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>Kelvo kann auf diesem Computer keine Passwörter prüfen und daher nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>Kelvo mit Ihrem Anmeldepasswort sperren</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>Sperren nach</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Sperren, wenn der Computer ruht oder der Bildschirm gesperrt wird</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>Nie, solange geöffnet</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>Neue KI-Apps fragen vor dem Verbinden</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>PDFs lassen sich im Export-Fenster oder von Ihrem Agenten mit einem Passwort sperren. Senden Sie das Passwort getrennt.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Versand</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>Wenn sich eine App zum ersten Mal verbindet, fragt Kelvo Sie um Erlaubnis und merkt sich das Programm. Ein anderes Programm mit demselben Namen fragt erneut.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Wenn Kelvo so lange nicht benutzt wurde</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>Ihre Bücher sind eine Datei auf diesem Computer. Diese Einstellungen schützen sie, wenn jemand anderes an Ihrem Platz sitzt, wenn Ihr Computer verloren geht und wenn eine KI-App sich verbinden möchte.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>Ihre Bücher, Sicherungen und Exporte sind auf der Festplatte verschlüsselt, solange dieser Computer aus oder gesperrt ist.</translation>
+    </message>
 </context>
 </TS>

@@ -8287,5 +8287,113 @@
         <source>Prefix</source>
         <translation>Prefijo</translation>
     </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>Apps de IA</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>Cualquiera con este ordenador podría leer tus libros desde su disco. Guarda tu carpeta personal en un disco cifrado.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Pide tu contraseña de inicio de sesión al abrir Kelvo. Nada nuevo que recordar ni que perder.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>Al volver siempre se pide primero.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>Cifrado del disco</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>Olvidar: volverá a preguntar la próxima vez</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>Kelvo no puede comprobar contraseñas en este ordenador, así que no se puede bloquear.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>Bloquear Kelvo con tu contraseña de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>Bloquear tras</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Bloquear cuando el ordenador entra en reposo o se bloquea la pantalla</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>Nunca mientras esté abierto</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>Las apps de IA nuevas preguntan antes de conectarse</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>No permitido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>Los PDF se pueden bloquear con contraseña desde la hoja Exportar o mediante tu agente. Envía la contraseña por separado.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envío</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>La primera vez que una app se conecta, Kelvo te pide permiso y recuerda qué programa era. Otro programa con el mismo nombre vuelve a preguntar.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Este ordenador</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Cuando Kelvo lleva este tiempo sin usarse</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>Tus libros son un archivo en este ordenador. Esto los mantiene privados cuando otra persona está en tu mesa, cuando pierdes el ordenador y cuando una app de IA pide conectarse.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>Tus libros, copias y exportaciones están cifrados en el disco siempre que este ordenador está apagado o bloqueado.</translation>
+    </message>
 </context>
 </TS>

@@ -8287,5 +8287,113 @@
         <source>Prefix</source>
         <translation>Préfixe</translation>
     </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld minutes</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>Apps d’IA</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Autorisé</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>Toute personne ayant cet ordinateur pourrait lire vos comptes depuis son disque. Placez votre dossier personnel sur un disque chiffré.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Demande votre mot de passe de session à l’ouverture de Kelvo. Rien de nouveau à retenir ni à perdre.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloquer</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>Au retour, la question est toujours posée d’abord.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>Chiffrement du disque</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>Oublier : il redemandera la prochaine fois</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>Kelvo ne peut pas vérifier les mots de passe sur cet ordinateur ; il ne peut donc pas être verrouillé.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouillage</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>Verrouiller Kelvo avec votre mot de passe de session</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>Verrouiller après</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Verrouiller quand l’ordinateur se met en veille ou que l’écran se verrouille</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>Jamais tant qu’il est ouvert</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>Les nouvelles apps d’IA demandent avant de se connecter</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>Les PDF peuvent être verrouillés par mot de passe depuis la fenêtre Exporter, ou par votre agent. Envoyez le mot de passe séparément.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>La première fois qu’une app se connecte, Kelvo vous demande de l’autoriser et retient de quel programme il s’agit. Un autre programme portant le même nom redemande.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Quand Kelvo n’a pas été utilisé depuis ce temps</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>Vos comptes sont un fichier sur cet ordinateur. Ces réglages les protègent quand quelqu’un d’autre est à votre bureau, quand votre ordinateur est perdu et quand une app d’IA demande à se connecter.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>Vos comptes, sauvegardes et exports sont chiffrés sur le disque quand cet ordinateur est éteint ou verrouillé.</translation>
+    </message>
 </context>
 </TS>

@@ -8287,5 +8287,113 @@
         <source>Prefix</source>
         <translation>Prefiks</translation>
     </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld menit</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 jam</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>Aplikasi AI</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Diizinkan</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>Siapa pun yang memegang komputer ini bisa membaca buku Anda dari disknya. Simpan folder home Anda di disk terenkripsi.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Meminta kata sandi login saat Kelvo dibuka. Tidak ada yang baru untuk diingat dan tidak ada yang hilang.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Blokir</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>Saat kembali selalu diminta dulu.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>Enkripsi disk</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>Lupakan: akan bertanya lagi lain kali</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>Kelvo tidak bisa memeriksa kata sandi di komputer ini, jadi tidak bisa dikunci.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kunci</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>Kunci Kelvo dengan kata sandi login</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>Kunci setelah</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Kunci saat komputer tidur atau layar terkunci</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>Tidak pernah saat terbuka</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>Aplikasi AI baru meminta izin sebelum terhubung</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Tidak diizinkan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>PDF dapat dikunci dengan kata sandi dari lembar Ekspor, atau oleh agen Anda. Kirim kata sandinya secara terpisah.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Pengiriman</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>Saat aplikasi pertama kali terhubung, Kelvo meminta izin Anda dan mengingat programnya. Program lain dengan nama sama akan bertanya lagi.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Komputer ini</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Saat Kelvo tidak dipakai selama ini</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>Buku Anda adalah file di komputer ini. Pengaturan ini menjaganya tetap privat saat orang lain di meja Anda, saat komputer hilang, dan saat aplikasi AI meminta terhubung.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>Buku, cadangan, dan ekspor Anda terenkripsi di disk setiap kali komputer ini mati atau terkunci.</translation>
+    </message>
 </context>
 </TS>

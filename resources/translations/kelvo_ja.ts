@@ -8287,5 +8287,113 @@
         <source>Prefix</source>
         <translation>接頭辞</translation>
     </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld 分</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 時間</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>AI アプリ</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>このコンピュータを手にした人は誰でも、ディスクから帳簿を読めてしまいます。ホームフォルダを暗号化されたディスクに置いてください。</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Kelvo を開くときにログインパスワードを求めます。新しく覚えるものも、なくすものもありません。</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ブロック</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>戻るときは必ず先に確認します。</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>ディスク暗号化</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>忘れる：次回また確認します</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>このコンピュータでは Kelvo がパスワードを確認できないため、ロックできません。</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>ログインパスワードで Kelvo をロック</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>ロックまでの時間</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>コンピュータのスリープ時や画面ロック時にロック</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>開いている間はしない</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>新しい AI アプリは接続前に確認する</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>未許可</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>PDF は書き出しシートやエージェントからパスワードでロックできます。パスワードは別に送ってください。</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>アプリが初めて接続するとき、Kelvo は許可を求め、どのプログラムだったかを記憶します。同じ名前の別のプログラムは再び確認します。</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>このコンピュータ</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Kelvo がこの時間使われなかったとき</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>帳簿はこのコンピュータ上のファイルです。これらの設定は、他の人が席にいるとき、コンピュータをなくしたとき、AI アプリが接続を求めたときに帳簿を守ります。</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>このコンピュータがオフまたはロック中は、帳簿・バックアップ・書き出しがディスク上で暗号化されます。</translation>
+    </message>
 </context>
 </TS>

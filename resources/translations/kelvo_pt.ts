@@ -8287,5 +8287,113 @@
         <source>Prefix</source>
         <translation>Prefixo</translation>
     </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>Apps de IA</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>Qualquer pessoa com este computador poderia ler as suas contas a partir do disco. Mantenha a sua pasta pessoal num disco encriptado.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Pede a sua palavra-passe de início de sessão quando o Kelvo abre. Nada de novo para lembrar nem para perder.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>Ao voltar pede sempre primeiro.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>Encriptação do disco</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ativada</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>Esquecer: pergunta de novo da próxima vez</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>O Kelvo não consegue verificar palavras-passe neste computador, por isso não pode ser bloqueado.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>Bloquear o Kelvo com a sua palavra-passe de sessão</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>Bloquear após</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Bloquear quando o computador suspende ou o ecrã bloqueia</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>Nunca enquanto aberto</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>As novas apps de IA perguntam antes de se ligarem</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Não permitido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativada</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>Os PDF podem ser bloqueados com palavra-passe a partir da folha Exportar, ou pelo seu agente. Envie a palavra-passe em separado.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envio</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>Na primeira vez que uma app se liga, o Kelvo pede-lhe autorização e lembra-se de que programa era. Outro programa com o mesmo nome pergunta de novo.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Este computador</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Quando o Kelvo não é usado durante este tempo</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>As suas contas são um ficheiro neste computador. Estas definições mantêm-nas privadas quando outra pessoa está à sua secretária, quando perde o computador e quando uma app de IA pede para se ligar.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>As suas contas, cópias e exportações ficam encriptadas no disco sempre que este computador está desligado ou bloqueado.</translation>
+    </message>
 </context>
 </TS>

@@ -8287,5 +8287,113 @@
         <source>Prefix</source>
         <translation>前缀</translation>
     </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld 分钟</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>AI 应用</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>已允许</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>任何拿到这台电脑的人都能从磁盘读取您的账簿。请将主文件夹放在加密磁盘上。</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>打开 Kelvo 时要求输入登录密码。无需记住新密码，也不会丢失。</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>阻止</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>返回时总是先询问。</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>磁盘加密</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>忘记：下次会再次询问</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>Kelvo 无法在这台电脑上验证密码，因此无法锁定。</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>用登录密码锁定 Kelvo</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>锁定时间</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>电脑睡眠或屏幕锁定时锁定</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>打开时从不</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>新的 AI 应用在连接前先询问</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>未允许</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>可以在导出面板中或由您的代理为 PDF 设置密码。请单独发送密码。</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>应用首次连接时，Kelvo 会请求您允许，并记住是哪个程序。使用相同名称的其他程序会再次询问。</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>这台电脑</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Kelvo 闲置这么久之后</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>您的账簿是这台电脑上的一个文件。这些设置在他人坐在您桌前、电脑丢失以及 AI 应用请求连接时保护账簿的隐私。</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>这台电脑关机或锁定时，您的账簿、备份和导出文件在磁盘上都是加密的。</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@ namespace kelvo {
 SettingsParts settingsScreenParts(AgentChat& chat, AIProviderStore& providers) {
     SettingsParts parts;
     parts.chat = &chat;
+    // Shots do not depend on the disk of the computer that renders them.
+    parts.diskEncryption = [](const std::function<void(std::optional<bool>)>& done) { done(true); };
     parts.chatModels = [&chat, &providers](AppStore& store, ViewContext&, QWidget* parent) -> QWidget* {
         return new ChatModelsView(store, chat, providers, parent);
     };

@@ -14,6 +14,7 @@
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/snapshot/settings/SettingsAppStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
@@ -42,7 +43,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"taxes"},
     {"settings-books"},
     {"settings-money", &renderSettingsMoneyStates},
-    {"settings-app", &renderProviderStates},
+    {"settings-app", &renderSettingsAppStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity"},
     {"onboarding"},

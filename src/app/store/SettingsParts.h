@@ -65,6 +65,9 @@ struct SettingsParts {
         samplePages;
     /// Plans the reminder notifications of the store's books again; none: nothing is planned.
     std::function<void(const AppStore& store)> rescheduleReminders;
+    /// Whether this computer's disk is encrypted, told later to `done` on the main thread (none
+    /// inside: it cannot be told); none: never known.
+    std::function<void(std::function<void(std::optional<bool>)> done)> diskEncryption;
     /// The chat of the app, whose history the agents page clears; none: it cannot be cleared.
     /// Outlives the screens.
     AgentChat* chat = nullptr;

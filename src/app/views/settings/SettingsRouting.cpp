@@ -10,6 +10,7 @@
 #include "app/views/settings/CurrencySettings.h"
 #include "app/views/settings/FiscalSettings.h"
 #include "app/views/settings/NumberingSettingsView.h"
+#include "app/views/settings/PrivacySettings.h"
 #include "app/views/settings/model/SettingsSections.h"
 
 namespace kelvo {
@@ -41,6 +42,7 @@ QWidget* settingsPage(SettingsSection section, AppStore& store, ViewContext& con
     case S::currencies: return new CurrencySettings(store, context, parent);
     case S::fiscal: return new FiscalSettings(store, context, parts, parent);
     case S::numbering: return new NumberingSettingsView(store, context, parent);
+    case S::privacy: return new PrivacySettings(store, context, parts, parent);
     default: break;
     }
     return hostedPage(section, {}, store, context, parent);

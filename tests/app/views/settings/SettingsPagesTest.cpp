@@ -1,0 +1,272 @@
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "app/services/AppLock.h"
+#include "app/store/AppStore.h"
+#include "app/store/SettingsParts.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/settings/CurrencySettings.h"
+#include "app/views/settings/NumberingSettingsView.h"
+#include "app/views/settings/PrivacySettings.h"
+#include "app/views/settings/SectionColumn.h"
+#include "app/views/settings/SeriesField.h"
+#include "app/views/settings/SettingsScreen.h"
+#include "app/views/settings/model/PrivacyPage.h"
+#include "core/mcp/AgentWorkspaces.h"
+#include "core/preferences/Preferences.h"
+#include "support/TempFolder.h"
+#include "support/WorkspaceBooks.h"
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+using namespace test;
+
+void settle() {
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+// A store over small books with preferences of its own; `asked` answers the lock's password
+// request (none: no password check at all, so the lock cannot be switched on).
+class SettingsPages : public ::testing::Test {
+protected:
+    void SetUp() override { Theme::setSnapshot(true); }
+
+    AppStore& over(Workspace books, std::optional<bool> asked = std::nullopt) {
+        preferences_ = std::make_unique<Preferences>(folder_.path() / "preferences.json");
+        AppStoreOptions options;
+        options.preferences = preferences_.get();
+        options.snapshotRun = true;
+        if (asked) {
+            options.checkPassword = [](TypedPassword, std::function<void(PasswordAnswer)> done) {
+                done(PasswordAnswer{});
+            };
+            options.askPassword = [this, answer = *asked](const QString&, AppLock::PasswordCheck,
+                                                          std::function<void(bool)> done) {
+                ++asks_;
+                done(answer);
+            };
+        }
+        store_ = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
+        store_->setToday(day("2026-06-15"));
+        return *store_;
+    }
+
+    TempFolder folder_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<AppStore> store_;
+    SettingsParts parts_;
+    int asks_ = 0;
+};
+
+TEST_F(SettingsPages, SectionsSelectTheirPageAfreshAndAskForRoom) {
+    AppStore& store = over(WorkspaceBooks(CurrencyCode::eur()).books);
+    store.openSettings(SettingsSection::currencies);
+    ViewContext context;
+    context.setContentWidth(1200);
+    SettingsScreen screen(store, context, parts_);
+    screen.resize(1200, 800);
+    screen.show();
+    settle();
+    auto* currencies = qobject_cast<CurrencySettings*>(screen.page());
+    ASSERT_TRUE(currencies);
+    currencies->setRateValue("1.1");
+    EXPECT_EQ(store.pageRoom(), (PageRoom{810, 810}));
+
+    // Clicking the selected row changes nothing.
+    QTest::mouseClick(screen.sections()->row(SettingsSection::currencies), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(screen.page(), currencies);
+
+    QTest::mouseClick(screen.sections()->row(SettingsSection::invoiceDesign), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(store.state<SettingsState>().settingsSection, SettingsSection::invoiceDesign);
+    EXPECT_EQ(store.pageRoom(), (PageRoom{810, 1124}));
+
+    // Every section shows one page; coming back starts the form afresh.
+    for (SettingsSection section : {SettingsSection::fiscal, SettingsSection::numbering, SettingsSection::privacy,
+                                    SettingsSection::help, SettingsSection::currencies}) {
+        store.openSettings(section);
+        settle();
+        EXPECT_TRUE(screen.page()) << static_cast<int>(section);
+    }
+    auto* again = qobject_cast<CurrencySettings*>(screen.page());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->rateValue().empty());
+    EXPECT_EQ(store.pageRoom(), (PageRoom{810, 810}));
+}
+
+TEST_F(SettingsPages, ARateIsAddedOnceTypedRightAndARefusalKeepsTheForm) {
+    WorkspaceBooks b(CurrencyCode::eur());
+    AppStore& store = over(b.books);
+    ViewContext context;
+    CurrencySettings page(store, context);
+    page.setRateValue("1.25");
+    // The form starts on EUR, the reporting currency.
+    EXPECT_FALSE(page.addRate());
+    EXPECT_EQ(page.rateProblem(), QString("Pick a currency other than EUR."));
+    EXPECT_EQ(page.rateValue(), "1.25");
+    page.setRateCurrency(CurrencyCode::usd());
+    EXPECT_FALSE(page.rateProblem());
+    ASSERT_TRUE(page.perForeign());
+    ASSERT_TRUE(page.addRate());
+    ASSERT_EQ(store.workspace().rates.rates().size(), 1u);
+    EXPECT_EQ(store.workspace().rates.rates()[0].unitsPerReporting, dec("0.8"));
+    EXPECT_TRUE(page.rateValue().empty());
+
+    page.flipDirection();
+    EXPECT_FALSE(page.perForeign());
+    page.setRateValue("0");
+    EXPECT_FALSE(page.addRate());
+    EXPECT_EQ(page.rateProblem(), QString("Enter a rate above zero."));
+    page.setRateValue("02");
+    EXPECT_FALSE(page.rateProblem());
+    // Picking a currency again goes back to the automatic direction.
+    page.setRateCurrency(CurrencyCode::usd());
+    EXPECT_TRUE(page.perForeign());
+}
+
+TEST_F(SettingsPages, SeriesFieldsSaveOnCommitAndShowRefusalsUntilTyping) {
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    NumberingSettingsView page(store, context);
+    SeriesField* prefix = page.prefixField(NumberSeries::invoices);
+    ASSERT_TRUE(prefix);
+    prefix->type("BILL-");
+    prefix->commit();
+    EXPECT_TRUE(prefix->problem());
+    EXPECT_EQ(store.workspace().numbering.invoices.prefix, "INV-");
+    prefix->type("FAC-");
+    EXPECT_FALSE(prefix->problem());
+    prefix->commit();
+    EXPECT_EQ(store.workspace().numbering.invoices.prefix, "FAC-");
+
+    SeriesField* next = page.nextField(NumberSeries::invoices);
+    next->type("0");
+    next->commit();
+    EXPECT_EQ(next->problem(), QString("Enter a whole number, 1 or higher."));
+    next->type("40");
+    next->commit();
+    EXPECT_EQ(store.workspace().numbering.invoices.next, 40);
+
+    page.setYearly(true);
+    EXPECT_EQ(store.workspace().numbering.yearlyFrom, 2027);
+    page.setYearly(true);
+    EXPECT_EQ(store.workspace().numbering.yearlyFrom, 2027);
+}
+
+TEST_F(SettingsPages, TheLockSwitchesOnOnlyOnceThePasswordIsGiven) {
+    AppStore& refused = over(WorkspaceBooks().books, false);
+    ViewContext context;
+    {
+        PrivacySettings page(refused, context, parts_);
+        settle();
+        auto* lock = page.findChild<Toggle*>(QStringLiteral("lockEnabled"));
+        ASSERT_TRUE(lock);
+        EXPECT_TRUE(lock->isEnabled());
+        EXPECT_FALSE(page.findChild<QWidget*>(QStringLiteral("lockAfterMinutes"))->isEnabled());
+        page.setLocked(true);
+        settle();
+        EXPECT_EQ(asks_, 1);
+        EXPECT_FALSE(refused.lock().isEnabled());
+    }
+    AppStore& given = over(WorkspaceBooks().books, true);
+    PrivacySettings page(given, context, parts_);
+    page.setLocked(true);
+    settle();
+    EXPECT_TRUE(given.lock().isEnabled());
+    EXPECT_TRUE(page.findChild<QWidget*>(QStringLiteral("lockAfterMinutes"))->isEnabled());
+    const int asked = asks_;
+    page.setLocked(false);
+    settle();
+    EXPECT_EQ(asks_, asked);
+    EXPECT_FALSE(given.lock().isEnabled());
+    page.setMinutes(0);
+    EXPECT_EQ(given.preferences().value("lockAfterMinutes").number(), 0);
+    EXPECT_EQ(given.lock().minutes(), 0);
+    page.setMinutes(60);
+    EXPECT_EQ(given.lock().minutes(), 60);
+}
+
+TEST_F(SettingsPages, WithoutAPasswordCheckTheLockCannotBeSwitchedOn) {
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    PrivacySettings page(store, context, parts_);
+    settle();
+    EXPECT_FALSE(page.findChild<Toggle*>(QStringLiteral("lockEnabled"))->isEnabled());
+}
+
+TEST_F(SettingsPages, DecidedProgramsAreFlippedAndForgotten) {
+    AppStore& store = over(WorkspaceBooks().books);
+    AgentConnections gate(store.preferences(), AgentFolders::standard().data, {});
+    gate.setDecided({{"Claude", "/opt/claude", "/opt/claude", "Anthropic", true},
+                     {"Claude", "/usr/bin/claude", "/usr/bin/claude", std::nullopt, false},
+                     {"Codex", "/usr/bin/codex", "/usr/bin/codex", std::nullopt, true}});
+    ViewContext context;
+    PrivacySettings page(store, context, parts_);
+    ASSERT_EQ(page.connections().size(), 3u);
+    page.flip(page.connections()[2]);
+    ASSERT_EQ(page.connections().size(), 3u);
+    EXPECT_EQ(page.connections()[0].name, "Codex");
+    EXPECT_FALSE(page.connections()[0].allowed);
+    // The same name under another program is a row of its own.
+    page.forget(page.connections()[1]);
+    ASSERT_EQ(page.connections().size(), 2u);
+    EXPECT_EQ(page.connections()[1].program, "/usr/bin/claude");
+}
+
+TEST_F(SettingsPages, TheDiskRowWaitsThenShowsTheAnswer) {
+    AppStore& store = over(WorkspaceBooks().books);
+    std::function<void(std::optional<bool>)> answer;
+    parts_.diskEncryption = [&answer](std::function<void(std::optional<bool>)> done) { answer = std::move(done); };
+    ViewContext context;
+    PrivacySettings page(store, context, parts_);
+    page.show();
+    settle();
+    EXPECT_FALSE(page.diskAnswer());
+    ASSERT_TRUE(answer);
+    answer(false);
+    settle();
+    EXPECT_TRUE(page.findChild<QWidget*>(QStringLiteral("diskWarning")));
+    page.setDiskAnswer(true);
+    settle();
+    EXPECT_FALSE(page.findChild<QWidget*>(QStringLiteral("diskWarning")));
+}
+
+TEST(PrivacyPageModel, OptionsStatusesAndConnectionDetails) {
+    const std::vector<PrivacyPage::LockOption> options = PrivacyPage::lockOptions();
+    ASSERT_EQ(options.size(), 5u);
+    EXPECT_EQ(options[1].minutes, 15);
+    EXPECT_EQ(options[1].label, "15 minutes");
+    EXPECT_EQ(options[3].label, "1 hour");
+    EXPECT_EQ(options[4].minutes, 0);
+
+    EXPECT_TRUE(PrivacyPage::diskStatus(std::nullopt).checking);
+    EXPECT_STREQ(PrivacyPage::diskStatus(std::optional<bool>()).text, "Unknown");
+    EXPECT_STREQ(PrivacyPage::diskStatus(std::optional<bool>(true)).text, "Enabled");
+    const PrivacyPage::DiskStatus off = PrivacyPage::diskStatus(std::optional<bool>(false));
+    EXPECT_STREQ(off.text, "Off");
+    EXPECT_TRUE(off.warns);
+
+    const std::vector<PrivacyPage::ConnectionRow> rows = PrivacyPage::connectionRows(
+        {{"a", "p", "/home/ann/bin/agent", "Signer", true}, {"b", "q", "/home/anna/agent", std::nullopt, false}},
+        "/home/ann");
+    EXPECT_EQ(rows[0].detail, "~/bin/agent · Signer");
+    EXPECT_STREQ(rows[0].action, "Block");
+    EXPECT_EQ(rows[1].detail, "/home/anna/agent");
+    EXPECT_STREQ(rows[1].state, "Not allowed");
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
