@@ -30,7 +30,9 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
+#include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/contacts/ContactsScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
@@ -115,6 +117,7 @@ int main(int argc, char* argv[]) {
     // The screen areas register their pages and editors here as they are built; until then
     // the shell shows each screen's placeholder.
     ShellServices services;
+    registerCalendarScreens(services.pages[Screen::calendar]);
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
     registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
@@ -131,6 +134,9 @@ int main(int argc, char* argv[]) {
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
+    registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],
+                            services.editors[EditorKind::taxCode], services.editors[EditorKind::customerStatement],
+                            paperParts);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
     };

@@ -8395,5 +8395,685 @@
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>دفاترك ونسخها الاحتياطية وصادراتها مشفّرة على القرص كلما كان هذا الحاسوب مطفأً أو مقفلًا.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ بحلول %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · متأخرة</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld عناصر · كلها مسجّلة</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld متأخرة · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld عناصر متكررة مستحقة</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld أخرى</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>عنصر متكرر واحد مستحق</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>العودة إلى اليوم</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>النقد</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>النقد بعدها</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>النقد في نهاية اليوم</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>النقد في النهاية، %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>النقد اليوم</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>النقد اليوم · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>انقر لعرض القائمة</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>القادم</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>إنشاء %ld مسودات</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>هل تريد إنشاء %ld مسودات للعناصر المتكررة المستحقة حتى اليوم؟</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>إنشاء مسودات…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>قيد مسودة · لا يحرّك النقد</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>مسودة · ليست نقدًا</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>مسودة، ليست نقدًا · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>مستحق · فاتورة مبيعات أو مشتريات</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>متوقع</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>الوارد المتوقع</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>الصادر المتوقع</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>الانتقال إلى %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>الاستثمارات · متوقع، من العام الماضي</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>البند</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>أدنى نقطة</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>جديد في %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>معاملة جديدة في %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>الأيام الـ 14 القادمة</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>لا شيء مستحق في الأسبوعين القادمين.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>لا شيء في %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>لا شيء في هذا اليوم</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>فتح في الضرائب</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>لا تُحتسب الفواتير المتأخرة والمسودات غير النقدية</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>لا تغيّر البنود المتأخرة والمسودات «النقد بعدها» حتى تُدفع أو تُرحَّل.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>مخطط · متكرر</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>المتوقع %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>تسجيل دفعة…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>تسجيل…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>مراجعة المسودات</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>عرض الكل</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>عرض المسودات التي لا تحرّك النقد</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>عرض البنود المتأخرة</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>موعد الضريبة</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>موعد الضريبة · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>تبدأ هذه الدفاتر في %@، لذلك لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>اليوم هو %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>محدّث</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>أسبوع %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>الأسبوع · النقد</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>و%ld أخرى</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>فاتورة مشتريات</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>الصافي المسجّل</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>قسيمة</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>أرباح موزعة</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>فائدة نصف سنوية</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>فائدة</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>يستحق</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>مسدَّد</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>تم إدخال %@</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>تم إصدار %@</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>هناك %ld مسودات مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld من %ld جهة اتصال</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld متأخرة</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld أسعار أقدم من %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>هناك مسودة واحدة مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>سعر واحد أقدم من %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 يومًا</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 يومًا</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 يومًا</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>أضف العملاء والموردين لربطهم بالقيود والفواتير وفواتير الموردين.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>تختفي جهات الاتصال المؤرشفة من القوائم ومحددات الاختيار. يبقى سجلها في الدفاتر، ويعيدها زر الاستعادة.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>متوسط أيام الدفع</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>فواتير الموردين هذا العام</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>الإقفال حتى</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>مقفلة حتى %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>الشخص المسؤول</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>تعذّرت إعادة الفتح</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>غير مستحق</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>عميل ومورّد</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>عميل منذ %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>العملاء</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>مستحق لك من العملاء</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>عدد الأيام حتى الاستحقاق. يحدد تاريخ استحقاق المستندات الجديدة.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>العملة الافتراضية</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>الافتراضي · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>لغة المستند</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>تعديل رمز الضريبة</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>تُحفظ كل الأرقام.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>يمكن تعديل كل ما بعد الأرصدة الافتتاحية مجددًا، منك ومن الوكلاء. أقفلها مرة أخرى عندما تنتهي.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>معفى</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>الرموز المعفاة لا تُرحّل إلى أي حساب</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>تُدرج المبيعات المعفاة في إقرارات المبيعات، ولا يُستحق عنها شيء.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>لديه رصيد مفتوح</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>مخفي من القوائم ومحددات الاختيار. يبقى سجله في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>الاستثمارات بالقيمة السوقية مقيّمة بأسعار %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>المفوتر هذا العام</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>الفواتير والدفعات والإشعارات الدائنة في الفترة، مع ما زال مفتوحًا. أرسله للمطالبة بالدفع.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>آخر نشاط</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>متأخر</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>تبدأ الفواتير الجديدة لـ %@ باللغة %@ وبعملة %@، وتُكتب المبالغ %@. يمكن تغيير كل فاتورة.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>رمز ضريبة جديد</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>بلا حساب</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>لا توجد جهات اتصال بعد</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>لا بريد إلكتروني أو هاتف بعد</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>لا إقرار لتقديمه</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>غير محدد</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>غير متابَع</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>لن يمكن تغيير أي شيء في ذلك اليوم أو قبله، لا منك ولا من أي وكيل ذكاء اصطناعي. تصبح التقارير حتى ذلك التاريخ نهائية. لا يُرحّل أي قيد ولا تتحرك أي أموال. تلغي إعادة الفتح ذلك.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>الرصيد المفتوح</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>مفتوح: لا شيء مقفل.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>مفتوح: الأرصدة الافتتاحية في %@ فقط مقفلة.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>اختياري. يُطبع بعبارة «عناية» تحت الاسم في الفواتير.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>أكثر من 90 يومًا</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>مستحق لك</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>مستندات PDF</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>مستندات جهة الاتصال هذه</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>دفعة مسددة · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>دفعة مستلمة · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>الفترة</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>يُرحّل إلى</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>مشتريات</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>استرداد مدفوع · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>استرداد مستلم · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>هل تريد إعادة فتح الدفاتر؟</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>موعد الإقرار</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>إعادة تقييم الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>مبيعات</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>ابحث بالاسم أو البريد أو الهاتف أو الرقم الضريبي</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>عرض المسودات</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>كشف حساب %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>كشف حساب لـ %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>كشف الحساب…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>يظهر الموعد النهائي (%@ من كل عام) في التقويم.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>يظهر الموعد النهائي (اليوم %@ بعد كل شهر) في التقويم.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>يظهر الموعد النهائي (اليوم %@ بعد كل ربع) في التقويم.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>ما زال مستحقًا لك منهم %@.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>جرّب تبويبًا أو عامل تصفية آخر، أو امسح البحث.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>جرّب تبويبًا أو بحثًا أو عامل تصفية آخر.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>استخدم النسب التي تنطبق على عملك. ضع هذا الرمز على بنود الفواتير أو فواتير الموردين أو الرواتب.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>الحساب المعتاد</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>ض.ق.م-15</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>مورّد منذ %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>الموردون</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>استقطاع</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>مستحق عليك</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>مستحق عليك للموردين</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>ما زال مستحقًا عليك لهم %@.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>تغيير في الدفاتر %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>مثال: Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>مثال: Dana Whitfield، الحسابات الدائنة</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>مثال: ضريبة القيمة المضافة</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>جهة الاتصال هذه</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>مستخدم في %ld بنود</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>مستخدم في بند واحد</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · إشعار دائن على %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>الرسوم − الدفعات</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>التاريخ · المستند</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>الرصيد الافتتاحي</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>كشف حساب</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>ما زال مفتوحًا</translation>
+    </message>
 </context>
 </TS>

@@ -8395,5 +8395,685 @@
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>Ihre Bücher, Sicherungen und Exporte sind auf der Festplatte verschlüsselt, solange dieser Computer aus oder gesperrt ist.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ bis %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · überfällig</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld Einträge · alle gebucht</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld überfällig · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld wiederkehrende Posten fällig</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld weitere</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 wiederkehrender Posten fällig</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Zurück zu heute</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Liquide Mittel</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Liquide Mittel danach</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Liquide Mittel am Tagesende</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Liquide Mittel am Ende, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Liquide Mittel heute</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Liquide Mittel heute · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Klicken, um die Liste zu sehen</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>%ld Entwürfe anlegen</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>%ld Entwürfe für die bis heute fälligen wiederkehrenden Posten anlegen?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Entwürfe anlegen…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Buchungsentwurf · bewegt kein Geld</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Entwurf · kein Geld</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Entwurf, kein Geld · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Fällig · Rechnung oder Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Erwarteter Eingang</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Erwarteter Ausgang</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Zu %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Geldanlagen · erwartet, wie im Vorjahr</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Posten</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Tiefster Stand</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Neu am %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Neue Buchung am %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Nächste 14 Tage</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>In diesem Monat ist nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>In den nächsten zwei Wochen ist nichts fällig.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nichts im %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>In diesem Monat ist nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nichts an diesem Tag</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>In Steuern öffnen</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Überfällige Rechnungen und Entwürfe ohne Geldbewegung zählen nicht</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Überfällige Posten und Entwürfe ändern „Liquide Mittel danach“ erst, wenn sie bezahlt oder gebucht sind.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Geplant · wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Prognose %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Zahlung erfassen…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Erfassen…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Entwürfe prüfen</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Entwürfe ohne Geldbewegung werden gezeigt</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Überfällige Posten werden gezeigt</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Steuerfrist</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Steuerfrist · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Diese Buchhaltung beginnt im %@, daher ist in diesem Monat nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Heute ist der %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Woche vom %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Woche · Liquidität</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>und %ld weitere</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>gebuchter Saldo</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>Kupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>Dividende</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>Halbjahreszinsen</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>wird fällig</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>zurückgezahlt</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ erfasst</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ ausgestellt</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld Entwürfe sind auf oder vor diesem Tag datiert. Sie können nach dem Abschluss nicht mehr gebucht werden.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld von %ld Kontakten</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld überfällig</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld Kurse sind älter als %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 Entwurf ist auf oder vor diesem Tag datiert. Er kann nach dem Abschluss nicht mehr gebucht werden.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 Kurs ist älter als %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 Tage</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 Tage</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 Tage</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>Fügen Sie Kunden und Lieferanten hinzu, um Buchungen, Rechnungen und Eingangsrechnungen zuzuordnen.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>Archivierte Kontakte verschwinden aus Listen und Auswahlen. Ihr Verlauf bleibt in der Buchhaltung, und „Wiederherstellen“ holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>Ø Tage bis Zahlung</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>Dieses Jahr in Rechnung gestellt</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>Abschließen bis</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>Abgeschlossen bis %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Ansprechperson</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Wiedereröffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Nicht fällig</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>Kunde und Lieferant</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>Kunde seit %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>Kunden schulden Ihnen</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>Tage bis zur Fälligkeit. Legt das Fälligkeitsdatum neuer Belege fest.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>Standardwährung</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>Standard · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>Belegsprache</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>Steuerschlüssel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>Jede Ziffer bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>Alles nach den Eröffnungssalden kann wieder geändert werden, von Ihnen und von Agenten. Schließen Sie die Bücher wieder ab, wenn Sie fertig sind.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>Steuerfrei</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>Steuerfreie Schlüssel buchen nirgendwohin</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>Steuerfreie Umsätze erscheinen in der Umsatzsteuererklärung; darauf ist nichts geschuldet.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>Mit offenem Saldo</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>Aus Listen und Auswahlen ausgeblendet. Der Verlauf bleibt in der Buchhaltung.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>Zum Marktwert bewertete Anlagen stehen auf ihren Kursen vom %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>Dieses Jahr fakturiert</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>Rechnungen, Zahlungen und Gutschriften im Zeitraum, mit dem, was noch offen ist. Senden Sie ihn, um an die Zahlung zu erinnern.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Letzte Aktivität</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>Neue Rechnungen für %@ beginnen in %@ und %@, geschrieben %@. Jede Rechnung kann noch geändert werden.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>Neuer Steuerschlüssel</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Kein Konto</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Noch keine Kontakte</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>Noch keine E-Mail oder Telefonnummer</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>Keine Erklärung abzugeben</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>Nicht verfolgt</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>Nichts an oder vor diesem Tag kann mehr geändert werden, weder von Ihnen noch von einem KI-Agenten. Berichte bis dahin werden endgültig. Es wird nichts gebucht und kein Geld bewegt. „Wiedereröffnen“ macht es rückgängig.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>Offener Saldo</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>Offen: Nichts ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>Offen: Nur die Eröffnungssalden zum %@ sind gesperrt.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>Optional. Wird auf Rechnungen als „z. Hd.“ unter dem Namen gedruckt.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>Über 90 Tage</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>Schuldet Ihnen</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF-Dokumente</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>Belege für diesen Kontakt</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>Zahlung geleistet · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>Zahlung erhalten · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>Bucht auf</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>Einkauf</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>Erstattung gezahlt · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>Erstattung erhalten · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>Bücher wiedereröffnen?</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>Erklärung fällig</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>Anlagen neu bewerten</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>Name, E-Mail, Telefon, Steuer-ID suchen</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>Entwürfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>Kontoauszug %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>Kontoauszug für %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>Kontoauszug…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>Die Frist (jedes Jahr am %@) erscheint in Ihrem Kalender.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>Die Frist (der %@ nach jedem Monat) erscheint in Ihrem Kalender.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>Die Frist (der %@ nach jedem Quartal) erscheint in Ihrem Kalender.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>Sie schulden Ihnen noch %@.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>Versuchen Sie einen anderen Reiter oder Filter, oder leeren Sie die Suche.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>Versuchen Sie einen anderen Reiter, eine andere Suche oder einen anderen Filter.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>Verwenden Sie die Sätze, die für Ihr Unternehmen gelten. Markieren Sie Rechnungs-, Eingangsrechnungs- oder Lohnzeilen mit diesem Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>Übliches Konto</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>USt-19</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>Lieferant seit %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Lieferanten</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>Quellensteuer</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Sie schulden</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>Sie schulden Lieferanten</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>Sie schulden ihnen noch %@.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>Buchwertänderung %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>z. B. Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>z. B. Dana Whitfield, Kreditorenbuchhaltung</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>z. B. Umsatzsteuer</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>diesen Kontakt</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>in %ld Zeilen verwendet</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>in 1 Zeile verwendet</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · Gutschrift zu %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>Belastungen − Zahlungen</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>Datum · Beleg</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>Anfangssaldo</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>Noch offen</translation>
+    </message>
 </context>
 </TS>

@@ -8395,5 +8395,685 @@
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>Tus libros, copias y exportaciones están cifrados en el disco siempre que este ordenador está apagado o bloqueado.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ al %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · vencida</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld elementos · todos contabilizados</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld vencidas · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld elementos recurrentes pendientes</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld más</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 elemento recurrente pendiente</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Volver a hoy</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Efectivo después</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Efectivo al final del día</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Efectivo al final, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Efectivo hoy</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Efectivo hoy · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Haz clic para ver la lista</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Próximamente</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Crear %ld borradores</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>¿Crear %ld borradores para los elementos recurrentes pendientes hasta hoy?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Crear borradores…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Asiento en borrador · no mueve efectivo</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Borrador · sin efectivo</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Borrador, sin efectivo · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Vence · factura o factura de proveedor</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entradas previstas</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Salidas previstas</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Ir a %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Inversiones · previsto, según el año pasado</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Punto más bajo</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nueva el %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nueva transacción el %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Próximos 14 días</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>No hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>No vence nada en las próximas dos semanas.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nada en %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>No hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nada este día</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Abrir en Impuestos</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>No se cuentan las facturas vencidas ni los borradores sin efectivo</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Los elementos vencidos y los borradores no cambian «Efectivo después» hasta que se pagan o se contabilizan.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Planificado · recurrente</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Previsto %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registrar</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Registrar pago…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Registrar…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Revisar borradores</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Se muestran los borradores que no mueven efectivo</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Se muestran los elementos vencidos</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Plazo fiscal</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Plazo fiscal · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Estos libros empiezan en %@, así que no hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hoy es %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Al día</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semana del %@ al %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semana · efectivo</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>y %ld más</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>factura de proveedor</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>neto contabilizado</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupón</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>intereses semestrales</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>intereses</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>reembolsado</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ registrada</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ emitida</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld borradores tienen fecha igual o anterior. No se podrán contabilizar después del cierre.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld de %ld contactos</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld vencidas</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld precios son anteriores al %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 borrador tiene fecha igual o anterior. No se podrá contabilizar después del cierre.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 precio es anterior al %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 días</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 días</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 días</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>Añade clientes y proveedores para etiquetar asientos, facturas y facturas de proveedor.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>Los contactos archivados salen de las listas y selectores. Su historial sigue en los libros y Restaurar los recupera.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>Días medios de pago</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>Facturado por el proveedor este año</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>Cerrar hasta</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>Cerrado hasta el %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Persona de contacto</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>No se pudo reabrir</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Al corriente</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>Cliente y proveedor</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>Cliente desde %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>Te deben los clientes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>Días hasta el vencimiento. Fija la fecha de vencimiento de los documentos nuevos.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>Moneda predeterminada</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>Predeterminado · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>Idioma del documento</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>Editar código de impuesto</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>Se conservan todos los dígitos.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>Todo lo posterior a los saldos iniciales se podrá volver a cambiar, por ti y por los agentes. Vuelve a cerrarlos cuando termines.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>Exento</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>Los códigos exentos no se contabilizan</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>Las ventas exentas figuran en las declaraciones de ventas; no se debe nada por ellas.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>Con saldo pendiente</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>Oculto en listas y selectores. Su historial sigue en los libros.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>Las inversiones a valor de mercado están a sus precios del %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>Facturado este año</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>Facturas, pagos y abonos del periodo, con lo que sigue pendiente. Envíalo para reclamar el pago.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Última actividad</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>Vencido</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>Las facturas nuevas para %@ empiezan en %@ y %@, escritas %@. Cada factura se puede seguir cambiando.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>Nuevo código de impuesto</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Sin cuenta</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Aún no hay contactos</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>Sin correo ni teléfono todavía</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>Sin declaración que presentar</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>Sin seguimiento</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>Nada en ese día o antes podrá cambiarse, ni por ti ni por ningún agente de IA. Los informes hasta entonces pasan a ser definitivos. No se contabiliza ningún asiento ni se mueve dinero. Reabrir lo deshace.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>Saldo pendiente</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>Abierto: nada está bloqueado.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>Abierto: solo están bloqueados los saldos iniciales del %@.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>Opcional. Se imprime como «A la atención de» bajo su nombre en las facturas.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>Más de 90 días</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>Te debe</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documentos PDF</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>Documentos para este contacto</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>Pago realizado · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>Pago recibido · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>Se contabiliza en</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>Reembolso pagado · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>Reembolso recibido · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>¿Reabrir los libros?</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>Vencimiento de la declaración</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>Revalorizar inversiones</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>Buscar nombre, correo, teléfono, NIF</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>Ver borradores</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>Extracto %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>Extracto para %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>Extracto…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>El plazo (el %@ de cada año) aparece en tu Calendario.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>El plazo (el día %@ tras cada mes) aparece en tu Calendario.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>El plazo (el día %@ tras cada trimestre) aparece en tu Calendario.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>Todavía te deben %@.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>Prueba otra pestaña u otro filtro, o borra la búsqueda.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>Prueba otra pestaña, búsqueda o filtro.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>Usa los tipos que se aplican a tu negocio. Etiqueta con este código las líneas de facturas, facturas de proveedor o nóminas.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>Cuenta habitual</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>IVA-21</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>Proveedor desde %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Proveedores</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>Retención</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Debes</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>Debes a proveedores</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>Todavía les debes %@.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>cambio en libros %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>p. ej., Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>p. ej., Dana Whitfield, Cuentas a pagar</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>p. ej., Impuesto sobre el valor añadido</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>este contacto</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>usado en %ld líneas</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>usado en 1 línea</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · abono sobre %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>Cargos − pagos</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>Fecha · documento</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Extracto de cuenta</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>Pendiente</translation>
+    </message>
 </context>
 </TS>

@@ -8395,5 +8395,685 @@
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>Vos comptes, sauvegardes et exports sont chiffrés sur le disque quand cet ordinateur est éteint ou verrouillé.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ au %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · en retard</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld éléments · tous comptabilisés</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld en retard · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld éléments récurrents à traiter</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld de plus</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 élément récurrent à traiter</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Revenir à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Trésorerie</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Trésorerie après</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Trésorerie en fin de journée</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Trésorerie en fin de période, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Trésorerie aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Trésorerie aujourd’hui · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Cliquez pour voir la liste</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Créer %ld brouillons</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Créer %ld brouillons pour les éléments récurrents dus jusqu’à aujourd’hui ?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Créer des brouillons…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Écriture en brouillon · sans mouvement de trésorerie</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Brouillon · hors trésorerie</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Brouillon, hors trésorerie · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Échéance · facture client ou fournisseur</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entrées prévues</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Sorties prévues</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Aller à %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investissements · prévu, d’après l’an dernier</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Point le plus bas</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nouvelle le %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nouvelle transaction le %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>14 prochains jours</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Rien n’est comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Rien n’arrive à échéance dans les deux prochaines semaines.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Rien en %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Rien n’est comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Rien ce jour-là</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Ouvrir dans Taxes</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Les factures en retard et les brouillons hors trésorerie ne sont pas comptés</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Les éléments en retard et les brouillons ne modifient pas « Trésorerie après » tant qu’ils ne sont pas payés ou comptabilisés.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Prévu · récurrent</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Prévision %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Enregistrer un paiement…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Vérifier les brouillons</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Brouillons sans mouvement de trésorerie affichés</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Éléments en retard affichés</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Échéance fiscale</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Échéance fiscale · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Cette comptabilité commence en %@ : rien n’est donc comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Nous sommes le %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semaine du %@ au %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semaine · trésorerie</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>et %ld de plus</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>facture fournisseur</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>net comptabilisé</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>coupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividende</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>intérêts semestriels</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>intérêts</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>arrive à échéance</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>remboursé</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ saisie</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ émise</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld brouillons sont datés de ce jour ou avant. Ils ne pourront plus être comptabilisés après la clôture.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld sur %ld contacts</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld en retard</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld cours sont antérieurs au %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 brouillon est daté de ce jour ou avant. Il ne pourra plus être comptabilisé après la clôture.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 cours est antérieur au %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 jours</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 jours</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 jours</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>Ajoutez des clients et des fournisseurs pour les associer aux écritures, factures et factures fournisseurs.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>Les contacts archivés quittent les listes et les sélecteurs. Leur historique reste dans la comptabilité, et Restaurer les fait revenir.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>Délai moyen de paiement</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>Facturé cette année</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>Clôturer jusqu’au</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>Clôturé jusqu’au %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Interlocuteur</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Réouverture impossible</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Non échu</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>Client et fournisseur</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>Client depuis %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>Les clients vous doivent</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>Jours jusqu’à l’échéance. Fixe la date d’échéance des nouveaux documents.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>Devise par défaut</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>Par défaut · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>Langue des documents</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>Modifier le code de taxe</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>Chaque chiffre est conservé.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>Tout ce qui suit les soldes d’ouverture pourra de nouveau être modifié, par vous et par les agents. Clôturez de nouveau une fois terminé.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>Exonéré</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>Les codes exonérés ne sont comptabilisés nulle part</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>Les ventes exonérées figurent dans les déclarations de ventes ; rien n’est dû sur elles.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>Solde ouvert</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>Masqué dans les listes et les sélecteurs. Son historique reste dans la comptabilité.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>Les placements à la valeur de marché sont à leurs cours du %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>Facturé cette année</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>Factures, paiements et avoirs de la période, avec ce qui reste dû. Envoyez-le pour relancer le paiement.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Dernière activité</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>Les nouvelles factures pour %@ commencent en %@ et en %@, écrites %@. Chaque facture peut encore être modifiée.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>Nouveau code de taxe</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Aucun compte</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Aucun contact pour l’instant</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>Pas encore d’e-mail ni de téléphone</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>Aucune déclaration à déposer</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>Non suivi</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>Rien à cette date ou avant ne pourra être modifié, ni par vous ni par un agent IA. Les rapports jusque-là deviennent définitifs. Aucune écriture n’est comptabilisée et aucun argent ne bouge. Rouvrir l’annule.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>Solde ouvert</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>Ouvert : rien n’est verrouillé.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>Ouvert : seuls les soldes d’ouverture du %@ sont verrouillés.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>Facultatif. Imprimé comme « À l’attention de » sous leur nom sur les factures.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>Plus de 90 jours</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>Vous doit</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documents PDF</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>Documents pour ce contact</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>Paiement effectué · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>Paiement reçu · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>Comptabilisé sur</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>Achat</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>Remboursement versé · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>Remboursement reçu · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>Rouvrir la comptabilité ?</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>Échéance de déclaration</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>Réévaluer les placements</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>Ventes</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>Rechercher nom, e-mail, téléphone, n° fiscal</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>Voir les brouillons</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>Relevé %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>Relevé pour %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>Relevé…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>L’échéance (le %@ de chaque année) apparaît dans votre Calendrier.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>L’échéance (le %@ après chaque mois) apparaît dans votre Calendrier.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>L’échéance (le %@ après chaque trimestre) apparaît dans votre Calendrier.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>Ils vous doivent encore %@.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>Essayez un autre onglet ou filtre, ou effacez la recherche.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>Essayez un autre onglet, une autre recherche ou un autre filtre.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>Utilisez les taux qui s’appliquent à votre entreprise. Marquez les lignes de factures, de factures fournisseurs ou de paie avec ce code.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>Compte habituel</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>TVA-20</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>Fournisseur depuis %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Fournisseurs</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>Retenue à la source</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Vous devez</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>Vous devez aux fournisseurs</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>Vous leur devez encore %@.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>variation comptable %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>ex. Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>ex. Dana Whitfield, Comptabilité fournisseurs</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>ex. Taxe sur la valeur ajoutée</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>ce contact</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>utilisé sur %ld lignes</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>utilisé sur 1 ligne</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · avoir sur %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>Débits − paiements</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>Date · document</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>Solde d’ouverture</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Relevé de compte</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>Encore dû</translation>
+    </message>
 </context>
 </TS>

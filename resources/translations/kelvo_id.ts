@@ -8395,5 +8395,685 @@
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>Buku, cadangan, dan ekspor Anda terenkripsi di disk setiap kali komputer ini mati atau terkunci.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ pada %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · terlambat</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld item · semua dibukukan</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld terlambat · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld item berulang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld lagi</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 item berulang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Kembali ke hari ini</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Kas sesudahnya</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Kas di akhir hari</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Kas di akhir, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Kas hari ini</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Kas hari ini · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Klik untuk melihat daftar</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Akan datang</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Konfirmasi</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Buat %ld draf</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Buat %ld draf untuk item berulang yang jatuh tempo hingga hari ini?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Buat draf…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Draf jurnal · tidak menggerakkan kas</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Draf · bukan kas</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Draf, bukan kas · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Jatuh tempo · faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Diharapkan</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Perkiraan masuk</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Perkiraan keluar</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Buka %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investasi · diperkirakan, dari tahun lalu</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Titik terendah</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Baru pada %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Transaksi baru pada %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>14 hari ke depan</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Tidak ada yang jatuh tempo dalam dua minggu ke depan.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Tidak ada apa pun di %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Tidak ada apa pun hari ini</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Buka di Pajak</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Faktur terlambat dan draf non-kas tidak dihitung</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Item terlambat dan draf tidak mengubah “Kas sesudahnya” sampai dibayar atau dibukukan.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Terencana · berulang</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Proyeksi %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Catat</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Catat pembayaran…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Catat…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Tinjau draf</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tampilkan semua</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Menampilkan draf yang tidak menggerakkan kas</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Menampilkan item terlambat</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Tenggat pajak</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Tenggat pajak · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Pembukuan ini dimulai pada %@, jadi tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hari ini %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Terkini</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Minggu %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Minggu · kas</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>dan %ld lainnya</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>tagihan</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>bersih dibukukan</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>kupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividen</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>bunga setengah tahunan</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>bunga</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>jatuh tempo</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>dilunasi</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ dicatat</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ diterbitkan</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld draf bertanggal pada atau sebelum hari itu. Draf tersebut tidak bisa diposting setelah penutupan.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld dari %ld kontak</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld jatuh tempo</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld harga lebih lama dari %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 draf bertanggal pada atau sebelum hari itu. Draf itu tidak bisa diposting setelah penutupan.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 harga lebih lama dari %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 hari</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 hari</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 hari</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>Tambahkan pelanggan dan pemasok untuk menandai entri, faktur, dan tagihan.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>Kontak yang diarsipkan hilang dari daftar dan pilihan. Riwayatnya tetap ada di pembukuan, dan Pulihkan mengembalikannya.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>Rata-rata hari bayar</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>Ditagih tahun ini</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>Tutup hingga</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>Ditutup hingga %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Narahubung</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Tidak bisa membuka kembali</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Belum jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>Pelanggan dan pemasok</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>Pelanggan sejak %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Pelanggan</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>Piutang pelanggan</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>Hari hingga jatuh tempo. Menentukan tanggal jatuh tempo dokumen baru.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>Mata uang bawaan</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>Bawaan · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>Bahasa dokumen</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>Ubah kode pajak</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>Setiap digit disimpan.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>Semua setelah saldo awal bisa diubah lagi, oleh Anda maupun agen. Tutup lagi setelah selesai.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>Bebas pajak</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>Kode bebas pajak tidak diposting ke mana pun</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>Penjualan bebas pajak dicantumkan di SPT penjualan; tidak ada pajak terutang atasnya.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>Ada saldo terbuka</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>Disembunyikan dari daftar dan pilihan. Riwayatnya tetap ada di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>Investasi bernilai pasar sudah memakai harga %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>Difakturkan tahun ini</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>Faktur, pembayaran, dan kredit dalam periode, beserta yang masih terbuka. Kirimkan untuk menagih pembayaran.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Aktivitas terakhir</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>Terlambat</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>Faktur baru untuk %@ dimulai dalam %@ dan %@, ditulis %@. Setiap faktur masih bisa diubah.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>Kode pajak baru</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Tanpa akun</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Belum ada kontak</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>Belum ada email atau telepon</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>Tidak ada SPT yang dilaporkan</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Belum diatur</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>Tidak dilacak</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>Tidak ada yang bertanggal pada atau sebelum hari itu yang bisa diubah, oleh Anda maupun agen AI mana pun. Laporan hingga saat itu menjadi Final. Tidak ada entri yang diposting dan tidak ada uang yang berpindah. Buka kembali untuk membatalkannya.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>Saldo terbuka</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>Terbuka: tidak ada yang dikunci.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>Terbuka: hanya saldo awal pada %@ yang dikunci.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>Opsional. Dicetak sebagai “U.p.” di bawah namanya pada faktur.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>Lebih dari 90 hari</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>Berutang kepada Anda</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Dokumen PDF</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>Dokumen untuk kontak ini</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>Pembayaran dilakukan · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>Pembayaran diterima · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>Diposting ke</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>Pembelian</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>Pengembalian dibayar · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>Pengembalian diterima · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>Buka kembali pembukuan?</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>Jatuh tempo SPT</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>Nilai ulang investasi</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>Penjualan</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>Cari nama, email, telepon, NPWP</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>Tampilkan draf</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>Laporan %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>Laporan untuk %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>Laporan…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>Tenggat (%@ setiap tahun) tampil di Kalender Anda.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>Tenggat (tanggal %@ setelah setiap bulan) tampil di Kalender Anda.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>Tenggat (tanggal %@ setelah setiap kuartal) tampil di Kalender Anda.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>Mereka masih berutang %@ kepada Anda.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>Coba tab atau filter lain, atau hapus pencarian.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>Coba tab, pencarian, atau filter lain.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>Gunakan tarif yang berlaku untuk usaha Anda. Tandai baris faktur, tagihan, atau penggajian dengan kode ini.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>Akun biasa</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>PPN-11</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>Pemasok sejak %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>Pemotongan</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Anda berutang</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>Utang ke pemasok</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>Anda masih berutang %@ kepada mereka.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>perubahan buku %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>mis. Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>mis. Dana Whitfield, Utang usaha</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>mis. Pajak pertambahan nilai</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>kontak ini</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>dipakai di %ld baris</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>dipakai di 1 baris</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · kredit atas %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>Tagihan − pembayaran</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>Tanggal · dokumen</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>Saldo awal</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Laporan rekening</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>Masih terbuka</translation>
+    </message>
 </context>
 </TS>

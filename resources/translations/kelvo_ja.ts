@@ -8395,5 +8395,685 @@
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>このコンピュータがオフまたはロック中は、帳簿・バックアップ・書き出しがディスク上で暗号化されます。</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%2$@までに %1$@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · 期限超過</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld件 · すべて計上済み</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>期限超過 %ld件 · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>期日の定期項目 %ld件</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>ほか %lld件</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>期日の定期項目 1件</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>今日に戻る</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>現金</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>残高（後）</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>日末の現金</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>%@ 時点の現金</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>今日の現金</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>今日の現金 · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>クリックして一覧を表示</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>今後の予定</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>下書きを %ld件作成</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>今日までに期日を迎えた定期項目の下書きを %ld件作成しますか？</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>下書きを作成…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>下書きの仕訳 · 現金の動きなし</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>下書き · 現金外</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>下書き（現金外） · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>期日 · 請求書または支払請求</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>入金予定</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>出金予定</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>%@ へ移動</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>投資 · 昨年実績からの予定</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>最低点</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>%@ に新規</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>%@ の新しい取引</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>今後14日間</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>今後2週間に期日のものはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>%@ は何もありません</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>この日は何もありません</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>税金で開く</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>期限超過の請求書と現金外の下書きは含まれません</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>期限超過の項目と下書きは、支払いまたは記帳されるまで「残高（後）」を変えません。</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>予定 · 定期</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>%@ の見込み</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>入金を記録…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>記録…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>下書きを確認</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>現金の動きがない下書きを表示中</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>期限超過の項目を表示中</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>税の期限</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>税の期限 · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>この帳簿は %@ から始まるため、今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>今日は %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>最新です</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>%@ – %@ の週</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>週 · 現金</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>ほか %ld件</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>支払請求</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>計上純額</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>利札</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>配当</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>半年分の利息</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>満期</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>償還</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ を登録</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ を発行</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld 件の下書きがその日以前の日付です。締めた後は記帳できません。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld / %ld 件の連絡先</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld 件期限超過</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld 件の価格が %@ より古い</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 件の下書きがその日以前の日付です。締めた後は記帳できません。</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 件の価格が %@ より古い</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 日</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 日</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 日</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>顧客と仕入先を追加すると、仕訳、請求書、支払請求書に紐づけられます。</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>アーカイブした連絡先は一覧や選択肢から消えます。履歴は帳簿に残り、「復元」で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>平均支払日数</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>今年の支払請求額</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>締め日</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>%@ まで締め済みです。</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>担当者</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>再開できませんでした</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>期日前</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>顧客兼仕入先</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>%@ からの顧客</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>顧客からの未収</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>支払期日までの日数。新しい書類の期日に使われます。</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>既定の通貨</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>既定 · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>書類の言語</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>税コードを編集</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>すべての桁が保持されます。</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>期首残高以降のすべてを、あなたもエージェントも再び変更できるようになります。終わったら再び締めてください。</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>非課税</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>非課税コードはどこにも記帳されません</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>非課税売上は売上の申告書に記載されますが、税額は発生しません。</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>未決済残高あり</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>一覧や選択肢に表示されません。履歴は帳簿に残ります。</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>時価評価の保有資産は %@ の価格になっています。</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>今年の請求額</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>期間内の請求書・入金・クレジットと未決済分。送付して支払いを促しましょう。</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>最終取引</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>期限超過</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>%@ 宛ての新しい請求書は %@・%@ で始まり、金額は %@ のように書かれます。請求書ごとに変更できます。</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>新しい税コード</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>勘定なし</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>連絡先はまだありません</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>メールも電話もまだありません</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>申告不要</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>管理しない</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>その日以前のものは、あなたもAIエージェントも変更できなくなります。それまでのレポートは確定になります。仕訳は記帳されず、お金も動きません。「再開」で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>未決済残高</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>未締め：何もロックされていません。</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>未締め：%@ の期首残高のみロックされています。</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>任意。請求書の宛名の下に「ご担当」として印刷されます。</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>90 日超</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>未収</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF 書類</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>この連絡先の書類</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>支払済み · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>入金 · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>記帳先</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>仕入</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>返金支払 · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>返金受領 · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>帳簿を再開しますか？</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>申告期限</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>投資を再評価</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>売上</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>名前・メール・電話・税番号を検索</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>下書きを表示</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>取引明細書 %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>%@ の取引明細書</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>取引明細書…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>期限（毎年 %@）がカレンダーに表示されます。</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>期限（各月の翌月 %@）がカレンダーに表示されます。</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>期限（各四半期の翌月 %@）がカレンダーに表示されます。</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>まだ %@ の未収があります。</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>別のタブやフィルタを試すか、検索を消去してください。</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>別のタブ、検索、フィルタを試してください。</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>事業に適用される税率を使ってください。請求書・支払請求書・給与の明細行にこのコードを付けます。</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>よく使う勘定</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>消費税-10</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>%@ からの仕入先</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>源泉徴収</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>未払</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>仕入先への未払</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>まだ %@ の未払があります。</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>帳簿価額の変動 %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>例：Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>例：Dana Whitfield、買掛金担当</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>例：消費税</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>この連絡先</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>%ld 行で使用</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>1 行で使用</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · %@ へのクレジット</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>請求 − 入金</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>日付 · 書類</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>期首残高</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>取引明細書</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>未決済</translation>
+    </message>
 </context>
 </TS>

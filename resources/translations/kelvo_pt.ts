@@ -8395,5 +8395,685 @@
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>As suas contas, cópias e exportações ficam encriptadas no disco sempre que este computador está desligado ou bloqueado.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ até %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · em atraso</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld itens · todos lançados</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld em atraso · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld itens recorrentes pendentes</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld mais</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 item recorrente pendente</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Voltar para hoje</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Caixa</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Caixa depois</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Caixa no fim do dia</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Caixa no fim, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Caixa hoje</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Caixa hoje · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Clique para ver a lista</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>A seguir</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Criar %ld rascunhos</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Criar %ld rascunhos para os itens recorrentes pendentes até hoje?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Criar rascunhos…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Lançamento em rascunho · não movimenta caixa</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Rascunho · sem caixa</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Rascunho, sem caixa · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Vence · fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entradas previstas</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Saídas previstas</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Ir para %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investimentos · previsto, com base no ano passado</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Ponto mais baixo</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nova em %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nova transação em %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Próximos 14 dias</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Nada lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Nada vence nas próximas duas semanas.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nada em %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Nada lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nada neste dia</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Abrir em Impostos</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Faturas em atraso e rascunhos sem caixa não são contados</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Itens em atraso e rascunhos não alteram “Caixa depois” até serem pagos ou lançados.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Planeado · recorrente</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Previsto %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registar</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Registar pagamento…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Registar…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Rever rascunhos</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>A mostrar rascunhos que não movimentam caixa</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>A mostrar itens em atraso</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Prazo fiscal</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Prazo fiscal · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Estes livros começam em %@, por isso nada está lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hoje é %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Em dia</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semana de %@ a %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semana · caixa</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>e mais %ld</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>conta</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>líquido lançado</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupão</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>juros semestrais</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>juros</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>reembolsado</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>%@ registrada</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>%@ emitida</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>%ld rascunhos têm data igual ou anterior. Não poderão ser lançados depois do fecho.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld de %ld contactos</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld em atraso</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld preços são anteriores a %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>1 rascunho tem data igual ou anterior. Não poderá ser lançado depois do fecho.</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 preço é anterior a %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 dias</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 dias</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 dias</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>Adicione clientes e fornecedores para associar lançamentos, faturas e faturas de fornecedor.</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>Os contactos arquivados saem das listas e seletores. O histórico fica nos livros e Restaurar traz-los de volta.</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>Dias médios de pagamento</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>Faturado este ano</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>Fechar até</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>Fechado até %@.</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Pessoa de contacto</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>Não foi possível reabrir</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Em dia</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>Cliente e fornecedor</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>Cliente desde %@</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>Os clientes devem-lhe</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>Dias até ao vencimento. Define a data de vencimento dos novos documentos.</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>Moeda predefinida</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>Predefinido · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>Idioma do documento</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>Editar código de imposto</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>Todos os dígitos são mantidos.</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>Tudo o que vem depois dos saldos iniciais pode voltar a ser alterado, por si e pelos agentes. Feche-os de novo quando terminar.</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>Isento</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>Os códigos isentos não são lançados</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>As vendas isentas constam das declarações de vendas; não há nada a pagar sobre elas.</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>Com saldo em aberto</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>Oculto das listas e seletores. O histórico fica nos livros.</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>Os investimentos a valor de mercado estão aos preços de %@.</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>Faturado este ano</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>Faturas, pagamentos e créditos do período, com o que ainda está em aberto. Envie-o para cobrar o pagamento.</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Última atividade</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>Em atraso</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>As novas faturas para %@ começam em %@ e %@, escritas %@. Cada fatura ainda pode ser alterada.</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>Novo código de imposto</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>Sem conta</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Ainda sem contactos</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>Ainda sem e-mail nem telefone</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>Sem declaração a entregar</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Não definido</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>Sem acompanhamento</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>Nada nesse dia ou antes poderá ser alterado, nem por si nem por qualquer agente de IA. Os relatórios até essa data ficam definitivos. Nenhum lançamento é feito e nenhum dinheiro se move. Reabrir anula isto.</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>Saldo em aberto</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>Aberto: nada está bloqueado.</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>Aberto: só os saldos iniciais de %@ estão bloqueados.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>Opcional. Impresso como «Ao cuidado de» por baixo do nome nas faturas.</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>Mais de 90 dias</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>Deve-lhe</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documentos PDF</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>Documentos para este contacto</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>Pagamento efetuado · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>Pagamento recebido · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>Lançado em</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>Reembolso pago · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>Reembolso recebido · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>Reabrir os livros?</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>Prazo da declaração</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>Reavaliar investimentos</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>Vendas</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>Procurar nome, e-mail, telefone, NIF</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>Ver rascunhos</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>Extrato %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>Extrato para %@</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>Extrato…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>O prazo (%@ de cada ano) aparece no seu Calendário.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>O prazo (dia %@ após cada mês) aparece no seu Calendário.</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>O prazo (dia %@ após cada trimestre) aparece no seu Calendário.</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>Ainda lhe devem %@.</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>Experimente outro separador ou filtro, ou limpe a pesquisa.</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>Experimente outro separador, pesquisa ou filtro.</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>Use as taxas que se aplicam ao seu negócio. Marque com este código as linhas de faturas, faturas de fornecedor ou salários.</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>Conta habitual</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>IVA-23</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>Fornecedor desde %@</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Fornecedores</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>Retenção</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>Deve</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>Deve a fornecedores</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>Ainda lhes deve %@.</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>variação contabilística %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>p. ex. Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>p. ex. Dana Whitfield, Contas a pagar</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>p. ex. Imposto sobre o valor acrescentado</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>este contacto</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>usado em %ld linhas</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>usado em 1 linha</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · crédito sobre %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>Débitos − pagamentos</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>Data · documento</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Extrato de conta</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>Em aberto</translation>
+    </message>
 </context>
 </TS>

@@ -8395,5 +8395,685 @@
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>这台电脑关机或锁定时，您的账簿、备份和导出文件在磁盘上都是加密的。</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>截至 %2$@ 为 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · 已逾期</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld 项 · 全部已入账</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld 项逾期 · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld 个定期项目到期</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>另有 %lld 项</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 个定期项目到期</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>回到今天</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>现金</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>之后现金</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>当日结束时现金</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>%@ 结束时现金</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>今日现金</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>今日现金 · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>点击查看列表</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>即将到来</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>创建 %ld 份草稿</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>要为截至今天到期的定期项目创建 %ld 份草稿吗？</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>创建草稿…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>草稿分录 · 不涉及现金</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>草稿 · 非现金</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>草稿，非现金 · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>到期 · 发票或账单</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>预计</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>预计流入</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>预计流出</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>前往 %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>投资 · 预计，依据去年</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>最低点</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>%@ 新建</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>%@ 新建交易</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>未来 14 天</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>未来两周内没有到期项目。</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>%@ 没有内容</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>这一天没有内容</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>在税务中打开</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>逾期发票和非现金草稿不计入</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>逾期项目和草稿在付款或过账前不会改变“之后现金”。</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>计划 · 定期</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>预计 %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>记录付款…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>记录…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>查看草稿</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>显示全部</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>正在显示不涉及现金的草稿</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>正在显示逾期项目</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>税务截止日</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>税务截止日 · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>这套账簿从 %@ 开始，因此本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>今天是 %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>%@ – %@ 这一周</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>周 · 现金</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>另有 %ld 项</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>账单</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>已入账净额</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>票息</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>股息</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>半年利息</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>偿还</translation>
+    </message>
+    <message>
+        <source>%@ entered</source>
+        <translation>已录入 %@</translation>
+    </message>
+    <message>
+        <source>%@ issued</source>
+        <translation>已开具 %@</translation>
+    </message>
+    <message>
+        <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
+        <translation>有 %ld 张草稿的日期在该日或之前。结账后将无法过账。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld contacts</source>
+        <translation>%ld / %ld 个联系人</translation>
+    </message>
+    <message>
+        <source>%ld overdue</source>
+        <translation>%ld 笔逾期</translation>
+    </message>
+    <message>
+        <source>%ld prices are older than %@</source>
+        <translation>%ld 个价格早于 %@</translation>
+    </message>
+    <message>
+        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
+        <translation>有 1 张草稿的日期在该日或之前。结账后将无法过账。</translation>
+    </message>
+    <message>
+        <source>1 price is older than %@</source>
+        <translation>1 个价格早于 %@</translation>
+    </message>
+    <message>
+        <source>1–30 days</source>
+        <translation>1–30 天</translation>
+    </message>
+    <message>
+        <source>31–60 days</source>
+        <translation>31–60 天</translation>
+    </message>
+    <message>
+        <source>61–90 days</source>
+        <translation>61–90 天</translation>
+    </message>
+    <message>
+        <source>Add customers and vendors to tag entries, invoices and bills.</source>
+        <translation>添加客户和供应商，即可标记分录、发票和账单。</translation>
+    </message>
+    <message>
+        <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
+        <translation>归档的联系人会从列表和选择器中移除。其历史记录仍保留在账簿中，“恢复”可将其找回。</translation>
+    </message>
+    <message>
+        <source>Avg. days to pay</source>
+        <translation>平均付款天数</translation>
+    </message>
+    <message>
+        <source>Billed this year</source>
+        <translation>今年账单金额</translation>
+    </message>
+    <message>
+        <source>Close through</source>
+        <translation>结账截至</translation>
+    </message>
+    <message>
+        <source>Closed through %@.</source>
+        <translation>已结账至 %@。</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>联系人姓名</translation>
+    </message>
+    <message>
+        <source>Couldn’t reopen</source>
+        <translation>无法重新打开</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>未到期</translation>
+    </message>
+    <message>
+        <source>Customer and vendor</source>
+        <translation>客户兼供应商</translation>
+    </message>
+    <message>
+        <source>Customer since %@</source>
+        <translation>自 %@ 起为客户</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>Customers owe you</source>
+        <translation>客户欠您</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Days until due. Sets the due date on new documents.</source>
+        <translation>距到期的天数，用于设定新单据的到期日。</translation>
+    </message>
+    <message>
+        <source>Default currency</source>
+        <translation>默认币种</translation>
+    </message>
+    <message>
+        <source>Default · %@</source>
+        <translation>默认 · %@</translation>
+    </message>
+    <message>
+        <source>Document language</source>
+        <translation>单据语言</translation>
+    </message>
+    <message>
+        <source>Edit tax code</source>
+        <translation>编辑税码</translation>
+    </message>
+    <message>
+        <source>Every digit is kept.</source>
+        <translation>每一位数字都会保留。</translation>
+    </message>
+    <message>
+        <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
+        <translation>期初余额之后的所有内容都可以再次被您和代理修改。完成后请重新结账。</translation>
+    </message>
+    <message>
+        <source>Exempt [tax kind]</source>
+        <translation>免税</translation>
+    </message>
+    <message>
+        <source>Exempt codes post nowhere</source>
+        <translation>免税税码不过账</translation>
+    </message>
+    <message>
+        <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
+        <translation>免税销售会列在销项申报表上，但无需缴税。</translation>
+    </message>
+    <message>
+        <source>Has open balance</source>
+        <translation>有未结余额</translation>
+    </message>
+    <message>
+        <source>Hidden from lists and pickers. Its history stays in the books.</source>
+        <translation>在列表和选择器中隐藏。其历史记录保留在账簿中。</translation>
+    </message>
+    <message>
+        <source>Holdings at market are at their %@ prices.</source>
+        <translation>按市值计量的持仓已采用 %@ 的价格。</translation>
+    </message>
+    <message>
+        <source>Invoiced this year</source>
+        <translation>今年开票金额</translation>
+    </message>
+    <message>
+        <source>Invoices, payments and credits in the period, with what’s still open. Send it to chase payment.</source>
+        <translation>期间内的发票、付款和贷项，以及仍未结清的金额。发送给客户以催收款项。</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>最近活动</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>逾期</translation>
+    </message>
+    <message>
+        <source>New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.</source>
+        <translation>%@ 的新发票默认使用%@和 %@，金额写作 %@。每张发票仍可修改。</translation>
+    </message>
+    <message>
+        <source>New tax code</source>
+        <translation>新建税码</translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation>无科目</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>还没有联系人</translation>
+    </message>
+    <message>
+        <source>No email or phone yet</source>
+        <translation>还没有电子邮件或电话</translation>
+    </message>
+    <message>
+        <source>No return to file</source>
+        <translation>无需申报</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Not tracked</source>
+        <translation>不跟踪</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
+        <translation>该日及之前的任何内容都将无法被您或任何 AI 代理修改。截至该日的报表将成为最终版。不会过账任何分录，也不会有资金变动。“重新打开”可撤销。</translation>
+    </message>
+    <message>
+        <source>Open balance</source>
+        <translation>未结余额</translation>
+    </message>
+    <message>
+        <source>Open: nothing is locked.</source>
+        <translation>未结账：没有任何锁定。</translation>
+    </message>
+    <message>
+        <source>Open: only the opening balances on %@ are locked.</source>
+        <translation>未结账：只锁定了 %@ 的期初余额。</translation>
+    </message>
+    <message>
+        <source>Optional. Printed as “Attn.” under their name on invoices.</source>
+        <translation>可选。在发票上以“收件人”印在其名称下方。</translation>
+    </message>
+    <message>
+        <source>Over 90 days</source>
+        <translation>超过 90 天</translation>
+    </message>
+    <message>
+        <source>Owes you</source>
+        <translation>欠您</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>Paper for this contact</source>
+        <translation>此联系人的单据</translation>
+    </message>
+    <message>
+        <source>Payment made · %@</source>
+        <translation>已付款 · %@</translation>
+    </message>
+    <message>
+        <source>Payment received · %@</source>
+        <translation>已收款 · %@</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>期间</translation>
+    </message>
+    <message>
+        <source>Posts to</source>
+        <translation>过账至</translation>
+    </message>
+    <message>
+        <source>Purchase [tax kind]</source>
+        <translation>进项</translation>
+    </message>
+    <message>
+        <source>Refund paid · %@</source>
+        <translation>已付退款 · %@</translation>
+    </message>
+    <message>
+        <source>Refund received · %@</source>
+        <translation>已收退款 · %@</translation>
+    </message>
+    <message>
+        <source>Reopen the books?</source>
+        <translation>重新打开账簿？</translation>
+    </message>
+    <message>
+        <source>Return due</source>
+        <translation>申报截止</translation>
+    </message>
+    <message>
+        <source>Revalue investments</source>
+        <translation>重估投资</translation>
+    </message>
+    <message>
+        <source>Sales [tax kind]</source>
+        <translation>销项</translation>
+    </message>
+    <message>
+        <source>Search name, email, phone, tax ID</source>
+        <translation>搜索名称、电子邮件、电话、税号</translation>
+    </message>
+    <message>
+        <source>Show drafts</source>
+        <translation>显示草稿</translation>
+    </message>
+    <message>
+        <source>Statement %@ %@</source>
+        <translation>对账单 %@ %@</translation>
+    </message>
+    <message>
+        <source>Statement for %@</source>
+        <translation>%@ 的对账单</translation>
+    </message>
+    <message>
+        <source>Statement…</source>
+        <translation>对账单…</translation>
+    </message>
+    <message>
+        <source>The deadline (%@ each year) shows on your Calendar.</source>
+        <translation>截止日期（每年 %@）会显示在您的日历上。</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each month) shows on your Calendar.</source>
+        <translation>截止日期（每月结束后的 %@）会显示在您的日历上。</translation>
+    </message>
+    <message>
+        <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
+        <translation>截止日期（每季度结束后的 %@）会显示在您的日历上。</translation>
+    </message>
+    <message>
+        <source>They still owe you %@.</source>
+        <translation>对方仍欠您 %@。</translation>
+    </message>
+    <message>
+        <source>Try another tab or filter, or clear the search.</source>
+        <translation>请尝试其他标签页或筛选条件，或清除搜索。</translation>
+    </message>
+    <message>
+        <source>Try another tab, search or filter.</source>
+        <translation>请尝试其他标签页、搜索或筛选条件。</translation>
+    </message>
+    <message>
+        <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
+        <translation>使用适用于您业务的税率。用此税码标记发票、账单或工资明细行。</translation>
+    </message>
+    <message>
+        <source>Usual account</source>
+        <translation>常用科目</translation>
+    </message>
+    <message>
+        <source>VAT-11</source>
+        <translation>增值税-13</translation>
+    </message>
+    <message>
+        <source>Vendor since %@</source>
+        <translation>自 %@ 起为供应商</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>Withholding [tax kind]</source>
+        <translation>代扣</translation>
+    </message>
+    <message>
+        <source>You owe</source>
+        <translation>您欠</translation>
+    </message>
+    <message>
+        <source>You owe vendors</source>
+        <translation>您欠供应商</translation>
+    </message>
+    <message>
+        <source>You still owe them %@.</source>
+        <translation>您仍欠对方 %@。</translation>
+    </message>
+    <message>
+        <source>change to book %@</source>
+        <translation>账面变动 %@</translation>
+    </message>
+    <message>
+        <source>e.g. Acme Robotics</source>
+        <translation>例如 Acme Robotics</translation>
+    </message>
+    <message>
+        <source>e.g. Dana Whitfield, Accounts payable</source>
+        <translation>例如 Dana Whitfield，应付账款部</translation>
+    </message>
+    <message>
+        <source>e.g. Value added tax</source>
+        <translation>例如 增值税</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>此联系人</translation>
+    </message>
+    <message>
+        <source>used on %ld lines</source>
+        <translation>用于 %ld 行</translation>
+    </message>
+    <message>
+        <source>used on 1 line</source>
+        <translation>用于 1 行</translation>
+    </message>
+    <message>
+        <source>%@ · credit on %@</source>
+        <translation>%@ · 冲抵 %@</translation>
+    </message>
+    <message>
+        <source>Charges − payments</source>
+        <translation>费用 − 付款</translation>
+    </message>
+    <message>
+        <source>Date · document</source>
+        <translation>日期 · 单据</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>期初余额</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>对账单</translation>
+    </message>
+    <message>
+        <source>Still open</source>
+        <translation>仍未结清</translation>
+    </message>
 </context>
 </TS>

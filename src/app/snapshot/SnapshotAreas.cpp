@@ -7,7 +7,9 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/agents/AgentsStates.h"
 #include "app/snapshot/bills/BillsStates.h"
+#include "app/snapshot/calendar/CalendarStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
@@ -25,7 +27,7 @@ namespace {
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
 // stays, the renderers of its row fill in.
 constexpr std::array<SnapshotArea, 38> table{{
-    {"calendar"},
+    {"calendar", &renderCalendarStates},
     {"analytics"},
     {"planner"},
     {"goals"},
@@ -35,7 +37,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"recurring", &renderRecurringStates, &renderRecurringStress},
     {"banking"},
     {"investments"},
-    {"contacts"},
+    {"contacts", &renderContactsStates, &renderContactsStress},
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/snapshot/SnapshotFrame.h"
+#include "app/views/shell/ShellServices.h"
 
 namespace kelvo {
 
@@ -12,6 +13,8 @@ namespace Snapshot {
 /// with its sidebar, sheets and chat panel as the store has them. The store must outlive the
 /// view.
 [[nodiscard]] SnapshotView rootView(AppStore& store);
+/// The same with `page` building the page of `screen` (a screen preset in a state of its own).
+[[nodiscard]] SnapshotView rootView(AppStore& store, Screen screen, PageFactory page);
 
 } // namespace Snapshot
 

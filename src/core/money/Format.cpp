@@ -191,6 +191,20 @@ std::string money(const Decimal& amount, const CurrencyCode& currency, bool show
     return signWith(sign, text, now.language);
 }
 
+std::string whole(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
+    const std::string text = money(amount.rounded(0, RoundingMode::plain), currency, showPlus);
+    if (currency.minorUnits() <= 0) return text;
+    const std::string mark = state().locale.decimalSeparator();
+    if (mark.empty()) return text;
+    icu::UnicodeString written = icu::UnicodeString::fromUTF8(text);
+    const int32_t at = written.lastIndexOf(icu::UnicodeString::fromUTF8(mark));
+    if (at < 0) return text;
+    int32_t end = at + icu::UnicodeString::fromUTF8(mark).length();
+    while (end < written.length() && u_isdigit(written.char32At(end))) end = written.moveIndex32(end, 1);
+    written.remove(at, end - at);
+    return toUtf8(written);
+}
+
 std::string formatted(LocalDate date, std::string_view dateTemplate, bool standalone, std::string_view language) {
     const auto formatter = dateFormatters().get(language, dateTemplate);
     icu::UnicodeString text;

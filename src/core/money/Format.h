@@ -65,6 +65,11 @@ void applyNumberStyle(int style);
 /// its minus ("−$0.00"). In an Arabic interface the sign and digits are isolated together.
 [[nodiscard]] std::string money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 
+/// `money` of the amount rounded to whole units (halves away from zero), without the decimal
+/// mark and the zeros after it: "$1,235" for 1234.56 US dollars, "1.235 $" in German. A currency
+/// without minor units, or a locale without a decimal mark, keeps `money`'s text.
+[[nodiscard]] std::string whole(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
+
 /// The date with a date-format template ("yMMMd", "LLLL", ...) laid out as the language orders
 /// it; `standalone` upper-cases the first letter ("janvier" becomes "Janvier").
 [[nodiscard]] std::string formatted(LocalDate date, std::string_view dateTemplate, bool standalone,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/documents/DocumentFigures.h"
 #include "core/planning/Reminders.h"
 #include "support/PlanningBooks.h"
 
@@ -144,6 +145,40 @@ TEST(RemindersTest, HugeLeadDaysAndHorizonsStayWithinTheCalendar) {
     EXPECT_FALSE(reminders(AnalyticsBooks(b.books), settings, day("2025-03-10"), 4'000'000'000).empty());
     settings.tax = huge;
     EXPECT_NO_THROW((void)reminders(AnalyticsBooks(b.books), settings, day("2025-03-10"), -5));
+}
+
+TEST(RemindersTest, OnlyOpenIssuedInvoicesAndBillsRemindOfTheirTerms) {
+    test::PlanningBooks b;
+    ReminderSettings settings;
+    settings.bills = std::set<std::int64_t>{0};
+    settings.invoices = std::set<std::int64_t>{0};
+    settings.quotes = std::set<std::int64_t>{0};
+    // Three terms of 30, the first paid: terms 2 and 3 remind, each on its own due date.
+    BusinessDocument plan = b.document(DocumentKind::invoice, "90", "2025-03-01", "2025-03-11");
+    plan.plan = evenPlan(dec("90"), 3, day("2025-03-11"), PlanInterval::month, CurrencyCode::usd(), PlanBilling::upFront);
+    plan.payments.push_back(Payment{Uuid::random(), day("2025-03-05"), dec("30"), dec("1"), Uuid::random(), Uuid::random()});
+    b.books.documents.append(plan);
+    // None of these reminds as a bill or an invoice; the contact id that matches no contact
+    // names the bill by its number.
+    BusinessDocument credit = b.document(DocumentKind::invoice, "20", "2025-03-01", "2025-03-12");
+    credit.creditFor = plan.id;
+    BusinessDocument draft = b.document(DocumentKind::invoice, "20", "2025-03-01", "2025-03-12");
+    draft.status = DocumentStatus::draft;
+    BusinessDocument voided = b.document(DocumentKind::invoice, "20", "2025-03-01", "2025-03-12");
+    voided.status = DocumentStatus::voided;
+    BusinessDocument accepted = b.document(DocumentKind::invoice, "20", "2025-03-01", "2025-03-12");
+    accepted.quoteStatus = QuoteStatus::accepted;
+    const BusinessDocument bill = b.document(DocumentKind::bill, "40", "2025-03-01", "2025-03-11", Uuid::random());
+    for (const BusinessDocument& d : {credit, draft, voided, accepted, bill}) b.books.documents.append(d);
+    const auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-03-10"), 90);
+    const std::string term = plan.id.toString() + ".";
+    // On the same day and due date, "bill." sorts before "due.".
+    EXPECT_EQ(ids(list), (std::vector<std::string>{"bill." + bill.id.toString() + ".0.0", "due." + term + "2.0",
+                                                   "due." + term + "3.0"}));
+    EXPECT_EQ(list[0].name, "BILL-1");
+    EXPECT_EQ(list[1].due, day("2025-04-11"));
+    EXPECT_EQ(list[2].due, day("2025-05-11"));
+    EXPECT_EQ(list[1].number, "INV-1 · 2/3");
 }
 
 } // namespace

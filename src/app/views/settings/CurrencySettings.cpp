@@ -147,7 +147,7 @@ QWidget* CurrencySettings::buildForm() {
     value_->onEdited = [this](const QString& typed) { setRateValue(typed.toStdString()); };
     connect(value_->editor(), &QLineEdit::returnPressed, this, [this] { addRate(); });
     lineLayout->addWidget(value_);
-    flip_ = new PlainTextButton(QString(), Theme::uiSmall(), ColorRole::textSecondary,
+    flip_ = new SettingsTextButton(QString(), Theme::uiSmall(), ColorRole::textSecondary,
                                 QStringLiteral("arrow.left.arrow.right"), line);
     flip_->setObjectName(QStringLiteral("rateFlip"));
     iconHelp(flip_, kelvo::tr("Type it the other way round"));

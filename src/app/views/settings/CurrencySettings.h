@@ -15,7 +15,7 @@ class CurrencyPicker;
 class ADateField;
 class TextField;
 class TextLabel;
-class PlainTextButton;
+class SettingsTextButton;
 
 /// The currencies page: the reporting currency, a warning for each currency in use without a
 /// rate for the latest month end, the currencies in use with their latest rate, usage and rate
@@ -67,7 +67,7 @@ private:
     CurrencyPicker* picker_ = nullptr;
     ADateField* date_ = nullptr;
     TextField* value_ = nullptr;
-    PlainTextButton* flip_ = nullptr;
+    SettingsTextButton* flip_ = nullptr;
     TextLabel* problem_ = nullptr;
 };
 

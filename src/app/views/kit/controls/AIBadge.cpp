@@ -18,28 +18,43 @@ AIBadge::AIBadge(const QString& name, bool compact, QWidget* parent) : QWidget(p
     Painting::followTheme(this);
 }
 
-QSize AIBadge::sizeHint() const {
-    if (compact_) return QSize(20, 20);
-    return QSize(8 + 12 + 4 + std::min(Painting::textWidth(Theme::caption(), name_), maxNameWidth) + 8, 20);
+QSize AIBadge::sizeHint() const { return sizeFor(name_, compact_); }
+
+QSize AIBadge::sizeFor(const QString& name, bool compact) {
+    if (compact) return QSize(20, 20);
+    return QSize(8 + 12 + 4 + std::min(Painting::textWidth(Theme::caption(), name), maxNameWidth) + 8, 20);
 }
 
 void AIBadge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Painting::roundedBox(painter, QRectF(rect()), height() / 2.0, Painting::tinted(ColorRole::info, 0.14), QColor(), 0);
-    const QPixmap spark = Painting::symbol(this, QStringLiteral("sparkles"), 10, Icons::Weight::semibold, ColorRole::info);
-    const QSizeF size = QSizeF(spark.size()) / spark.devicePixelRatio();
-    if (compact_) {
-        painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), spark);
+    paint(painter, rect(), name_, compact_, layoutDirection(), devicePixelRatioF());
+}
+
+void AIBadge::paint(QPainter& painter, const QRect& rect, const QString& name, bool compact,
+                    Qt::LayoutDirection direction, double devicePixelRatio) {
+    painter.save();
+    Painting::roundedBox(painter, QRectF(rect), rect.height() / 2.0, Painting::tinted(ColorRole::info, 0.14), QColor(), 0);
+    const QPixmap spark = Icons::pixmap(QStringLiteral("sparkles"), qRound(Icons::pixelsForPoints(10)),
+                                        Icons::Weight::semibold, ColorRole::info, direction, devicePixelRatio);
+    const QSizeF size = spark.deviceIndependentSize();
+    if (compact) {
+        painter.drawPixmap(QPointF(rect.left() + (rect.width() - size.width()) / 2,
+                                   rect.top() + (rect.height() - size.height()) / 2),
+                           spark);
+        painter.restore();
         return;
     }
-    const QRect sparkBox = QStyle::visualRect(layoutDirection(), rect(), QRect(8, 0, 12, height()));
-    painter.drawPixmap(QPointF(sparkBox.x() + (sparkBox.width() - size.width()) / 2, (height() - size.height()) / 2),
+    const QRect sparkBox = QStyle::visualRect(direction, rect, QRect(rect.left() + 8, rect.top(), 12, rect.height()));
+    painter.drawPixmap(QPointF(sparkBox.x() + (sparkBox.width() - size.width()) / 2,
+                               rect.top() + (rect.height() - size.height()) / 2),
                        spark);
-    const QRect textBox = QStyle::visualRect(layoutDirection(), rect(), QRect(24, 0, width() - 32, height()));
+    const QRect textBox =
+        QStyle::visualRect(direction, rect, QRect(rect.left() + 24, rect.top(), rect.width() - 32, rect.height()));
     painter.setFont(Theme::caption());
     painter.setPen(Theme::color(ColorRole::info));
     painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
-                     QFontMetrics(Theme::caption()).elidedText(name_, Qt::ElideRight, textBox.width()));
+                     QFontMetrics(Theme::caption()).elidedText(name, Qt::ElideRight, textBox.width()));
+    painter.restore();
 }
 
 } // namespace kelvo

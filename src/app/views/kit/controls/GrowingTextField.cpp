@@ -33,6 +33,7 @@ GrowingTextField::GrowingTextField(QWidget* parent) : FieldChrome(parent), edito
     editor_->setMinimumSize(0, 0);
     editor_->installEventFilter(this);
     contentLayout()->addWidget(editor_);
+    alignToLayout();
     connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
         fit();
         if (!setting_ && onEdited) onEdited(text());
@@ -82,6 +83,19 @@ void GrowingTextField::fit() {
         updateGeometry();
     }
     editor_->ensureCursorVisible();
+}
+
+void GrowingTextField::alignToLayout() {
+    // The text keeps to the leading edge of the interface, as single-line fields do, whichever
+    // way its own letters run.
+    QTextOption option = editor_->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignAbsolute | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    editor_->document()->setDefaultTextOption(option);
+}
+
+void GrowingTextField::changeEvent(QEvent* event) {
+    FieldChrome::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) alignToLayout();
 }
 
 void GrowingTextField::resizeEvent(QResizeEvent* event) {

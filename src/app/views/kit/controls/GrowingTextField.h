@@ -41,9 +41,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fit();
+    void alignToLayout();
     [[nodiscard]] int heightFor(int lines) const;
     QPlainTextEdit* editor_;
     Props props_;

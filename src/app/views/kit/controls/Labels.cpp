@@ -114,10 +114,16 @@ QSize InitialAvatar::sizeHint() const { return QSize(qRound(props_.size), qRound
 
 void InitialAvatar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Painting::roundedBox(painter, QRectF(rect()), 4, Theme::color(ColorRole::bgActive), QColor(), 0);
-    painter.setFont(Theme::system(props_.size * 0.48, QFont::DemiBold));
-    painter.setPen(Theme::color(props_.color));
-    Painting::drawText(painter, rect(), Qt::AlignCenter, initial(props_.name));
+    paint(painter, QRectF(rect()), props_);
+}
+
+void InitialAvatar::paint(QPainter& painter, const QRectF& rect, const Props& props) {
+    painter.save();
+    Painting::roundedBox(painter, rect, 4, Theme::color(ColorRole::bgActive), QColor(), 0);
+    painter.setFont(Theme::system(props.size * 0.48, QFont::DemiBold));
+    painter.setPen(Theme::color(props.color));
+    Painting::drawText(painter, rect, Qt::AlignCenter, initial(props.name));
+    painter.restore();
 }
 
 KelvoAppIcon::KelvoAppIcon(double size, QWidget* parent) : QWidget(parent), size_(size) {

@@ -69,6 +69,9 @@ public:
     /// The letter shown for `name`.
     [[nodiscard]] static QString initial(const QString& name);
     [[nodiscard]] QSize sizeHint() const override;
+    /// Paints an avatar of `props` into `rect` (its size the props' size), as the widget paints
+    /// itself; lists paint their rows' avatars with it from a delegate.
+    static void paint(QPainter& painter, const QRectF& rect, const Props& props);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,7 +10,7 @@
 
 namespace kelvo {
 
-PlainTextButton::PlainTextButton(const QString& text, const QFont& font, ColorRole role, std::optional<QString> symbol,
+SettingsTextButton::SettingsTextButton(const QString& text, const QFont& font, ColorRole role, std::optional<QString> symbol,
                        QWidget* parent)
     : KitButton(parent), text_(text), role_(role), symbol_(std::move(symbol)) {
     setFont(font);
@@ -20,7 +20,7 @@ PlainTextButton::PlainTextButton(const QString& text, const QFont& font, ColorRo
     Painting::followTheme(this);
 }
 
-void PlainTextButton::setText(const QString& text) {
+void SettingsTextButton::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
     setAccessibleName(text);
@@ -28,12 +28,12 @@ void PlainTextButton::setText(const QString& text) {
     update();
 }
 
-QSize PlainTextButton::sizeHint() const {
+QSize SettingsTextButton::sizeHint() const {
     const int symbolRoom = symbol_ ? static_cast<int>(Icons::pixelsForPoints(font().pixelSize())) + 4 : 0;
     return {Painting::textWidth(font(), text_) + symbolRoom, fontMetrics().height() + 2};
 }
 
-void PlainTextButton::paintEvent(QPaintEvent*) {
+void SettingsTextButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     feedback_.apply(painter);
     painter.setFont(font());

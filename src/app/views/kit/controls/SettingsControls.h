@@ -18,10 +18,10 @@ class ASegmented;
 
 /// A plain text button of settings pages: its text (shown as it is) in a font and a colour role,
 /// with an optional symbol after it, the whole text its hit area.
-class PlainTextButton : public KitButton {
+class SettingsTextButton : public KitButton {
     Q_OBJECT
 public:
-    PlainTextButton(const QString& text, const QFont& font, ColorRole role, std::optional<QString> symbol = std::nullopt,
+    SettingsTextButton(const QString& text, const QFont& font, ColorRole role, std::optional<QString> symbol = std::nullopt,
                QWidget* parent = nullptr);
     void setText(const QString& text);
     [[nodiscard]] QSize sizeHint() const override;

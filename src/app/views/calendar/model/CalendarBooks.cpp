@@ -1,0 +1,138 @@
+#include "app/views/calendar/model/CalendarBooks.h"
+
+#include <algorithm>
+
+#include "app/store/AppStore.h"
+#include "core/analytics/AnalyticsBooks.h"
+#include "core/investments/HoldingPositions.h"
+#include "core/ledger/Ledger.h"
+
+namespace kelvo {
+
+namespace {
+
+LocalDate dayAfter(const std::optional<LocalDate>& day) { return day->addingDays(1); }
+
+} // namespace
+
+CalendarBooks::CalendarBooks(Workspace books, LocalDate today)
+    : books_(std::move(books)), today_(today), entriesStart_(LocalDate(1900, 1, 1)), accounts_(books_.accounts) {
+    if (const std::optional<LocalDate> start = booksStart()) entriesStart_ = *start;
+    for (const Account& account : books_.accounts) {
+        if (account.isBank && account.type == AccountType::asset) banks_.emplace(account.id, account.name);
+    }
+    for (const Contact& contact : books_.contacts) contacts_.emplace(contact.id, &contact);
+
+    byDate_.reserve(books_.entries.size());
+    for (const JournalEntry& entry : books_.entries) byDate_.push_back(&entry);
+    std::stable_sort(byDate_.begin(), byDate_.end(),
+                     [](const JournalEntry* a, const JournalEntry* b) { return a->date < b->date; });
+
+    // The cash at the end of each day that moved it, from the posted lines on the money
+    // accounts of asset type, valued as the ledger values them.
+    const int scale = books_.reporting.minorUnits();
+    Decimal running;
+    for (const JournalEntry* entry : byDate_) {
+        if (entry->status != EntryStatus::posted) continue;
+        bool moved = false;
+        for (const JournalLine& line : entry->lines) {
+            if (!banks_.contains(line.accountID)) continue;
+            running += line.reportingAmount(scale);
+            moved = true;
+        }
+        if (!moved) continue;
+        if (!cashDays_.empty() && cashDays_.back() == entry->date) {
+            cashAfter_.back() = running;
+        } else {
+            cashDays_.push_back(entry->date);
+            cashAfter_.push_back(running);
+        }
+    }
+}
+
+std::shared_ptr<const CalendarBooks> CalendarBooks::of(const AppStore& store) {
+    return std::make_shared<const CalendarBooks>(store.workspace(), store.today());
+}
+
+Decimal CalendarBooks::cashOn(LocalDate day) const {
+    const auto after = std::upper_bound(cashDays_.begin(), cashDays_.end(), day);
+    if (after == cashDays_.begin()) return Decimal();
+    return cashAfter_[static_cast<std::size_t>(after - cashDays_.begin()) - 1];
+}
+
+std::optional<LocalDate> CalendarBooks::booksStart() const {
+    if (books_.profile.openingDate) return dayAfter(books_.profile.openingDate);
+    if (books_.closedThrough) return dayAfter(books_.closedThrough);
+    return std::nullopt;
+}
+
+std::span<const JournalEntry* const> CalendarBooks::entries(LocalDate from, LocalDate through) const {
+    if (through < from) return {};
+    const auto first = std::lower_bound(byDate_.begin(), byDate_.end(), from,
+                                        [](const JournalEntry* e, LocalDate day) { return e->date < day; });
+    const auto last = std::upper_bound(first, byDate_.end(), through,
+                                       [](LocalDate day, const JournalEntry* e) { return day < e->date; });
+    return {&*byDate_.begin() + (first - byDate_.begin()), static_cast<std::size_t>(last - first)};
+}
+
+const Contact* CalendarBooks::contact(const std::optional<Uuid>& id) const {
+    if (!id) return nullptr;
+    const auto found = contacts_.find(*id);
+    return found == contacts_.end() ? nullptr : found->second;
+}
+
+const std::string* CalendarBooks::bankName(const Uuid& id) const {
+    const auto found = banks_.find(id);
+    return found == banks_.end() ? nullptr : &found->second;
+}
+
+bool CalendarBooks::isIncoming(const RecurringItem& item) const {
+    return bringsMoneyIn(accounts_.account(item.creditAccountID), accounts_.account(item.debitAccountID));
+}
+
+const std::vector<CalendarBooks::OpenDue>& CalendarBooks::openDues() const {
+    if (!openDues_) {
+        openDues_.emplace();
+        const std::vector<TaxCode> codes(books_.taxCodes.begin(), books_.taxCodes.end());
+        for (const BusinessDocument& document : books_.documents) {
+            if (document.status != DocumentStatus::issued) continue;
+            for (Installment& installment : openInstallments(document, codes, false, std::nullopt))
+                openDues_->push_back({&document, std::move(installment)});
+        }
+    }
+    return *openDues_;
+}
+
+Decimal CalendarBooks::owedToday(const TaxCode& code) const {
+    if (!code.payableAccountID) return Decimal();
+    if (!balances_) balances_ = ledgerOf(books_).balances(today_);
+    const auto found = balances_->find(*code.payableAccountID);
+    return found == balances_->end() ? Decimal() : found->second;
+}
+
+const Holding* CalendarBooks::holding(const Uuid& id) const {
+    for (const Holding& holding : books_.holdings)
+        if (holding.id == id) return &holding;
+    return nullptr;
+}
+
+bool CalendarBooks::holdsToday(const Holding& holding) const {
+    const auto found = holds_.find(holding.id);
+    if (found != holds_.end()) return found->second;
+    const bool holds = position(books_, holding, today_).quantity > Decimal();
+    holds_.emplace(holding.id, holds);
+    return holds;
+}
+
+const std::vector<const InvestmentTrade*>& CalendarBooks::incomeTrades(const Uuid& holdingID) const {
+    if (!incomeTrades_) {
+        incomeTrades_.emplace();
+        for (const InvestmentTrade& trade : books_.trades)
+            if (trade.kind == TradeKind::income) (*incomeTrades_)[trade.holdingID].push_back(&trade);
+    }
+    static const std::vector<const InvestmentTrade*> none;
+    const auto found = incomeTrades_->find(holdingID);
+    return found == incomeTrades_->end() ? none : found->second;
+}
+
+} // namespace kelvo

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/store/AccountIndex.h"
+#include "core/base/Decimal.h"
+#include "core/base/Uuid.h"
+#include "core/books/Workspace.h"
+#include "core/dates/LocalDate.h"
+#include "core/documents/DocumentFigures.h"
+
+namespace kelvo {
+
+class AppStore;
+
+/// The open books as the calendar reads them on one day: one walk of the entries builds the
+/// entries in date order and the cash at the end of every day that moved it, so a screen that
+/// asks for the events of a few weeks and for fifty cash figures reads only those weeks'
+/// entries and no entry at all for a figure. Everything a computation asks of the books more
+/// than once (open installments, tax owed, positions held) is worked out once, on first use.
+///
+/// Holds a copy of the books, which shares their lists, so it stays valid while the store
+/// moves on; it describes the books and today it was made from, and is made afresh when
+/// either changes. Main thread (its look-ups fill themselves in on first use).
+class CalendarBooks {
+public:
+    CalendarBooks(Workspace books, LocalDate today);
+    /// The store's books on the store's today.
+    [[nodiscard]] static std::shared_ptr<const CalendarBooks> of(const AppStore& store);
+
+    [[nodiscard]] const Workspace& books() const noexcept { return books_; }
+    [[nodiscard]] LocalDate today() const noexcept { return today_; }
+    [[nodiscard]] const CurrencyCode& reporting() const noexcept { return books_.reporting; }
+
+    /// The balance at the end of `day` of the money accounts of asset type, from the posted
+    /// entries dated on or before it, each line valued in the reporting currency at its minor
+    /// units (the ledger's cash figure).
+    [[nodiscard]] Decimal cashOn(LocalDate day) const;
+
+    /// The first day whose entries the calendar shows: the day after the opening date, else
+    /// the day after the closed-through date, else 1900-01-01.
+    [[nodiscard]] LocalDate entriesStart() const noexcept { return entriesStart_; }
+    /// The first day the books are open: the day after the opening date, else the day after
+    /// the closed-through date, else none.
+    [[nodiscard]] std::optional<LocalDate> booksStart() const;
+    /// The entries (any status) dated from `from` through `through`, by date, stored order
+    /// within a day.
+    [[nodiscard]] std::span<const JournalEntry* const> entries(LocalDate from, LocalDate through) const;
+
+    [[nodiscard]] const Contact* contact(const std::optional<Uuid>& id) const;
+    /// The name of the money account of asset type with `id`, none for any other account.
+    [[nodiscard]] const std::string* bankName(const Uuid& id) const;
+    /// The entry's effect on cash, each line rounded to 2 places; none when it touches no money
+    /// account of asset type.
+    [[nodiscard]] std::optional<Decimal> cashEffect(const JournalEntry& entry) const {
+        return accounts_.cashEffect(entry);
+    }
+    /// Whether the recurring item brings money in.
+    [[nodiscard]] bool isIncoming(const RecurringItem& item) const;
+
+    /// An open installment of an issued document.
+    struct OpenDue {
+        const BusinessDocument* document;
+        Installment installment;
+    };
+    /// The open installments of the issued documents, documents in stored order.
+    [[nodiscard]] const std::vector<OpenDue>& openDues() const;
+    /// What the tax code's payable account owes on today.
+    [[nodiscard]] Decimal owedToday(const TaxCode& code) const;
+    /// The first holding with `id`, or none.
+    [[nodiscard]] const Holding* holding(const Uuid& id) const;
+    /// Whether the holding holds a quantity above zero today.
+    [[nodiscard]] bool holdsToday(const Holding& holding) const;
+    /// The income trades of the holding with `id`, in stored order.
+    [[nodiscard]] const std::vector<const InvestmentTrade*>& incomeTrades(const Uuid& holdingID) const;
+
+private:
+    Workspace books_;
+    LocalDate today_;
+    LocalDate entriesStart_;
+    AccountIndex accounts_;
+    std::vector<const JournalEntry*> byDate_;
+    // The days that moved cash, ascending, with the cash at the end of each.
+    std::vector<LocalDate> cashDays_;
+    std::vector<Decimal> cashAfter_;
+    std::unordered_map<Uuid, const Contact*> contacts_;
+    std::unordered_map<Uuid, std::string> banks_;
+    mutable std::optional<std::vector<OpenDue>> openDues_;
+    mutable std::optional<std::unordered_map<Uuid, Decimal>> balances_;
+    mutable std::unordered_map<Uuid, bool> holds_;
+    mutable std::optional<std::unordered_map<Uuid, std::vector<const InvestmentTrade*>>> incomeTrades_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,253 @@
+#include "app/views/calendar/model/CalendarEvents.h"
+
+#include <algorithm>
+
+#include "app/l10n/Tr.h"
+#include "app/views/calendar/model/CalendarNavigation.h"
+#include "app/views/calendar/model/CalendarBooks.h"
+#include "core/analytics/TaxDeadlines.h"
+#include "core/investments/PaymentSchedule.h"
+#include "core/money/Format.h"
+#include "core/recurring/RecurringRuns.h"
+
+namespace kelvo {
+
+namespace {
+
+using namespace CalendarNavigation;
+
+const QString dot = QStringLiteral(" · ");
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+// Foreign amounts at their rate, to two places; a rate of zero or less leaves them as they are.
+Decimal inReporting(const Decimal& amount, const CurrencyCode& currency, const Decimal& rate,
+                    const CurrencyCode& reporting) {
+    if (currency == reporting || rate <= Decimal()) return amount;
+    return (amount / rate).rounded(2, RoundingMode::plain);
+}
+
+void addEntries(const CalendarBooks& books, LocalDate from, LocalDate through, std::vector<CalendarEvent>& out) {
+    for (const JournalEntry* entry : books.entries(std::max(from, books.entriesStart()), through)) {
+        if (entry->status == EntryStatus::void_) continue;
+        const std::optional<Decimal> effect = books.cashEffect(*entry);
+        if (entry->status == EntryStatus::posted && (!effect || effect->isZero())) continue;
+
+        QStringList parts;
+        if (const Contact* contact = books.contact(entry->contactID)) parts << text(contact->name);
+        for (const JournalLine& line : entry->lines) {
+            if (const std::string* bank = books.bankName(line.accountID)) {
+                parts << text(*bank);
+                break;
+            }
+        }
+        const QString joined = parts.join(dot);
+
+        CalendarEvent event;
+        event.id = entry->id.toString();
+        event.date = entry->date;
+        event.title = text(entry->memo);
+        event.open = showEntry(entry->id);
+        if (entry->status == EntryStatus::draft) {
+            event.kind = CalendarKind::draft;
+            event.symbol = QStringLiteral("pencil");
+            if (!effect) {
+                event.subtitle = tr("Draft entry · doesn’t move cash");
+                event.amount = entry->totalDebits(2);
+                event.isNonCash = true;
+            } else {
+                event.subtitle = joined.isEmpty() ? tr("Draft") : tr("Draft") + dot + joined;
+                event.amount = effect;
+            }
+            event.action = CalendarAction{tr("Review"), event.open};
+        } else {
+            event.subtitle = joined;
+            event.amount = effect;
+            const bool in = effect->signum() > 0;
+            event.kind = in ? CalendarKind::moneyIn : CalendarKind::moneyOut;
+            event.symbol = in ? QStringLiteral("arrow.down.left") : QStringLiteral("arrow.up.right");
+        }
+        out.push_back(std::move(event));
+    }
+}
+
+QString dueActionLabel(DueAction action) {
+    switch (action) {
+    case DueAction::createDraft: return tr("Review drafts");
+    case DueAction::remind: return tr("Confirm");
+    case DueAction::record: return tr("Record");
+    }
+    return {};
+}
+
+void addRecurring(const CalendarBooks& books, LocalDate from, LocalDate through, std::vector<CalendarEvent>& out) {
+    const CurrencyCode& reporting = books.reporting();
+    for (const RecurringItem& item : books.books().recurring) {
+        if (item.isPaused) continue;
+        Decimal amount = inReporting(item.amount.amount, item.amount.currency, item.rate, reporting);
+        if (!books.isIncoming(item)) amount = -amount;
+        QString subtitle = tr("Recurring");
+        if (!(item.amount.currency == reporting))
+            subtitle += dot + text(Format::money(item.amount.amount, item.amount.currency));
+        const StoreAction open = showRecurring(item.id);
+        const QString label = dueActionLabel(item.dueAction);
+        for (const LocalDate date : upcoming(item, from, through)) {
+            CalendarEvent event;
+            event.id = item.id.toString() + "-" + date.toString();
+            event.date = date;
+            event.title = text(item.name);
+            event.subtitle = subtitle;
+            event.amount = amount;
+            event.kind = CalendarKind::planned;
+            event.symbol = QStringLiteral("arrow.triangle.2.circlepath");
+            event.open = open;
+            event.action = CalendarAction{label, open};
+            out.push_back(std::move(event));
+        }
+    }
+}
+
+void addDocuments(const CalendarBooks& books, LocalDate from, LocalDate through, std::vector<CalendarEvent>& out) {
+    const LocalDate today = books.today();
+    const bool todayInRange = from <= today && today <= through;
+    for (const CalendarBooks::OpenDue& due : books.openDues()) {
+        const BusinessDocument& document = *due.document;
+        const Installment& installment = due.installment;
+        const LocalDate shown = todayInRange ? std::max(today, installment.dueDate) : installment.dueDate;
+        if (shown < from || through < shown) continue;
+        const bool overdue = installment.dueDate < today;
+        if (overdue && shown != today) continue;
+        const bool bill = document.kind == DocumentKind::bill;
+
+        Decimal amount = inReporting(installment.open, document.currency, document.rate, books.reporting());
+        if (bill) amount = -amount;
+        const Contact* contact = books.contact(document.contactID);
+        QString title = text(contact ? contact->name : document.number);
+        if (bill) title += dot + tr("bill");
+        const QString label = text(installmentLabel(document, installment));
+
+        CalendarEvent event;
+        event.id = "doc-" + document.id.toString() + "-" + std::to_string(installment.term.value_or(0));
+        event.date = shown;
+        event.title = title;
+        event.subtitle = overdue ? tr("%@ · overdue", label) : label;
+        event.amount = amount;
+        event.kind = CalendarKind::due;
+        event.isOverdue = overdue;
+        event.symbol = overdue ? QStringLiteral("exclamationmark.circle")
+                               : (bill ? QStringLiteral("doc.plaintext") : QStringLiteral("doc.text"));
+        event.open = showDocument(document.id, bill);
+        event.action = CalendarAction{bill ? tr("Record…") : tr("Record payment…"), recordPayment(document.id)};
+        out.push_back(std::move(event));
+    }
+}
+
+void addTaxes(const CalendarBooks& books, LocalDate from, LocalDate through, std::vector<CalendarEvent>& out) {
+    const StoreAction open = showTaxes();
+    for (const TaxDeadline& deadline : taxDeadlines(books.books(), from, through)) {
+        const Decimal owed = books.owedToday(deadline.code);
+        CalendarEvent event;
+        event.id = "tax-" + deadline.code.id.toString() + "-" + deadline.date.toString();
+        event.date = deadline.date;
+        event.title = text(deadline.code.name);
+        event.subtitle = tr("Tax deadline · %@", deadline.code.code);
+        if (owed > Decimal()) event.amount = -owed;
+        event.kind = CalendarKind::tax;
+        event.symbol = QStringLiteral("building.columns");
+        event.open = open;
+        event.action = CalendarAction{tr("Open in Taxes"), open};
+        out.push_back(std::move(event));
+    }
+}
+
+// An income trade dated after `trade` and no earlier than the first day of the month before
+// `expected`'s: this year's payment is booked already.
+bool paidAgain(const CalendarBooks& books, const InvestmentTrade& trade, LocalDate expected) {
+    const LocalDate monthBefore = expected.startOfMonth().addingMonths(-1);
+    const auto& trades = books.incomeTrades(trade.holdingID);
+    return std::any_of(trades.begin(), trades.end(), [&](const InvestmentTrade* other) {
+        return other != &trade && other->date > trade.date && !(other->date < monthBefore);
+    });
+}
+
+} // namespace
+
+std::vector<CalendarEvent> investmentEvents(const CalendarBooks& books, LocalDate from, LocalDate through) {
+    std::vector<CalendarEvent> out;
+    if (books.books().holdings.empty()) return out;
+    const auto investment = [](const Holding& holding) {
+        CalendarEvent event;
+        event.kind = CalendarKind::investment;
+        event.symbol = QStringLiteral("chart.line.uptrend.xyaxis");
+        event.open = showHolding(holding.id);
+        event.action = CalendarAction{tr("Open"), event.open};
+        return event;
+    };
+    for (const InvestmentCashEvent& cash : investmentCashEvents(books.books(), from, through)) {
+        const bool maturity = cash.kind == InvestmentCashEvent::Kind::maturity;
+        QString word;
+        QString detail;
+        if (maturity) {
+            word = tr("matures");
+            detail = tr("paid back");
+        } else {
+            word = cash.holding.type == InvestmentType::bonds ? tr("coupon") : tr("interest");
+            detail = cash.holding.paymentEveryMonths == 6 ? tr("half-year interest") : tr("interest");
+        }
+        CalendarEvent event = investment(cash.holding);
+        event.id = "inv-" + cash.holding.id.toString() + (maturity ? "-m-" : "-i-") + cash.date.toString();
+        event.date = cash.date;
+        event.title = text(cash.holding.name) + dot + word;
+        event.subtitle = tr("Investments") + dot + detail;
+        event.amount = cash.amount;
+        out.push_back(std::move(event));
+    }
+    const int minor = books.reporting().minorUnits();
+    for (const InvestmentTrade& trade : books.books().trades) {
+        if (trade.kind != TradeKind::income || trade.incomeKind != InvestmentIncomeKind::dividend || trade.reinvested)
+            continue;
+        const Holding* holding = books.holding(trade.holdingID);
+        if (!holding || holding->isArchived) continue;
+        const LocalDate expected = trade.date.addingMonths(12);
+        if (expected < from || through < expected) continue;
+        if (!books.holdsToday(*holding) || paidAgain(books, trade, expected)) continue;
+        CalendarEvent event = investment(*holding);
+        event.id = "inv-div-" + trade.id.toString();
+        event.date = expected;
+        event.title = text(holding->name) + dot + tr("dividend");
+        event.subtitle = tr("Investments · expected, from last year");
+        event.amount = trade.rate > Decimal() && trade.rate != Decimal(1)
+                           ? (trade.amount / trade.rate).rounded(minor, RoundingMode::plain)
+                           : trade.amount;
+        out.push_back(std::move(event));
+    }
+    return out;
+}
+
+std::vector<CalendarEvent> calendarEvents(const CalendarBooks& books, LocalDate from, LocalDate through) {
+    std::vector<CalendarEvent> out;
+    addEntries(books, from, through, out);
+    const LocalDate ahead = std::max(from, books.today().addingDays(1));
+    if (!(through < ahead)) addRecurring(books, ahead, through, out);
+    addDocuments(books, from, through, out);
+    addTaxes(books, from, through, out);
+    if (!(through < ahead)) {
+        std::vector<CalendarEvent> investments = investmentEvents(books, ahead, through);
+        std::move(investments.begin(), investments.end(), std::back_inserter(out));
+    }
+    const auto rank = [](const CalendarEvent& e) {
+        if (e.isOverdue) return 0;
+        if (e.isBooked()) return 1;
+        return e.isNonCash ? 3 : 2;
+    };
+    std::stable_sort(out.begin(), out.end(), [&](const CalendarEvent& a, const CalendarEvent& b) {
+        if (a.date != b.date) return a.date < b.date;
+        const int ra = rank(a);
+        const int rb = rank(b);
+        if (ra != rb) return ra < rb;
+        return a.amount.value_or(Decimal()).magnitude() > b.amount.value_or(Decimal()).magnitude();
+    });
+    return out;
+}
+
+} // namespace kelvo

@@ -1,0 +1,32 @@
+#include "app/views/calendar/model/CalendarText.h"
+
+#include "app/views/kit/model/ChartHover.h"
+#include "core/money/Format.h"
+
+namespace kelvo::CalendarText {
+
+QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
+    return QString::fromStdString(Format::money(amount, currency, showPlus));
+}
+
+QString whole(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
+    return QString::fromStdString(Format::whole(amount, currency, showPlus));
+}
+
+QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
+    return QString::fromStdString(Format::compact(amount, currency, showPlus));
+}
+
+QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
+    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+}
+
+QString weekdayAndDay(LocalDate day, std::string_view weekdayTemplate) {
+    return date(day, weekdayTemplate) + QStringLiteral(", ") + date(day, "MMMd");
+}
+
+QString upper(const QString& text) {
+    return QString::fromStdString(ChartHover::upperTitle(text.toStdString(), Format::state().language));
+}
+
+} // namespace kelvo::CalendarText

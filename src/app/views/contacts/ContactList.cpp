@@ -1,0 +1,239 @@
+#include "app/views/contacts/ContactList.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include "app/l10n/Tr.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/TextBlock.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/AIBadge.h"
+#include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/lists/ListGroupHeader.h"
+#include "app/views/kit/model/GroupHeader.h"
+#include "app/views/kit/model/Layout.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int padding = 24;
+constexpr int gap = 12;
+
+ListGroupHeader::Props headerProps(const ContactsPage::Section& section, const CurrencyCode& currency) {
+    const bool customers = section.group == ContactGroup::customers;
+    return {trKit(section.title),
+            QString::fromStdString(section.symbol),
+            customers ? ColorRole::positive : ColorRole::negative,
+            static_cast<int>(section.rows.size()),
+            QString::fromStdString(Format::money(section.total, currency)),
+            std::nullopt,
+            ColorRole::textTertiary};
+}
+
+void oneLine(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction,
+             const QString& text, const QFont& font, ColorRole role, Qt::Alignment align = Qt::AlignLeading) {
+    painter.setFont(font);
+    painter.setPen(Theme::color(role));
+    Painting::drawText(painter, QStyle::visualRect(direction, whole, area), align | Qt::AlignVCenter,
+                       QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, area.width())));
+}
+
+class ContactListDelegate : public QStyledItemDelegate {
+public:
+    explicit ContactListDelegate(ContactListView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const ContactListModel& model = view_->listModel();
+        const ContactListModel::Item& item = model.item(index.row());
+        const double ratio = view_->devicePixelRatioF();
+        if (item.header) {
+            ListGroupHeader::paint(*painter, option.rect, headerProps(model.section(item.section), view_->currency),
+                                   option.direction, ratio);
+            return;
+        }
+        if (!view_->rowView) return;
+        const double amount = KitLayout::amountColumnWidth(ContactsPage::amountWidth, view_->context().amountExtra());
+        ContactRowPainter::paint(*painter, option.rect, view_->rowView(model.row(item)), view_->hovered() == index.row(),
+                                 amount, option.direction, ratio);
+    }
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        if (view_->listModel().item(index.row()).header) return QSize(0, static_cast<int>(GroupHeaderModel::height));
+        return QSize(0, ContactListView::rowHeight);
+    }
+
+private:
+    ContactListView* view_;
+};
+
+} // namespace
+
+ContactListModel::ContactListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void ContactListModel::setSections(const std::vector<ContactsPage::Section>* sections) {
+    beginResetModel();
+    sections_ = sections;
+    items_.clear();
+    if (sections_) {
+        for (std::size_t s = 0; s < sections_->size(); ++s) {
+            const ContactsPage::Section& shown = (*sections_)[s];
+            if (shown.rows.empty()) continue;
+            items_.push_back({true, static_cast<int>(s), 0});
+            for (std::size_t r = 0; r < shown.rows.size(); ++r)
+                items_.push_back({false, static_cast<int>(s), static_cast<int>(r)});
+        }
+    }
+    endResetModel();
+}
+
+const ContactsPage::Row& ContactListModel::row(const Item& item) const {
+    return section(item.section).rows.at(static_cast<std::size_t>(item.row));
+}
+
+int ContactListModel::indexOf(const Uuid& id) const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (!items_[i].header && row(items_[i]).contact->id == id) return static_cast<int>(i);
+    return -1;
+}
+
+int ContactListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(items_.size());
+}
+
+QVariant ContactListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const Item& entry = item(index.row());
+    if (role == Qt::AccessibleTextRole) {
+        if (entry.header) return trKit(section(entry.section).title);
+        return QString::fromStdString(row(entry).contact->name);
+    }
+    if (role == Qt::UserRole && !entry.header) return QString::fromStdString(row(entry).contact->id.toString());
+    return {};
+}
+
+ContactListView::ContactListView(ViewContext& context, QWidget* parent)
+    : QListView(parent), context_(context), model_(new ContactListModel(this)) {
+    setObjectName(QStringLiteral("contactsList"));
+    setModel(model_);
+    setItemDelegate(new ContactListDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    if (context_.isSnapshot()) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Painting::followTheme(viewport());
+}
+
+void ContactListView::setSections(const std::vector<ContactsPage::Section>* sections) {
+    const int top = verticalScrollBar()->value();
+    hovered_ = -1;
+    model_->setSections(sections);
+    verticalScrollBar()->setValue(top);
+}
+
+void ContactListView::hover(int line) {
+    if (line == hovered_) return;
+    hovered_ = line;
+    viewport()->update();
+}
+
+void ContactListView::mouseMoveEvent(QMouseEvent* event) {
+    QListView::mouseMoveEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    hover(index.isValid() && !model_->item(index.row()).header ? index.row() : -1);
+}
+
+void ContactListView::leaveEvent(QEvent* event) {
+    QListView::leaveEvent(event);
+    hover(-1);
+}
+
+void ContactListView::mouseReleaseEvent(QMouseEvent* event) {
+    QListView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) return;
+    const ContactListModel::Item item = model_->item(index.row());
+    if (item.header || !onRow) return;
+    onRow(model_->row(item).contact->id); // may rebuild the page
+}
+
+namespace ContactRowPainter {
+
+void paint(QPainter& painter, const QRect& rect, const ContactsPage::RowView& row, bool hovered, double amountWidth,
+           Qt::LayoutDirection direction, double ratio) {
+    painter.save();
+    painter.setClipRect(rect);
+    if (hovered && !row.selected) painter.fillRect(rect, Theme::color(ColorRole::bgHover));
+    Painting::selectedRow(painter, QRectF(rect), row.selected, direction);
+    const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect, r); };
+    const int top = rect.top();
+    int right = rect.right() - padding;
+
+    // The fixed columns from the trailing end: the open balance, the last activity, the terms.
+    const int amount = qRound(amountWidth);
+    oneLine(painter, QRect(right - amount + 1, top, amount, rect.height()), rect, direction, row.amount,
+            Theme::amount(12, QFont::Medium), row.amountRole, Qt::AlignTrailing);
+    right -= amount + gap;
+    const int activity = static_cast<int>(ContactsPage::activityWidth);
+    oneLine(painter, QRect(right - activity + 1, top, activity, rect.height()), rect, direction, row.lastActivity,
+            Theme::uiSmall(), ColorRole::textTertiary);
+    right -= activity + gap;
+    const int terms = static_cast<int>(ContactsPage::termsWidth);
+    // The terms wrap onto a second line where a language writes them longer than the column.
+    const QStringList termLines = TextBlock::lines(Theme::uiSmall(), row.terms, terms, 2);
+    const int termHeight = TextBlock::height(Theme::uiSmall(), termLines.size());
+    TextBlock::draw(painter, QRect(right - terms + 1, top + (rect.height() - termHeight) / 2, terms, termHeight), rect,
+                    direction, termLines, Theme::uiSmall(), ColorRole::textSecondary, Qt::AlignLeading);
+    right -= terms + gap;
+
+    // The name block: the avatar, then the name with its badges over the first detail.
+    int left = rect.left() + padding;
+    const int avatar = 26;
+    InitialAvatar::paint(painter, QRectF(visual(QRect(left, top + (rect.height() - avatar) / 2, avatar, avatar))),
+                         {row.name, avatar, ColorRole::accentText});
+    left += avatar + 10;
+    const int nameTop = top + 7;
+    const int detailTop = nameTop + 18;
+    const int lineHeight = 17;
+    int badges = 0;
+    const QSize agent = row.agent ? AIBadge::sizeFor(*row.agent, false) : QSize();
+    const Badge::Props overdue{row.overdue.value_or(QString()), ColorRole::negative, ColorRole::negative, std::nullopt};
+    const int overdueWidth = row.overdue ? Badge::widthFor(overdue, *row.overdue) : 0;
+    if (row.agent) badges += 8 + agent.width();
+    if (row.overdue) badges += 8 + overdueWidth;
+    const int room = std::max(0, right - left + 1);
+    const int nameWidth = std::min(Painting::textWidth(Theme::uiMedium(), row.name), std::max(0, room - badges));
+    oneLine(painter, QRect(left, nameTop, nameWidth, lineHeight), rect, direction, row.name, Theme::uiMedium(),
+            ColorRole::textPrimary);
+    int x = left + nameWidth;
+    const int badgeTop = nameTop + (lineHeight - 20) / 2;
+    if (row.agent) {
+        x += 8;
+        AIBadge::paint(painter, visual(QRect(x, badgeTop, agent.width(), 20)), *row.agent, false, direction, ratio);
+        x += agent.width();
+    }
+    if (row.overdue) {
+        x += 8;
+        Badge::paint(painter, visual(QRect(x, badgeTop, overdueWidth, 20)), overdue, *row.overdue, direction, ratio, 0.14);
+    }
+    oneLine(painter, QRect(left, detailTop, room, lineHeight - 1), rect, direction, row.detail, Theme::uiSmall(),
+            ColorRole::textTertiary);
+
+    Painting::hairline(painter, QRectF(rect), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
+    painter.restore();
+}
+
+} // namespace ContactRowPainter
+
+} // namespace kelvo
+
+#include "moc_ContactList.cpp"

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+
+#include <functional>
+#include <vector>
+
+#include "app/views/contacts/model/ContactsPage.h"
+
+namespace kelvo {
+
+class ViewContext;
+
+/// The lines of the contacts list: a section header or a contact's row, keyed by the section
+/// and the contact id. Set anew once per state of the page's sections, never per paint or
+/// scroll.
+class ContactListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    struct Item {
+        bool header = true;
+        int section = 0;
+        int row = 0;
+    };
+    explicit ContactListModel(QObject* parent = nullptr);
+
+    /// Shows `sections` (kept by the page, which outlives this model's use of them).
+    void setSections(const std::vector<ContactsPage::Section>* sections);
+    [[nodiscard]] const Item& item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    [[nodiscard]] const ContactsPage::Section& section(int index) const {
+        return sections_->at(static_cast<std::size_t>(index));
+    }
+    [[nodiscard]] const ContactsPage::Row& row(const Item& item) const;
+    /// The index of the first row of the contact `id`, or -1.
+    [[nodiscard]] int indexOf(const Uuid& id) const;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    const std::vector<ContactsPage::Section>* sections_ = nullptr;
+    std::vector<Item> items_;
+};
+
+/// The contacts list: section headers and contact rows painted from view models made when they
+/// are painted; the row under the pointer is lit. A click on a row leaves through `onRow`;
+/// the selection is the page's.
+class ContactListView : public QListView {
+    Q_OBJECT
+public:
+    explicit ContactListView(ViewContext& context, QWidget* parent = nullptr);
+
+    /// The view of a row, made by the page from its state when painted.
+    std::function<ContactsPage::RowView(const ContactsPage::Row&)> rowView;
+    std::function<void(const Uuid&)> onRow;
+    /// The currency the section totals are written in: the books' reporting currency.
+    CurrencyCode currency = CurrencyCode::usd();
+
+    void setSections(const std::vector<ContactsPage::Section>* sections);
+    [[nodiscard]] ContactListModel& listModel() const { return *model_; }
+    [[nodiscard]] ViewContext& context() const { return context_; }
+    /// The line under the pointer, -1 for none.
+    [[nodiscard]] int hovered() const { return hovered_; }
+
+    static constexpr int rowHeight = 48;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void hover(int line);
+    ViewContext& context_;
+    ContactListModel* model_;
+    int hovered_ = -1;
+};
+
+/// The one painter of contact rows: the avatar, name with its badges over the first detail, the
+/// terms, the last activity and the open balance.
+namespace ContactRowPainter {
+void paint(QPainter& painter, const QRect& rect, const ContactsPage::RowView& row, bool hovered, double amountWidth,
+           Qt::LayoutDirection direction, double devicePixelRatio);
+} // namespace ContactRowPainter
+
+} // namespace kelvo

@@ -1,0 +1,96 @@
+#include "app/views/contacts/model/ClosingModel.h"
+
+#include <QStringList>
+
+#include "app/l10n/Tr.h"
+#include "core/books/Closing.h"
+#include "core/investments/HoldingPositions.h"
+#include "core/investments/Revaluation.h"
+#include "core/money/Format.h"
+
+namespace kelvo::ClosingModel {
+
+namespace {
+
+QString dateText(LocalDate date, const char* pattern) {
+    return QString::fromStdString(Format::formatted(date, pattern, false, Format::state().language));
+}
+
+} // namespace
+
+LocalDate proposedDate(LocalDate today) {
+    if (today == today.endOfMonth()) return today;
+    return today.startOfMonth().addingDays(-1);
+}
+
+LocalDate closedDate(const Workspace& books) { return books.closedThrough.value_or(LocalDate(1900, 1, 1)); }
+
+Status status(const Workspace& books) {
+    if (!books.closedThrough) return {QStringLiteral("lock.open"), tr("Open: nothing is locked."), false};
+    if (books.profile.openingDate && *books.closedThrough == *books.profile.openingDate)
+        return {QStringLiteral("lock.open"),
+                tr("Open: only the opening balances on %@ are locked.", dateText(*books.profile.openingDate, "yMMMd")),
+                false};
+    return {QStringLiteral("lock.fill"), tr("Closed through %@.", dateText(*books.closedThrough, "yMMMd")), true};
+}
+
+bool canClose(const Workspace& books, LocalDate date, LocalDate today) {
+    return closedDate(books) < date && !(today < date);
+}
+
+bool canRevalue(const Workspace& books, LocalDate date) { return closedDate(books) < date; }
+
+Question closeQuestion(LocalDate date) {
+    return {tr("Close the books through %@?", dateText(date, "yMMMd")),
+            tr("Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become "
+               "Final. No entry is posted and no money moves. Reopen undoes it."),
+            tr("Close books")};
+}
+
+Question reopenQuestion() {
+    return {tr("Reopen the books?"),
+            tr("Everything after the opening balances can be changed again, by you and by agents. Close them again "
+               "when you’re done."),
+            tr("Reopen")};
+}
+
+std::optional<Revalue> revalue(const Workspace& books, LocalDate date) {
+    if (books.holdings.empty()) return std::nullopt;
+    Revalue step;
+    const std::map<Uuid, Decimal> changes = revaluationChanges(books, date);
+    for (const auto& [holding, amount] : changes) step.total += amount;
+    const LocalDate never(1900, 1, 1);
+    for (const HoldingPosition& position : positions(books, date, std::nullopt, false)) {
+        if (position.valuation != InvestmentValuation::market || position.holding.type == InvestmentType::deposits)
+            continue;
+        const LocalDate priced = position.price ? position.price->date : never;
+        if (priced < date) ++step.stale;
+    }
+    const QString day = dateText(date, "MMMd");
+    step.upToDate = changes.empty();
+    if (step.upToDate) {
+        step.line = tr("Holdings at market are at their %@ prices.", day);
+        return step;
+    }
+    QStringList parts;
+    if (step.stale == 1) parts << tr("1 price is older than %@", day);
+    else if (step.stale > 1) parts << tr("%ld prices are older than %@", static_cast<std::int64_t>(step.stale), day);
+    parts << tr("change to book %@", Format::money(step.total, books.reporting, true));
+    step.line = parts.join(QStringLiteral(" · "));
+    return step;
+}
+
+Drafts drafts(const Workspace& books, LocalDate date) {
+    Drafts found;
+    for (const JournalEntry& entry : draftsOnOrBefore(books, date)) {
+        ++found.count;
+        if (!found.earliest || entry.date < *found.earliest) found.earliest = entry.date;
+    }
+    if (found.count == 1) found.text = tr("1 draft is dated on or before then. It can’t be posted after closing.");
+    else if (found.count > 1)
+        found.text = tr("%ld drafts are dated on or before then. They can’t be posted after closing.",
+                        static_cast<std::int64_t>(found.count));
+    return found;
+}
+
+} // namespace kelvo::ClosingModel

@@ -1,0 +1,123 @@
+#include "app/views/contacts/model/ContactForm.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "core/base/UnicodeText.h"
+#include "core/documents/PaymentPreview.h"
+#include "core/documents/UsualBrand.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+ContactForm ContactForm::open(const std::optional<Contact>& contact) {
+    ContactForm form;
+    form.isNew = !contact;
+    form.contact = contact ? *contact : Contact(Uuid::random(), "", Contact::Kind::customer);
+    if (form.contact.paymentTermsDays) form.terms = std::to_string(*form.contact.paymentTermsDays);
+    return form;
+}
+
+QString ContactForm::title() const {
+    if (isNew) return tr("New contact");
+    return tr("Edit %@", contact.name);
+}
+
+bool ContactForm::canSave() const {
+    return !UnicodeText::trimmingBlanks(contact.name).empty() && PaymentTermsInput(terms).isValid();
+}
+
+std::optional<Contact> ContactForm::saved() const {
+    if (!canSave()) return std::nullopt;
+    Contact result = contact;
+    result.name = std::string(UnicodeText::trimmingBlanks(contact.name));
+    result.paymentTermsDays = PaymentTermsInput(terms).days();
+    return result;
+}
+
+QString ContactForm::shown(const std::optional<std::string>& field) {
+    return field ? QString::fromStdString(*field) : QString();
+}
+
+std::optional<std::string> ContactForm::typed(const QString& text) {
+    if (text.isEmpty()) return std::nullopt;
+    return text.toStdString();
+}
+
+namespace ContactPaper {
+
+namespace {
+
+std::optional<AppLanguage> appLanguage(const std::optional<std::string>& code) {
+    if (!code) return std::nullopt;
+    const std::optional<AppLanguage> language = enumFromName<AppLanguage>(*code);
+    if (!language || *language == AppLanguage::system) return std::nullopt;
+    return language;
+}
+
+} // namespace
+
+PaperLook look(const Workspace& books, const Contact& contact, const DocumentPaperParts& parts) {
+    const CurrencyCode currency = contact.currency.value_or(books.reporting);
+    const std::optional<std::string> language = contact.documentLanguage ? contact.documentLanguage
+                                                                         : books.profile.documentLanguage;
+    if (parts.look) return parts.look(books, language, std::nullopt, currency, usualBrand(books, contact.id), std::nullopt);
+    PaperLook plain;
+    plain.language = resolved(appLanguage(language).value_or(L10n::language()));
+    plain.currency = currency;
+    plain.reporting = books.reporting;
+    plain.sample = Format::money(currency.minorUnits() == 0 ? Decimal(1234567) : *Decimal::parse("1234.56"), currency);
+    return plain;
+}
+
+std::vector<SelectOption<std::optional<std::string>>> languageOptions(const Workspace& books) {
+    const AppLanguage fallback = appLanguage(books.profile.documentLanguage).value_or(L10n::language());
+    std::vector<SelectOption<std::optional<std::string>>> options;
+    SelectOption<std::optional<std::string>> first;
+    first.label = tr("Default · %@", nativeName(fallback)).toStdString();
+    options.push_back(std::move(first));
+    for (const EnumCase<AppLanguage>& entry : enumCases(AppLanguage{})) {
+        if (entry.value == AppLanguage::system) continue;
+        SelectOption<std::optional<std::string>> option;
+        option.value = std::string(entry.name);
+        option.label = nativeName(entry.value);
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+std::string languageName(AppLanguage language) {
+    const AppLanguage app = resolved(L10n::language());
+    const auto tag = [](AppLanguage of) { return std::string(enumName(resolved(of))); };
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale shown = icu::Locale::forLanguageTag(tag(language), status);
+    UErrorCode inStatus = U_ZERO_ERROR;
+    const icu::Locale in = icu::Locale::forLanguageTag(tag(app), inStatus);
+    std::string text;
+    if (U_SUCCESS(status) && U_SUCCESS(inStatus)) {
+        icu::UnicodeString name;
+        shown.getDisplayLanguage(in, name);
+        name.toUTF8String(text);
+    }
+    if (text.empty() || text == shown.getLanguage()) return nativeName(language);
+    return text;
+}
+
+ColorRole infoRole(const PaperLook& look) {
+    const bool plain = look.language == resolved(L10n::language()) && look.currency == look.reporting &&
+                       !look.separatorsOverridden;
+    return plain ? ColorRole::textTertiary : ColorRole::info;
+}
+
+QString sampleLine(const Contact& contact, const PaperLook& look) {
+    const std::string_view name = UnicodeText::trimmingBlanks(contact.name);
+    const QString who = name.empty() ? tr("this contact") : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return tr("New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.", who,
+              languageName(look.language), look.currency.rawValue(), look.sample);
+}
+
+} // namespace ContactPaper
+
+} // namespace kelvo

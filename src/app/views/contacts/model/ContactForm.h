@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/l10n/AppLanguage.h"
+#include "app/store/DocumentPaperParts.h"
+#include "app/views/kit/model/Colors.h"
+#include "app/views/kit/model/SelectOption.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+/// The contact editor's state: the contact as edited and the payment terms as typed, kept apart
+/// from the books until Save. A plain value; the sheet holds one for its life.
+struct ContactForm {
+    bool isNew = true;
+    Contact contact;
+    /// The payment-terms days as typed.
+    std::string terms;
+
+    /// The form on `contact`, or on a new customer with a fresh id.
+    [[nodiscard]] static ContactForm open(const std::optional<Contact>& contact);
+
+    /// "New contact", or "Edit %@" with the name as typed.
+    [[nodiscard]] QString title() const;
+    /// A name other than blanks and terms that read as days or as nothing.
+    [[nodiscard]] bool canSave() const;
+    /// The contact Save stores: the name trimmed of spaces and tabs, the typed terms (none when
+    /// empty or blank); none while Save is disabled.
+    [[nodiscard]] std::optional<Contact> saved() const;
+
+    /// The text of an optional field as a text field shows it.
+    [[nodiscard]] static QString shown(const std::optional<std::string>& field);
+    /// An optional field as typed: empty text stores none, any other text as it stands.
+    [[nodiscard]] static std::optional<std::string> typed(const QString& text);
+
+    friend bool operator==(const ContactForm&, const ContactForm&) = default;
+};
+
+/// The "Paper for this contact" panel of the editor.
+namespace ContactPaper {
+
+/// The look of new documents for the contact as edited: its currency (else the reporting one),
+/// its usual brand, and the document language chosen in the editor (else the business's, else
+/// the app's), so the panel follows the choice before it is saved. Without `look` (no paper
+/// area), the app's own language and number style.
+[[nodiscard]] PaperLook look(const Workspace& books, const Contact& contact, const DocumentPaperParts& parts);
+
+/// The options of the document language: "Default · %@" (no value) with the default language's
+/// name, then each language by its own name.
+[[nodiscard]] std::vector<SelectOption<std::optional<std::string>>> languageOptions(const Workspace& books);
+
+/// The info symbol's colour: tertiary while new documents are written as the app writes amounts
+/// (its language, the reporting currency, the language's own separators), else the info colour.
+[[nodiscard]] ColorRole infoRole(const PaperLook& look);
+/// "New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed."
+[[nodiscard]] QString sampleLine(const Contact& contact, const PaperLook& look);
+
+/// The name of `language` in the app's language, else its own name.
+[[nodiscard]] std::string languageName(AppLanguage language);
+
+} // namespace ContactPaper
+
+} // namespace kelvo

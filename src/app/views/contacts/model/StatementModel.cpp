@@ -1,0 +1,181 @@
+#include "app/views/contacts/model/StatementModel.h"
+
+#include <array>
+
+#include "app/l10n/DocumentText.h"
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "core/base/TextKey.h"
+#include "core/base/UnicodeText.h"
+#include "core/money/Format.h"
+#include "core/money/Placeholders.h"
+#include "core/reports/AgingOptions.h"
+#include "core/worktools/DocumentBrand.h"
+
+namespace kelvo {
+
+namespace StatementSheetModel {
+
+Sheet sheet(const Workspace& books, const Uuid& contactID, const DateRange& range,
+            const std::optional<CurrencyCode>& picked) {
+    Sheet shown;
+    const Contact* contact = nullptr;
+    for (const Contact& candidate : books.contacts) {
+        if (candidate.id == contactID) {
+            contact = &candidate;
+            break;
+        }
+    }
+    shown.title = tr("Statement for %@", contact ? contact->name : std::string());
+    shown.currencies = statementCurrencies(books, contactID);
+    shown.currency = picked;
+    if (!shown.currency && !shown.currencies.empty()) shown.currency = shown.currencies.front();
+    shown.statement = customerStatement(books, contactID, shown.currency, range.from, range.to);
+    return shown;
+}
+
+std::string safeFileName(std::string_view text) {
+    std::string safe;
+    safe.reserve(text.size());
+    for (const char c : UnicodeText::trimmingWhitespace(text)) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool replaced = byte < 0x20 || byte == 0x7F || c == '/' || c == ':' || c == '\\' || c == '?' ||
+                              c == '%' || c == '*' || c == '|' || c == '"' || c == '<' || c == '>';
+        safe += replaced ? '-' : c;
+    }
+    return std::string(UnicodeText::trimmingWhitespace(safe));
+}
+
+std::string fileName(const CustomerStatement& statement) {
+    const QString name = tr("Statement %@ %@", statement.contact.name, statement.to.toString());
+    return safeFileName(name.toStdString()) + ".pdf";
+}
+
+} // namespace StatementSheetModel
+
+namespace {
+
+// The statement's aging titles as the translation tables know them, in bucket order: the same
+// texts as the core's buckets.
+constexpr std::array<const char*, 5> agingKeys{textKey("Current"), textKey("1–30 days"), textKey("31–60 days"),
+                                               textKey("61–90 days"), textKey("Over 90 days")};
+
+// The texts of one page, all in its language.
+class Writer {
+public:
+    Writer(AppLanguage language, const CurrencyCode& currency)
+        : language_(language), code_(enumName(language)), locale_(code_), text_{language}, currency_(currency) {}
+
+    [[nodiscard]] std::string text(std::string_view key) const { return L10n::string(key, language_); }
+    template <typename... Arguments>
+    [[nodiscard]] std::string format(std::string_view key, const Arguments&... arguments) const {
+        const std::array<FormatArgument, sizeof...(Arguments)> filled{FormatArgument(arguments)...};
+        return Placeholders::fill(text(key), filled, locale_);
+    }
+    [[nodiscard]] std::string money(const Decimal& amount) const { return text_.money(amount, currency_); }
+    [[nodiscard]] std::string number(const Decimal& amount) const {
+        return text_.number(amount, currency_.minorUnits());
+    }
+    [[nodiscard]] std::string date(LocalDate day) const { return Format::formatted(day, "yMMMd", false, code_); }
+
+private:
+    AppLanguage language_;
+    std::string code_;
+    Locale locale_;
+    DocumentText text_;
+    CurrencyCode currency_;
+};
+
+} // namespace
+
+AppLanguage StatementPage::languageFor(const Workspace& books, const Contact& contact) {
+    const std::optional<std::string> code =
+        contact.documentLanguage ? contact.documentLanguage : books.profile.documentLanguage;
+    const std::optional<AppLanguage> language = code ? enumFromName<AppLanguage>(*code) : std::nullopt;
+    return resolved(language.value_or(L10n::language()));
+}
+
+std::string StatementPage::label(const CustomerStatement::Line& line, AppLanguage language) {
+    const Writer write(language, CurrencyCode::usd());
+    switch (line.kind) {
+    case CustomerStatement::Kind::invoice: return line.detail.empty() ? line.number : line.number + " · " + line.detail;
+    case CustomerStatement::Kind::payment: return write.format(textKey("Payment received · %@"), line.number);
+    case CustomerStatement::Kind::credit: return write.format(textKey("%@ · credit on %@"), line.number, line.detail);
+    case CustomerStatement::Kind::refund: return write.format(textKey("Refund paid · %@"), line.number);
+    }
+    return line.number;
+}
+
+StatementPage StatementPage::of(const Workspace& books, const CustomerStatement& statement) {
+    StatementPage page;
+    page.language = languageFor(books, statement.contact);
+    page.rightToLeft = isRightToLeft(page.language);
+    const Writer write(page.language, statement.currency);
+
+    // The letterhead: the brand of the documents in play when it still exists, else the business.
+    const Brand* brand = brandWithID(books, statement.brandID);
+    const BusinessProfile& profile = books.profile;
+    if (brand) {
+        page.logo = brand->logoPNG;
+        page.name = brand->name;
+        if (const std::optional<std::string> company = companyLine(books, brand)) page.letterhead.push_back(*company);
+    } else {
+        page.logo = profile.logoPNG;
+        page.name = profile.legalName && !UnicodeText::trimmingBlanks(*profile.legalName).empty() ? *profile.legalName
+                                                                                                 : books.name;
+    }
+    if (page.logo && page.logo->empty()) page.logo.reset();
+    const LetterheadLabel byLabel = [&write](std::string_view format, std::string_view value) {
+        return write.format(format, std::string(value));
+    };
+    for (std::string& line : kelvo::letterhead(profile, brand, false, byLabel)) page.letterhead.push_back(std::move(line));
+    page.title = write.text(textKey("Statement"));
+    page.period = write.date(statement.from) + " – " + write.date(statement.to);
+
+    // The key figures.
+    std::vector<std::string> customer{statement.contact.name};
+    if (statement.contact.email) customer.push_back(*statement.contact.email);
+    const Decimal moved = statement.closing - statement.opening;
+    page.meta = {{write.text(textKey("Customer")), customer, false},
+                 {write.text(textKey("Opening balance")), {write.money(statement.opening)}, false},
+                 {write.text(textKey("Charges − payments")), {(moved.signum() >= 0 ? "+" : "") + write.money(moved)}, false},
+                 {write.text(textKey("Balance due")), {write.money(statement.closing)}, true}};
+
+    // The lines.
+    page.header = {write.text(textKey("Date · document")), write.text(textKey("Amount")), write.text(textKey("Balance"))};
+    page.rows.push_back(
+        {write.text(textKey("Opening balance")) + " · " + write.date(statement.from), "", write.number(statement.opening)});
+    for (const CustomerStatement::Line& line : statement.lines)
+        page.rows.push_back({write.date(line.date) + " · " + label(line, page.language), write.number(line.amount),
+                             write.number(line.balance)});
+
+    // The totals.
+    for (std::size_t at = 0; at < agingKeys.size() && at < statement.aging.size(); ++at) {
+        if (statement.aging[at].isZero()) continue;
+        page.aging.emplace_back(write.text(agingKeys[at]), write.number(statement.aging[at]));
+    }
+    page.balanceTitle = write.text(textKey("Balance due"));
+    page.balanceDue = write.money(statement.closing);
+
+    // What is still open, and where to pay.
+    if (!statement.open.empty()) {
+        page.stillOpenTitle = write.text(textKey("Still open"));
+        for (const CustomerStatement::OpenItem& item : statement.open) {
+            if (!page.stillOpen.empty()) page.stillOpen += "   ";
+            page.stillOpen += item.number + " · " + write.money(item.balance) + " · " +
+                              write.format(textKey("due %@"), write.date(item.due));
+        }
+    }
+    if (const std::optional<PaymentDetails> details = paymentBlock(books, brand, statement.currency)) {
+        std::vector<std::string> parts;
+        if (!UnicodeText::trimmingWhitespace(details->text).empty()) parts.push_back(details->text);
+        for (const auto& [field, value] : paymentFields(*details)) parts.push_back(value);
+        if (!parts.empty()) {
+            page.payToTitle = write.text(textKey("Pay to"));
+            for (const std::string& part : parts) page.payTo += (page.payTo.empty() ? "" : " · ") + part;
+        }
+    }
+    return page;
+}
+
+} // namespace kelvo

@@ -1,0 +1,154 @@
+#include "app/views/contacts/model/TaxCodeForm.h"
+
+#include <algorithm>
+
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "core/dates/DayOfMonth.h"
+#include "core/money/Format.h"
+#include "core/money/NumberInput.h"
+
+namespace kelvo {
+
+namespace {
+
+// The code of the app's language as the day labels take it ("en", "zh-Hans").
+std::string dayLanguage() { return std::string(enumName(resolved(L10n::language()))); }
+
+} // namespace
+
+TaxCodeForm TaxCodeForm::open(const std::optional<TaxCode>& code, const Locale& locale) {
+    TaxCodeForm form;
+    form.isNew = !code;
+    if (code) {
+        form.code = *code;
+    } else {
+        form.code.id = Uuid::random();
+        form.code.rate = Decimal(0);
+        form.code.kind = TaxCode::Kind::sales;
+    }
+    form.original = form.code;
+    form.rateText = NumberInput::exact(form.code.rate * Decimal(100), locale, 0);
+    form.openedRate = form.rateText;
+    return form;
+}
+
+QString TaxCodeForm::title() const { return isNew ? tr("New tax code") : tr("Edit tax code"); }
+
+QString TaxCodeForm::subtitle(std::int64_t usage) const {
+    if (isNew) return tr("Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.");
+    const QString used = usage == 1 ? tr("used on 1 line") : tr("used on %ld lines", usage);
+    return QString::fromStdString(original.code) + QStringLiteral(" · ") + used;
+}
+
+bool TaxCodeForm::hasChanges() const { return !(code == original) || rateText != openedRate; }
+
+bool TaxCodeForm::canSave(const Locale& locale) const {
+    return hasChanges() && !code.code.empty() && !code.name.empty() && NumberInput::parse(rateText, locale).has_value();
+}
+
+std::optional<TaxCode> TaxCodeForm::saved(const Locale& locale) const {
+    const std::optional<Decimal> typed = NumberInput::parse(rateText, locale);
+    if (!typed) return std::nullopt;
+    TaxCode result = code;
+    // A rate the user did not retype keeps every digit of the stored fraction.
+    if (rateText != openedRate) result.rate = *typed / Decimal(100);
+    return result;
+}
+
+void TaxCodeForm::chooseFrequency(std::optional<FilingSchedule::Every> every) {
+    if (!every) {
+        code.filing.reset();
+        return;
+    }
+    FilingSchedule schedule = code.filing.value_or(FilingSchedule{FilingSchedule::Every::monthly, 15, 4});
+    schedule.every = *every;
+    code.filing = schedule;
+}
+
+void TaxCodeForm::chooseMonth(int month) {
+    if (code.filing) code.filing->month = month;
+}
+
+void TaxCodeForm::chooseDay(int day) {
+    if (code.filing) code.filing->day = day;
+}
+
+namespace TaxCodeTexts {
+
+std::int64_t usage(const Workspace& books, const Uuid& id) {
+    std::int64_t count = 0;
+    for (const JournalEntry& entry : books.entries) {
+        if (entry.status != EntryStatus::posted) continue;
+        for (const JournalLine& line : entry.lines)
+            if (line.taxCodeID == id) ++count;
+    }
+    return count;
+}
+
+std::vector<std::pair<TaxCode::Kind, QString>> kinds() {
+    return {{TaxCode::Kind::sales, trc("Sales", "tax kind")},
+            {TaxCode::Kind::purchase, trc("Purchase", "tax kind")},
+            {TaxCode::Kind::withholding, trc("Withholding", "tax kind")},
+            {TaxCode::Kind::exempt, trc("Exempt", "tax kind")}};
+}
+
+std::vector<SelectOption<std::optional<FilingSchedule::Every>>> frequencies(TaxCode::Kind kind) {
+    using Every = FilingSchedule::Every;
+    std::vector<SelectOption<std::optional<Every>>> options(4);
+    options[0].label = (kind == TaxCode::Kind::exempt ? tr("No return to file") : tr("Not tracked")).toStdString();
+    options[1].value = Every::monthly;
+    options[1].label = tr("Monthly").toStdString();
+    options[2].value = Every::quarterly;
+    options[2].label = tr("Quarterly").toStdString();
+    options[3].value = Every::yearly;
+    options[3].label = tr("Yearly").toStdString();
+    return options;
+}
+
+std::vector<SelectOption<int>> months() {
+    std::vector<SelectOption<int>> options;
+    for (int month = 1; month <= 12; ++month) {
+        SelectOption<int> option;
+        option.value = month;
+        option.label = Format::formatted(LocalDate(2026, month, 1), "LLLL", true, Format::state().language);
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+std::vector<SelectOption<int>> days() {
+    const std::string language = dayLanguage();
+    std::vector<SelectOption<int>> options;
+    for (int day = 1; day <= 31; ++day) {
+        SelectOption<int> option;
+        option.value = day;
+        option.label = DayOfMonth::label(day, language);
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+QString calendarHint(const FilingSchedule& schedule) {
+    const int day = std::max(schedule.day, 1);
+    switch (schedule.every) {
+    case FilingSchedule::Every::monthly:
+        return tr("The deadline (the %@ after each month) shows on your Calendar.", DayOfMonth::label(day, dayLanguage()));
+    case FilingSchedule::Every::quarterly:
+        return tr("The deadline (the %@ after each quarter) shows on your Calendar.",
+                  DayOfMonth::label(day, dayLanguage()));
+    case FilingSchedule::Every::yearly: {
+        const int month = std::clamp(schedule.month, 1, 12);
+        const LocalDate date(2026, month, std::min(day, LocalDate::daysInMonth(2026, month)));
+        return tr("The deadline (%@ each year) shows on your Calendar.",
+                  Format::formatted(date, "MMMd", false, Format::state().language));
+    }
+    }
+    return {};
+}
+
+bool postsTo(const Account& account) { return account.type == AccountType::liability && !account.isBank; }
+
+} // namespace TaxCodeTexts
+
+} // namespace kelvo

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "CalendarTestBooks.h"
+#include "app/views/calendar/model/CalendarGrid.h"
+#include "app/views/calendar/model/CalendarListModel.h"
+#include "app/views/calendar/model/CashProjection.h"
+#include "app/views/calendar/model/DayPopoverModel.h"
+#include "core/money/Format.h"
+#include "support/Values.h"
+
+namespace kelvo::calendar_cash_test {
+namespace {
+
+using namespace test;
+
+TEST(CalendarCashTest, TodayIsBookedAndLaterDaysAreProjected) {
+    CalendarTestBooks b;
+    b.cash("2026-06-01", "1000");
+    b.cash("2026-06-22", "-300"); // booked next week: never projected
+    b.recurring("Rent", "2026-06-16", "100", false);
+    b.document(DocumentKind::invoice, b.customer.id, "40", b.sales, "2026-06-01", "2026-06-16");
+    b.document(DocumentKind::invoice, b.customer.id, "999", b.sales, "2026-04-01", "2026-05-01"); // overdue
+    const TaxCode tax = b.filedTax(17); // nothing owed: no amount
+    (void)tax;
+    const CalendarBooks calendar = b.calendar();
+    EXPECT_EQ(calendarCash(calendar, b.today), (DayCash{dec("1000"), false}));
+    EXPECT_EQ(calendarCash(calendar, day("2026-06-16")), (DayCash{dec("940"), true}));
+    EXPECT_EQ(calendarCash(calendar, day("2026-06-25")), (DayCash{dec("940"), true}));
+    // A list held by the caller: what lies outside today's morrow and the day is passed over.
+    const std::vector<CalendarEvent> held = b.events("2026-06-01", "2026-06-30");
+    EXPECT_EQ(calendarCash(calendar, day("2026-06-16"), &held), (DayCash{dec("940"), true}));
+    EXPECT_EQ(calendarCash(calendar, day("2026-06-15"), &held), (DayCash{dec("1000"), false}));
+}
+
+TEST(CalendarCashTest, AMonthSummaryCountsBookedMoneyOnly) {
+    CalendarTestBooks b;
+    b.cash("2026-06-02", "100");
+    b.cash("2026-06-03", "-30");
+    b.cash("2026-06-04", "-20", EntryStatus::draft);                                              // moves cash
+    b.post("2026-06-05", {{b.rent, "7", "0"}, {b.payable, "0", "7"}}, EntryStatus::draft); // moves none
+    const std::vector<CalendarEvent> june = b.events("2026-06-01", "2026-06-30");
+    const MonthSummary summary(june, {});
+    EXPECT_EQ(summary.moneyIn, dec("100"));
+    EXPECT_EQ(summary.moneyOut, dec("-30"));
+    ASSERT_EQ(summary.drafts.size(), 1U);
+    EXPECT_EQ(*summary.drafts[0].amount, dec("7"));
+    EXPECT_FALSE(summary.isEmpty);
+    // Only a tax deadline: nothing booked, yet not empty.
+    CalendarTestBooks taxOnly;
+    taxOnly.filedTax(20);
+    const MonthSummary deadline(taxOnly.events("2026-07-01", "2026-07-31"), {});
+    EXPECT_TRUE(deadline.hasNoBookedMoney());
+    EXPECT_FALSE(deadline.isEmpty);
+}
+
+TEST(CalendarCashTest, WholeUnitsDropTheDecimalsInEveryLocale) {
+    const Format::State before = Format::state();
+    struct Case {
+        const char* locale;
+        CurrencyCode currency;
+        const char* amount;
+        bool showPlus;
+    };
+    for (const Case& c : {Case{"en_US", CurrencyCode::usd(), "1234.56", false},
+                          Case{"de_DE", CurrencyCode::eur(), "1234.56", true},
+                          Case{"en_US", CurrencyCode("JPY"), "1234.5", false},
+                          Case{"fr_FR", CurrencyCode::eur(), "-0.5", false}}) {
+        SCOPED_TRACE(c.locale);
+        Format::setNumberLocale(Locale(c.locale), true);
+        const Decimal rounded = dec(c.amount).rounded(0, RoundingMode::plain);
+        std::string expected = Format::money(rounded, c.currency, c.showPlus);
+        if (c.currency.minorUnits() > 0) {
+            const std::string mark = Locale(c.locale).decimalSeparator();
+            const std::size_t at = expected.rfind(mark);
+            expected.erase(at, mark.size() + static_cast<std::size_t>(c.currency.minorUnits()));
+        }
+        EXPECT_EQ(Format::whole(dec(c.amount), c.currency, c.showPlus), expected);
+    }
+    Format::setNumberLocale(Locale("de_DE"), true);
+    EXPECT_EQ(Format::whole(dec("1234.56"), CurrencyCode::eur(), true), "+1.235\u00A0€");
+    Format::setNumberLocale(before.locale, before.fixedNumberStyle);
+    EXPECT_EQ(Format::whole(dec("1234.56"), CurrencyCode::usd(), false), "$1,235");
+}
+
+TEST(CalendarCashTest, TheListRunsTheCashAfterEachEvent) {
+    CalendarTestBooks b;
+    b.cash("2026-05-20", "500");
+    b.document(DocumentKind::invoice, b.customer.id, "80", b.sales, "2026-04-01", "2026-06-02"); // overdue
+    b.recurring("Today's run", "2026-06-15", "5", false);
+    b.recurring("Tomorrow's run", "2026-06-16", "25", false);
+    b.cash("2026-06-20", "-100");
+    CalendarBooks calendar = b.calendar();
+    const std::vector<CalendarEvent> june = b.events("2026-06-01", "2026-06-30");
+    const std::vector<CalendarListModel::Entry> entries = CalendarListModel::cashAfter(calendar, day("2026-06-01"), june);
+    ASSERT_EQ(entries.size(), 3U); // the run dated today is not an event at all
+    EXPECT_TRUE(june[0].isOverdue);
+    EXPECT_FALSE(entries[0].cash);
+    EXPECT_EQ(entries[1].cash, (DayCash{dec("475"), true}));
+    EXPECT_EQ(entries[2].cash, (DayCash{dec("375"), false})); // booked next week: no "≈ "
+    EXPECT_EQ(CalendarListModel::cash(entries[1].cash, CurrencyCode::usd()).text, "≈ $475.00");
+    EXPECT_EQ(CalendarListModel::cash(entries[0].cash, CurrencyCode::usd()).text, "–");
+}
+
+TEST(CalendarCashTest, AGridOfAFutureMonthCountsWhatIsExpectedBeforeIt) {
+    CalendarTestBooks b;
+    b.cash("2026-06-01", "1000");
+    b.recurring("Retainer", "2026-06-20", "100", true); // June, July, August, September
+    const CalendarBooks calendar = b.calendar();
+    const LocalDate first(2026, 9, 1);
+    const LocalDate start = first.addingDays(-1); // Monday 31 August
+    const CalendarGrid::Grid grid = CalendarGrid::grid(calendar, first, start,
+                                                       calendarEvents(calendar, start, start.addingDays(41)), 2);
+    // 20 September ends the third row: the runs of June, July, August and September.
+    EXPECT_EQ(grid.days[20].day, day("2026-09-20"));
+    EXPECT_EQ(grid.days[20].cashAtEnd, (DayCash{dec("1400"), true}));
+    EXPECT_EQ(grid.days[19].cashAtEnd, (DayCash{dec("1300"), true}));
+    EXPECT_EQ(grid.days[20].cashAtEnd, calendarCash(calendar, day("2026-09-20")));
+}
+
+TEST(CalendarCashTest, ADayPopoverCountsEveryCashMoveThatIsNotOverdue) {
+    CalendarTestBooks b;
+    b.cash("2026-06-15", "100");
+    b.cash("2026-06-15", "-40");
+    b.document(DocumentKind::invoice, b.customer.id, "70", b.sales, "2026-05-01", "2026-06-01");
+    b.post("2026-06-15", {{b.rent, "9", "0"}, {b.payable, "0", "9"}}, EntryStatus::draft);
+    const std::vector<CalendarEvent> events = b.events("2026-06-15", "2026-06-15");
+    std::vector<const CalendarEvent*> day;
+    for (const CalendarEvent& event : events) day.push_back(&event);
+    const DayPopoverModel::View view = DayPopoverModel::view(b.today, day, {dec("960"), false}, CurrencyCode::usd());
+    EXPECT_EQ(view.count, "4 items");
+    EXPECT_EQ(view.net, "+$60.00");
+    EXPECT_EQ(view.moneyIn, "+$100.00");
+    EXPECT_EQ(view.moneyOut, "−$40.00");
+    EXPECT_EQ(view.cash, "$960.00");
+    EXPECT_EQ(view.newButton, "+ New on Jun 15");
+    EXPECT_EQ(view.title, "Monday, Jun 15");
+
+    const DayPopoverModel::View booked =
+        DayPopoverModel::view(b.today, {day[1], day[2]}, {dec("1"), true}, CurrencyCode::usd());
+    EXPECT_EQ(booked.count, "2 items · all booked");
+    EXPECT_EQ(booked.cash, "≈ $1.00");
+    const DayPopoverModel::View empty = DayPopoverModel::view(b.today, {}, {dec("1"), false}, CurrencyCode::usd());
+    EXPECT_EQ(empty.count, "Nothing on this day");
+    EXPECT_FALSE(empty.net);
+    EXPECT_EQ(empty.moneyIn, "–");
+    EXPECT_EQ(empty.moneyOut, "–");
+
+    // A past tax deadline with an amount counts, as the popover does not compare with today.
+    CalendarTestBooks owing;
+    owing.filedTax(5);
+    owing.post("2026-05-10", {{owing.checking, "60", "0"}, {owing.payable, "0", "10"}, {owing.sales, "0", "50"}});
+    const std::vector<CalendarEvent> june5 = owing.events("2026-06-05", "2026-06-05");
+    ASSERT_EQ(june5.size(), 1U);
+    const DayPopoverModel::View past =
+        DayPopoverModel::view(owing.today, {&june5[0]}, {dec("0"), false}, CurrencyCode::usd());
+    EXPECT_EQ(past.net, "−$10.00");
+    EXPECT_EQ(past.moneyOut, "−$10.00");
+}
+
+} // namespace
+} // namespace kelvo::calendar_cash_test

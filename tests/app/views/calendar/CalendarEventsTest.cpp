@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "CalendarTestBooks.h"
+#include "app/l10n/L10n.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/DocumentsState.h"
+#include "app/views/calendar/model/CashProjection.h"
+#include "core/investments/Holdings.h"
+#include "core/ledger/Ledger.h"
+#include "core/samples/SampleData.h"
+#include "support/InvestmentBooks.h"
+#include "support/Values.h"
+
+namespace kelvo::calendar_events_test {
+namespace {
+
+using namespace test;
+
+TEST(CalendarEventsTest, PostedEntriesShowOnlyWhenTheyMoveCash) {
+    CalendarTestBooks b;
+    const JournalEntry in = b.cash("2026-06-02", "120");
+    const JournalEntry out = b.cash("2026-06-03", "-45.50");
+    b.post("2026-06-04", {{b.savings, "300", "0"}, {b.checking, "0", "300"}}); // a transfer nets to zero
+    b.post("2026-06-05", {{b.rent, "80", "0"}, {b.card, "0", "80"}});          // a card is no cash
+    const std::vector<CalendarEvent> events = b.events("2026-06-01", "2026-06-30");
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[0].id, in.id.toString());
+    EXPECT_EQ(events[0].kind, CalendarKind::moneyIn);
+    EXPECT_EQ(events[0].symbol, "arrow.down.left");
+    EXPECT_EQ(events[0].subtitle, "Checking");
+    EXPECT_EQ(*events[0].amount, dec("120"));
+    EXPECT_FALSE(events[0].action);
+    EXPECT_EQ(events[1].id, out.id.toString());
+    EXPECT_EQ(events[1].kind, CalendarKind::moneyOut);
+    EXPECT_EQ(events[1].symbol, "arrow.up.right");
+    EXPECT_EQ(*events[1].amount, dec("-45.50"));
+}
+
+TEST(CalendarEventsTest, DraftsSayWhetherTheyMoveCash) {
+    CalendarTestBooks b;
+    b.post("2026-06-20", {{b.rent, "33.333", "0"}, {b.payable, "0", "33.333"}}, EntryStatus::draft);
+    b.cash("2026-06-20", "-70", EntryStatus::draft, b.customer.id);
+    b.recurring("Retainer", "2026-06-20", "10", true);
+    const std::vector<CalendarEvent> events = b.events("2026-06-20", "2026-06-20");
+    ASSERT_EQ(events.size(), 3U);
+    // Booked-like drafts that move cash and the recurring run share rank 2, larger first; the
+    // draft that moves no cash comes last.
+    EXPECT_EQ(events[0].subtitle, "Draft · Acme · Checking");
+    EXPECT_EQ(*events[0].amount, dec("-70"));
+    EXPECT_FALSE(events[0].isNonCash);
+    EXPECT_EQ(events[1].kind, CalendarKind::planned);
+    EXPECT_EQ(events[2].subtitle, "Draft entry · doesn’t move cash");
+    EXPECT_EQ(*events[2].amount, dec("33.33"));
+    EXPECT_TRUE(events[2].isNonCash);
+    EXPECT_EQ(events[2].symbol, "pencil");
+    ASSERT_TRUE(events[2].action);
+    EXPECT_EQ(events[2].action->label, "Review");
+}
+
+TEST(CalendarEventsTest, EntriesStartAfterTheOpeningOrTheClosedDate) {
+    struct Case {
+        std::optional<const char*> opening;
+        std::optional<const char*> closed;
+        std::size_t shown;
+    };
+    for (const Case& c : {Case{"2026-06-02", std::nullopt, 1}, Case{std::nullopt, "2026-06-02", 1},
+                          Case{"2026-06-01", "2026-06-02", 2}, Case{std::nullopt, std::nullopt, 3}}) {
+        CalendarTestBooks b;
+        b.cash("1900-01-01", "5");
+        b.cash("2026-06-02", "10");
+        b.cash("2026-06-03", "20");
+        if (c.opening) b.books.profile.openingDate = day(*c.opening);
+        if (c.closed) b.books.closedThrough = day(*c.closed);
+        EXPECT_EQ(b.events("1900-01-01", "2026-06-30").size(), c.shown);
+    }
+}
+
+TEST(CalendarEventsTest, OverdueInstallmentsStandOnTodayWhileTodayIsInTheRange) {
+    CalendarTestBooks b;
+    const BusinessDocument late = b.document(DocumentKind::invoice, b.customer.id, "500", b.sales, "2026-04-01",
+                                             "2026-05-10");
+    const BusinessDocument bill = b.document(DocumentKind::bill, std::nullopt, "200", b.rent, "2026-06-01",
+                                             "2026-06-18", CurrencyCode::eur(), "0.8");
+    const std::vector<CalendarEvent> june = b.events("2026-06-01", "2026-06-30");
+    const CalendarEvent* overdue = find(june, "doc-" + late.id.toString() + "-0");
+    ASSERT_TRUE(overdue);
+    EXPECT_EQ(overdue->date, b.today);
+    EXPECT_TRUE(overdue->isOverdue);
+    EXPECT_EQ(overdue->symbol, "exclamationmark.circle");
+    EXPECT_EQ(overdue->subtitle, QString::fromStdString(late.number) + " · overdue");
+    EXPECT_EQ(overdue->title, "Acme");
+    EXPECT_EQ(overdue->action->label, "Record payment…");
+    const CalendarEvent* due = find(june, "doc-" + bill.id.toString() + "-0");
+    ASSERT_TRUE(due);
+    EXPECT_EQ(due->date, day("2026-06-18"));
+    EXPECT_EQ(due->title, QString::fromStdString(bill.number) + " · bill");
+    EXPECT_EQ(due->symbol, "doc.plaintext");
+    EXPECT_EQ(*due->amount, dec("-250")); // 200 euros at 0.8 a dollar
+    EXPECT_EQ(due->action->label, "Record…");
+    // Last month holds neither: the overdue one only ever stands on today.
+    EXPECT_EQ(b.events("2026-05-01", "2026-05-31").size(), 0U);
+    // On today it sorts before booked money of the day.
+    b.cash("2026-06-15", "900");
+    EXPECT_TRUE(b.events("2026-06-15", "2026-06-15").front().isOverdue);
+}
+
+TEST(CalendarEventsTest, RunsAndInvestmentCashStartTomorrow) {
+    CalendarTestBooks b;
+    b.recurring("Rent", "2026-06-01", "1200", false);
+    std::vector<CalendarEvent> events = b.events("2026-06-01", "2026-07-31");
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].date, day("2026-07-01"));
+    EXPECT_EQ(*events[0].amount, dec("-1200"));
+    EXPECT_EQ(events[0].subtitle, "Recurring");
+    EXPECT_EQ(events[0].action->label, "Review drafts");
+    // A foreign item without a rate keeps its amount and names it.
+    RecurringItem foreign = b.recurring("Hosting", "2026-06-20", "30", false, DueAction::record);
+    foreign.amount = Money(dec("30"), CurrencyCode::eur());
+    foreign.rate = Decimal();
+    b.books.recurring.replace(1, foreign);
+    events = b.events("2026-06-20", "2026-06-20");
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(*events[0].amount, dec("-30"));
+    EXPECT_EQ(events[0].subtitle, "Recurring · €30.00");
+    EXPECT_EQ(events[0].action->label, "Record");
+    EXPECT_EQ(events[0].id, foreign.id.toString() + "-2026-06-20");
+}
+
+TEST(CalendarEventsTest, TaxDeadlinesCarryWhatIsOwedToday) {
+    CalendarTestBooks b;
+    const TaxCode code = b.filedTax(20);
+    b.recurring("Big", "2026-07-20", "50", true);
+    std::vector<CalendarEvent> events = b.events("2026-07-20", "2026-07-20");
+    ASSERT_EQ(events.size(), 2U);
+    // Nothing owed: no amount, after the run of the same rank.
+    EXPECT_EQ(events[1].id, "tax-" + code.id.toString() + "-2026-07-20");
+    EXPECT_FALSE(events[1].amount);
+    EXPECT_EQ(events[1].subtitle, "Tax deadline · VAT");
+    b.post("2026-06-10", {{b.checking, "120", "0"}, {b.payable, "0", "20"}, {b.sales, "0", "100"}});
+    events = b.events("2026-07-20", "2026-07-20");
+    ASSERT_EQ(events[1].kind, CalendarKind::tax);
+    EXPECT_EQ(*events[1].amount, dec("-20"));
+}
+
+TEST(CalendarEventsTest, TiesKeepTheOrderOfTheSources) {
+    CalendarTestBooks b;
+    b.cash("2026-06-25", "-40", EntryStatus::draft);
+    b.recurring("Run", "2026-06-25", "40", false);
+    b.document(DocumentKind::bill, std::nullopt, "40", b.rent, "2026-06-01", "2026-06-25");
+    const std::vector<CalendarEvent> events = b.events("2026-06-25", "2026-06-25");
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[0].kind, CalendarKind::draft);
+    EXPECT_EQ(events[1].kind, CalendarKind::planned);
+    EXPECT_EQ(events[2].kind, CalendarKind::due);
+}
+
+TEST(CalendarEventsTest, BondsAndDepositsPayTheirIncome) {
+    InvestmentBooks b;
+    const LocalDate today(2026, 6, 15);
+    Holding bond = b.holding("Treasury", InvestmentType::bonds);
+    bond.rate = dec("4");
+    bond.maturity = day("2027-06-30");
+    bond.paymentEveryMonths = 6;
+    save(b.books, bond);
+    Holding deposit = b.holding("Term deposit", InvestmentType::deposits);
+    deposit.rate = dec("3");
+    deposit.maturity = day("2026-12-31");
+    deposit.paymentEveryMonths = 3;
+    save(b.books, deposit);
+    b.put(TradeKind::buy, bond, "2026-01-10", "10", "100");
+    b.put(TradeKind::buy, deposit, "2026-01-10", "1", "1000");
+    const std::vector<CalendarEvent> events =
+        calendarEvents(CalendarBooks(b.books, today), day("2026-06-01"), day("2026-12-31"));
+    const CalendarEvent* coupon = find(events, "inv-" + bond.id.toString() + "-i-2026-06-30");
+    ASSERT_TRUE(coupon);
+    EXPECT_EQ(coupon->title, "Treasury · coupon");
+    EXPECT_EQ(coupon->subtitle, "Investments · half-year interest");
+    EXPECT_EQ(coupon->action->label, "Open");
+    const CalendarEvent* interest = find(events, "inv-" + deposit.id.toString() + "-i-2026-09-30");
+    ASSERT_TRUE(interest);
+    EXPECT_EQ(interest->title, "Term deposit · interest");
+    EXPECT_EQ(interest->subtitle, "Investments · interest");
+    const CalendarEvent* matures = find(events, "inv-" + deposit.id.toString() + "-m-2026-12-31");
+    ASSERT_TRUE(matures);
+    EXPECT_EQ(matures->title, "Term deposit · matures");
+    EXPECT_EQ(matures->subtitle, "Investments · paid back");
+}
+
+TEST(CalendarEventsTest, LastYearsDividendsAreExpectedWhileTheHoldingIsHeld) {
+    InvestmentBooks b;
+    const LocalDate today(2026, 6, 15);
+    const Holding held = b.holding("Shares");
+    b.put(TradeKind::buy, held, "2025-01-10", "10", "20");
+    InvestmentTrade dividend = b.trade(TradeKind::income, held, "2025-08-05");
+    dividend.incomeKind = InvestmentIncomeKind::dividend;
+    dividend.amount = dec("60");
+    dividend = b.put(dividend);
+    InvestmentTrade spring = b.trade(TradeKind::income, held, "2025-03-05");
+    spring.incomeKind = InvestmentIncomeKind::dividend;
+    spring.amount = dec("40");
+    spring = b.put(spring);
+    // This year's spring payment is booked (after last year's and from February on): only
+    // August is still expected.
+    InvestmentTrade paid = b.trade(TradeKind::income, held, "2026-02-20");
+    paid.incomeKind = InvestmentIncomeKind::dividend;
+    paid.amount = dec("45");
+    b.put(paid);
+    const std::vector<CalendarEvent> events =
+        calendarEvents(CalendarBooks(b.books, today), day("2026-01-01"), day("2026-12-31"));
+    const CalendarEvent* expected = find(events, "inv-div-" + dividend.id.toString());
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(expected->date, day("2026-08-05"));
+    EXPECT_EQ(expected->title, "Shares · dividend");
+    EXPECT_EQ(expected->subtitle, "Investments · expected, from last year");
+    EXPECT_EQ(*expected->amount, dec("60"));
+    EXPECT_FALSE(find(events, "inv-div-" + spring.id.toString()));
+    // Sold out, nothing is expected.
+    b.put(TradeKind::sell, held, "2026-06-01", "10", "25");
+    EXPECT_FALSE(find(calendarEvents(CalendarBooks(b.books, today), day("2026-01-01"), day("2026-12-31")),
+                      "inv-div-" + dividend.id.toString()));
+}
+
+TEST(CalendarEventsTest, OpeningAnEventSelectsItsRecordBeforeTheScreen) {
+    CalendarTestBooks b;
+    const BusinessDocument bill = b.document(DocumentKind::bill, std::nullopt, "75", b.rent, "2026-06-01", "2026-06-20");
+    AppStore store(b.books, std::nullopt);
+    const std::vector<CalendarEvent> events = calendarEvents(CalendarBooks(b.books, b.today), day("2026-06-20"),
+                                                             day("2026-06-20"));
+    ASSERT_EQ(events.size(), 1U);
+    std::optional<Uuid> focusedWhenShown;
+    QObject::connect(&store, &AppStore::screenChanged,
+                     [&] { focusedWhenShown = store.state<DocumentsState>().focusDocumentID; });
+    events[0].open(store);
+    EXPECT_EQ(store.screen(), Screen::bills);
+    EXPECT_EQ(focusedWhenShown, bill.id);
+    events[0].action->run(store);
+    ASSERT_TRUE(store.sheet());
+    const auto* payment = std::get_if<sheets::Payment>(&*store.sheet());
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(payment->documentID, bill.id);
+}
+
+TEST(CalendarEventsTest, TheIndexedCashIsTheLedgersOnEveryDay) {
+    const Workspace books = SampleData::demo();
+    const CalendarBooks calendar(books, SampleData::demoToday());
+    const Ledger ledger = ledgerOf(books);
+    for (LocalDate day(2024, 12, 1); day <= LocalDate(2027, 1, 31); day = day.addingDays(9)) {
+        SCOPED_TRACE(day.toString());
+        EXPECT_EQ(calendar.cashOn(day), ledger.cash(day));
+    }
+}
+
+} // namespace
+} // namespace kelvo::calendar_events_test

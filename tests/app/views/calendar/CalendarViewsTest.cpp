@@ -1,0 +1,205 @@
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "CalendarTestBooks.h"
+#include "app/snapshot/calendar/CalendarStates.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/EntryState.h"
+#include "app/views/calendar/CalendarBars.h"
+#include "app/views/calendar/CalendarGridView.h"
+#include "app/views/calendar/CalendarList.h"
+#include "app/views/calendar/CalendarRows.h"
+#include "app/views/calendar/CalendarView.h"
+#include "app/views/calendar/ComingUpPanel.h"
+#include "app/views/calendar/DayPopover.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/ViewContext.h"
+#include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
+#include "support/TempFolder.h"
+#include "support/Values.h"
+
+namespace kelvo::calendar_views_test {
+namespace {
+
+using namespace test;
+using Mode = CalendarPage::Mode;
+
+// A calendar screen over the test books at a content width, in a window of its own.
+struct Screen {
+    explicit Screen(CalendarTestBooks& b, double width = 1300, int offset = 0, Mode mode = Mode::month)
+        : preferences(folder / "preferences.json"), store(b.books, std::nullopt, options()) {
+        store.setToday(b.today);
+        context.setContentWidth(width);
+        view = std::make_unique<CalendarView>(store, context, offset, mode);
+        view->resize(static_cast<int>(width), 900);
+        view->show();
+        settle();
+    }
+    AppStoreOptions options() {
+        AppStoreOptions result;
+        result.preferences = &preferences;
+        return result;
+    }
+    static void settle() {
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    }
+    void click(QWidget* widget, QPoint at = {}) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+        settle();
+    }
+    std::vector<PopoverSurface*> popovers() const { return OverlayLayer::of(view.get())->popovers(); }
+
+    TempFolder folder;
+    Preferences preferences;
+    AppStore store;
+    ViewContext context;
+    std::unique_ptr<CalendarView> view;
+};
+
+TEST(CalendarViewsTest, PillsFilterTheListAndWeeksOpenIt) {
+    CalendarTestBooks b;
+    b.document(DocumentKind::invoice, b.customer.id, "500", b.sales, "2026-04-01", "2026-05-10");
+    Screen screen(b);
+    EXPECT_FALSE(screen.view->findChild<QWidget*>(QStringLiteral("calendarToday"))->isEnabled());
+    QAbstractButton* overdue = screen.view->summaryBar()->pill(CalendarFilter::overdue);
+    ASSERT_TRUE(overdue);
+    EXPECT_FALSE(screen.view->summaryBar()->pill(CalendarFilter::drafts));
+    screen.click(overdue);
+    EXPECT_EQ(screen.view->mode(), Mode::list);
+    EXPECT_EQ(screen.view->filter(), CalendarFilter::overdue);
+    EXPECT_TRUE(screen.view->list()->isVisible());
+    EXPECT_EQ(screen.view->list()->table()->items().rowCount(), 2); // the day's heading and the row
+    screen.click(screen.view->summaryBar()->pill(CalendarFilter::overdue));
+    EXPECT_EQ(screen.view->filter(), CalendarFilter::none);
+    EXPECT_EQ(screen.view->mode(), Mode::list);
+
+    screen.view->setMode(Mode::month);
+    Screen::settle();
+    screen.click(screen.view->grid()->week(4));
+    EXPECT_EQ(screen.view->mode(), Mode::list);
+}
+
+TEST(CalendarViewsTest, ADayOpensItsPopoverAndANewTransactionOnIt) {
+    CalendarTestBooks b;
+    b.cash("2026-06-10", "100");
+    Screen screen(b);
+    DayCellView* cell = screen.view->grid()->cell(9);
+    ASSERT_EQ(cell->day().day, day("2026-06-10"));
+    screen.click(cell, QPoint(cell->width() / 2, cell->height() - 4));
+    ASSERT_TRUE(cell->isPopoverOpen());
+    ASSERT_EQ(screen.popovers().size(), 1U);
+    auto* popover = screen.popovers()[0]->findChild<DayPopover*>();
+    ASSERT_TRUE(popover);
+    EXPECT_EQ(popover->rows()->rowCount(), 1U);
+    EXPECT_EQ(popover->view().count, "1 items · all booked");
+    screen.click(popover->findChild<QWidget*>(QStringLiteral("dayPopoverNew")));
+    EXPECT_FALSE(cell->isPopoverOpen());
+    EXPECT_EQ(screen.store.state<EntryState>().newEntryDate, day("2026-06-10"));
+    ASSERT_TRUE(screen.store.sheet());
+    EXPECT_TRUE(std::holds_alternative<sheets::Entry>(*screen.store.sheet()));
+}
+
+TEST(CalendarViewsTest, AChipOpensItsRecord) {
+    CalendarTestBooks b;
+    const JournalEntry entry = b.cash("2026-06-10", "100");
+    Screen screen(b);
+    DayCellView* cell = screen.view->grid()->cell(9);
+    screen.click(cell, cell->chipRect(0).center());
+    EXPECT_FALSE(cell->isPopoverOpen());
+    EXPECT_EQ(screen.store.selectedEntryID(), entry.id);
+    EXPECT_EQ(screen.store.screen(), kelvo::Screen::transactions);
+}
+
+TEST(CalendarViewsTest, NarrowWindowsShowTheCashStripAndItsPopover) {
+    CalendarTestBooks b;
+    Screen screen(b, 1000);
+    EXPECT_TRUE(screen.view->cashStrip()->isVisible());
+    EXPECT_FALSE(screen.view->comingUpPanel()->isVisible());
+    EXPECT_EQ(screen.view->grid()->chipsPerDay(), 1);
+    screen.click(screen.view->cashStrip()->comingUpButton());
+    ASSERT_TRUE(screen.view->isComingUpOpen());
+    auto* panel = screen.popovers()[0]->findChild<ComingUpPanel*>();
+    ASSERT_TRUE(panel);
+    screen.click(panel->findChild<QWidget*>(QStringLiteral("comingUpList")));
+    EXPECT_FALSE(screen.view->isComingUpOpen());
+    EXPECT_EQ(screen.view->mode(), Mode::list);
+}
+
+TEST(CalendarViewsTest, TheDraftsQuestionAnswersReturnWithCancel) {
+    CalendarTestBooks b;
+    b.recurring("Retainer", "2026-06-01", "100", true);
+    Screen screen(b);
+    CreateDraftsFooter* footer = screen.view->comingUpPanel()->draftsFooter();
+    EXPECT_EQ(footer->footer().status, "1 recurring item due");
+    screen.click(footer->button());
+    ASSERT_TRUE(footer->isAsking());
+    QWidget* question = screen.popovers()[0]->findChild<QWidget*>(QStringLiteral("createDraftsQuestion"));
+    ASSERT_TRUE(question);
+    QTest::keyClick(question, Qt::Key_Return);
+    Screen::settle();
+    EXPECT_FALSE(footer->isAsking());
+    EXPECT_EQ(screen.store.workspace().entries.size(), 0U);
+    screen.click(footer->button());
+    screen.click(screen.popovers()[0]->findChild<QWidget*>(QStringLiteral("createDraftsConfirm")));
+    EXPECT_FALSE(footer->isAsking());
+    EXPECT_EQ(screen.store.workspace().entries.size(), 1U);
+    EXPECT_EQ(screen.view->comingUpPanel()->draftsFooter()->footer().status, "Up to date");
+}
+
+TEST(CalendarViewsTest, TheEmptyMonthLeadsToTheStartAndBack) {
+    CalendarTestBooks b;
+    b.books.profile.openingDate = day("2026-02-28");
+    Screen screen(b, 1300, -6);
+    ASSERT_TRUE(screen.view->emptyCard()->isVisible());
+    screen.click(screen.view->emptyCard()->findChild<QWidget*>(QStringLiteral("calendarGoToStart")));
+    EXPECT_EQ(screen.view->offset(), -3);
+    screen.click(screen.view->emptyCard()->findChild<QWidget*>(QStringLiteral("calendarBackToToday")));
+    EXPECT_EQ(screen.view->offset(), 0);
+}
+
+TEST(CalendarViewsTest, AListRowRunsItsActionFromItsButton) {
+    CalendarTestBooks b;
+    const BusinessDocument bill = b.document(DocumentKind::bill, std::nullopt, "75", b.rent, "2026-06-01", "2026-06-20");
+    Screen screen(b, 1300, 0, Mode::list);
+    CalendarListTable* table = screen.view->list()->table();
+    ASSERT_EQ(table->items().rowCount(), 2);
+    const QRect row = table->visualRect(table->items().index(1));
+    QTest::mouseMove(table->viewport(), row.center());
+    Screen::settle();
+    const std::optional<QRect> button = table->actionRect(1);
+    ASSERT_TRUE(button);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, button->center());
+    Screen::settle();
+    ASSERT_TRUE(screen.store.sheet());
+    EXPECT_EQ(std::get<sheets::Payment>(*screen.store.sheet()).documentID, bill.id);
+}
+
+TEST(CalendarStatesTest, TheSweepReportsFirstKindsAndBusyDays) {
+    CalendarTestBooks b;
+    for (const char* amount : {"1", "2", "3", "4"}) b.cash("2026-06-10", amount);
+    for (const char* amount : {"-1", "-2", "-3"}) b.cash("2026-06-11", amount);
+    AppStore store(b.books, std::nullopt);
+    store.setToday(b.today);
+    const std::vector<std::string> lines = Snapshot::calendarSweep(store, 0, 1);
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0].rfind("first moneyIn event, offset 0: 2026-06-10 “Entry ", 0), 0U);
+    EXPECT_NE(lines[0].find("” [Checking] 4 → -"), std::string::npos);
+    EXPECT_EQ(lines[1].rfind("first moneyOut event, offset 0: 2026-06-11", 0), 0U);
+    EXPECT_EQ(lines[2], "overflow: offset 0, 2026-06-10 has 4 events");
+}
+
+TEST(CalendarStatesTest, TheOverflowBooksAddFiveSalesOnTheFifteenth) {
+    const Workspace demo = SampleData::demo();
+    const Workspace books = Snapshot::calendarOverflowBooks();
+    ASSERT_EQ(books.entries.size(), demo.entries.size() + 5);
+    for (std::size_t i = demo.entries.size(); i < books.entries.size(); ++i) {
+        EXPECT_EQ(books.entries[i].date, LocalDate(2026, 12, 15));
+        EXPECT_EQ(books.entries[i].memo, "Print sale #" + std::to_string(i - demo.entries.size() + 1));
+        EXPECT_EQ(books.entries[i].status, EntryStatus::posted);
+    }
+}
+
+} // namespace
+} // namespace kelvo::calendar_views_test

@@ -1,0 +1,380 @@
+// The contacts screens offscreen: the page's selection, tabs and room, the panel's archive and
+// restore, the editors' Save and their question when another writer changed the record, the
+// closing control's steps and the statement sheet's export.
+//
+// With KELVO_CONTACTS_SHOTS set to a folder, grabs of the tax code editor and the closing
+// control (which no snapshot state of this area shows) are written there for review, light,
+// dark and in Arabic.
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/l10n/L10n.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/LedgerState.h"
+#include <QScrollArea>
+#include "app/views/contacts/ClosingBooksControl.h"
+#include "app/views/contacts/ContactEditor.h"
+#include "app/views/contacts/ContactList.h"
+#include "app/views/contacts/ContactPanel.h"
+#include "app/views/contacts/ContactsView.h"
+#include "app/views/contacts/StatementSheet.h"
+#include "app/views/contacts/TaxCodeEditor.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
+#include "support/TempFolder.h"
+#include "views/contacts/ContactsTestBooks.h"
+
+namespace kelvo::contacts_widgets_test {
+namespace {
+
+using namespace test;
+
+void settle() {
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+template <typename T>
+T* named(QWidget* root, const char* name) {
+    return root->findChild<T*>(QString::fromUtf8(name));
+}
+
+class ContactsWidgets : public ::testing::Test {
+protected:
+    void SetUp() override { Theme::setSnapshot(true); }
+
+    AppStore& storeOver(Workspace books) {
+        preferences_ = std::make_unique<Preferences>(folder_.path() / "preferences.json");
+        AppStoreOptions options;
+        options.preferences = preferences_.get();
+        options.snapshotRun = true;
+        store_ = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
+        store_->setToday(day("2026-03-10"));
+        store_->setScreen(Screen::contacts);
+        return *store_;
+    }
+    [[nodiscard]] const Contact* contact(const Uuid& id) const { return store_->contact(id); }
+
+    TempFolder folder_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<AppStore> store_;
+    ViewContext context_;
+};
+
+// The page of `store` at 1200 wide, opened with `selected`.
+std::unique_ptr<ContactsView> shownPage(AppStore& store, ViewContext& context, std::optional<Uuid> selected) {
+    context.setContentWidth(1200);
+    auto page = std::make_unique<ContactsView>(store, context, selected);
+    page->resize(1200, 800);
+    page->show();
+    settle();
+    return page;
+}
+
+TEST_F(ContactsWidgets, SelectingAContactOpensItsPanelAndAnotherTabClosesIt) {
+    ContactsShop shop;
+    const Uuid vendor = shop.add("Vendor", Contact::Kind::vendor).id;
+    (void)vendor;
+    AppStore& store = storeOver(shop.books);
+    const auto page = shownPage(store, context_, std::nullopt);
+    EXPECT_EQ(store.pageRoom(), (PageRoom{560, 560}));
+    ContactListView* list = page->listView();
+    const int row = list->listModel().indexOf(shop.customer.id);
+    ASSERT_GE(row, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+    settle();
+    EXPECT_EQ(page->selectedID(), shop.customer.id);
+    ASSERT_TRUE(page->panel());
+    EXPECT_EQ(page->panel()->contact().id, shop.customer.id);
+    EXPECT_EQ(store.pageRoom(), (PageRoom{560, 960}));
+    page->setTab("Vendors");
+    settle();
+    EXPECT_FALSE(page->selectedID());
+    EXPECT_FALSE(page->panel());
+    EXPECT_EQ(store.pageRoom(), (PageRoom{560, 560}));
+    named<HeaderButton>(page.get(), "newContact")->click();
+    ASSERT_TRUE(store.sheet());
+    EXPECT_EQ(sheetID(*store.sheet()), "contact-new");
+}
+
+TEST_F(ContactsWidgets, AnArchivedContactOpenedInAllKeepsItsPanelUntilTheListChanges) {
+    ContactsShop shop;
+    Contact gone = shop.add("Gone");
+    gone.isArchived = true;
+    shop.store(gone);
+    AppStore& store = storeOver(shop.books);
+    const auto page = shownPage(store, context_, gone.id);
+    ASSERT_TRUE(page->panel());
+    EXPECT_EQ(page->list().visible.count(gone.id), 0u);
+    page->setQuery("zzz");
+    settle();
+    EXPECT_FALSE(page->selectedID());
+    EXPECT_FALSE(page->panel());
+}
+
+TEST_F(ContactsWidgets, ThePanelArchivesAfterAQuestionAndRestoresAtOnceEachAsOneStep) {
+    ContactsShop shop;
+    AppStore& store = storeOver(shop.books);
+    const auto page = shownPage(store, context_, shop.customer.id);
+    ContactPanel* panel = page->panel();
+    ASSERT_TRUE(panel);
+    named<SymbolButton>(panel, "contactArchive")->click();
+    ASSERT_TRUE(store.confirmation());
+    EXPECT_EQ(store.confirmation()->title, QStringLiteral("Archive Acme?"));
+    EXPECT_TRUE(store.confirmation()->destructive);
+    EXPECT_FALSE(contact(shop.customer.id)->isArchived);
+    const std::size_t history = store.workspace().history.size();
+    store.confirmation()->action();
+    settle();
+    EXPECT_TRUE(contact(shop.customer.id)->isArchived);
+    EXPECT_EQ(store.workspace().history.size(), history + 1);
+    // Archived, it leaves the All tab's list; the panel of a contact opened there stays until
+    // the list changes, which archiving did.
+    EXPECT_FALSE(page->panel());
+
+    const auto archived = shownPage(store, context_, shop.customer.id);
+    archived->setTab("Archived");
+    settle();
+    ASSERT_TRUE(archived->panel());
+    named<HeaderButton>(archived->panel(), "contactRestore")->click();
+    settle();
+    EXPECT_FALSE(contact(shop.customer.id)->isArchived);
+}
+
+TEST_F(ContactsWidgets, ContactEditorSavesOnceWithATrimmedNameAndCancelLeavesTheBooks) {
+    ContactsShop shop;
+    AppStore& store = storeOver(shop.books);
+    bool closed = false;
+    ContactEditor editor(store, context_, std::nullopt, DocumentPaperParts{}, [&] { closed = true; });
+    editor.show();
+    settle();
+    auto* save = named<StyledButton>(&editor, "contactEditorSave");
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(named<Toggle>(&editor, "contactEditorArchived"));
+    named<TextField>(&editor, "contactEditorName")->onEdited(QStringLiteral("  Nimbus Café "));
+    named<TextField>(&editor, "contactEditorTerms")->onEdited(QStringLiteral("x"));
+    settle();
+    EXPECT_FALSE(save->isEnabled());
+    named<TextField>(&editor, "contactEditorTerms")->onEdited(QStringLiteral("14"));
+    settle();
+    EXPECT_TRUE(save->isEnabled());
+    const std::size_t contacts = store.workspace().contacts.size();
+    const std::size_t history = store.workspace().history.size();
+    editor.save();
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(store.workspace().contacts.size(), contacts + 1);
+    EXPECT_EQ(store.workspace().history.size(), history + 1);
+    const Contact* saved = store.contact(editor.form().contact.id);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->name, "Nimbus Café");
+    EXPECT_EQ(saved->paymentTermsDays, 14);
+}
+
+TEST_F(ContactsWidgets, ContactEditorAsksBeforeWritingOverAChangeMadeWhileItWasOpen) {
+    ContactsShop shop;
+    AppStore& store = storeOver(shop.books);
+    bool closed = false;
+    ContactEditor editor(store, context_, shop.customer, DocumentPaperParts{}, [&] { closed = true; });
+    EXPECT_TRUE(named<Toggle>(&editor, "contactEditorArchived"));
+    named<TextField>(&editor, "contactEditorPhone")->onEdited(QStringLiteral("+1 555"));
+    // Another writer changes the contact's email.
+    store.update([&](Workspace& books) {
+        Contact changed = *store.contact(shop.customer.id);
+        changed.email = "agent@acme.example";
+        save(books, changed);
+    });
+    editor.save();
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(store.confirmation());
+    EXPECT_EQ(store.confirmation()->button, QStringLiteral("Save mine"));
+    EXPECT_FALSE(store.contact(shop.customer.id)->phone);
+    store.confirmation()->action();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(store.contact(shop.customer.id)->phone, std::optional<std::string>("+1 555"));
+}
+
+TEST_F(ContactsWidgets, ContactEditorMakesRoomForEveryLineOfItsFormBeforeItShows) {
+    ContactsShop shop;
+    Contact archived = shop.customer;
+    archived.isArchived = true;
+    shop.store(archived);
+    AppStore& store = storeOver(shop.books);
+    ContactEditor editor(store, context_, archived, DocumentPaperParts{}, {});
+    // Sized as a snapshot or a sheet host sizes it: by its hint before it first shows.
+    editor.resize(editor.sizeHint());
+    editor.show();
+    settle();
+    auto* scroll = editor.findChild<SheetScaffold*>()->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_LE(scroll->widget()->height(), scroll->viewport()->height());
+}
+
+TEST_F(ContactsWidgets, TaxCodeEditorKeepsTheStoredRateAndDisablesWhatAnExemptCodeLacks) {
+    ContactsShop shop;
+    TaxCode code = shop.vat;
+    code.rate = dec("0.07125");
+    shop.books.taxCodes.replace(0, code);
+    AppStore& store = storeOver(shop.books);
+    bool closed = false;
+    TaxCodeEditor editor(store, context_, code, [&] { closed = true; });
+    editor.show();
+    settle();
+    auto* save = named<StyledButton>(&editor, "taxCodeSave");
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(named<TextField>(&editor, "taxCodeRate")->editor()->text(), QStringLiteral("7.125"));
+    named<ASegmented>(&editor, "taxCodeKind")->onPick(3);
+    settle();
+    EXPECT_FALSE(named<QWidget>(&editor, "taxCodePostsTo")->isEnabled());
+    EXPECT_FALSE(named<QWidget>(&editor, "taxCodeReturnDue")->isEnabled());
+    EXPECT_TRUE(save->isEnabled());
+    editor.save();
+    EXPECT_TRUE(closed);
+    const TaxCode& stored = store.workspace().taxCodes[0];
+    EXPECT_EQ(stored.kind, TaxCode::Kind::exempt);
+    EXPECT_EQ(stored.rate.toString(), "0.07125");
+    EXPECT_EQ(stored.payableAccountID, code.payableAccountID);
+}
+
+TEST_F(ContactsWidgets, ClosingControlClosesAndReopensAfterAQuestionAndShowsTheDrafts) {
+    ContactsShop shop;
+    shop.books.profile.openingDate = day("2025-12-31");
+    shop.books.closedThrough = day("2025-12-31");
+    shop.entry(shop.customer.id, "2026-01-20", "Software", "Sales", "1", false, EntryStatus::draft);
+    AppStore& store = storeOver(shop.books);
+    ClosingBooksControl control(store, context_);
+    control.show();
+    settle();
+    EXPECT_EQ(control.date(), day("2026-02-28"));
+    EXPECT_TRUE(named<QWidget>(&control, "closingDrafts")->isVisible());
+    EXPECT_FALSE(named<QWidget>(&control, "closingReopen")->isVisible());
+    EXPECT_FALSE(named<QWidget>(&control, "closingRevalue")->isVisible());
+    control.showDrafts();
+    EXPECT_EQ(store.state<LedgerState>().transactionsRange, (DateRange{day("2026-01-20"), day("2026-02-28")}));
+    EXPECT_EQ(store.screen(), Screen::transactions);
+
+    control.setDate(day("2026-01-31"));
+    control.askToClose();
+    ASSERT_TRUE(store.confirmation());
+    EXPECT_EQ(store.confirmation()->title, QStringLiteral("Close the books through Jan 31, 2026?"));
+    store.confirmation()->action();
+    settle();
+    EXPECT_EQ(store.workspace().closedThrough, day("2026-01-31"));
+    EXPECT_TRUE(named<QWidget>(&control, "closingReopen")->isVisible());
+    EXPECT_FALSE(named<QWidget>(&control, "closingClose")->isEnabled());
+    control.askToReopen();
+    store.confirmation()->action();
+    settle();
+    EXPECT_EQ(store.workspace().closedThrough, day("2025-12-31"));
+
+    // A date before the opening date may be asked for; the books refuse it with an alert.
+    store.update([](Workspace& books) { books.closedThrough.reset(); });
+    control.setDate(day("2025-06-30"));
+    control.askToClose();
+    store.confirmation()->action();
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->title, QStringLiteral("Couldn’t close the books"));
+    EXPECT_FALSE(store.workspace().closedThrough);
+}
+
+TEST_F(ContactsWidgets, StatementSheetExportsThePDFOrSaysWhyAndStaysOpen) {
+    ContactsShop shop;
+    shop.document(shop.customer.id, "100", "2026-03-02");
+    AppStore& store = storeOver(shop.books);
+    bool closed = false;
+    StatementSheet sheet(store, context_, shop.customer.id, PeriodChoice::ofPreset(DatePreset::thisQuarter),
+                         [&] { closed = true; });
+    EXPECT_TRUE(named<StyledButton>(&sheet, "statementExport")->isEnabled());
+    EXPECT_FALSE(named<QWidget>(&sheet, "statementCurrency")->isVisibleTo(&sheet));
+    const std::filesystem::path missing = folder_.path() / "no-such-folder" / "statement.pdf";
+    QString proposed;
+    sheet.savePanel = [&](QWidget*, const QString& name) -> std::optional<std::filesystem::path> {
+        proposed = name;
+        return missing;
+    };
+    sheet.exportPDF();
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->title, QStringLiteral("Couldn’t export"));
+    EXPECT_EQ(proposed, QStringLiteral("Statement Acme 2026-03-31.pdf"));
+
+    const std::filesystem::path file = folder_.path() / "statement.pdf";
+    sheet.savePanel = [&](QWidget*, const QString&) -> std::optional<std::filesystem::path> { return file; };
+    sheet.exportPDF();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    StatementSheet gone(store, context_, id(99), PeriodChoice::ofPreset(DatePreset::thisQuarter), {});
+    EXPECT_FALSE(named<StyledButton>(&gone, "statementExport")->isEnabled());
+}
+
+// The grabs for review: not blank, and written when asked for.
+TEST_F(ContactsWidgets, TaxCodeEditorAndClosingControlRenderLightDarkAndRightToLeft) {
+    const QString shots = qEnvironmentVariable("KELVO_CONTACTS_SHOTS");
+    if (!shots.isEmpty()) QDir().mkpath(shots);
+    struct Shot {
+        const char* name;
+        AppearanceSetting appearance;
+        AppLanguage language;
+    };
+    for (const Shot& shot : {Shot{"dark", AppearanceSetting::dark, AppLanguage::en},
+                             Shot{"light", AppearanceSetting::light, AppLanguage::en},
+                             Shot{"ar", AppearanceSetting::dark, AppLanguage::ar}}) {
+        SCOPED_TRACE(shot.name);
+        L10n::use(shot.language);
+        Format::setLanguage(std::string(enumName(L10n::language())));
+        Theme::setAppearanceSetting(shot.appearance);
+        ContactsShop shop;
+        TaxCode code = shop.vat;
+        code.filing = FilingSchedule{FilingSchedule::Every::yearly, 30, 2};
+        shop.books.taxCodes.replace(0, code);
+        shop.books.profile.openingDate = day("2025-12-31");
+        shop.books.closedThrough = day("2026-01-31");
+        shop.entry(shop.customer.id, "2026-02-20", "Software", "Sales", "1", false, EntryStatus::draft);
+        AppStore& store = storeOver(shop.books);
+        const auto grab = [&](QWidget& widget, const QString& name) {
+            widget.setLayoutDirection(QApplication::layoutDirection());
+            widget.resize(widget.sizeHint());
+            widget.show();
+            settle();
+            widget.resize(widget.sizeHint());
+            settle();
+            const QImage image = widget.grab().toImage();
+            ASSERT_FALSE(image.isNull());
+            if (!shots.isEmpty()) image.save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        };
+        TaxCodeEditor editor(store, context_, code, {});
+        grab(editor, QStringLiteral("tax-code-yearly-") + QString::fromLatin1(shot.name));
+        TaxCodeEditor fresh(store, context_, std::nullopt, {});
+        grab(fresh, QStringLiteral("tax-code-new-") + QString::fromLatin1(shot.name));
+        QWidget holder;
+        holder.setFixedWidth(640);
+        auto* layout = new QVBoxLayout(&holder);
+        layout->setContentsMargins(20, 20, 20, 20);
+        layout->addWidget(new ClosingBooksControl(store, context_, &holder));
+        grab(holder, QStringLiteral("closing-") + QString::fromLatin1(shot.name));
+    }
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    Theme::setAppearanceSetting(AppearanceSetting::dark);
+}
+
+} // namespace
+} // namespace kelvo::contacts_widgets_test

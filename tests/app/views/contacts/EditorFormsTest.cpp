@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/views/contacts/model/ContactForm.h"
+#include "app/views/contacts/model/TaxCodeForm.h"
+#include "views/contacts/ContactsTestBooks.h"
+
+namespace kelvo::editor_forms_test {
+namespace {
+
+using namespace test;
+
+const Locale english("en_US");
+const Locale german("de_DE");
+
+TEST(ContactFormTerms, TypedTermsDecideSaveAndTheDaysStored) {
+    struct Case {
+        const char* typed;
+        bool saves;
+        std::optional<std::int64_t> days;
+    };
+    for (const Case& c : {Case{"30", true, 30}, Case{"0", true, 0}, Case{"", true, std::nullopt},
+                          Case{"   ", true, std::nullopt}, Case{" 45 ", true, 45}, Case{"-5", false, std::nullopt},
+                          Case{"2.5", false, std::nullopt}, Case{"30 days", false, std::nullopt},
+                          Case{"abc", false, std::nullopt}, Case{"99999999999999999999", false, std::nullopt}}) {
+        ContactForm form = ContactForm::open(std::nullopt);
+        form.contact.name = "Acme";
+        form.terms = c.typed;
+        EXPECT_EQ(form.canSave(), c.saves) << c.typed;
+        if (c.saves) {
+            EXPECT_EQ(form.saved()->paymentTermsDays, c.days) << c.typed;
+        }
+    }
+}
+
+TEST(ContactFormName, BlankNamesCannotBeSavedAndNamesAreSavedTrimmed) {
+    ContactForm form = ContactForm::open(std::nullopt);
+    EXPECT_TRUE(form.isNew);
+    EXPECT_EQ(form.contact.kind, Contact::Kind::customer);
+    EXPECT_FALSE(form.contact.id.isNil());
+    EXPECT_EQ(form.title(), QStringLiteral("New contact"));
+    form.contact.name = " \t ";
+    EXPECT_FALSE(form.canSave());
+    EXPECT_FALSE(form.saved());
+    form.contact.name = "  Acme Robotics\t";
+    ASSERT_TRUE(form.saved());
+    EXPECT_EQ(form.saved()->name, "Acme Robotics");
+}
+
+TEST(ContactFormFields, StoredTermsShowAndEmptyFieldsStoreNothing) {
+    Contact stored(id(3), "Acme", Contact::Kind::vendor, std::string("a@b.example"));
+    stored.paymentTermsDays = 45;
+    ContactForm form = ContactForm::open(stored);
+    EXPECT_FALSE(form.isNew);
+    EXPECT_EQ(form.terms, "45");
+    EXPECT_EQ(form.title(), QStringLiteral("Edit Acme"));
+    form.contact.name = "Acme Two";
+    EXPECT_EQ(form.title(), QStringLiteral("Edit Acme Two"));
+    form.terms.clear();
+    form.contact.email = ContactForm::typed(QString());
+    const std::optional<Contact> saved = form.saved();
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->paymentTermsDays);
+    EXPECT_FALSE(saved->email);
+    EXPECT_EQ(ContactForm::typed(QStringLiteral("  ")), std::optional<std::string>("  "));
+    EXPECT_EQ(ContactForm::shown(std::nullopt), QString());
+}
+
+TEST(ContactPaperLine, SpeaksOfThisContactWhileBlankAndMarksAnotherCurrency) {
+    ContactsShop shop;
+    Contact contact(id(9), " ", Contact::Kind::customer);
+    PaperLook look = ContactPaper::look(shop.books, contact, DocumentPaperParts{});
+    EXPECT_EQ(look.currency, CurrencyCode::usd());
+    EXPECT_EQ(ContactPaper::infoRole(look), ColorRole::textTertiary);
+    EXPECT_TRUE(ContactPaper::sampleLine(contact, look).startsWith(QStringLiteral("New invoices for this contact start in "
+                                                                                  "English and USD, written $1,234.56.")));
+    contact.name = "Acme";
+    contact.currency = CurrencyCode::eur();
+    look = ContactPaper::look(shop.books, contact, DocumentPaperParts{});
+    EXPECT_EQ(ContactPaper::infoRole(look), ColorRole::info);
+    EXPECT_TRUE(ContactPaper::sampleLine(contact, look).contains(QStringLiteral("Acme start in English and EUR")));
+    contact.currency.reset();
+    contact.documentLanguage = "fr";
+    look = ContactPaper::look(shop.books, contact, DocumentPaperParts{});
+    EXPECT_EQ(look.language, AppLanguage::fr);
+    EXPECT_EQ(ContactPaper::infoRole(look), ColorRole::info);
+    EXPECT_TRUE(ContactPaper::sampleLine(contact, look).contains(QStringLiteral("start in French")));
+}
+
+TEST(ContactPaperLanguages, DefaultOptionNamesTheBusinessLanguageThenEveryLanguage) {
+    ContactsShop shop;
+    auto options = ContactPaper::languageOptions(shop.books);
+    ASSERT_EQ(options.size(), 10u);
+    EXPECT_EQ(options[0].label, "Default · English");
+    EXPECT_FALSE(options[0].value);
+    EXPECT_EQ(options[1].value, std::optional<std::string>("en"));
+    shop.books.profile.documentLanguage = "de";
+    EXPECT_EQ(ContactPaper::languageOptions(shop.books)[0].label, "Default · Deutsch");
+}
+
+TEST(TaxCodeFormRate, StoredRateShowsEveryDigitAndStaysUnlessRetyped) {
+    TaxCode stored;
+    stored.id = id(5);
+    stored.code = "VAT-11";
+    stored.name = "Value added tax";
+    stored.rate = dec("0.07125");
+    TaxCodeForm form = TaxCodeForm::open(stored, english);
+    EXPECT_EQ(form.rateText, "7.125");
+    EXPECT_FALSE(form.hasChanges());
+    EXPECT_FALSE(form.canSave(english));
+    form.rateText = "7.125"; // typed again exactly as shown
+    EXPECT_FALSE(form.canSave(english));
+    form.code.name = "VAT";
+    ASSERT_TRUE(form.canSave(english));
+    EXPECT_EQ(form.saved(english)->rate.toString(), "0.07125");
+    form.rateText = "21";
+    EXPECT_EQ(form.saved(english)->rate, dec("0.21"));
+    form.rateText = "abc";
+    EXPECT_FALSE(form.canSave(english));
+    EXPECT_FALSE(form.saved(english));
+
+    TaxCodeForm comma = TaxCodeForm::open(std::nullopt, german);
+    comma.code.code = "MwSt";
+    comma.code.name = "Umsatzsteuer";
+    comma.rateText = "7,125";
+    ASSERT_TRUE(comma.canSave(german));
+    EXPECT_EQ(comma.saved(german)->rate, dec("0.07125"));
+}
+
+TEST(TaxCodeFormNew, StartsAtZeroAndNeedsACodeAndNameAsTyped) {
+    TaxCodeForm form = TaxCodeForm::open(std::nullopt, english);
+    EXPECT_EQ(form.rateText, "0");
+    EXPECT_EQ(form.title(), QStringLiteral("New tax code"));
+    EXPECT_TRUE(form.subtitle(0).startsWith(QStringLiteral("Use the rates")));
+    form.code.code = " ";
+    EXPECT_FALSE(form.canSave(english));
+    form.code.name = "n";
+    EXPECT_TRUE(form.canSave(english));
+}
+
+TEST(TaxCodeFormUsage, CountsTheLinesOfPostedEntriesOnly) {
+    ContactsShop shop;
+    const Uuid posted = shop.entry(shop.customer.id, "2026-03-01", "Software", "Sales", "5");
+    const Uuid draft = shop.entry(shop.customer.id, "2026-03-01", "Software", "Sales", "5", false, EntryStatus::draft);
+    for (std::size_t at = 0; at < shop.books.entries.size(); ++at) {
+        JournalEntry entry = shop.books.entries[at];
+        if (entry.id != posted && entry.id != draft) continue;
+        for (JournalLine& line : entry.lines) line.taxCodeID = shop.vat.id;
+        shop.books.entries.replace(at, entry);
+    }
+    EXPECT_EQ(TaxCodeTexts::usage(shop.books, shop.vat.id), 2);
+    TaxCodeForm form = TaxCodeForm::open(shop.vat, english);
+    EXPECT_EQ(form.subtitle(1), QStringLiteral("VAT · used on 1 line"));
+    EXPECT_EQ(form.subtitle(0), QStringLiteral("VAT · used on 0 lines"));
+}
+
+TEST(TaxCodeFormSchedule, FrequenciesKeepTheDayAndMonthUntilTheScheduleGoes) {
+    TaxCodeForm form = TaxCodeForm::open(std::nullopt, english);
+    form.chooseFrequency(FilingSchedule::Every::yearly);
+    ASSERT_TRUE(form.code.filing);
+    EXPECT_EQ(form.code.filing->month, 4);
+    EXPECT_EQ(form.code.filing->day, 15);
+    EXPECT_EQ(TaxCodeTexts::calendarHint(*form.code.filing),
+              QStringLiteral("The deadline (Apr 15 each year) shows on your Calendar."));
+    form.chooseDay(20);
+    form.chooseFrequency(FilingSchedule::Every::quarterly);
+    EXPECT_EQ(form.code.filing->day, 20);
+    form.chooseFrequency(std::nullopt);
+    EXPECT_FALSE(form.code.filing);
+    form.chooseDay(3); // nothing without a schedule
+    form.chooseFrequency(FilingSchedule::Every::monthly);
+    EXPECT_EQ(form.code.filing->day, 15);
+}
+
+TEST(TaxCodeHints, DaysAreWrittenAsOrdinalsAndLongDaysFitTheMonth) {
+    EXPECT_EQ(TaxCodeTexts::calendarHint({FilingSchedule::Every::monthly, 1, 4}),
+              QStringLiteral("The deadline (the 1st after each month) shows on your Calendar."));
+    EXPECT_EQ(TaxCodeTexts::calendarHint({FilingSchedule::Every::quarterly, 22, 4}),
+              QStringLiteral("The deadline (the 22nd after each quarter) shows on your Calendar."));
+    for (int day : {29, 30, 31})
+        EXPECT_EQ(TaxCodeTexts::calendarHint({FilingSchedule::Every::yearly, day, 2}),
+                  QStringLiteral("The deadline (Feb 28 each year) shows on your Calendar."));
+    // Stored oddities never fail.
+    EXPECT_FALSE(TaxCodeTexts::calendarHint({FilingSchedule::Every::yearly, -3, 14}).isEmpty());
+    EXPECT_EQ(TaxCodeTexts::frequencies(TaxCode::Kind::exempt)[0].label, "No return to file");
+    EXPECT_EQ(TaxCodeTexts::frequencies(TaxCode::Kind::sales)[0].label, "Not tracked");
+    EXPECT_EQ(TaxCodeTexts::months()[0].label, "January");
+    EXPECT_EQ(TaxCodeTexts::days()[1].label, "2nd");
+}
+
+TEST(TaxCodeAccounts, OnlyLiabilitiesThatAreNoBankTakeTheTax) {
+    ContactsShop shop;
+    EXPECT_TRUE(TaxCodeTexts::postsTo(shop.account("Sales Tax Payable")));
+    EXPECT_FALSE(TaxCodeTexts::postsTo(shop.account("Bank account")));
+    EXPECT_FALSE(TaxCodeTexts::postsTo(shop.account("Sales")));
+}
+
+} // namespace
+} // namespace kelvo::editor_forms_test
