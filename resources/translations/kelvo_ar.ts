@@ -9075,5 +9075,113 @@
         <source>Still open</source>
         <translation>ما زال مفتوحًا</translation>
     </message>
+    <message>
+        <source>1 day</source>
+        <translation>يوم واحد</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>إعداد للمراجعة أو تغييرات للموافقة، عندما لا يكون Kelvo في المقدمة</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>تغييرات الوكيل للمراجعة</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>وكيل ينتظرك</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>فواتير للدفع</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>تغييرات أجراها وكيل بينما Kelvo ليس في المقدمة</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>إقفال الشهر الماضي</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>اليوم التالي · متأخرة</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>أيام قبل تاريخ استحقاق فاتورة المورد، لتُدفع في موعدها</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>أيام قبل استحقاق سند أو وديعة أو دفع قسيمة، وعندما يصبح السعر قديمًا بشهر</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>أيام قبل انتهاء صلاحية عرض السعر، ما دام العميل يستطيع القبول</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>أيام قبل مواعيد الإقرار والدفع من رموز الضرائب لديك، مع المستحق حتى الآن</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>أيام قبل تاريخ الاستحقاق لتذكير العميل، واليوم التالي إن بقيت غير مدفوعة</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>يصل كل تذكير في هذا الوقت من يومه</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>إن لم يُقفل الشهر الماضي بعد: طابق البنوك واقفله</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>فواتير مستحقة على العملاء</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>يذكّرك Kelvo قبل استحقاق المال وعندما ينتظرك وكيل، حتى وهو ليس في المقدمة. مكان واحد لكل تذكير؛ تبقى الإشعارات على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>مبالغ مستحقة</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>في %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>في اليوم نفسه</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>عروض أسعار على وشك الانتهاء</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>جاهز للإنشاء أو التأكيد</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>ذكّرني في</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>فواتير متكررة للإنشاء، وقيود تنتظر كمسودات، وبنود مضبوطة لتذكيرك: قبل يوم أو في اليوم نفسه</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>مواعيد الضرائب</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>متى</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>سطح المكتب يقرر إن كان Kelvo يستطيع عرض الإشعارات. غيّر ذلك في أي وقت من إعدادات الإشعارات فيه.</translation>
+    </message>
 </context>
 </TS>

@@ -9075,5 +9075,113 @@
         <source>Still open</source>
         <translation>Noch offen</translation>
     </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Eine Einrichtung zum Prüfen oder Änderungen zum Freigeben, wenn Kelvo nicht im Vordergrund ist</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>Agentenänderungen zum Prüfen</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>Agent wartet auf Sie</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>Zu zahlende Rechnungen</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Änderungen eines Agenten, während Kelvo nicht im Vordergrund ist</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>Letzten Monat abschließen</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>Tag danach · überfällig</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>Tage vor dem Fälligkeitsdatum einer Rechnung, damit sie pünktlich bezahlt wird</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>Tage vor Fälligkeit einer Anleihe oder Einlage oder einer Kuponzahlung, und wenn ein Kurs einen Monat alt ist</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>Tage vor dem Gültigkeitsende eines Angebots, solange der Kunde noch zusagen kann</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>Tage vor Melde- und Zahlungsterminen Ihrer Steuerschlüssel, mit dem bisher geschuldeten Betrag</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>Tage vor dem Fälligkeitsdatum, um den Kunden zu erinnern, und am Tag danach, wenn noch offen</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>Jede Erinnerung kommt an ihrem Tag zu dieser Uhrzeit</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>Wenn der letzte Monat noch offen ist: Banken abgleichen und sperren</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>Offene Kundenrechnungen</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>Kelvo erinnert Sie, bevor Geld fällig wird und wenn ein Agent wartet, auch wenn es nicht im Vordergrund ist. Ein Ort für jede Erinnerung; Mitteilungen bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>Fällige Beträge</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>Am %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>Am Tag selbst</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>Bald ablaufende Angebote</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>Bereit zum Erstellen oder Bestätigen</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>Erinnern um</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>Wiederkehrende Rechnungen zum Erstellen, Buchungen als Entwürfe und Posten mit Erinnerung: am Vortag oder am Tag selbst</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>Steuerfristen</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>Ihre Arbeitsumgebung entscheidet, ob Kelvo Mitteilungen zeigen darf. Ändern Sie das jederzeit in deren Mitteilungseinstellungen.</translation>
+    </message>
 </context>
 </TS>

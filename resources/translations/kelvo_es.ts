@@ -9075,5 +9075,113 @@
         <source>Still open</source>
         <translation>Pendiente</translation>
     </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Una configuración que revisar o cambios que aprobar, cuando Kelvo no está delante</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>Cambios del agente por revisar</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>Un agente te espera</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>Facturas por pagar</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Cambios que hizo un agente mientras Kelvo no estaba delante</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>Cerrar el mes pasado</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>Día siguiente · vencida</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>Días antes del vencimiento de una factura, para pagarla a tiempo</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>Días antes de que venza un bono o depósito o se pague un cupón, y cuando un precio tenga un mes</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>Días antes de que caduque un presupuesto, mientras el cliente aún puede aceptar</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>Días antes de las fechas de declaración y pago de tus códigos de impuesto, con lo debido hasta ahora</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>Días antes del vencimiento, para recordárselo al cliente, y el día siguiente si sigue sin pagar</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>Cada recordatorio llega a esta hora en su día</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>Si el mes pasado aún no está cerrado: concilia los bancos y bloquéalo</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>Facturas que deben los clientes</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>Kelvo te avisa antes de que venza un pago y cuando un agente espera, aunque no esté delante. Un solo lugar para cada recordatorio; las notificaciones se quedan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>Pagos pendientes</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>El %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>El mismo día</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>Presupuestos a punto de caducar</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>Listo para crear o confirmar</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>Recordarme a las</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>Facturas periódicas por crear, asientos en borrador y elementos con aviso: el día antes o el mismo día</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>Plazos de impuestos</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>Tu escritorio decide si Kelvo puede mostrar notificaciones. Cámbialo cuando quieras en sus ajustes de notificaciones.</translation>
+    </message>
 </context>
 </TS>

@@ -9075,5 +9075,113 @@
         <source>Still open</source>
         <translation>Encore dû</translation>
     </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Une configuration à examiner ou des modifications à approuver, quand Kelvo n’est pas au premier plan</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>Modifications de l’agent à examiner</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>Un agent vous attend</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>Factures à payer</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Modifications faites par un agent quand Kelvo n’est pas au premier plan</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>Clôturer le mois dernier</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>Lendemain · en retard</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>Jours avant l’échéance d’une facture, pour la payer à temps</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>Jours avant l’échéance d’une obligation ou d’un dépôt ou le paiement d’un coupon, et quand un cours date d’un mois</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>Jours avant la fin de validité d’un devis, tant que le client peut encore accepter</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>Jours avant les dates de déclaration et de paiement de vos codes de taxe, avec ce qui est dû à ce jour</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>Jours avant l’échéance, pour relancer le client, et le lendemain si elle reste impayée</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>Chaque rappel arrive à cette heure le jour venu</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>Si le mois dernier n’est pas encore clôturé : rapprochez les banques et verrouillez-le</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>Factures dues par les clients</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>Kelvo vous prévient avant qu’un paiement soit dû et quand un agent attend, même s’il n’est pas au premier plan. Un seul endroit pour chaque rappel ; les notifications restent sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>Sommes dues</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>Le %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>Le jour même</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>Devis sur le point d’expirer</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>Prêt à créer ou à confirmer</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>Me rappeler à</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>Factures récurrentes à créer, écritures en brouillon et éléments avec rappel : la veille ou le jour même</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>Échéances fiscales</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>Votre bureau décide si Kelvo peut afficher des notifications. Modifiez-le à tout moment dans ses réglages de notifications.</translation>
+    </message>
 </context>
 </TS>

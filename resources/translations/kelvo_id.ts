@@ -9075,5 +9075,113 @@
         <source>Still open</source>
         <translation>Masih terbuka</translation>
     </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 hari</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Pengaturan untuk ditinjau atau perubahan untuk disetujui, saat Kelvo tidak di depan</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>Perubahan agen untuk ditinjau</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>Agen menunggu Anda</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>Tagihan untuk dibayar</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Perubahan yang dibuat agen saat Kelvo tidak di depan</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>Tutup bulan lalu</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>Sehari setelahnya · terlambat</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>Hari sebelum jatuh tempo tagihan, agar dibayar tepat waktu</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>Hari sebelum obligasi atau deposito jatuh tempo atau kupon dibayar, dan saat harga sudah sebulan</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>Hari sebelum masa berlaku penawaran habis, selagi pelanggan masih bisa setuju</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>Hari sebelum tanggal lapor dan bayar dari kode pajak Anda, dengan jumlah terutang sejauh ini</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>Hari sebelum jatuh tempo, untuk mengingatkan pelanggan, dan sehari setelahnya jika belum dibayar</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>Setiap pengingat datang pada jam ini di harinya</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>Jika bulan lalu belum ditutup: rekonsiliasi bank dan kunci</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>Faktur yang terutang pelanggan</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>Kelvo mengingatkan Anda sebelum uang jatuh tempo dan saat agen menunggu, meski tidak di depan. Satu tempat untuk setiap pengingat; notifikasi tetap di komputer ini.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>Uang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>Tanggal %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>Pada harinya</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>Penawaran yang akan berakhir</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>Siap dibuat atau dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>Ingatkan saya pukul</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>Faktur dan tagihan berulang untuk dibuat, entri yang menunggu sebagai draf, dan item yang diatur untuk mengingatkan: sehari sebelum atau pada harinya</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>Tenggat pajak</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Kapan</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>Desktop Anda menentukan apakah Kelvo boleh menampilkan notifikasi. Ubah kapan saja di pengaturan notifikasinya.</translation>
+    </message>
 </context>
 </TS>

@@ -9075,5 +9075,113 @@
         <source>Still open</source>
         <translation>未決済</translation>
     </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 日</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Kelvo が前面にないときの、確認待ちの設定や承認待ちの変更</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>確認待ちのエージェントの変更</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>エージェントが待っています</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>支払う請求書</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Kelvo が前面にない間にエージェントが行った変更</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>先月を締める</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>翌日・期限超過</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>支払期日の何日前か。期限内に支払えるように</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>債券や預金の満期、利払いの何日前か。価格が 1 か月古くなったときにも</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>見積の有効期限の何日前か。顧客がまだ承諾できるうちに</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>税コードの申告日・納付日の何日前か。これまでの納税額とともに</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>期日の何日前か（顧客への催促用）。未払いなら翌日にも</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>各リマインダーは当日のこの時刻に届きます</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>先月がまだ締まっていなければ：銀行を照合してロック</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>顧客の未払い請求書</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>Kelvo は前面になくても、支払期日の前やエージェントが待っているときにお知らせします。すべてのリマインダーを一か所で。通知はこのコンピュータ内にとどまります。</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>支払期日</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>当日</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>期限切れ間近の見積</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>作成・確認待ち</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>通知時刻</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>作成する定期請求書、下書きの仕訳、通知を設定した項目：前日または当日</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>税の期限</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>タイミング</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>Kelvo が通知を表示できるかはデスクトップ環境が決めます。その通知設定でいつでも変更できます。</translation>
+    </message>
 </context>
 </TS>

@@ -9075,5 +9075,113 @@
         <source>Still open</source>
         <translation>Em aberto</translation>
     </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dia</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Uma configuração para rever ou alterações para aprovar, quando o Kelvo não está à frente</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>Alterações do agente para rever</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>Agente à sua espera</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>Faturas a pagar</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Alterações feitas por um agente enquanto o Kelvo não está à frente</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>Fechar o mês passado</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>Dia seguinte · em atraso</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>Dias antes do vencimento de uma fatura, para a pagar a tempo</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>Dias antes de uma obrigação ou depósito vencer ou de um cupão ser pago, e quando um preço tem um mês</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>Dias antes do fim da validade de um orçamento, enquanto o cliente ainda pode aceitar</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>Dias antes das datas de declaração e pagamento dos seus códigos de imposto, com o que se deve até agora</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>Dias antes do vencimento, para lembrar o cliente, e no dia seguinte se continuar por pagar</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>Cada lembrete chega a esta hora no seu dia</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>Se o mês passado ainda não estiver fechado: reconcilie os bancos e bloqueie-o</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>Faturas que os clientes devem</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>O Kelvo lembra-o antes de o dinheiro vencer e quando um agente está à espera, mesmo que não esteja à frente. Um só sítio para cada lembrete; as notificações ficam neste computador.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>Valores a vencer</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>No dia %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>No próprio dia</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>Orçamentos prestes a expirar</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>Pronto a criar ou confirmar</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>Lembrar-me às</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>Faturas recorrentes a criar, lançamentos à espera como rascunhos e itens com lembrete: na véspera ou no próprio dia</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>Prazos fiscais</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>O seu ambiente de trabalho decide se o Kelvo pode mostrar notificações. Altere isso quando quiser nas definições de notificações.</translation>
+    </message>
 </context>
 </TS>

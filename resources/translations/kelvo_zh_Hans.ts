@@ -9075,5 +9075,113 @@
         <source>Still open</source>
         <translation>仍未结清</translation>
     </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 天</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Kelvo 不在前台时，有待审阅的设置或待批准的更改</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>待审阅的代理更改</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>代理在等您</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>待付账单</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Kelvo 不在前台时代理所做的更改</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>结上个月的账</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>次日 · 逾期</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>账单到期前几天提醒，以便按时付款</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>债券或存款到期、付息前几天，以及价格已满一个月时</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>报价有效期截止前几天，客户仍可接受时</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>税码申报和缴款日期前几天，附上目前应缴金额</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>到期前几天提醒客户，若仍未付款则在次日再提醒</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>每个提醒在当天的这个时间送达</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>如果上个月还未结账：核对银行并锁定</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>客户欠款发票</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>即使不在前台，Kelvo 也会在款项到期前和代理等待时提醒您。所有提醒集中一处；通知只留在这台电脑上。</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>到期款项</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>当天</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>即将过期的报价</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>待创建或确认</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>提醒时间</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>待创建的定期发票和账单、草稿状态的分录以及设置了提醒的项目：前一天或当天</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>税务截止日</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>由桌面环境决定 Kelvo 能否显示通知。可随时在其通知设置中更改。</translation>
+    </message>
 </context>
 </TS>

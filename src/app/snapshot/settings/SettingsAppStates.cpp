@@ -26,24 +26,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The preferences the privacy shots set, as they were before: put back when the run ends.
-class KeptPrivacy {
+// The preferences the shots set, as they were before: cleared for the shots and put back when
+// the run ends.
+class KeptAppSettings {
 public:
-    explicit KeptPrivacy(Preferences& preferences) : preferences_(preferences) {
+    explicit KeptAppSettings(Preferences& preferences) : preferences_(preferences) {
         for (std::size_t i = 0; i < keys.size(); ++i) kept_[i] = preferences_.value(keys[i]);
         for (const char* key : keys) preferences_.remove(key);
     }
-    ~KeptPrivacy() {
+    ~KeptAppSettings() {
         for (std::size_t i = 0; i < keys.size(); ++i) preferences_.set(keys[i], kept_[i]);
     }
-    KeptPrivacy(const KeptPrivacy&) = delete;
-    KeptPrivacy& operator=(const KeptPrivacy&) = delete;
+    KeptAppSettings(const KeptAppSettings&) = delete;
+    KeptAppSettings& operator=(const KeptAppSettings&) = delete;
 
 private:
-    static constexpr std::array<const char*, 5> keys{"lockEnabled", "lockAfterMinutes", "lockOnSleep",
-                                                      "agentRequireApproval", "agentConnections"};
+    static constexpr std::array<const char*, 25> keys{
+        "lockEnabled",         "lockAfterMinutes",      "lockOnSleep",        "agentRequireApproval",
+        "agentConnections",    "notifyHour",            "notifyCloseMonth",   "notifyCloseDay",
+        "notifyAgentWaiting",  "notifyAgentReview",     "notifyBills",        "notifyBillsLeadDays",
+        "notifyOverdue",       "notifyTax",             "notifyQuotes",       "notifyRepeating",
+        "notifyInvestments",   "notifyDays.bills",      "notifyDays.invoices", "notifyDays.tax",
+        "notifyDays.quotes",   "notifyDays.recurring",  "notifyDays.investments", "aiAgentsTab",
+        "checkUpdates"};
     Preferences& preferences_;
-    std::array<JSONValue, 5> kept_;
+    std::array<JSONValue, 25> kept_;
 };
 
 std::string seconds(Clock::time_point since) {
@@ -71,11 +78,20 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
     const Workspace books = SampleData::demo();
     {
         std::unique_ptr<AppStore> first = store(books);
-        KeptPrivacy kept(first->preferences());
+        KeptAppSettings kept(first->preferences());
         struct Shot {
             const char* name;
             std::function<void(AppStore&)> prepare;
             double height;
+            SettingsSection section = SettingsSection::privacy;
+            bool withoutHoldings = false;
+        };
+        const auto set = [](AppStore& shown, std::initializer_list<std::pair<const char*, JSONValue>> values) {
+            for (const auto& [key, value] : values) shown.preferences().set(key, value);
+        };
+        const auto notifications = [](const char* name, std::function<void(AppStore&)> prepare, double height,
+                                      bool withoutHoldings = false) {
+            return Shot{name, std::move(prepare), height, SettingsSection::notifications, withoutHoldings};
         };
         const std::vector<Shot> shots{
             {"privacy", [](AppStore&) {}, window.height},
@@ -89,15 +105,38 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
              1300},
             {"privacy-approval-off",
              [](AppStore& shown) { shown.preferences().set("agentRequireApproval", JSONValue(false)); }, 1300},
+            notifications("notifications", [](AppStore&) {}, window.height),
+            notifications("notifications-full", [](AppStore&) {}, 1900),
+            notifications("notifications-no-holdings-full", [](AppStore&) {}, 1900, true),
+            notifications("notifications-chosen-full",
+                          [set](AppStore& shown) {
+                              set(shown, {{"notifyDays.bills", JSONValue("7,3,1")},
+                                          {"notifyDays.invoices", JSONValue("3,1,0,-1")},
+                                          {"notifyDays.tax", JSONValue("14,7,3,1,0")},
+                                          {"notifyHour", JSONValue(17.0)},
+                                          {"notifyCloseDay", JSONValue(28.0)},
+                                          {"notifyAgentReview", JSONValue(true)}});
+                          },
+                          1900),
+            notifications("notifications-all-off-full",
+                          [set](AppStore& shown) {
+                              for (const char* key : {"notifyBills", "notifyOverdue", "notifyTax", "notifyQuotes",
+                                                      "notifyRepeating", "notifyInvestments", "notifyCloseMonth",
+                                                      "notifyAgentWaiting", "notifyAgentReview"})
+                                  set(shown, {{key, JSONValue(false)}});
+                          },
+                          1900),
         };
         for (const Shot& shot : shots) {
             const Clock::time_point started = Clock::now();
-            std::unique_ptr<AppStore> shown = store(books);
+            Workspace shotBooks = books;
+            if (shot.withoutHoldings) shotBooks.holdings = {};
+            std::unique_ptr<AppStore> shown = store(std::move(shotBooks));
             // The shots' lock checks every password as wrong, so it can be shown on.
             shown->lock().setPasswordCheck(
                 [](TypedPassword, std::function<void(PasswordAnswer)> done) { done(PasswordAnswer{}); });
             shot.prepare(*shown);
-            shown->openSettings(SettingsSection::privacy);
+            shown->openSettings(shot.section);
             render(rootView(*shown), QSizeF(window.width, shot.height), folder / (prefix + shot.name + ".png"));
             say(std::string("  ") + shot.name + ": " + seconds(started) + " s");
         }

@@ -9,6 +9,7 @@
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/CurrencySettings.h"
 #include "app/views/settings/FiscalSettings.h"
+#include "app/views/settings/NotificationSettings.h"
 #include "app/views/settings/NumberingSettingsView.h"
 #include "app/views/settings/PrivacySettings.h"
 #include "app/views/settings/model/SettingsSections.h"
@@ -43,6 +44,7 @@ QWidget* settingsPage(SettingsSection section, AppStore& store, ViewContext& con
     case S::fiscal: return new FiscalSettings(store, context, parts, parent);
     case S::numbering: return new NumberingSettingsView(store, context, parent);
     case S::privacy: return new PrivacySettings(store, context, parts, parent);
+    case S::notifications: return new NotificationSettings(store, context, parts, parent);
     default: break;
     }
     return hostedPage(section, {}, store, context, parent);

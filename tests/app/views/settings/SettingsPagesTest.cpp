@@ -14,7 +14,9 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/settings/CurrencySettings.h"
+#include "app/views/settings/NotificationSettings.h"
 #include "app/views/settings/NumberingSettingsView.h"
+#include "app/views/settings/model/NotificationsPage.h"
 #include "app/views/settings/PrivacySettings.h"
 #include "app/views/settings/SectionColumn.h"
 #include "app/views/settings/SeriesField.h"
@@ -266,6 +268,68 @@ TEST(PrivacyPageModel, OptionsStatusesAndConnectionDetails) {
     EXPECT_STREQ(rows[0].action, "Block");
     EXPECT_EQ(rows[1].detail, "/home/anna/agent");
     EXPECT_STREQ(rows[1].state, "Not allowed");
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST_F(SettingsPages, RemindersStoreTheirDaysAndReplanOncePerChange) {
+    AppStore& store = over(WorkspaceBooks().books);
+    int planned = 0;
+    parts_.rescheduleReminders = [&planned](const AppStore&) { ++planned; };
+    ViewContext context;
+    NotificationSettings page(store, context, parts_);
+    settle();
+    const Preferences& preferences = store.preferences();
+    EXPECT_TRUE(page.findChild<QWidget*>(QStringLiteral("notifyCloseDay"))->isEnabled());
+    // Books without holdings show no investments row.
+    EXPECT_FALSE(page.findChild<QWidget*>(QStringLiteral("reminder-investments")));
+
+    page.tapChip(Notifier::Kind::tax, 3);
+    EXPECT_EQ(preferences.value("notifyDays.tax").string(), std::string("7,3,1"));
+    page.tapChip(Notifier::Kind::invoices, 3);
+    EXPECT_EQ(preferences.value("notifyDays.invoices").string(), std::string("3,-1"));
+    EXPECT_EQ(planned, 2);
+    // The last chosen chip stays, and nothing is planned.
+    page.tapChip(Notifier::Kind::quotes, 3);
+    EXPECT_FALSE(preferences.value("notifyDays.quotes").string());
+    EXPECT_EQ(planned, 2);
+
+    page.setClose(false);
+    settle();
+    EXPECT_FALSE(page.findChild<QWidget*>(QStringLiteral("notifyCloseDay"))->isEnabled());
+    page.setHour(17);
+    page.setCloseDay(28);
+    page.setKindOn(Notifier::Kind::bills, false);
+    EXPECT_EQ(planned, 6);
+    EXPECT_FALSE(Notifier::isOn(preferences, "notifyBills"));
+    page.setAgentReview(true);
+    page.setAgentWaiting(false);
+    EXPECT_EQ(planned, 6);
+    EXPECT_TRUE(Notifier::isOn(preferences, "notifyAgentReview"));
+    EXPECT_EQ(page.replans(), 6);
+}
+
+TEST(NotificationsPageModel, ChipsStoredTextsAndChoices) {
+    EXPECT_EQ(NotificationsPage::chipLabel(0), "On the day");
+    EXPECT_EQ(NotificationsPage::chipLabel(1), "1 day");
+    EXPECT_EQ(NotificationsPage::chipLabel(-1), "Day after · overdue");
+    EXPECT_EQ(NotificationsPage::chipLabel(14), "14 days");
+    EXPECT_EQ(NotificationsPage::storedText({-1, 0, 1, 3}), "3,1,0,-1");
+    EXPECT_FALSE(NotificationsPage::tapped({3}, 3));
+    EXPECT_EQ(NotificationsPage::tapped({7, 1}, 3), (std::set<std::int64_t>{7, 3, 1}));
+    EXPECT_EQ(NotificationsPage::moneyDue(false).size(), 4u);
+    EXPECT_EQ(NotificationsPage::moneyDue(true).back().kind, Notifier::Kind::investments);
+    const std::vector<NotificationsPage::Choice> hours = NotificationsPage::hours();
+    ASSERT_EQ(hours.size(), 15u);
+    EXPECT_EQ(hours.front().value, 6);
+    EXPECT_EQ(hours.back().value, 20);
+    const std::vector<NotificationsPage::Choice> days = NotificationsPage::closeDays();
+    ASSERT_EQ(days.size(), 28u);
+    EXPECT_EQ(days[4].label, "On the 5th");
 }
 
 } // namespace
