@@ -9183,5 +9183,61 @@
         <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
         <translation>سطح المكتب يقرر إن كان Kelvo يستطيع عرض الإشعارات. غيّر ذلك في أي وقت من إعدادات الإشعارات فيه.</translation>
     </message>
+    <message>
+        <source>AI replies</source>
+        <translation>ردود الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>لغة التطبيق</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>لغة التطبيق · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>التقويم والمجاميع الأسبوعية</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>لغة الدردشة وتحليل التقارير وملاحظات الوكيل</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>حاليًا %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>التنسيقات والمستندات</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>طريقة كتابة المبالغ</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>لغة الفواتير والمستندات</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>اللغة تغيّر التطبيق لك فقط. تبقى دفاترك ومبالغك وتقاريرك كما هي.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>تستخدم الفواتير الجديدة لغة جهة الاتصال، وإلا هذه</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>الأرقام</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>مثل التطبيق</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>يبدأ الأسبوع يوم</translation>
+    </message>
 </context>
 </TS>

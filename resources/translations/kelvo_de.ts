@@ -9183,5 +9183,61 @@
         <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
         <translation>Ihre Arbeitsumgebung entscheidet, ob Kelvo Mitteilungen zeigen darf. Ändern Sie das jederzeit in deren Mitteilungseinstellungen.</translation>
     </message>
+    <message>
+        <source>AI replies</source>
+        <translation>KI-Antworten</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>App-Sprache</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>App-Sprache · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>Kalender und Wochensummen</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>Sprache von Chat, Berichtsanalyse und Agentennotizen</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>Derzeit %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>Formate &amp; Dokumente</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>Wie Beträge geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>Sprache von Rechnungen &amp; Dokumenten</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>Die Sprache ändert nur die App für Sie. Ihre Bücher, Beträge und Berichte bleiben gleich.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>Neue Rechnungen verwenden die Sprache des Kontakts, sonst diese</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>Wie die App</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>Woche beginnt am</translation>
+    </message>
 </context>
 </TS>

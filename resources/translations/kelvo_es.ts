@@ -9183,5 +9183,61 @@
         <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
         <translation>Tu escritorio decide si Kelvo puede mostrar notificaciones. Cámbialo cuando quieras en sus ajustes de notificaciones.</translation>
     </message>
+    <message>
+        <source>AI replies</source>
+        <translation>Respuestas de la IA</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Idioma de la app</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>Idioma de la app · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>Calendario y totales semanales</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>Idioma del chat, el análisis de informes y las notas del agente</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>Ahora %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>Formatos y documentos</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>Cómo se escriben los importes</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>Idioma de facturas y documentos</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>El idioma solo cambia la app para ti. Tus libros, importes e informes siguen igual.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>Las facturas nuevas usan el idioma del contacto; si no, este</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>Igual que la app</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>La semana empieza el</translation>
+    </message>
 </context>
 </TS>

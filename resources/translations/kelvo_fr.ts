@@ -9183,5 +9183,61 @@
         <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
         <translation>Votre bureau décide si Kelvo peut afficher des notifications. Modifiez-le à tout moment dans ses réglages de notifications.</translation>
     </message>
+    <message>
+        <source>AI replies</source>
+        <translation>Réponses de l’IA</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Langue de l’app</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>Langue de l’app · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>Calendrier et totaux hebdomadaires</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>Langue du chat, de l’analyse des rapports et des notes de l’agent</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>Actuellement %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>Formats et documents</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>Comment les montants sont écrits</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>Langue des factures et documents</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>La langue ne change l’app que pour vous. Vos comptes, montants et rapports restent les mêmes.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>Les nouvelles factures utilisent la langue du contact, sinon celle-ci</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>Comme l’app</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>La semaine commence le</translation>
+    </message>
 </context>
 </TS>

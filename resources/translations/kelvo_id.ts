@@ -9183,5 +9183,61 @@
         <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
         <translation>Desktop Anda menentukan apakah Kelvo boleh menampilkan notifikasi. Ubah kapan saja di pengaturan notifikasinya.</translation>
     </message>
+    <message>
+        <source>AI replies</source>
+        <translation>Balasan AI</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Bahasa aplikasi</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>Bahasa aplikasi · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>Kalender dan total mingguan</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>Bahasa obrolan, analisis laporan, dan catatan agen</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>Saat ini %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>Format &amp; dokumen</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>Cara jumlah ditulis</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>Bahasa faktur &amp; dokumen</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>Bahasa hanya mengubah aplikasi untuk Anda. Buku, jumlah, dan laporan Anda tetap sama.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>Faktur baru memakai bahasa kontak, jika tidak ini</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Angka</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>Sama dengan aplikasi</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>Minggu dimulai pada</translation>
+    </message>
 </context>
 </TS>

@@ -9183,5 +9183,61 @@
         <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
         <translation>Kelvo が通知を表示できるかはデスクトップ環境が決めます。その通知設定でいつでも変更できます。</translation>
     </message>
+    <message>
+        <source>AI replies</source>
+        <translation>AI の返答</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>アプリの言語</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>アプリの言語 · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>カレンダーと週ごとの合計</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>チャット、レポート分析、エージェントのメモの言語</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>現在は %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>書式と書類</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>金額の書き方</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>請求書と書類の言語</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>言語はあなたのアプリ表示だけを変えます。帳簿、金額、レポートはそのままです。</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>新しい請求書は連絡先の言語、なければこの言語を使います</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>アプリと同じ</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>週の始まり</translation>
+    </message>
 </context>
 </TS>

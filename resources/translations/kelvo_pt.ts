@@ -9183,5 +9183,61 @@
         <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
         <translation>O seu ambiente de trabalho decide se o Kelvo pode mostrar notificações. Altere isso quando quiser nas definições de notificações.</translation>
     </message>
+    <message>
+        <source>AI replies</source>
+        <translation>Respostas da IA</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Idioma da app</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>Idioma da app · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>Calendário e totais semanais</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>Idioma do chat, da análise de relatórios e das notas do agente</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>Atualmente %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>Formatos e documentos</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>Como os valores são escritos</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>Idioma das faturas e documentos</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>O idioma só muda a app para si. As suas contas, valores e relatórios ficam iguais.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>As novas faturas usam o idioma do contacto; caso contrário, este</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>Igual à app</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>A semana começa à</translation>
+    </message>
 </context>
 </TS>

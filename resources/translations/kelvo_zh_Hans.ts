@@ -9183,5 +9183,61 @@
         <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
         <translation>由桌面环境决定 Kelvo 能否显示通知。可随时在其通知设置中更改。</translation>
     </message>
+    <message>
+        <source>AI replies</source>
+        <translation>AI 回复</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>应用语言</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>应用语言 · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>日历和每周合计</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>聊天、报表分析和代理备注所用语言</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>当前为 %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>格式与单据</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>金额的书写方式</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>发票与单据语言</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>语言只改变您看到的应用。您的账簿、金额和报表保持不变。</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>新发票使用联系人的语言，否则使用此语言</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>与应用相同</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>每周开始于</translation>
+    </message>
 </context>
 </TS>

@@ -122,6 +122,7 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     const auto take = [&](const std::string& name, const Workspace& books, SettingsSection section, bool folded = false,
                           bool chat = false) { shot(folder, prefix, name, books, section, folded, chat); };
 
+    take("language-main", money, S::language);
     take("currencies-main", money, S::currencies);
     take("fiscal-main", money, S::fiscal);
     take("numbering-main", money, S::numbering);

@@ -14,8 +14,8 @@ namespace kelvo::Snapshot {
 /// Four lines of facts about `books` that the money settings show.
 void printSettingsMoneyFacts(const Workspace& books);
 
-/// The "settings-money" states: the settings screen in the window shell on the currencies,
-/// fiscal year and numbering sections over fixture books, one PNG per shot in `folder`, with a
+/// The "settings-money" states: the settings screen in the window shell on the language,
+/// currencies, fiscal year and numbering sections over fixture books, one PNG per shot in `folder`, with a
 /// timing line each. Narrower than 1200: the overviews and the narrow shots, named "narrow-…".
 void renderSettingsMoneyStates(const std::filesystem::path& folder);
 

@@ -9,6 +9,7 @@
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/CurrencySettings.h"
 #include "app/views/settings/FiscalSettings.h"
+#include "app/views/settings/LanguageSettings.h"
 #include "app/views/settings/NotificationSettings.h"
 #include "app/views/settings/NumberingSettingsView.h"
 #include "app/views/settings/PrivacySettings.h"
@@ -40,6 +41,7 @@ QWidget* settingsPage(SettingsSection section, AppStore& store, ViewContext& con
     case S::brands: return hostedPage(section, parts.brands, store, context, parent);
     case S::bankImport: return hostedPage(section, parts.bankImport, store, context, parent);
     case S::help: return hostedPage(section, parts.help, store, context, parent);
+    case S::language: return new LanguageSettings(store, context, parent);
     case S::currencies: return new CurrencySettings(store, context, parent);
     case S::fiscal: return new FiscalSettings(store, context, parts, parent);
     case S::numbering: return new NumberingSettingsView(store, context, parent);

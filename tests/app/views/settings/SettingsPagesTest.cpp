@@ -14,7 +14,9 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/settings/CurrencySettings.h"
+#include "app/views/settings/LanguageSettings.h"
 #include "app/views/settings/NotificationSettings.h"
+#include "app/views/settings/model/LanguagePage.h"
 #include "app/views/settings/NumberingSettingsView.h"
 #include "app/views/settings/model/NotificationsPage.h"
 #include "app/views/settings/PrivacySettings.h"
@@ -330,6 +332,60 @@ TEST(NotificationsPageModel, ChipsStoredTextsAndChoices) {
     const std::vector<NotificationsPage::Choice> days = NotificationsPage::closeDays();
     ASSERT_EQ(days.size(), 28u);
     EXPECT_EQ(days[4].label, "On the 5th");
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST_F(SettingsPages, LanguageChoicesGoToThePreferencesAndTheDocumentsLanguageToTheBooks) {
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    LanguageSettings page(store, context);
+    const int version = store.formatVersion();
+    page.setWeekStart(7);
+    EXPECT_EQ(store.preferences().value("weekStart").number(), 7);
+    page.setNumberStyle(NumberStyle::apostrophe);
+    EXPECT_EQ(store.preferences().value("numberStyle").string(), std::string("1'234.56"));
+    EXPECT_EQ(store.formatVersion(), version + 2);
+
+    page.setAgentLanguage(AppLanguage::fr);
+    EXPECT_EQ(LanguagePage::agentLanguage(store.preferences()), AppLanguage::fr);
+    page.setAgentLanguage(std::nullopt);
+    EXPECT_TRUE(store.preferences().value("agentLanguage").isNull());
+
+    page.setDocumentLanguage(std::string("de"));
+    EXPECT_EQ(store.workspace().profile.documentLanguage, std::string("de"));
+    page.setDocumentLanguage(std::nullopt);
+    EXPECT_FALSE(store.workspace().profile.documentLanguage);
+    store.preferences().remove("numberStyle");
+}
+
+TEST(LanguagePageModel, CardsAndChoices) {
+    const std::vector<LanguagePage::Card> cards = LanguagePage::cards("system");
+    ASSERT_EQ(cards.size(), 10u);
+    EXPECT_EQ(cards[0].detail, "English");
+    EXPECT_EQ(cards[8].language, AppLanguage::ar);
+    EXPECT_EQ(cards[8].detail, "Arabic");
+    EXPECT_TRUE(cards[9].selected);
+    EXPECT_FALSE(cards[0].selected);
+    EXPECT_TRUE(LanguagePage::cards("fr")[3].selected);
+
+    EXPECT_EQ(LanguagePage::sample(Locale("fr_FR")), "12 345,67");
+    EXPECT_EQ(LanguagePage::sample(Locale("en_US")), "12,345.67");
+    const std::vector<LanguagePage::Choice> styles = LanguagePage::numberStyles(Locale("en_US"));
+    ASSERT_EQ(styles.size(), 5u);
+    EXPECT_EQ(styles[0].label, "Same as this computer · 12,345.67");
+    EXPECT_EQ(styles[4].label, "1'234.56");
+    const std::vector<LanguagePage::Choice> week = LanguagePage::weekStarts();
+    ASSERT_EQ(week.size(), 3u);
+    EXPECT_EQ(week[0].label, "Monday");
+    EXPECT_EQ(week[1].label, "Sunday");
+    EXPECT_EQ(week[2].label, "Saturday");
+    EXPECT_EQ(LanguagePage::documentLanguages().front().label, "App language · English");
+    EXPECT_EQ(LanguagePage::agentLanguages().size(), 10u);
 }
 
 } // namespace
