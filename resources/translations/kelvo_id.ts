@@ -9239,5 +9239,69 @@
         <source>Week starts on</source>
         <translation>Minggu dimulai pada</translation>
     </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>Warna aksen</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Biru</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Cokelat</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Sian</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Gelap</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>Grafit</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Hijau</translation>
+    </message>
+    <message>
+        <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
+        <translation>Tampilan Kelvo di komputer ini. Buku dan ekspor Anda tidak terpengaruh.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Terang</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limau</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Oranye</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Merah muda</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Ungu</translation>
+    </message>
+    <message>
+        <source>The main button, what’s selected, switches and focus.</source>
+        <translation>Tombol utama, yang dipilih, sakelar, dan fokus.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Kuning</translation>
+    </message>
 </context>
 </TS>

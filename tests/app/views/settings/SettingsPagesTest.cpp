@@ -13,7 +13,9 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/settings/AppearanceSettings.h"
 #include "app/views/settings/CurrencySettings.h"
+#include "app/views/settings/model/AppearancePage.h"
 #include "app/views/settings/LanguageSettings.h"
 #include "app/views/settings/NotificationSettings.h"
 #include "app/views/settings/model/LanguagePage.h"
@@ -386,6 +388,25 @@ TEST(LanguagePageModel, CardsAndChoices) {
     EXPECT_EQ(week[2].label, "Saturday");
     EXPECT_EQ(LanguagePage::documentLanguages().front().label, "App language · English");
     EXPECT_EQ(LanguagePage::agentLanguages().size(), 10u);
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST_F(SettingsPages, AppearanceAndAccentGoToTheStore) {
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    AppearanceSettings page(store, context);
+    page.chooseAppearance(AppearanceSetting::light);
+    EXPECT_EQ(store.appearance(), AppearanceSetting::light);
+    page.chooseAccent(AccentColor::cyan);
+    EXPECT_EQ(store.accent(), "cyan");
+    EXPECT_EQ(AppearancePage::swatches().size(), 10u);
+    EXPECT_EQ(AppearancePage::themes().front().setting, AppearanceSetting::system);
+    EXPECT_NE(AppearancePage::miniColours(true).main, AppearancePage::miniColours(false).main);
 }
 
 } // namespace
