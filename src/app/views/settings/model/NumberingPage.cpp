@@ -125,15 +125,9 @@ Commit<std::int64_t> commitNext(const Workspace& books, NumberSeries which, Loca
     const std::optional<std::int64_t> number = wholeNumber(trimmed);
     if (!number || *number <= 0)
         return {std::nullopt, tr("Enter a whole number, %ld or higher.", lowestNextNumber(books, which, today))};
-    try {
-        Workspace copy = books;
-        setNextNumber(copy, *number, which, today);
-    } catch (const NextNumberProblem& problem) {
-        if (problem.errorCase() == NextNumberProblem::Case::tooLow)
-            return {std::nullopt,
-                    tr("Numbers only move forward. The lowest it takes is %ld.", problem.lowest())};
-        return {std::nullopt, tr("Enter a whole number, %ld or higher.", lowestNextNumber(books, which, today))};
-    }
+    // The checks of setting the next number, without copying the books.
+    const std::int64_t lowest = lowestNextNumber(books, which, today);
+    if (*number < lowest) return {std::nullopt, tr("Numbers only move forward. The lowest it takes is %ld.", lowest)};
     return {*number, std::nullopt};
 }
 
