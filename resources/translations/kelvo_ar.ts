@@ -9303,5 +9303,81 @@
         <source>Yellow</source>
         <translation>أصفر</translation>
     </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>يعمل وكلاء الذكاء الاصطناعي على حاسوبك ولا يرون دفاترك إلا عبر الوصول الذي تسمح به في الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>البحث عن تحديثات</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>البحث عن التحديثات تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>تواصل مع الدعم</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>نزّله من الصفحة التي تُفتح وثبّته كما ثبّت Kelvo. لا تُمس دفاترك.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>مرة في اليوم. يقرأ Kelvo رقم الإصدار فقط؛ ولا يُرسل شيء عن دفاترك.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>الخصوصية</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>صدر في %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>تجمع الإعدادات النشاط التجاري والعملات والسنة المالية والترقيم واللغة والخصوصية والإشعارات والمظهر في مكان واحد</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>تُحسب الأرقام الضريبية مما تسجله. وهي ليست استشارة ضريبية.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>يُضبط قفل التطبيق ومدة الخمول تحت الخصوصية والأمان</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>هذا الإصدار لا يبحث عن تحديثات</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>الإصدار %@ ‏(%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>الإصدار والتحديثات والجديد.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>الجديد في %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>لديك %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>دفاترك ملف على هذا الحاسوب. ليس لدى Kelvo حساب ولا خادم، ولا يرسل عنها شيئًا إلى أي مكان.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>لديك أحدث إصدار</translation>
+    </message>
 </context>
 </TS>

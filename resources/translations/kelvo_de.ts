@@ -9303,5 +9303,81 @@
         <source>Yellow</source>
         <translation>Gelb</translation>
     </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>KI-Agenten laufen auf Ihrem Computer und sehen Ihre Bücher nur mit dem Zugriff, den Sie unter Einstellungen → KI-Agenten erlauben.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>Laden Sie es von der Seite, die sich öffnet, und installieren Sie es wie Kelvo. Ihre Bücher bleiben unberührt.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>Einmal am Tag. Kelvo liest nur die Versionsnummer; nichts über Ihre Bücher wird gesendet.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>Veröffentlicht am %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>Die Einstellungen bündeln Unternehmen, Währungen, Geschäftsjahr, Nummerierung, Sprache, Datenschutz, Mitteilungen und Erscheinungsbild an einem Ort</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>Steuerzahlen werden aus Ihren Buchungen berechnet. Sie sind keine Steuerberatung.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>Die App-Sperre und ihre Wartezeit stellen Sie unter Datenschutz &amp; Sicherheit ein</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>Diese Version sucht nicht nach Updates</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>Version %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>Version, Updates und Neuerungen.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>Neu in %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>Sie haben %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>Ihre Bücher sind eine Datei auf diesem Computer. Kelvo hat kein Konto und keinen Server und sendet nichts darüber irgendwohin.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Sie sind auf dem neuesten Stand</translation>
+    </message>
 </context>
 </TS>

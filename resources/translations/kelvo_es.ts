@@ -9303,5 +9303,81 @@
         <source>Yellow</source>
         <translation>Amarillo</translation>
     </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>Los agentes de IA se ejecutan en tu ordenador y solo ven tus libros con el acceso que permitas en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Buscar actualizaciones automáticamente</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Contactar con soporte</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>Descárgalo desde la página que se abre e instálalo como instalaste Kelvo. Tus libros no se tocan.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>Una vez al día. Kelvo solo lee el número de versión; no se envía nada de tus libros.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>Publicada el %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>Los ajustes reúnen la empresa, las monedas, el ejercicio, la numeración, el idioma, la privacidad, las notificaciones y la apariencia en un solo lugar</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>Las cifras de impuestos se calculan a partir de lo que registras. No son asesoramiento fiscal.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>El bloqueo de la app y su tiempo de espera se ajustan en Privacidad y seguridad</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>Esta versión no busca actualizaciones</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>Versión %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>Versión, actualizaciones y novedades.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>Novedades de %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>Tienes la %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>Tus libros son un archivo en este ordenador. Kelvo no tiene cuenta ni servidor y no envía nada sobre ellos a ninguna parte.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Tienes la última versión</translation>
+    </message>
 </context>
 </TS>

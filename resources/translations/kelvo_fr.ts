@@ -9303,5 +9303,81 @@
         <source>Yellow</source>
         <translation>Jaune</translation>
     </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>Les agents d’IA tournent sur votre ordinateur et ne voient vos comptes qu’avec l’accès que vous autorisez dans Réglages → Agents d’IA.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Rechercher les mises à jour automatiquement</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Contacter l’assistance</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>Téléchargez-la depuis la page qui s’ouvre et installez-la comme vous avez installé Kelvo. Vos comptes ne sont pas touchés.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>Une fois par jour. Kelvo ne lit que le numéro de version ; rien de vos comptes n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>Publiée le %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>Les réglages réunissent l’entreprise, les devises, l’exercice, la numérotation, la langue, la confidentialité, les notifications et l’apparence au même endroit</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>Les montants fiscaux sont calculés d’après ce que vous enregistrez. Ce ne sont pas des conseils fiscaux.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>Le verrouillage de l’app et son délai se règlent dans Confidentialité et sécurité</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>Cette version ne recherche pas de mises à jour</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>Version %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>Version, mises à jour et nouveautés.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>Nouveautés de %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>Vous avez la %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>Vos comptes sont un fichier sur cet ordinateur. Kelvo n’a ni compte ni serveur et n’envoie rien à leur sujet nulle part.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Vous êtes à jour</translation>
+    </message>
 </context>
 </TS>

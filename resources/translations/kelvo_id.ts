@@ -9303,5 +9303,81 @@
         <source>Yellow</source>
         <translation>Kuning</translation>
     </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>Agen AI berjalan di komputer Anda dan hanya melihat buku Anda melalui akses yang Anda izinkan di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Periksa pembaruan</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Periksa pembaruan secara otomatis</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Hubungi dukungan</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Unduh</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>Unduh dari halaman yang terbuka dan pasang seperti Anda memasang Kelvo. Buku Anda tidak disentuh.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>Sekali sehari. Kelvo hanya membaca nomor versi; tidak ada tentang buku Anda yang dikirim.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privasi</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>Dirilis %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>Pengaturan mengumpulkan bisnis, mata uang, tahun fiskal, penomoran, bahasa, privasi, notifikasi, dan tampilan di satu tempat</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>Angka pajak dihitung dari yang Anda catat. Itu bukan nasihat pajak.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>Kunci aplikasi dan waktu diamnya diatur di Privasi &amp; keamanan</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>Build ini tidak memeriksa pembaruan</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>Versi %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>Versi, pembaruan, dan yang baru.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>Yang baru di %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>Anda memakai %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>Buku Anda adalah file di komputer ini. Kelvo tidak punya akun maupun server, dan tidak mengirim apa pun tentangnya ke mana pun.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Anda sudah memakai versi terbaru</translation>
+    </message>
 </context>
 </TS>

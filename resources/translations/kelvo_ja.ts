@@ -9303,5 +9303,81 @@
         <source>Yellow</source>
         <translation>イエロー</translation>
     </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>AI エージェントはこのコンピュータ上で動き、設定 → AI エージェントで許可した範囲でのみ帳簿を参照します。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>アップデートを自動で確認</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>サポートに連絡</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>開いたページからダウンロードし、Kelvo をインストールしたときと同じ方法でインストールしてください。帳簿には触れません。</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>1 日 1 回。Kelvo はバージョン番号を読むだけで、帳簿の情報は何も送りません。</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>プライバシー</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>%@ リリース</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>設定に事業者、通貨、会計年度、番号、言語、プライバシー、通知、外観がまとまりました</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>税額は記録した内容から計算されます。税務アドバイスではありません。</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>アプリのロックとその時間はプライバシーとセキュリティで設定します</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>このビルドはアップデートを確認しません</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>バージョン %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>バージョン、アップデート、新機能。</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>%@ の新機能</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>現在 %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>帳簿はこのコンピュータ上のファイルです。Kelvo にはアカウントもサーバーもなく、帳簿について何もどこにも送りません。</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>最新の状態です</translation>
+    </message>
 </context>
 </TS>

@@ -9303,5 +9303,81 @@
         <source>Yellow</source>
         <translation>Amarelo</translation>
     </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>Os agentes de IA correm no seu computador e só veem as suas contas através do acesso que permitir em Definições → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Procurar atualizações automaticamente</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Contactar o suporte</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>Transfira-a da página que abre e instale-a como instalou o Kelvo. As suas contas não são tocadas.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>Uma vez por dia. O Kelvo só lê o número da versão; nada sobre as suas contas é enviado.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>Lançada a %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>As definições reúnem a empresa, as moedas, o ano fiscal, a numeração, o idioma, a privacidade, as notificações e a aparência num só lugar</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>Os valores fiscais são calculados a partir do que regista. Não são aconselhamento fiscal.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>O bloqueio da app e o seu tempo de espera definem-se em Privacidade e segurança</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>Esta versão não procura atualizações</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>Versão %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>Versão, atualizações e novidades.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>Novidades da %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>Tem a %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>As suas contas são um ficheiro neste computador. O Kelvo não tem conta nem servidor e não envia nada sobre elas para lado nenhum.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Está atualizado</translation>
+    </message>
 </context>
 </TS>

@@ -9303,5 +9303,81 @@
         <source>Yellow</source>
         <translation>黄色</translation>
     </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>AI 代理在您的电脑上运行，只能通过您在“设置 → AI 代理”中允许的权限查看账簿。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>自动检查更新</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>联系支持</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>从打开的页面下载，并按安装 Kelvo 的方式安装。您的账簿不受影响。</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>每天一次。Kelvo 只读取版本号，不会发送任何账簿信息。</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>隐私</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>发布于 %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>设置将企业、货币、财年、编号、语言、隐私、通知和外观集中在一处</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>税额根据您的记录计算，并非税务建议。</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>应用锁及其闲置时间在“隐私与安全”中设置</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>此版本不检查更新</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>版本 %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>版本、更新和新功能。</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>%@ 的新功能</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>您使用的是 %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>您的账簿是这台电脑上的一个文件。Kelvo 没有账户和服务器，也不会把任何账簿信息发送到任何地方。</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>已是最新版本</translation>
+    </message>
 </context>
 </TS>

@@ -106,6 +106,7 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
             {"privacy-approval-off",
              [](AppStore& shown) { shown.preferences().set("agentRequireApproval", JSONValue(false)); }, 1300},
             {"appearance", [](AppStore&) {}, window.height, SettingsSection::appearance},
+            {"about", [](AppStore&) {}, window.height, SettingsSection::about},
             notifications("notifications", [](AppStore&) {}, window.height),
             notifications("notifications-full", [](AppStore&) {}, 1900),
             notifications("notifications-no-holdings-full", [](AppStore&) {}, 1900, true),

@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/settings/AppearanceSettings.h"
 #include "app/views/settings/CurrencySettings.h"
+#include "app/views/settings/model/AboutPage.h"
 #include "app/views/settings/model/AppearancePage.h"
 #include "app/views/settings/LanguageSettings.h"
 #include "app/views/settings/NotificationSettings.h"
@@ -407,6 +408,34 @@ TEST_F(SettingsPages, AppearanceAndAccentGoToTheStore) {
     EXPECT_EQ(AppearancePage::swatches().size(), 10u);
     EXPECT_EQ(AppearancePage::themes().front().setting, AppearanceSetting::system);
     EXPECT_NE(AppearancePage::miniColours(true).main, AppearancePage::miniColours(false).main);
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST(AboutPageModel, ButtonStatusAndFacts) {
+    using K = Updater::State::Kind;
+    EXPECT_STREQ(AboutPage::button(K::checking, true).title, "Checking…");
+    EXPECT_FALSE(AboutPage::button(K::checking, true).enabled);
+    EXPECT_TRUE(AboutPage::button(K::idle, true).enabled);
+    EXPECT_FALSE(AboutPage::button(K::idle, false).enabled);
+    Updater::State failed;
+    failed.kind = K::failed;
+    failed.message = "Couldn’t reach the update server. Check your connection and try again.";
+    EXPECT_EQ(AboutPage::status(failed, true).text, failed.message);
+    EXPECT_EQ(AboutPage::status(failed, true).role, ColorRole::warning);
+    Updater::State upToDate;
+    upToDate.kind = K::upToDate;
+    EXPECT_EQ(AboutPage::status(upToDate, true).text, "You’re up to date");
+    EXPECT_TRUE(AboutPage::status(Updater::State{}, true).text.isEmpty());
+    EXPECT_EQ(AboutPage::status(Updater::State{}, false).text, "This build doesn’t check for updates");
+    EXPECT_EQ(AboutPage::facts(std::string("2025-03-31"), "1.4.0"), "Released Mar 31, 2025 · You have 1.4.0");
+    EXPECT_EQ(AboutPage::facts(std::string("soon"), "1.4.0"), "You have 1.4.0");
+    EXPECT_EQ(AboutPage::facts(std::nullopt, "1.4.0"), "You have 1.4.0");
+    EXPECT_EQ(AboutPage::privacyNotes().size(), 3u);
 }
 
 } // namespace
