@@ -30,6 +30,7 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
+#include "app/views/attention/AttentionParts.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/contacts/ContactsScreens.h"
@@ -37,10 +38,12 @@
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/overview/OverviewScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/settings/SettingsScreens.h"
 #include "app/snapshot/SettingsScreenParts.h"
+#include "app/views/taxes/TaxesScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -118,6 +121,7 @@ int main(int argc, char* argv[]) {
     // the shell shows each screen's placeholder.
     ShellServices services;
     registerCalendarScreens(services.pages[Screen::calendar]);
+    registerOverviewScreens(services.pages[Screen::overview], overviewAttentionParts());
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
     registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
@@ -134,6 +138,8 @@ int main(int argc, char* argv[]) {
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
+    registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
+                         services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],
                             services.editors[EditorKind::taxCode], services.editors[EditorKind::customerStatement],
                             paperParts);

@@ -9379,5 +9379,985 @@
         <source>You’re up to date</source>
         <translation>لديك أحدث إصدار</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ شهر إذا توقف كل الدخل</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ شهر إذا بعت الاستثمارات</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>ربح %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ غير محقق</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ مقابل الأشهر الـ 12 السابقة</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>هامش %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld استثمارات</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>تم %ld من %ld</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>استثمار واحد</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>الإيراد السنوي المتكرر</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>الإيراد السنوي المتكرر %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>منذ البداية %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>الإيرادات منذ البداية</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>متأخر</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>مُتجاوز</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>البطاقات</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>النقد الداخل مقابل الخارج</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>النقد ÷ متوسط التكاليف الشهرية إذا توقف كل الدخل</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>انقر لعرض المعاملات</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>متابعة الإعداد</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>كل ما تم كسبه منذ اليوم الأول</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>أكمل إعداد دفاترك</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>مبلغ ثابت</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>من %ld بنود متكررة</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>يحتاج النمو إلى سنتين من الدفاتر</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>النمو مقارنة بالعام الماضي</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>سليم</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>الاستثمارات بالقيمة السوقية</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>الدخل خلال الأشهر الـ 12 الماضية</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>آخر 12 شهرًا: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>الإيراد الشهري المتكرر</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>تحقق</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>الدخل الشهري من البنود المتكررة</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>يحتاج إلى شهر من التكاليف</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>يحتاج إلى سنة من الدفاتر</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>يحتاج إلى انتباه</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>صافي الدخل</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>لا توجد أهداف بعد. حدد هدفًا في الأهداف، مثل إيراد شهري متكرر 50 ألف دولار بحلول يونيو.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>لا استنزاف · %@ / شهر</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>على المسار</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>فتح الكل</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>التكاليف التشغيلية</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>زائد النقد، ناقص الديون</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>زائد الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>الربح (12 شهرًا)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>الربح · آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>التقارير بعملة %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>الإيرادات</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>الإيرادات %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>الإيرادات (12 شهرًا)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>الإيرادات ناقص التكاليف، آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>إيرادات هذا الشهر مقابل الشهر نفسه من العام الماضي</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>الإيرادات · آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>مدة الصمود</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>حدد صيغتك الخاصة</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>اعرض في هذه البطاقة</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>منذ %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>الأهداف</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>هذا الشهر مقابل العام الماضي</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>إجمالي النقد</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>موضع الخط المستقيم حتى الموعد النهائي اليوم: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>صيغتك · انقر للتغيير</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>بحلول %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>مثل 3 × الإيرادات أو 5 × الإيراد السنوي المتكرر</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>زائد الاستثمارات</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>الأسعار %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%@ مُصفّى عن %@.</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>%@ من النقد · لا تنفقه</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>%@ من الربح</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>%@ من الربح · تُظهر %@ خسارة قدرها %@ حتى الآن</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>%@ من الربح · لا ربح بعد في هذه السنة المالية</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>%@ من الربح · المدفوع في %@: %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>%@ من الربح، ناقص %@ مدفوعة</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>يُظهر %@ مبلغ %@: رُحِّل %@ دون رمز ضريبي</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>%@ حتى الآن</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%@ · %@ لم يكن فيها ما يُدفع.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) ذهب إلى %@ دون إقرار، فسدّد أقدم إقرار مفتوح على ذلك الحساب: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld رموز</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>قبل موعد الاستحقاق بـ %ld أيام</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld فترات لم يكن فيها ما يُدفع.</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld إقرارات · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>قبل موعد الاستحقاق بيوم واحد</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>إقرار واحد · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>تظهر هنا الفترة التي لم يُحتسب فيها أو يُسترد شيء بمجرد انتهائها.</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>أضف ضريبة المبيعات أو القيمة المضافة أو ضريبة السلع والخدمات، أو ضريبة المشتريات، أو الاستقطاع. ثم وسِم بها السطور في الفواتير وفواتير الموردين والمعاملات.</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>أضف ضريبة المبيعات أو القيمة المضافة أو الاستقطاع الذي تحتسبه. تظهر الإقرارات هنا أثناء التسجيل.</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>يضيف الضريبة إلى رصيد البطاقة</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>كله</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>كل السنوات</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>المبلغ (%@)</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>تقدير لتخطيط النقد، وليس استشارة ضريبية. يبدأ «المدفوع في %@» من جديد عند %@ مع بداية السنة المالية التالية.</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>البنك والنقد</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>سُجّل كمال أدخله المالك · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>تغيير المطابقة…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>تغيّر منذ التقديم</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>قيد التحصيل</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>قيد التحصيل · تنتهي الفترة في %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>تعذّر تغيير المطابقة</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>تعذّر تعليم الإقرار كمُقدَّم</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>تعذّر التراجع عن التقديم</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>مُغطّى</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>مُغطّى · المدفوع %@ أكثر من التقدير %@</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>مستحق خلال %ld أيام</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>مستحق خلال يوم واحد</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>تقدير</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>مبيعات معفاة</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>تصدير للمحاسب</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>السنة المالية %@</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>مُقدَّم</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>قُدِّم %@</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>قُدِّم في %@ دون مبلغ مستحق. القيود المضافة منذ ذلك الحين تعني أن مصلحة الضرائب مدينة لك بـ %@. إن كانت تنتمي إلى هنا، فقدّم تصحيحًا وسجّل الاسترداد عند وصوله.</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>قُدِّم في %@ دون مبلغ مستحق. القيود المضافة منذ ذلك الحين أدخلت %@ في الفترة. إن كانت تنتمي إلى هنا، فقدّم تصحيحًا لدى مصلحة الضرائب وادفعه.</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>قُدِّم %@ · غير مدفوع</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>قُدِّم %@ · لا شيء للدفع</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>«مُقدَّم» للإقرارات المرسلة التي لم يُدفع منها شيء بعد، أو التي لا شيء فيها للدفع.</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>تاريخ التقديم</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>قُدِّم في %@</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>مُقدَّم · للدفع</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>من السطور الموسومة بـ %@ وكل ما رُحِّل إلى %@.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>طريقة الحساب</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>كيف دُفع؟</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>ضريبة الدخل ليست رمزًا: معدلها موجود في «احتياطي ضريبة الدخل» ضمن الملخص.</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>احتياطي ضريبة الدخل</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>ضريبة الدخل · تقدير</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>إنه في السجل، مدفوع.</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>إنه مدفوع جزئيًا الآن.</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>يحسب Kelvo الضريبة مما تسجّله. وهذه ليست استشارة ضريبية: راجع الإقرارات مع محاسبك أو مصلحة الضرائب قبل تقديمها.</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>تعليم كمُقدَّم…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>تعليم التصحيح كمُقدَّم</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>تعليم التصحيح كمُقدَّم…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>علّمه كمُقدَّم في السجل</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>مطابَق</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>مطابَق تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>يطابق %@: %@ في الحساب.</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>صافي المستحق</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>صافي المستحق الآن</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>الاستحقاق التالي</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>لا يُنشأ قيد بنكي. تُصفّى حساب الضريبة مقابل الحساب الذي تختاره.</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>لا إقرارات مدفوعة هنا</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>لم تذهب أي دفعة إلى %@ منذ %@. سجّلها عبر «تسجيل دفعة»، أو اختر «مدفوع خارج هذه الدفاتر».</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>لا فترات بلا ضريبة هنا</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>لا إقرارات معلَّمة كمُقدَّمة</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>لا إقرارات في هذه السنة</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>لا إقرارات بعد</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>لا رموز ضريبية بعد</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>لم تُعدّ أي ضرائب بعد</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>لم يُدفع بعد</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>لا شيء هنا بعد</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>لا شيء للتصدير بعد: تظهر الإقرارات بمجرد استخدام رمز ضريبي.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>لا شيء للدفع</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>لا شيء للدفع · غير معلَّم كمُقدَّم</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>لا شيء لتجنيبه</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>لا شيء لتجنيبه · تُظهر %@ خسارة قدرها %@ حتى الآن</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>لا شيء لتجنيبه · لا ربح بعد في هذه السنة المالية</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>لم يُحتسب أو يُسترد شيء في هذه الفترة، لذا تُقدَّم كإقرار صفري. لا يُرحَّل شيء.</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>فتح القيد</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>فتح قيد الدفع</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>فتح الاحتياطي</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>المستحق</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>المستحق لك الآن</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>مستحق لك</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>المستحق الآن</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>دُفع في %@.</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>مدفوع (مطابَق تلقائيًا)</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>تنتقل الإقرارات المدفوعة والمقدَّمة إلى السجل. آخر دفعة: %@ · %@ في %@.</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>المدفوع في %@</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>المدفوع في %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>مدفوع خارج هذه الدفاتر</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>دفعه أحد المالكين شخصيًا</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>الدفعات المستقطع منها</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>انتهت الفترة</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>تنتهي الفترة</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>اختر سنة أخرى، أو اعرض كل السنوات.</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>اختر القيد الذي دفعه.</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>لا يُرحَّل إلى أي حساب</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>يُرحَّل إلى %@</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>أُعدّ في %@ من الدفاتر. التفاصيل سطرًا بسطر في ملف CSV الذي يحمل الاسم نفسه.</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>الربح في هذه السنة المالية</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>الربع %ld %@</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>المعدلات هي ما تضبطه في «الرموز الضريبية».</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>جاهز للدفع</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>مُستلَم</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>استُلم %@</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>المستلَم حتى الآن</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>مُستردّ</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>تنتقل الإقرارات إلى هنا بعد دفعها بالكامل.</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>تنتقل إلى هنا الإقرارات التي تدفعها أو تعلّمها كمُقدَّمة، مع الفترات التي لم يكن فيها ما يُدفع.</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>المبلغ نفسه</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>اعرضها في السجل</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>المُجنَّب</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>دفعه شخص آخر</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>يبقى في «للدفع» حتى تسجّل الدفعة.</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>ما يزال مستحقًا لك</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>ما يبقى مستحقًا لك بعد هذا</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>المتبقي للدفع</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>المتبقي لتجنيبه</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>الملخص</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>حساب الضريبة: %@. الرموز: %@.</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>الرموز الضريبية</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>الضريبة المحصّلة</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>الضريبة على خسارة</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>الضريبة المدفوعة على المشتريات</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>الضريبة المستقطعة</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>المشتريات الخاضعة للضريبة</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>المبيعات الخاضعة للضريبة</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>هذا أكثر مما تدين لك به مصلحة الضرائب عن هذا الإقرار.</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>هذا أكثر مما يستحق على هذا الإقرار. يبقى الباقي رصيدًا دائنًا في %@.</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>تغيّرت إعدادات ضريبة الدخل في الأثناء</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>الدفعة موجودة في دفاتري بالفعل</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>تذكير الدفع لـ %@ موجود في تقويمك.</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>تغيّر المعدل أو المبلغ المدفوع في مكان آخر بعد فتح هذه اللوحة. هل تحفظ قيمك فوقه؟</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>وصلت هذه الدفعة إلى %@ دون إقرار، لذا طبّقها Kelvo على أقدم إقرار مفتوح على ذلك الحساب.</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>التراجع عن التقديم</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>معدلك (%)</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>استُرد كله</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>الاستحقاق</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>تقدير</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>قُدِّم %@ بمبلغ %@</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>قُدِّم</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>جزئيًا</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>متأخر</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>متبقٍ من %@</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>في الموعد</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>لا موعد نهائي متتبَّع</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>بلا إقرار</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>غير معلَّم كمُقدَّم</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>ليس بعد</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>لا شيء مستحق</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>لا شيء آخر مستحق بعد</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>في يوم الاستحقاق</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>دُفع</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>دُفع قبل هذه الدفاتر</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>مُستلَم</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>إقرار شهري، يُستحق في %@ بعد الشهر</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>إقرار ربع سنوي، يُستحق في %@ بعد الربع</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>إقرار سنوي، يُستحق في %@</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>حتى الآن</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>كان مستحقًا</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>كان مستحقًا في %@</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>معدلك · %@</translation>
+    </message>
 </context>
 </TS>

@@ -9379,5 +9379,985 @@
         <source>You’re up to date</source>
         <translation>Sie sind auf dem neuesten Stand</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ Mon., wenn alle Einnahmen ausbleiben</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ Monate, wenn Sie Anlagen verkaufen</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Gewinn im %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ nicht realisiert</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ ggü. %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ ggü. den 12 Monaten davor</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ ggü. %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% Marge</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld Positionen</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld von %ld erledigt</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 Position</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Gesamt %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Umsatz seit Beginn</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Im Rückstand</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Verletzt</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Geldeingang vs. -ausgang</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Liquidität ÷ durchschnittliche Monatskosten, wenn alle Einnahmen ausbleiben</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Klicken, um die Umsätze zu sehen</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Einrichtung fortsetzen</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Alles, was seit dem ersten Tag verdient wurde</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Schließen Sie die Einrichtung Ihrer Buchhaltung ab</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Fester Betrag</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>Aus %ld wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>Wachstum braucht 2 Jahre Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Wachstum ggü. Vorjahr</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Gesund</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Positionen zum Marktwert</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Einnahmen der letzten 12 Monate</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Letzte 12 Monate: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Erreicht</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Monatliche Einnahmen aus wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Braucht einen Monat mit Kosten</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Braucht ein Jahr Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Braucht Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Nettoergebnis</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa 50.000 $ MRR bis Juni.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Kein Verbrauch · %@ / Mon.</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>Im Plan</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Alle öffnen</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Betriebskosten</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Plus Liquidität, abzüglich Schulden</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Plus Anlagen</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Gewinn (12 Mon.)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Gewinn · letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Berichte in %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Umsatz %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Umsatz (12 Mon.)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Umsatz abzüglich Kosten, letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Umsatz dieses Monats ggü. dem gleichen Monat im Vorjahr</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Umsatz · letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Reichweite</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Eigene Formel festlegen</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>In dieser Kachel zeigen</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Seit %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Dieser Monat ggü. vor einem Jahr</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Liquidität gesamt</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Wo eine gerade Linie bis zur Frist heute läge: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Ihre Formel · zum Ändern klicken</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>bis %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>z. B. 3 × Umsatz oder 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>plus Anlagen</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>Kurse %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>ggü. %@</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%@ ist für %@ ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>%@ des Bargelds · nicht ausgeben</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>%@ des Gewinns</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>%@ des Gewinns · %@ zeigt bisher einen Verlust von %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>%@ des Gewinns · in diesem Geschäftsjahr noch kein Gewinn</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>%@ des Gewinns · bezahlt in %@: %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>%@ des Gewinns, abzüglich %@ bezahlt</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%@ zeigt %@: %@ wurde ohne Steuerschlüssel gebucht</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>%@ bisher</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%@ · %@ hatte nichts zu zahlen.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) ging ohne Steuererklärung auf %@ ein und hat daher die älteste offene Erklärung dieses Kontos bezahlt: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld Schlüssel</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>%ld Tage vor der Fälligkeit</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld Zeiträume hatten nichts zu zahlen.</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld Erklärungen · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>1 Tag vor der Fälligkeit</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 Erklärung · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>Ein Zeitraum ohne berechnete oder erstattete Steuer erscheint hier, sobald er endet.</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>Fügen Sie Umsatzsteuer, MwSt. oder GST, Vorsteuer oder Quellensteuer hinzu. Markieren Sie damit Zeilen auf Rechnungen, Eingangsrechnungen und Buchungen.</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>Fügen Sie die Umsatzsteuer, MwSt. oder Quellensteuer hinzu, die Sie berechnen. Erklärungen erscheinen hier, sobald Sie buchen.</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>Erhöht den Saldo der Karte um die Steuer</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Alle Jahre</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>Betrag (%@)</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>Eine Schätzung zur Liquiditätsplanung, keine Steuerberatung. „Bezahlt in %@“ beginnt wieder bei %@, wenn das nächste Geschäftsjahr anfängt.</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>Bank und Kasse</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>Gebucht als Einlage des Inhabers · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>Zuordnung ändern…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>Seit der Einreichung geändert</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Laufend</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>Laufend · der Zeitraum endet am %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>Die Zuordnung konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>Die Erklärung konnte nicht als eingereicht markiert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>Die Einreichung konnte nicht rückgängig gemacht werden</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>Gedeckt</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>Gedeckt · %@ bezahlt ist mehr als die Schätzung von %@</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>Fällig in %ld Tagen</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>Fällig in 1 Tag</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Schätzung</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>Steuerfreie Umsätze</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>Für die Steuerberatung exportieren</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>GJ %@</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Eingereicht</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>Eingereicht %@</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>Am %@ ohne Zahlbetrag eingereicht. Seitdem hinzugefügte Buchungen bedeuten, dass das Finanzamt Ihnen %@ schuldet. Wenn sie hierher gehören, reichen Sie eine Berichtigung ein und erfassen Sie die Erstattung, wenn sie eingeht.</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>Am %@ ohne Zahlbetrag eingereicht. Seitdem hinzugefügte Buchungen bringen %@ in den Zeitraum. Wenn sie hierher gehören, reichen Sie beim Finanzamt eine Berichtigung ein und zahlen Sie den Betrag.</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>Eingereicht %@ · nicht bezahlt</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>Eingereicht %@ · nichts zu zahlen</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>„Eingereicht“ steht für Erklärungen, die ohne Zahlung oder mit nichts zu zahlen abgegeben wurden.</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>Eingereicht am</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>Eingereicht am %@</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>Eingereicht · zu zahlen</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>Aus Zeilen mit %@ und allem, was auf %@ gebucht wurde.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>So wird gerechnet</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>Wie wurde bezahlt?</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>Einkommensteuer ist kein Schlüssel: Ihr Satz steht bei der Einkommensteuer-Rücklage unter Übersicht.</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>Einkommensteuer-Rücklage</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>Einkommensteuer · Schätzung</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>Sie steht jetzt bezahlt im Verlauf.</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>Sie ist jetzt teilweise bezahlt.</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>Kelvo berechnet Steuern aus dem, was Sie buchen. Das ist keine Steuerberatung: Prüfen Sie Erklärungen vor der Abgabe mit Ihrer Steuerberatung oder Ihrem Finanzamt.</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>Als eingereicht markieren…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>Berichtigung als eingereicht markieren</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>Berichtigung als eingereicht markieren…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>Im Verlauf als eingereicht markieren</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Zugeordnet</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>Automatisch zugeordnet</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>Stimmt mit %@ überein: %@ auf dem Konto.</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>Netto geschuldet</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>Jetzt netto geschuldet</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>Nächste Fälligkeit</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>Es wird keine Bankbuchung erstellt. Das Steuerkonto wird gegen das gewählte Konto ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>Hier sind keine bezahlten Erklärungen</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>Seit %@ ist keine Zahlung auf %@ eingegangen. Erfassen Sie sie mit „Zahlung erfassen“ oder wählen Sie „Außerhalb dieser Buchhaltung bezahlt“.</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>Hier sind keine Zeiträume ohne Steuer</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>Keine Erklärung ist als eingereicht markiert</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>Keine Erklärungen in diesem Jahr</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>Noch keine Erklärungen</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>Noch keine Steuerschlüssel</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>Noch keine Steuern eingerichtet</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>Noch nicht bezahlt</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>Hier ist noch nichts</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>Noch nichts zu exportieren: Erklärungen erscheinen, sobald ein Steuerschlüssel verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>Nichts zu zahlen</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>Nichts zu zahlen · nicht als eingereicht markiert</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>Nichts zurückzulegen</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>Nichts zurückzulegen · %@ zeigt bisher einen Verlust von %@</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>Nichts zurückzulegen · in diesem Geschäftsjahr noch kein Gewinn</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>In diesem Zeitraum wurde nichts berechnet oder erstattet, daher wird er als Nullmeldung eingereicht. Es wird nichts gebucht.</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>Buchung öffnen</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>Zahlungsbuchung öffnen</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>Rücklage öffnen</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>Geschuldet</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>Jetzt zurückzuerhalten</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>Ihnen geschuldet</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>Jetzt geschuldet</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>Bezahlt am %@.</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>Bezahlt (automatisch zugeordnet)</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>Bezahlte und eingereichte Erklärungen kommen in den Verlauf. Zuletzt bezahlt: %@ · %@ am %@.</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>Bezahlt in %@</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>Bezahlt in %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>Außerhalb dieser Buchhaltung bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>Persönlich von einem Inhaber bezahlt</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>Einbehalten auf Zahlungen von</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>Zeitraum beendet</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>Zeitraum endet</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>Wählen Sie ein anderes Jahr oder zeigen Sie alle Jahre.</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>Wählen Sie die Buchung, mit der bezahlt wurde.</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>Bucht nirgendwohin</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>Bucht auf %@</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>Am %@ aus der Buchhaltung erstellt. Die Einzelheiten Zeile für Zeile stehen in der CSV-Datei mit demselben Namen.</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>Gewinn in diesem Geschäftsjahr</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>Q%ld %@</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>Die Sätze sind die, die Sie unter Steuerschlüssel festlegen.</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>Zahlungsbereit</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Erhalten</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>Erhalten %@</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>Bisher erhalten</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Erstattet</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>Erklärungen kommen hierher, sobald sie vollständig bezahlt sind.</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>Erklärungen, die Sie bezahlen oder als eingereicht markieren, kommen hierher, dazu Zeiträume ohne Zahlbetrag.</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>Gleicher Betrag</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>Im Verlauf ansehen</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>Zurücklegen</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>Jemand anderes hat bezahlt</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>Bleibt unter „Zu zahlen“, bis Sie die Zahlung erfassen.</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>Noch zurückzuerhalten</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>Danach noch zurückzuerhalten</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>Noch zu zahlen</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>Noch zurückzulegen</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>Steuerkonto: %@. Schlüssel: %@.</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>Steuerschlüssel</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>Vereinnahmte Steuer</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>Steuer auf einen Verlust</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>Gezahlte Vorsteuer</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Einbehaltene Steuer</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>Steuerpflichtige Einkäufe</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>Steuerpflichtige Umsätze</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>Das ist mehr, als Ihnen das Finanzamt für diese Erklärung schuldet.</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>Das ist mehr, als diese Erklärung schuldet. Der Rest bleibt als Guthaben auf %@.</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>Die Einkommensteuer-Einstellungen wurden inzwischen geändert</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>Die Zahlung ist bereits in meiner Buchhaltung</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>Die Zahlungserinnerung für den %@ steht in Ihrem Kalender.</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>Der Satz oder der bezahlte Betrag wurde anderswo geändert, nachdem diese Ansicht geöffnet wurde. Ihre Werte darüber sichern?</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>Diese Zahlung ging ohne Erklärung auf %@ ein, daher hat Kelvo sie der ältesten offenen Erklärung dieses Kontos zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>Einreichung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>Ihr Satz (%)</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>alles zurück</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>fällig</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>Schätzung</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>eingereicht %@ mit %@</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>eingereicht</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>verspätet</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>übrig von %@</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>eingehalten</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>noch kein Termin erfasst</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>keine Erklärung</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>nicht als eingereicht markiert</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>nichts fällig</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>sonst noch nichts fällig</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>am Fälligkeitstag</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>bezahlt</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>vor dieser Buchhaltung bezahlt</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>erhalten</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>Erklärung monatlich, fällig am %@ nach dem Monat</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>Erklärung vierteljährlich, fällig am %@ nach dem Quartal</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>Erklärung jährlich, fällig am %@</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>bisher</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>war fällig</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>war fällig %@</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>Ihr Satz · %@</translation>
+    </message>
 </context>
 </TS>

@@ -9379,5 +9379,985 @@
         <source>You’re up to date</source>
         <translation>Tienes la última versión</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ meses si se detienen todos los ingresos</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ meses si vendes las inversiones</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Beneficio de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ no realizado</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ frente a %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ frente a los 12 meses anteriores</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ frente a %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de margen</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld posiciones</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld de %ld hechos</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 posición</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Histórico %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Ingresos históricos</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Retrasado</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Incumplido</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entradas vs salidas de caja</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Caja ÷ costes mensuales medios, si se detienen todos los ingresos</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Haz clic para ver las transacciones</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Continuar la configuración</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Todo lo ganado desde el primer día</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Termina de configurar tus libros</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Importe fijo</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>De %ld partidas recurrentes</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>El crecimiento necesita 2 años de libros</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Crecimiento frente al año pasado</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Saludable</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Posiciones a valor de mercado</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Ingresos de los últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Últimos 12 meses: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Cumplido</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Ingresos mensuales de partidas recurrentes</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Necesita un mes de costes</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Necesita un año de libros</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Requiere atención</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Resultado neto</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Aún no hay objetivos. Crea uno en Objetivos, como 50.000 $ de MRR para junio.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Sin consumo · %@ / mes</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>A buen ritmo</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Abrir todo</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Costes operativos</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Más caja, menos deudas</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Más inversiones</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Beneficio (12 meses)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Beneficio · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Informes en %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Ingresos %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Ingresos (12 meses)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Ingresos menos costes, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Ingresos de este mes frente al mismo mes del año pasado</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Ingresos · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Autonomía</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Define tu propia fórmula</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Mostrar en este recuadro</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Desde %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Objetivos</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Este mes frente a hace un año</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Caja total</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Dónde estaría hoy una línea recta hasta la fecha límite: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Tu fórmula · haz clic para cambiarla</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>para el %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>p. ej., 3 × ingresos o 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>más inversiones</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>precios %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>frente a %@</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%@ está saldada para %@.</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>%@ del efectivo · no lo gastes</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>%@ del beneficio</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>%@ del beneficio · %@ muestra una pérdida de %@ hasta ahora</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>%@ del beneficio · aún sin beneficio este ejercicio</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>%@ del beneficio · pagado en %@: %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>%@ del beneficio, menos %@ pagados</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%@ muestra %@: %@ se registró sin código de impuesto</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>%@ hasta ahora</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%@ · %@ no tenía nada que pagar.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) llegó a %@ sin declaración, así que pagó la declaración abierta más antigua de esa cuenta: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld códigos</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>%ld días antes del vencimiento</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld periodos no tenían nada que pagar.</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld declaraciones · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>1 día antes del vencimiento</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 declaración · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>Un periodo sin impuesto cobrado ni recuperado aparece aquí cuando termina.</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>Añade impuesto sobre ventas, IVA o GST, impuesto sobre compras o retenciones. Úsalos en las líneas de facturas, facturas de proveedor y movimientos.</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>Añade el impuesto sobre ventas, el IVA o la retención que cobras. Las declaraciones aparecen aquí a medida que registras.</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>Suma el impuesto al saldo de la tarjeta</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Todos los años</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>Importe (%@)</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>Una estimación para planificar la caja, no asesoramiento fiscal. «Pagado en %@» vuelve a %@ cuando empieza el siguiente ejercicio.</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>Banco y caja</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>Registrado como aportación del propietario · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>Cambiar la conciliación…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>Cambió desde la presentación</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Acumulando</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>Acumulando · el periodo termina el %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>No se pudo cambiar la conciliación</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>No se pudo marcar la declaración como presentada</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>No se pudo deshacer la presentación</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>Cubierto</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>Cubierto · %@ pagados superan la estimación de %@</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>Vence en %ld días</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>Vence en 1 día</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Estimación</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>Ventas exentas</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>Exportar para el contador</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>EF %@</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Presentada</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>Presentada el %@</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>Presentada el %@ sin nada que pagar. Los asientos añadidos desde entonces significan que Hacienda te debe %@. Si corresponden aquí, presenta una rectificación y registra el reembolso cuando llegue.</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>Presentada el %@ sin nada que pagar. Los asientos añadidos desde entonces suman %@ al periodo. Si corresponden aquí, presenta una rectificación ante Hacienda y págala.</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>Presentada el %@ · sin pagar</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>Presentada el %@ · nada que pagar</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>«Presentada» es para declaraciones enviadas sin pagar aún o sin nada que pagar.</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>Presentada el</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>Presentada el %@</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>Presentada · por pagar</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>De las líneas con %@ y todo lo registrado en %@.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>Cómo se calcula</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>¿Cómo se pagó?</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>El impuesto sobre la renta no es un código: su tipo está en la reserva del impuesto sobre la renta, en Resumen.</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>Reserva del impuesto sobre la renta</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>Impuesto sobre la renta · estimación</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>Está en el historial, pagada.</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>Ahora está pagada en parte.</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>Kelvo calcula los impuestos a partir de lo que registras. No es asesoramiento fiscal: revisa las declaraciones con tu contador o con Hacienda antes de presentarlas.</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>Marcar como presentada…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>Marcar la rectificación como presentada</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>Marcar la rectificación como presentada…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>Márcala presentada en el historial</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Conciliada</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>Conciliada automáticamente</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>Coincide con %@: %@ en la cuenta.</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>Neto a pagar</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>Neto a pagar ahora</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>Próximo vencimiento</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>No se crea ningún movimiento bancario. La cuenta de impuestos se salda contra la cuenta que elijas.</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>Aquí no hay declaraciones pagadas</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>No ha llegado ningún pago a %@ desde el %@. Regístralo con Registrar pago o elige Pagada fuera de estos libros.</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>Aquí no hay periodos sin impuesto</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>Ninguna declaración está marcada como presentada</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>No hay declaraciones este año</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>Aún no hay declaraciones</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>Aún no hay códigos de impuesto</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>Aún no hay impuestos configurados</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>Aún sin pagar</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>Aún no hay nada aquí</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>Nada que exportar aún: las declaraciones aparecen en cuanto se usa un código de impuesto.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>Nada que pagar</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>Nada que pagar · no marcada como presentada</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>Nada que reservar</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>Nada que reservar · %@ muestra una pérdida de %@ hasta ahora</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>Nada que reservar · aún sin beneficio este ejercicio</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>En este periodo no se cobró ni recuperó nada, así que se presenta como declaración sin actividad. No se registra nada.</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>Abrir asiento</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>Abrir el asiento del pago</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>Abrir la reserva</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>Adeudado</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>A devolver ahora</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>Te deben</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>Adeudado ahora</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>Pagada el %@.</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>Pagada (conciliada automáticamente)</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>Las declaraciones pagadas y presentadas pasan al historial. Último pago: %@ · %@ el %@.</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>Pagado en %@</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>Pagado en %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>Pagada fuera de estos libros</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>Pagada personalmente por un propietario</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>Pagos sujetos a retención</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>Periodo terminado</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>Fin del periodo</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>Elige otro año o muestra todos los años.</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>Elige el asiento con el que se pagó.</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>No registra en ninguna cuenta</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>Registra en %@</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>Preparada el %@ a partir de los libros. El detalle línea por línea está en el archivo CSV con el mismo nombre.</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>Beneficio de este ejercicio</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>T%ld %@</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>Los tipos son los que defines en Códigos de impuesto.</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>Lista para pagar</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>Recibido el %@</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>Recibido hasta ahora</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Reembolsada</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>Las declaraciones pasan aquí cuando están pagadas por completo.</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>Las declaraciones que pagas o marcas como presentadas pasan aquí, junto con los periodos sin nada que pagar.</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>Mismo importe</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>Verlos en el historial</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>Reservar</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>Pagó otra persona</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>Sigue en Por pagar hasta que registres el pago.</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>Aún por devolver</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>Aún por devolver después</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>Aún por pagar</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>Aún por reservar</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>Cuenta de impuestos: %@. Códigos: %@.</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>Códigos de impuesto</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>Impuesto cobrado</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>Impuesto sobre una pérdida</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>Impuesto pagado en compras</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Impuesto retenido</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>Compras sujetas</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>Ventas sujetas</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>Es más de lo que Hacienda te debe por esta declaración.</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>Es más de lo que debe esta declaración. El resto queda como crédito en %@.</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>Los ajustes del impuesto sobre la renta cambiaron entretanto</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>El pago ya está en mis libros</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>El recordatorio de pago del %@ está en tu Calendario.</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>El tipo o el importe pagado se cambió en otro lugar después de abrir este panel. ¿Guardar el tuyo encima?</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>Este pago llegó a %@ sin declaración, así que Kelvo lo aplicó a la declaración abierta más antigua de esa cuenta.</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>Deshacer la presentación</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>Tu tipo (%)</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>todo devuelto</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimación</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>presentada el %@ con %@</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>presentada</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>en parte</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>tarde</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>de %@ en total</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>cumplido</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>sin plazo registrado</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>sin declaración</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>no marcada como presentada</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>aún no</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>nada vence</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>nada más vence aún</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>el día del vencimiento</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>pagada</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>pagada antes de estos libros</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>recibido</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>declaración mensual, vence el %@ tras el mes</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>declaración trimestral, vence el %@ tras el trimestre</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>declaración anual, vence el %@</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>hasta ahora</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>vencía</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>vencía el %@</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>tu tipo · %@</translation>
+    </message>
 </context>
 </TS>

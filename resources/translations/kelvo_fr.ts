@@ -9379,5 +9379,985 @@
         <source>You’re up to date</source>
         <translation>Vous êtes à jour</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ mois si tous les revenus s’arrêtent</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ mois si vous vendez vos placements</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Bénéfice de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ latent</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ vs les 12 mois précédents</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de marge</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld positions</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld sur %ld faits</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 position</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Depuis le début %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Chiffre d’affaires depuis le début</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Dépassé</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entrées vs sorties de trésorerie</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Trésorerie ÷ coûts mensuels moyens, si tous les revenus s’arrêtent</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Cliquez pour voir les opérations</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Reprendre la configuration</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Tout ce qui a été gagné depuis le premier jour</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Terminez la configuration de votre comptabilité</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Montant fixe</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>Issu de %ld éléments récurrents</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>La croissance demande 2 ans de comptabilité</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Croissance vs l’an dernier</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Sain</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Positions à la valeur de marché</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Revenus des 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>12 derniers mois : %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Atteint</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Revenus mensuels des éléments récurrents</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Il faut un mois de coûts</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Il faut un an de comptabilité</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>À traiter</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Résultat net</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Aucun objectif pour l’instant. Créez-en un dans Objectifs, par exemple 50 000 $ de MRR d’ici juin.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Pas de consommation · %@ / mois</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>Dans les temps</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Tout ouvrir</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Charges d’exploitation</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Plus trésorerie, moins dettes</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Plus placements</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Bénéfice (12 mois)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Bénéfice · 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Rapports en %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Chiffre d’affaires</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Chiffre d’affaires %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Chiffre d’affaires (12 mois)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Chiffre d’affaires moins coûts, 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Chiffre d’affaires du mois vs le même mois l’an dernier</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Chiffre d’affaires · 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Autonomie</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Définissez votre formule</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Afficher dans cette tuile</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Depuis %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Objectifs</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Ce mois-ci vs il y a un an</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Trésorerie totale</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Où serait aujourd’hui une ligne droite jusqu’à l’échéance : %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Votre formule · cliquez pour la modifier</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>d’ici le %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>p. ex. 3 × le chiffre d’affaires, ou 5 × l’ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>plus placements</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>cours %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>vs %@</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%@ est soldé pour %@.</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>%@ de la trésorerie · à ne pas dépenser</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>%@ du bénéfice</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>%@ du bénéfice · %@ affiche une perte de %@ à ce jour</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>%@ du bénéfice · pas encore de bénéfice cet exercice</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>%@ du bénéfice · payé en %@ : %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>%@ du bénéfice, moins %@ payés</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%@ affiche %@ : %@ a été comptabilisé sans code de taxe</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>%@ à ce jour</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%@ · %@ n’avait rien à payer.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) est arrivé sur %@ sans déclaration, il a donc payé la plus ancienne déclaration ouverte de ce compte : %@ · %@.</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld codes</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>%ld jours avant l’échéance</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld périodes n’avaient rien à payer.</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld déclarations · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>1 jour avant l’échéance</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 déclaration · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>Une période sans taxe facturée ni récupérée apparaît ici une fois terminée.</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>Ajoutez la taxe sur les ventes, la TVA ou la GST, la taxe sur les achats ou une retenue à la source. Utilisez-les sur les lignes des factures, des factures fournisseurs et des opérations.</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>Ajoutez la taxe sur les ventes, la TVA ou la retenue que vous appliquez. Les déclarations apparaissent ici au fil de vos saisies.</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>Ajoute la taxe au solde de la carte</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Toutes les années</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>Montant (%@)</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>Une estimation pour prévoir la trésorerie, pas un conseil fiscal. « Payé en %@ » repart à %@ au début de l’exercice suivant.</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>Banque et caisse</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>Comptabilisé comme apport du propriétaire · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>Changer le rapprochement…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>Modifiée depuis la déclaration</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>En cours · la période se termine le %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>Impossible de changer le rapprochement</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>Impossible de marquer la déclaration comme déposée</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>Impossible d’annuler le dépôt</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>Couvert</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>Couvert · %@ payés dépassent l’estimation de %@</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>Échéance dans %ld jours</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>Échéance dans 1 jour</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Estimation</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>Ventes exonérées</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>Exporter pour le comptable</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>Ex. %@</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Déposée</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>Déposée le %@</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>Déposée le %@ sans rien à payer. Les écritures ajoutées depuis signifient que l’administration fiscale vous doit %@. Si elles relèvent de cette période, déposez une rectification et enregistrez le remboursement à sa réception.</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>Déposée le %@ sans rien à payer. Les écritures ajoutées depuis portent %@ dans la période. Si elles en relèvent, déposez une rectification auprès de l’administration fiscale et payez-la.</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>Déposée le %@ · non payée</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>Déposée le %@ · rien à payer</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>« Déposée » concerne les déclarations envoyées sans paiement pour l’instant ou sans rien à payer.</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>Déposée le</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>Déposée le %@</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>Déposée · à payer</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>À partir des lignes marquées %@ et de tout ce qui est comptabilisé sur %@.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Compris</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>Mode de calcul</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>Comment a-t-elle été payée ?</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>L’impôt sur le revenu n’est pas un code : son taux se règle dans la provision pour impôt sur le revenu du Résumé.</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>Provision pour impôt sur le revenu</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>Impôt sur le revenu · estimation</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>Elle est dans l’historique, payée.</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>Elle est maintenant payée en partie.</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>Kelvo calcule les taxes à partir de ce que vous saisissez. Ce n’est pas un conseil fiscal : vérifiez les déclarations avec votre comptable ou l’administration fiscale avant de les déposer.</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>Marquer comme déposée…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>Marquer la rectification comme déposée</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>Marquer la rectification comme déposée…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>La marquer déposée dans l’historique</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Rapprochée</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>Rapprochée automatiquement</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>Concorde avec %@ : %@ sur le compte.</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>Net dû</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>Net dû maintenant</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>Prochaine échéance</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>Aucune écriture bancaire n’est créée. Le compte de taxe est soldé contre le compte que vous choisissez.</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>Aucune déclaration payée ici</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>Aucun paiement n’est arrivé sur %@ depuis le %@. Enregistrez-le avec Enregistrer un paiement, ou choisissez Payée hors de ces comptes.</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>Aucune période sans taxe ici</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>Aucune déclaration n’est marquée comme déposée</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>Aucune déclaration cette année</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>Pas encore de déclarations</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>Pas encore de codes de taxe</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>Aucune taxe configurée</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>Pas encore payée</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>Rien ici pour l’instant</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>Rien à exporter pour l’instant : les déclarations apparaissent dès qu’un code de taxe est utilisé.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>Rien à payer</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>Rien à payer · non marquée comme déposée</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>Rien à mettre de côté</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>Rien à mettre de côté · %@ affiche une perte de %@ à ce jour</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>Rien à mettre de côté · pas encore de bénéfice cet exercice</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>Rien n’a été facturé ni récupéré sur cette période : elle est déposée comme déclaration néant. Rien n’est comptabilisé.</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>Ouvrir l’écriture</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>Ouvrir l’écriture de paiement</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>Ouvrir la provision</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>Dû</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>À recevoir maintenant</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>Dû à vous</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>Dû maintenant</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>Payée le %@.</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>Payée (rapprochée automatiquement)</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>Les déclarations payées et déposées passent dans l’historique. Dernier paiement : %@ · %@ le %@.</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>Payé en %@</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>Payé en %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>Payée hors de ces comptes</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>Payée personnellement par un associé</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>Paiements soumis à retenue</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>Période terminée</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>Fin de période</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>Choisissez une autre année, ou affichez toutes les années.</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>Choisissez l’écriture qui l’a payée.</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>Ne comptabilise nulle part</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>Comptabilise sur %@</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>Établie le %@ à partir des comptes. Le détail ligne par ligne est dans le fichier CSV du même nom.</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>Bénéfice de cet exercice</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>T%ld %@</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>Les taux sont ceux que vous définissez dans Codes de taxe.</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>Prête à payer</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>Reçu le %@</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>Reçu à ce jour</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Remboursée</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>Les déclarations arrivent ici une fois entièrement payées.</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>Les déclarations que vous payez ou marquez comme déposées arrivent ici, avec les périodes qui n’avaient rien à payer.</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>Même montant</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>Les voir dans l’historique</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>À mettre de côté</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>Quelqu’un d’autre a payé</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>Reste dans À payer jusqu’à ce que vous enregistriez le paiement.</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>Encore à recevoir</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>Encore à recevoir après celui-ci</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>Reste à payer</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>Reste à mettre de côté</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>Compte de taxe : %@. Codes : %@.</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>Codes de taxe</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>Taxe collectée</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>Impôt sur une perte</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>Taxe payée sur les achats</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Retenue à la source</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>Achats taxables</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>Ventes taxables</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>C’est plus que ce que l’administration fiscale vous doit sur cette déclaration.</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>C’est plus que ce que doit cette déclaration. Le reste reste en crédit sur %@.</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>Les réglages d’impôt sur le revenu ont changé entre-temps</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>Le paiement est déjà dans mes comptes</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>Le rappel de paiement du %@ est dans votre Calendrier.</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>Le taux ou le montant payé a été modifié ailleurs après l’ouverture de ce panneau. Enregistrer le vôtre par-dessus ?</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>Ce paiement est arrivé sur %@ sans déclaration : Kelvo l’a donc affecté à la plus ancienne déclaration ouverte de ce compte.</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>Annuler le dépôt</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>Votre taux (%)</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>tout reçu</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>échéance</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimation</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>déposée le %@ avec %@</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>déposée</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>en partie</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>en retard</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>reste sur %@</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>respectée</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>aucune échéance suivie</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>pas de déclaration</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>non marquée comme déposée</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>rien à payer</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>rien d’autre à payer pour l’instant</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>le jour de l’échéance</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>payée</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>payée avant ces comptes</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>reçu</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>déclaration mensuelle, échéance le %@ du mois suivant</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>déclaration trimestrielle, échéance le %@ du mois suivant le trimestre</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>déclaration annuelle, échéance le %@</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>à ce jour</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>était due</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>était due le %@</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>votre taux · %@</translation>
+    </message>
 </context>
 </TS>

@@ -9379,5 +9379,985 @@
         <source>You’re up to date</source>
         <translation>Anda sudah memakai versi terbaru</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ bln jika semua pemasukan berhenti</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ bulan jika investasi dijual</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Laba %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ belum terealisasi</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ vs 12 bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>margin %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld kepemilikan</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld dari %ld selesai</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 kepemilikan</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Sepanjang masa %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Pendapatan sepanjang masa</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Tertinggal</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Terlampaui</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Kartu</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Kas masuk vs keluar</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Kas ÷ rata-rata biaya bulanan, jika semua pemasukan berhenti</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Klik untuk melihat transaksi</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Lanjutkan penyiapan</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Semua yang diperoleh sejak hari pertama</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Selesaikan penyiapan pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Jumlah tetap</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>Dari %ld item berulang</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>Pertumbuhan butuh pembukuan 2 tahun</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Pertumbuhan vs tahun lalu</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Sehat</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Kepemilikan pada nilai pasar</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Pemasukan 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>12 bulan terakhir: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Tercapai</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Pemasukan bulanan dari item berulang</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Butuh satu bulan biaya</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Butuh pembukuan satu tahun</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Perlu perhatian</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Laba bersih</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Belum ada target. Buat di Sasaran, misalnya MRR $50K pada Juni.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Tidak membakar kas · %@ / bln</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>Sesuai jalur</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Buka semua</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Biaya operasional</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Ditambah kas, dikurangi utang</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Ditambah investasi</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Laba (12 bln)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Laba · 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Pelaporan dalam %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Pendapatan</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Pendapatan %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Pendapatan (12 bln)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Pendapatan dikurangi biaya, 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Pendapatan bulan ini vs bulan yang sama tahun lalu</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Pendapatan · 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Runway</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Tetapkan rumus Anda</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Tampilkan di petak ini</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Sejak %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Bulan ini vs setahun lalu</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Total kas</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Posisi garis lurus menuju tenggat hari ini: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Rumus Anda · klik untuk mengubah</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>sebelum %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>mis. 3 × pendapatan, atau 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>ditambah investasi</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>harga %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>vs %@</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%@ sudah nol untuk %@.</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>%@ dari kas · jangan dibelanjakan</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>%@ dari laba</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>%@ dari laba · %@ sejauh ini rugi %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>%@ dari laba · belum ada laba tahun fiskal ini</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>%@ dari laba · dibayar pada %@: %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>%@ dari laba, dikurangi %@ yang dibayar</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%@ menunjukkan %@: %@ dicatat tanpa kode pajak</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>%@ sejauh ini</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%@ · %@ tidak ada yang harus dibayar.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) masuk ke %@ tanpa SPT, jadi membayar SPT terbuka tertua di akun itu: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld kode</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>%ld hari sebelum jatuh tempo</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld periode tidak ada yang harus dibayar.</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld SPT · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>1 hari sebelum jatuh tempo</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 SPT · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>Periode tanpa pajak dipungut atau dikreditkan muncul di sini setelah berakhir.</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>Tambahkan pajak penjualan, PPN atau GST, pajak atas pembelian, atau pemotongan. Tandai baris faktur, tagihan, dan transaksi dengannya.</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>Tambahkan pajak penjualan, PPN, atau pemotongan yang Anda kenakan. SPT muncul di sini saat Anda mencatat.</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>Menambahkan pajak ke saldo kartu</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>Semuanya</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Semua tahun</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>Jumlah (%@)</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>Perkiraan untuk merencanakan kas, bukan nasihat pajak. Dibayar pada %@ mulai lagi dari %@ saat tahun fiskal berikutnya dimulai.</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>Bank dan kas</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>Dicatat sebagai setoran pemilik · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>Ubah pencocokan…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>Berubah sejak dilaporkan</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Berjalan</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>Berjalan · periode berakhir %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>Tidak dapat mengubah pencocokan</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>Tidak dapat menandai SPT sebagai dilaporkan</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>Tidak dapat membatalkan pelaporan</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>Tercukupi</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>Tercukupi · %@ yang dibayar melebihi perkiraan %@</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>Jatuh tempo dalam %ld hari</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>Jatuh tempo dalam 1 hari</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Perkiraan</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>Penjualan dibebaskan</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>Ekspor untuk akuntan</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>TF %@</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Dilaporkan</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>Dilaporkan %@</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>Dilaporkan %@ tanpa yang harus dibayar. Entri yang ditambahkan sejak itu berarti kantor pajak berutang %@ kepada Anda. Jika memang termasuk di sini, laporkan pembetulan dan catat pengembaliannya saat diterima.</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>Dilaporkan %@ tanpa yang harus dibayar. Entri yang ditambahkan sejak itu memasukkan %@ ke periode ini. Jika memang termasuk di sini, laporkan pembetulan ke kantor pajak dan bayarlah.</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>Dilaporkan %@ · belum dibayar</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>Dilaporkan %@ · tidak ada yang dibayar</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>Dilaporkan untuk SPT yang dikirim tanpa pembayaran, atau tanpa yang harus dibayar.</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>Dilaporkan pada</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>Dilaporkan pada %@</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>Dilaporkan · untuk dibayar</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>Dari baris bertanda %@ dan semua yang dicatat ke %@.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Mengerti</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>Cara menghitungnya</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>Bagaimana dibayarnya?</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>Pajak penghasilan bukan kode: tarifnya ada di Cadangan pajak penghasilan pada Ringkasan.</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>Cadangan pajak penghasilan</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>Pajak penghasilan · perkiraan</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>Sudah ada di Riwayat, lunas.</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>Sekarang sudah dibayar sebagian.</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>Kelvo menghitung pajak dari yang Anda catat. Ini bukan nasihat pajak: periksa SPT dengan akuntan atau kantor pajak Anda sebelum melaporkannya.</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>Tandai dilaporkan…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>Tandai pembetulan dilaporkan</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>Tandai pembetulan dilaporkan…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>Tandai dilaporkan di Riwayat</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Dicocokkan</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>Dicocokkan otomatis</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>Cocok dengan %@: %@ di akun.</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>Terutang bersih</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>Terutang bersih sekarang</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>Jatuh tempo berikutnya</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>Tidak ada entri bank yang dibuat. Akun pajak dinolkan terhadap akun yang Anda pilih.</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>Tidak ada SPT lunas di sini</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>Tidak ada pembayaran ke %@ sejak %@. Catat dengan Catat pembayaran, atau pilih Dibayar di luar pembukuan ini.</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>Tidak ada periode tanpa pajak di sini</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>Tidak ada SPT yang ditandai dilaporkan</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>Tidak ada SPT pada tahun ini</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>Belum ada SPT</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>Belum ada kode pajak</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>Belum ada pajak yang diatur</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>Belum dibayar</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>Belum ada apa pun di sini</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>Belum ada yang bisa diekspor: SPT muncul setelah kode pajak digunakan.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>Tidak ada yang dibayar</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>Tidak ada yang dibayar · belum ditandai dilaporkan</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>Tidak ada yang perlu disisihkan</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>Tidak ada yang perlu disisihkan · %@ sejauh ini rugi %@</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>Tidak ada yang perlu disisihkan · belum ada laba tahun fiskal ini</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>Tidak ada pajak dipungut atau dikreditkan pada periode ini, jadi dilaporkan sebagai SPT nihil. Tidak ada yang dicatat.</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>Buka entri</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>Buka entri pembayaran</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>Buka cadangan</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>Terutang</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>Dikembalikan sekarang</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>Dikembalikan kepada Anda</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>Terutang sekarang</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>Dibayar %@.</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>Dibayar (dicocokkan otomatis)</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>SPT yang lunas dan dilaporkan pindah ke Riwayat. Terakhir dibayar: %@ · %@ pada %@.</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>Dibayar pada %@</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>Dibayar pada %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>Dibayar di luar pembukuan ini</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>Dibayar pribadi oleh pemilik</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>Pembayaran yang dipotong</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>Periode berakhir</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>Periode berakhir pada</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>Pilih tahun lain, atau tampilkan semua tahun.</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>Pilih entri yang membayarnya.</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>Tidak dicatat ke mana pun</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>Dicatat ke %@</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>Disiapkan %@ dari pembukuan. Rincian per baris ada di berkas CSV dengan nama yang sama.</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>Laba tahun fiskal ini</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>K%ld %@</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>Tarif sesuai yang Anda atur di Kode pajak.</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>Siap dibayar</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Diterima</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>Diterima %@</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>Diterima sejauh ini</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Dikembalikan</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>SPT pindah ke sini setelah dibayar penuh.</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>SPT yang Anda bayar atau tandai dilaporkan pindah ke sini, bersama periode yang tidak ada yang harus dibayar.</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>Jumlah sama</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>Lihat di Riwayat</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>Disisihkan</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>Dibayar pihak lain</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>Tetap di Untuk dibayar sampai Anda mencatat pembayarannya.</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>Masih akan dikembalikan</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>Masih akan dikembalikan setelah ini</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>Masih harus dibayar</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>Masih perlu disisihkan</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Ringkasan</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>Akun pajak: %@. Kode: %@.</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>Kode pajak</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>Pajak dipungut</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>Pajak atas rugi</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>Pajak dibayar atas pembelian</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Pajak dipotong</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>Pembelian kena pajak</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>Penjualan kena pajak</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>Itu melebihi yang harus dikembalikan kantor pajak untuk SPT ini.</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>Itu melebihi yang terutang pada SPT ini. Sisanya tetap sebagai kredit di %@.</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>Pengaturan pajak penghasilan berubah sementara itu</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>Pembayarannya sudah ada di pembukuan saya</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>Pengingat pembayaran untuk %@ ada di Kalender Anda.</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>Tarif atau jumlah yang dibayar diubah di tempat lain setelah panel ini dibuka. Simpan milik Anda di atasnya?</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>Pembayaran ini masuk ke %@ tanpa SPT, jadi Kelvo menerapkannya ke SPT terbuka tertua di akun itu.</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>Batalkan pelaporan</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>Tarif Anda (%)</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>semua kembali</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>jatuh tempo</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>perkiraan</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>dilaporkan %@ dengan %@</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>dilaporkan</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>sebagian</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>terlambat</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>tersisa dari %@</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>tepat waktu</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>tidak ada tenggat yang dilacak</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>tanpa SPT</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>belum ditandai dilaporkan</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>belum</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>tidak ada yang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>belum ada yang lain jatuh tempo</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>pada hari jatuh tempo</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>dibayar</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>dibayar sebelum pembukuan ini</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>diterima</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>SPT bulanan, jatuh tempo tanggal %@ setelah bulan berakhir</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>SPT triwulanan, jatuh tempo tanggal %@ setelah triwulan berakhir</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>SPT tahunan, jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>sejauh ini</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>sudah jatuh tempo</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>tarif Anda · %@</translation>
+    </message>
 </context>
 </TS>

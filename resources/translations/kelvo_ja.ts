@@ -9379,5 +9379,985 @@
         <source>You’re up to date</source>
         <translation>最新の状態です</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>収入が止まれば %@ か月</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>投資を売却すれば %@ か月</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>%@の利益</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>含み損益 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ 対 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@(前の12か月比)</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@(%@ 比)</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>利益率 %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld 銘柄</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld/%ld 完了</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 銘柄</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>累計 %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>累計売上</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>遅れ</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>逸脱</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>入金と出金</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>現金 ÷ 月平均コスト(収入が止まった場合)</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>クリックして取引を表示</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>設定を続ける</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>初日からの売上すべて</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>帳簿の設定を完了しましょう</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>固定額</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>%ld 件の定期項目から</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>成長率には2年分の帳簿が必要</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>前年比成長率</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>時価評価の保有資産</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>過去12か月の収入</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>過去12か月:%@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>達成</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>定期項目からの月次収入</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>1か月分のコストが必要</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>1年分の帳簿が必要</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>要対応</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>純利益</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>目標はまだありません。「目標」で設定しましょう(例:6月までにMRR 5万ドル)。</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>キャッシュ減少なし · %@ / 月</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>順調</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>すべて開く</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>営業費用</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>現金を加え、負債を差し引く</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>投資を加算</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>利益(12か月)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>利益 · 過去12か月</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>報告通貨 %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>売上</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>売上 %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>売上(12か月)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>売上からコストを引いた額(過去12か月)</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>今月の売上と前年同月の比較</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>売上 · 過去12か月</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>ランウェイ</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>独自の計算式を設定</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>このタイルに表示</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>%@ 以降</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>今月と1年前の比較</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>現金合計</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>期限までの直線上の今日の位置:%@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>独自の計算式 · クリックで変更</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>%@ まで</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>例:売上 × 3、または ARR × 5</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>投資を加算</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>価格 %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>%@ 比</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%1$@ は %2$@ について精算済みです。</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>現金のうち %@ · 使わないでください</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>利益の %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>利益の %1$@ · %2$@ はこれまで %3$@ の損失です</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>利益の %@ · 今期はまだ利益がありません</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>利益の %1$@ · %2$@ の支払額: %3$@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>利益の %1$@ から支払済みの %2$@ を差し引いた額</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%1$@ の残高は %2$@ です: %3$@ が税コードなしで記帳されています</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>これまでに %@</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%1$@ · %2$@ は支払額がありませんでした。</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%1$@ · %2$@ · %3$@（%4$@）は申告なしで %5$@ に入ったため、その勘定で最も古い未決の申告に充てられました: %6$@ · %7$@。</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld 件のコード</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>期限の %ld 日前</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld 期間は支払額がありませんでした。</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld 件の申告 · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>期限の 1 日前</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 件の申告 · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>課税も還付もない期間は、終了するとここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>売上税・VAT・GST、仕入税、源泉徴収を追加し、請求書・支払請求書・取引の行に付けてください。</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>請求する売上税・VAT・源泉徴収を追加してください。記録するにつれて申告がここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>税額をカードの残高に加えます</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>全額</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>すべての年</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>金額（%@）</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>資金計画のための見積もりで、税務上の助言ではありません。次の会計年度が始まると「%1$@ の支払額」は %2$@ からやり直しになります。</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>銀行と現金</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>オーナーの出資として記帳 · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>照合先を変更…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>申告後に変更あり</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>集計中</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>集計中 · 期間は %@ に終わります</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>照合先を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>申告済みにできませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>申告済みを取り消せませんでした</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>充当済み</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>充当済み · 支払額 %1$@ は見積もり %2$@ を上回っています</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>期限まであと %ld 日</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>期限まであと 1 日</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>見積もり</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>非課税売上</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>会計士向けに書き出す</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>%@ 年度</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>申告済み</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>%@ 申告</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>%1$@ に支払額なしで申告しました。その後に追加された仕訳により、税務署から %2$@ が還付されることになります。ここに属するものなら、修正申告をして、還付を受けたら記録してください。</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>%1$@ に支払額なしで申告しました。その後に追加された仕訳により、この期間に %2$@ が加わりました。ここに属するものなら、税務署に修正申告をして納付してください。</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>%@ 申告 · 未納付</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>%@ 申告 · 支払額なし</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>「申告済み」は、まだ納付していない申告や支払額のない申告に使います。</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>申告日</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>%@ に申告</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>申告済み · 未納付</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>%1$@ が付いた行と、%2$@ に記帳されたすべてから算出。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>計算方法</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>どのように支払いましたか？</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>所得税はコードではありません。税率は概要の「所得税の積立」で設定します。</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>所得税の積立</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>所得税 · 見積もり</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>支払済みとして履歴にあります。</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>一部支払済みになりました。</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>Kelvo は記録した内容から税額を計算します。税務上の助言ではありません。申告前に会計士や税務署に確認してください。</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>申告済みにする…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>修正申告済みにする</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>修正申告済みにする…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>履歴で申告済みにする</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>照合済み</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>自動で照合済み</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>%1$@ と一致: 勘定に %2$@。</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>差引納付額</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>現在の差引納付額</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>次の期限</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>銀行の仕訳は作成されません。税勘定は選んだ勘定と相殺されます。</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>支払済みの申告はありません</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>%2$@ 以降、%1$@ への支払はありません。「支払を記録」で記録するか、「この帳簿の外で支払済み」を選んでください。</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>税額のない期間はありません</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>申告済みの申告はありません</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>この年の申告はありません</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>まだ申告はありません</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>まだ税コードはありません</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>まだ税金が設定されていません</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>未納付</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>まだ何もありません</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>書き出すものはまだありません。税コードを使うと申告が表示されます。</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>支払額なし</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>支払額なし · 申告済み未設定</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>積み立てる額はありません</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>積み立てる額はありません · %1$@ はこれまで %2$@ の損失です</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>積み立てる額はありません · 今期はまだ利益がありません</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>この期間は課税も還付もないため、ゼロ申告として申告済みにします。仕訳は作成されません。</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>仕訳を開く</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>支払の仕訳を開く</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>積立を開く</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>納付額</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>現在の還付額</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>還付額</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>現在の納付額</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>%@ に支払済み。</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>支払済み（自動で照合）</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>支払済み・申告済みの申告は履歴に移ります。最後の支払: %1$@ · %2$@（%3$@）。</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>%@ の支払額</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>%1$@ の支払額（%2$@）</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>この帳簿の外で支払済み</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>オーナーが個人で支払った</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>源泉徴収の対象となった支払</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>期間終了</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>期間の終わり</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>別の年を選ぶか、すべての年を表示してください。</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>支払った仕訳を選んでください。</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>どこにも記帳しない</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>%@ に記帳</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>%@ に帳簿から作成。行ごとの明細は同じ名前の CSV ファイルにあります。</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>今期の利益</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>%2$@ 第%1$ld四半期</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>税率は「税コード」で設定したものです。</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>納付可能</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>受取済み</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>%@ 受取</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>これまでの受取額</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>還付済み</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>全額支払うと申告はここに移ります。</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>支払った申告や申告済みにした申告は、支払額のなかった期間とともにここに移ります。</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>同額</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>履歴で見る</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>積立額</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>他の人が支払った</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>支払を記録するまで「支払予定」に残ります。</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>未受取の還付額</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>この後の未受取の還付額</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>残りの納付額</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>残りの積立額</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>税勘定: %1$@。コード: %2$@。</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>税コード</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>預かった税</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>損失に対する税</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>仕入で支払った税</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>源泉徴収税</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>課税仕入</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>課税売上</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>この申告で税務署から還付される額を超えています。</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>この申告の納付額を超えています。残りは %@ に貸方として残ります。</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>その間に所得税の設定が変更されました</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>支払はすでに帳簿にあります</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>%@ の支払リマインダーはカレンダーにあります。</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>このパネルを開いた後に、税率または支払額が別の場所で変更されました。あなたの値で上書き保存しますか？</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>この支払は申告なしで %@ に入ったため、Kelvo はその勘定で最も古い未決の申告に充てました。</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>申告済みを取り消す</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>税率（%）</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>全額還付</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>期限</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>見積もり</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>%1$@ に %2$@ で申告</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>申告</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>一部</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>%@ のうち残り</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>期限内</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>期限の管理なし</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>申告なし</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>申告済み未設定</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>まだ</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>期限なし</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>ほかに期限はまだありません</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>期限当日</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>支払</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>この帳簿より前に支払済み</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>受取済み</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>毎月申告、翌月 %@ が期限</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>四半期ごとに申告、四半期の翌月 %@ が期限</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>毎年申告、%@ が期限</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>これまで</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>期限切れ</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>期限は %@ でした</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>税率 · %@</translation>
+    </message>
 </context>
 </TS>

@@ -9379,5 +9379,985 @@
         <source>You’re up to date</source>
         <translation>Está atualizado</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ meses se toda a receita parar</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ meses se vender os investimentos</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Lucro de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ não realizado</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ vs os 12 meses anteriores</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de margem</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld posições</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld de %ld concluídos</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 posição</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Receita total</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Atrasado</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Violado</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartões</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entradas vs saídas de caixa</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Caixa ÷ custos mensais médios, se toda a receita parar</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Clique para ver as transações</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Continuar configuração</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Tudo o que foi ganho desde o primeiro dia</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Conclua a configuração dos seus livros</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Valor fixo</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>De %ld itens recorrentes</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>O crescimento precisa de 2 anos de livros</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Crescimento vs ano passado</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Saudável</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Posições a valor de mercado</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Receita dos últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Últimos 12 meses: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Atingido</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Receita mensal de itens recorrentes</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Precisa de um mês de custos</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Precisa de um ano de livros</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Precisa de atenção</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Resultado líquido</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Ainda não há metas. Crie uma em Metas, como US$ 50 mil de MRR até junho.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Sem consumo · %@ / mês</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>No ritmo</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Abrir tudo</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Custos operacionais</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Mais caixa, menos dívidas</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Mais investimentos</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Lucro (12 meses)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Lucro · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Relatórios em %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Receita</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Receita %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Receita (12 meses)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Receita menos custos, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Receita deste mês vs o mesmo mês do ano passado</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Receita · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Fôlego de caixa</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Defina sua fórmula</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Mostrar neste bloco</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Desde %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Metas</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Este mês vs um ano atrás</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Caixa total</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Onde uma linha reta até o prazo estaria hoje: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Sua fórmula · clique para alterar</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>até %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>ex.: 3 × receita ou 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>mais investimentos</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>preços %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>vs %@</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%@ está zerada para %@.</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>%@ do caixa · não gaste isto</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>%@ do lucro</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>%@ do lucro · %@ mostra um prejuízo de %@ até agora</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>%@ do lucro · ainda sem lucro neste exercício</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>%@ do lucro · pago em %@: %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>%@ do lucro, menos %@ pago</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%@ mostra %@: %@ foi lançado sem código de imposto</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>%@ até agora</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%@ · %@ não tinha nada a pagar.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) foi para %@ sem declaração, por isso pagou a declaração em aberto mais antiga dessa conta: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld códigos</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>%ld dias antes do vencimento</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld períodos não tinham nada a pagar.</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld declarações · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>1 dia antes do vencimento</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 declaração · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>Um período sem nada cobrado ou recuperado aparece aqui quando termina.</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>Adicione imposto sobre vendas, IVA ou GST, imposto sobre compras ou retenção. Marque com eles as linhas de faturas, contas e transações.</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>Adicione o imposto sobre vendas, IVA ou retenção que cobra. As declarações aparecem aqui à medida que regista.</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>Adiciona o imposto ao saldo do cartão</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Todos os anos</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>Valor (%@)</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>Uma estimativa para planear o caixa, não aconselhamento fiscal. Pago em %@ recomeça em %@ quando começa o próximo exercício.</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>Banco e caixa</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>Lançado como entrada de capital do proprietário · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>Alterar correspondência…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>Alterada desde a entrega</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>Em curso · o período termina em %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>Não foi possível alterar a correspondência</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>Não foi possível marcar a declaração como entregue</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>Não foi possível anular a entrega</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>Coberto</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>Coberto · %@ pago é mais do que a estimativa de %@</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>Vence em %ld dias</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>Vence em 1 dia</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Estimativa</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>Vendas isentas</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>Exportar para o contabilista</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>Exercício %@</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Entregue</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>Entregue %@</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>Entregue em %@ sem nada a pagar. Os lançamentos adicionados desde então significam que a administração fiscal lhe deve %@. Se pertencem aqui, entregue uma correção e registe o reembolso quando chegar.</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>Entregue em %@ sem nada a pagar. Os lançamentos adicionados desde então puseram %@ no período. Se pertencem aqui, entregue uma correção à administração fiscal e pague-a.</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>Entregue %@ · não paga</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>Entregue %@ · nada a pagar</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>Entregue é para declarações enviadas sem nada pago ainda, ou sem nada a pagar.</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>Entregue em</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>Entregue em %@</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>Entregue · a pagar</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>Das linhas marcadas com %@ e de tudo o que foi lançado em %@.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendi</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>Como é calculado</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>Como foi pago?</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>O imposto sobre o rendimento não é um código: a sua taxa está na Reserva de imposto sobre o rendimento, em Resumo.</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>Reserva de imposto sobre o rendimento</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>Imposto sobre o rendimento · estimativa</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>Está no Histórico, paga.</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>Agora está paga em parte.</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>O Kelvo calcula o imposto a partir do que regista. Não é aconselhamento fiscal: confirme as declarações com o seu contabilista ou a administração fiscal antes de as entregar.</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>Marcar como entregue…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>Marcar correção como entregue</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>Marcar correção como entregue…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>Marque-a como entregue no Histórico</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Correspondida</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>Correspondida automaticamente</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>Corresponde a %@: %@ na conta.</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>Líquido devido</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>Líquido devido agora</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>Próximo vencimento</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>Não é feito nenhum lançamento bancário. A conta de imposto é saldada contra a conta que escolher.</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>Sem declarações pagas aqui</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>Nenhum pagamento foi para %@ desde %@. Registe-o com Registrar pagamento ou escolha Pago fora destes livros.</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>Sem períodos sem imposto aqui</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>Nenhuma declaração marcada como entregue</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>Sem declarações neste ano</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>Ainda sem declarações</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>Ainda sem códigos de imposto</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>Ainda sem impostos configurados</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>Ainda não paga</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>Ainda nada aqui</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>Ainda nada para exportar: as declarações aparecem quando um código de imposto é usado.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>Nada a pagar</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>Nada a pagar · não marcada como entregue</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>Nada a reservar</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>Nada a reservar · %@ mostra um prejuízo de %@ até agora</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>Nada a reservar · ainda sem lucro neste exercício</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>Nada foi cobrado nem recuperado neste período, por isso é entregue como declaração a zero. Nada é lançado.</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>Abrir lançamento</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>Abrir lançamento do pagamento</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>Abrir a reserva</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>Devido</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>A receber agora</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>A receber</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>Devido agora</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>Paga em %@.</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>Paga (correspondida automaticamente)</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>As declarações pagas e entregues passam para o Histórico. Último pagamento: %@ · %@ em %@.</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>Pago em %@</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>Pago em %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>Pago fora destes livros</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>Pago pessoalmente por um proprietário</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>Pagamentos com retenção</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>Período terminado</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>O período termina</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>Escolha outro ano ou mostre todos os anos.</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>Escolha o lançamento que a pagou.</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>Não lança em lado nenhum</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>Lança em %@</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>Preparado em %@ a partir dos livros. O detalhe linha a linha está no ficheiro CSV com o mesmo nome.</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>Lucro neste exercício</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>T%ld %@</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>As taxas são as que define em Códigos de imposto.</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>Pronta a pagar</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recebido</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>Recebido %@</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>Recebido até agora</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Reembolsada</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>As declarações passam para aqui quando estão totalmente pagas.</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>As declarações que paga ou marca como entregues passam para aqui, com os períodos que não tinham nada a pagar.</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>Mesmo valor</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>Veja-as no Histórico</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>Reservar</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>Outra pessoa pagou</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>Fica em A pagar até registar o pagamento.</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>Ainda a receber</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>Ainda a receber depois disto</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>Ainda por pagar</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>Ainda por reservar</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>Conta de imposto: %@. Códigos: %@.</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>Códigos de imposto</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>Imposto cobrado</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>Imposto sobre um prejuízo</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>Imposto pago nas compras</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>Imposto retido</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>Compras tributáveis</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>Vendas tributáveis</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>Isso é mais do que a administração fiscal lhe deve nesta declaração.</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>Isso é mais do que esta declaração deve. O resto fica como crédito em %@.</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>As definições do imposto sobre o rendimento mudaram entretanto</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>O pagamento já está nos meus livros</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>O lembrete de pagamento de %@ está no seu Calendário.</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>A taxa ou o valor pago foi alterado noutro lado depois de este painel abrir. Guardar os seus por cima?</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>Este pagamento chegou a %@ sem declaração, por isso o Kelvo aplicou-o à declaração em aberto mais antiga dessa conta.</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>Anular entrega</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>A sua taxa (%)</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>tudo recebido</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimativa</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>entregue %@ com %@</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>entregue</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>em parte</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>em atraso</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>restante de %@</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>cumprido</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>sem prazo registado</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>sem declaração</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>não marcada como entregue</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>ainda não</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>nada a vencer</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>nada mais a vencer ainda</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>no dia do vencimento</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>paga</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>paga antes destes livros</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>recebido</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>declaração mensal, vence a %@ após o mês</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>declaração trimestral, vence a %@ após o trimestre</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>declaração anual, vence a %@</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>até agora</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>vencia</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>vencia a %@</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>a sua taxa · %@</translation>
+    </message>
 </context>
 </TS>

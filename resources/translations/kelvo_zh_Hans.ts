@@ -9379,5 +9379,985 @@
         <source>You’re up to date</source>
         <translation>已是最新版本</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>如果收入全部停止则为 %@ 个月</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>如果卖出投资则为 %@ 个月</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>%@利润</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>未实现 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ 对比 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@(对比之前 12 个月)</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ 对比 %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>利润率 %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld 项持仓</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>已完成 %ld/%ld</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 项持仓</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>累计 %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>累计收入</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>落后</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>已突破</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>信用卡</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>现金流入与流出</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>现金 ÷ 月均成本(若收入全部停止)</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>点击查看交易</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>继续设置</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>从第一天起的全部收入</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>完成账簿设置</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>固定金额</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>来自 %ld 个定期项目</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>增长需要 2 年的账簿</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>同比增长</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>健康</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>按市值计的持仓</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>过去 12 个月的收入</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>过去 12 个月:%@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>已达成</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>定期项目的月收入</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>需要一个月的成本数据</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>需要一年的账簿</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>需要关注</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>净收入</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>还没有目标。在“目标”中设置一个,例如 6 月前 MRR 达到 5 万美元。</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>未消耗现金 · %@ / 月</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>进度正常</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>全部打开</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>运营成本</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>加现金,减负债</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>加投资</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>利润(12 个月)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>利润 · 过去 12 个月</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>报告币种 %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>收入</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>收入 %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>收入(12 个月)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>收入减成本,过去 12 个月</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>本月收入与去年同月对比</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>收入 · 过去 12 个月</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>现金跑道</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>设置你自己的公式</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>在此卡片中显示</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>自 %@ 起</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>本月与一年前对比</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>现金总额</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>按直线推进到截止日期,今天应达到:%@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>你的公式 · 点击修改</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>截至 %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>例如 3 × 收入,或 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>加投资</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>价格 %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>对比 %@</translation>
+    </message>
+    <message>
+        <source>%@ is clear for %@.</source>
+        <translation>%1$@ 在 %2$@ 已结清。</translation>
+    </message>
+    <message>
+        <source>%@ of cash · don’t spend this</source>
+        <translation>现金中的 %@ · 请勿动用</translation>
+    </message>
+    <message>
+        <source>%@ of profit</source>
+        <translation>利润的 %@</translation>
+    </message>
+    <message>
+        <source>%@ of profit · %@ shows a loss of %@ so far</source>
+        <translation>利润的 %1$@ · %2$@ 目前亏损 %3$@</translation>
+    </message>
+    <message>
+        <source>%@ of profit · no profit yet this fiscal year</source>
+        <translation>利润的 %@ · 本财年尚无利润</translation>
+    </message>
+    <message>
+        <source>%@ of profit · paid in %@: %@</source>
+        <translation>利润的 %1$@ · %2$@ 已付: %3$@</translation>
+    </message>
+    <message>
+        <source>%@ of profit, minus %@ paid</source>
+        <translation>利润的 %1$@，减去已付的 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ shows %@: %@ was posted without a tax code</source>
+        <translation>%1$@ 显示 %2$@：%3$@ 记账时未带税码</translation>
+    </message>
+    <message>
+        <source>%@ so far</source>
+        <translation>目前 %@</translation>
+    </message>
+    <message>
+        <source>%@ · %@ had nothing to pay.</source>
+        <translation>%1$@ · %2$@ 无需缴纳。</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
+        <translation>%1$@ · %2$@ · %3$@（%4$@）未对应申报表即进入 %5$@，因此用于支付该账户最早的未结申报表：%6$@ · %7$@。</translation>
+    </message>
+    <message>
+        <source>%ld codes</source>
+        <translation>%ld 个税码</translation>
+    </message>
+    <message>
+        <source>%ld days before it was due</source>
+        <translation>到期前 %ld 天</translation>
+    </message>
+    <message>
+        <source>%ld periods had nothing to pay.</source>
+        <translation>%ld 个期间无需缴纳。</translation>
+    </message>
+    <message>
+        <source>%ld returns · </source>
+        <translation>%ld 份申报表 · </translation>
+    </message>
+    <message>
+        <source>1 day before it was due</source>
+        <translation>到期前 1 天</translation>
+    </message>
+    <message>
+        <source>1 return · </source>
+        <translation>1 份申报表 · </translation>
+    </message>
+    <message>
+        <source>A period with nothing charged or reclaimed shows here once it ends.</source>
+        <translation>没有计税或抵扣的期间在结束后显示在这里。</translation>
+    </message>
+    <message>
+        <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
+        <translation>添加销售税、增值税或 GST、进项税或预扣税，并在发票、账单和交易的行上标记。</translation>
+    </message>
+    <message>
+        <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
+        <translation>添加您收取的销售税、增值税或预扣税。记账后申报表会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Adds the tax to the card’s balance</source>
+        <translation>将税款计入卡的余额</translation>
+    </message>
+    <message>
+        <source>All of it</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>所有年份</translation>
+    </message>
+    <message>
+        <source>Amount (%@)</source>
+        <translation>金额（%@）</translation>
+    </message>
+    <message>
+        <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
+        <translation>用于规划现金的估算，并非税务建议。下一财年开始时，“%1$@ 已付”从 %2$@ 重新计算。</translation>
+    </message>
+    <message>
+        <source>Bank and cash</source>
+        <translation>银行和现金</translation>
+    </message>
+    <message>
+        <source>Booked as money the owner put in · %@</source>
+        <translation>记为业主投入的资金 · %@</translation>
+    </message>
+    <message>
+        <source>Change match…</source>
+        <translation>更改匹配…</translation>
+    </message>
+    <message>
+        <source>Changed since filing</source>
+        <translation>申报后已更改</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>累计中</translation>
+    </message>
+    <message>
+        <source>Collecting · the period ends %@</source>
+        <translation>累计中 · 期间于 %@ 结束</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the match</source>
+        <translation>无法更改匹配</translation>
+    </message>
+    <message>
+        <source>Couldn’t mark the return filed</source>
+        <translation>无法将申报表标记为已申报</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo the filing</source>
+        <translation>无法撤销申报</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>已覆盖</translation>
+    </message>
+    <message>
+        <source>Covered · %@ paid is more than the %@ estimate</source>
+        <translation>已覆盖 · 已付 %1$@ 超过估算的 %2$@</translation>
+    </message>
+    <message>
+        <source>Due in %ld days</source>
+        <translation>%ld 天后到期</translation>
+    </message>
+    <message>
+        <source>Due in 1 day</source>
+        <translation>1 天后到期</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>估算</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>免税销售额</translation>
+    </message>
+    <message>
+        <source>Export for accountant</source>
+        <translation>导出给会计师</translation>
+    </message>
+    <message>
+        <source>FY %@</source>
+        <translation>%@ 财年</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>已申报</translation>
+    </message>
+    <message>
+        <source>Filed %@</source>
+        <translation>%@ 已申报</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
+        <translation>于 %1$@ 零税额申报。此后新增的分录意味着税务机关应退您 %2$@。如果它们属于此期间，请提交更正申报，并在收到退款时记录。</translation>
+    </message>
+    <message>
+        <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
+        <translation>于 %1$@ 零税额申报。此后新增的分录使该期间增加了 %2$@。如果它们属于此期间，请向税务机关提交更正申报并缴纳。</translation>
+    </message>
+    <message>
+        <source>Filed %@ · not paid</source>
+        <translation>%@ 已申报 · 未缴纳</translation>
+    </message>
+    <message>
+        <source>Filed %@ · nothing to pay</source>
+        <translation>%@ 已申报 · 无需缴纳</translation>
+    </message>
+    <message>
+        <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
+        <translation>“已申报”用于已提交但尚未缴纳或无需缴纳的申报表。</translation>
+    </message>
+    <message>
+        <source>Filed on</source>
+        <translation>申报日期</translation>
+    </message>
+    <message>
+        <source>Filed on %@</source>
+        <translation>于 %@ 申报</translation>
+    </message>
+    <message>
+        <source>Filed · to pay</source>
+        <translation>已申报 · 待缴</translation>
+    </message>
+    <message>
+        <source>From lines tagged %@ and everything posted to %@.</source>
+        <translation>来自标记 %1$@ 的行以及记入 %2$@ 的全部金额。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>How it’s calculated</source>
+        <translation>计算方式</translation>
+    </message>
+    <message>
+        <source>How was it paid?</source>
+        <translation>如何支付的？</translation>
+    </message>
+    <message>
+        <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
+        <translation>所得税不是税码：其税率在“概览”的所得税准备金中设置。</translation>
+    </message>
+    <message>
+        <source>Income tax reserve</source>
+        <translation>所得税准备金</translation>
+    </message>
+    <message>
+        <source>Income tax · estimate</source>
+        <translation>所得税 · 估算</translation>
+    </message>
+    <message>
+        <source>It’s in History, paid.</source>
+        <translation>已付清，已移至历史。</translation>
+    </message>
+    <message>
+        <source>It’s part paid now.</source>
+        <translation>现已部分支付。</translation>
+    </message>
+    <message>
+        <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
+        <translation>Kelvo 根据您的记录计算税款。这不是税务建议：申报前请与会计师或税务机关核对申报表。</translation>
+    </message>
+    <message>
+        <source>Mark as filed…</source>
+        <translation>标记为已申报…</translation>
+    </message>
+    <message>
+        <source>Mark correction filed</source>
+        <translation>标记更正已申报</translation>
+    </message>
+    <message>
+        <source>Mark correction filed…</source>
+        <translation>标记更正已申报…</translation>
+    </message>
+    <message>
+        <source>Mark it filed in History</source>
+        <translation>在历史中标记为已申报</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>已匹配</translation>
+    </message>
+    <message>
+        <source>Matched automatically</source>
+        <translation>已自动匹配</translation>
+    </message>
+    <message>
+        <source>Matches %@: %@ in the account.</source>
+        <translation>与 %1$@ 一致：账户中为 %2$@。</translation>
+    </message>
+    <message>
+        <source>Net owed</source>
+        <translation>应缴净额</translation>
+    </message>
+    <message>
+        <source>Net owed now</source>
+        <translation>当前应缴净额</translation>
+    </message>
+    <message>
+        <source>Next due</source>
+        <translation>下一到期</translation>
+    </message>
+    <message>
+        <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
+        <translation>不生成银行分录。税务账户将与您选择的账户冲销。</translation>
+    </message>
+    <message>
+        <source>No paid returns here</source>
+        <translation>这里没有已付的申报表</translation>
+    </message>
+    <message>
+        <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
+        <translation>自 %2$@ 以来没有付款进入 %1$@。请用“记录付款”记录，或选择“在本账簿之外支付”。</translation>
+    </message>
+    <message>
+        <source>No periods without tax here</source>
+        <translation>这里没有无税期间</translation>
+    </message>
+    <message>
+        <source>No returns are marked filed</source>
+        <translation>没有标记为已申报的申报表</translation>
+    </message>
+    <message>
+        <source>No returns in this year</source>
+        <translation>本年度没有申报表</translation>
+    </message>
+    <message>
+        <source>No returns yet</source>
+        <translation>尚无申报表</translation>
+    </message>
+    <message>
+        <source>No tax codes yet</source>
+        <translation>尚无税码</translation>
+    </message>
+    <message>
+        <source>No taxes set up yet</source>
+        <translation>尚未设置税种</translation>
+    </message>
+    <message>
+        <source>Not paid yet</source>
+        <translation>尚未缴纳</translation>
+    </message>
+    <message>
+        <source>Nothing here yet</source>
+        <translation>这里还没有内容</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: returns appear once a tax code is used.</source>
+        <translation>尚无可导出的内容：使用税码后会出现申报表。</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>无需缴纳</translation>
+    </message>
+    <message>
+        <source>Nothing to pay · not marked filed</source>
+        <translation>无需缴纳 · 未标记为已申报</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside</source>
+        <translation>无需预留</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · %@ shows a loss of %@ so far</source>
+        <translation>无需预留 · %1$@ 目前亏损 %2$@</translation>
+    </message>
+    <message>
+        <source>Nothing to set aside · no profit yet this fiscal year</source>
+        <translation>无需预留 · 本财年尚无利润</translation>
+    </message>
+    <message>
+        <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
+        <translation>本期间没有计税或抵扣，因此按零申报处理。不记账。</translation>
+    </message>
+    <message>
+        <source>Open entry</source>
+        <translation>打开分录</translation>
+    </message>
+    <message>
+        <source>Open payment entry</source>
+        <translation>打开付款分录</translation>
+    </message>
+    <message>
+        <source>Open the reserve</source>
+        <translation>打开准备金</translation>
+    </message>
+    <message>
+        <source>Owed</source>
+        <translation>应缴</translation>
+    </message>
+    <message>
+        <source>Owed back now</source>
+        <translation>当前应退</translation>
+    </message>
+    <message>
+        <source>Owed back to you</source>
+        <translation>应退给您</translation>
+    </message>
+    <message>
+        <source>Owed now</source>
+        <translation>当前应缴</translation>
+    </message>
+    <message>
+        <source>Paid %@.</source>
+        <translation>于 %@ 支付。</translation>
+    </message>
+    <message>
+        <source>Paid (matched automatically)</source>
+        <translation>已支付（自动匹配）</translation>
+    </message>
+    <message>
+        <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
+        <translation>已付和已申报的申报表会移到历史。最近一次支付：%1$@ · %2$@，于 %3$@。</translation>
+    </message>
+    <message>
+        <source>Paid in %@</source>
+        <translation>%@ 已付</translation>
+    </message>
+    <message>
+        <source>Paid in %@ (%@)</source>
+        <translation>%1$@ 已付（%2$@）</translation>
+    </message>
+    <message>
+        <source>Paid outside these books</source>
+        <translation>在本账簿之外支付</translation>
+    </message>
+    <message>
+        <source>Paid personally by an owner</source>
+        <translation>由业主个人支付</translation>
+    </message>
+    <message>
+        <source>Payments withheld on</source>
+        <translation>被预扣的付款</translation>
+    </message>
+    <message>
+        <source>Period ended</source>
+        <translation>期间已结束</translation>
+    </message>
+    <message>
+        <source>Period ends</source>
+        <translation>期间结束</translation>
+    </message>
+    <message>
+        <source>Pick another year, or show all years.</source>
+        <translation>请选择其他年份，或显示所有年份。</translation>
+    </message>
+    <message>
+        <source>Pick the entry that paid it.</source>
+        <translation>请选择支付它的分录。</translation>
+    </message>
+    <message>
+        <source>Posts nowhere</source>
+        <translation>不记入任何账户</translation>
+    </message>
+    <message>
+        <source>Posts to %@</source>
+        <translation>记入 %@</translation>
+    </message>
+    <message>
+        <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
+        <translation>于 %@ 根据账簿编制。逐行明细见同名 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>Profit this fiscal year</source>
+        <translation>本财年利润</translation>
+    </message>
+    <message>
+        <source>Q%ld %@</source>
+        <translation>%2$@ 第%1$ld季度</translation>
+    </message>
+    <message>
+        <source>Rates are what you set in Tax codes.</source>
+        <translation>税率即您在“税码”中设置的税率。</translation>
+    </message>
+    <message>
+        <source>Ready to pay</source>
+        <translation>可缴纳</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>已收到</translation>
+    </message>
+    <message>
+        <source>Received %@</source>
+        <translation>%@ 收到</translation>
+    </message>
+    <message>
+        <source>Received so far</source>
+        <translation>目前已收到</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>已退税</translation>
+    </message>
+    <message>
+        <source>Returns move here once they are paid in full.</source>
+        <translation>申报表全额支付后会移到这里。</translation>
+    </message>
+    <message>
+        <source>Returns you pay or mark as filed move here, with periods that had nothing to pay.</source>
+        <translation>您已支付或标记为已申报的申报表会移到这里，无需缴纳的期间也在这里。</translation>
+    </message>
+    <message>
+        <source>Same amount</source>
+        <translation>金额相同</translation>
+    </message>
+    <message>
+        <source>See them in History</source>
+        <translation>在历史中查看</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>预留</translation>
+    </message>
+    <message>
+        <source>Someone else paid</source>
+        <translation>由他人支付</translation>
+    </message>
+    <message>
+        <source>Stays in To pay until you record the payment.</source>
+        <translation>在您记录付款前保留在“待付”中。</translation>
+    </message>
+    <message>
+        <source>Still owed back</source>
+        <translation>仍应退</translation>
+    </message>
+    <message>
+        <source>Still owed back after this</source>
+        <translation>此后仍应退</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>仍需缴纳</translation>
+    </message>
+    <message>
+        <source>Still to set aside</source>
+        <translation>仍需预留</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Tax account: %@. Codes: %@.</source>
+        <translation>税务账户：%1$@。税码：%2$@。</translation>
+    </message>
+    <message>
+        <source>Tax codes</source>
+        <translation>税码</translation>
+    </message>
+    <message>
+        <source>Tax collected</source>
+        <translation>销项税额</translation>
+    </message>
+    <message>
+        <source>Tax on a loss</source>
+        <translation>亏损的税额</translation>
+    </message>
+    <message>
+        <source>Tax paid on purchases</source>
+        <translation>进项税额</translation>
+    </message>
+    <message>
+        <source>Tax withheld</source>
+        <translation>预扣税额</translation>
+    </message>
+    <message>
+        <source>Taxable purchases</source>
+        <translation>应税采购</translation>
+    </message>
+    <message>
+        <source>Taxable sales</source>
+        <translation>应税销售</translation>
+    </message>
+    <message>
+        <source>That’s more than the tax office owes you on this return.</source>
+        <translation>超过了税务机关就此申报表应退给您的金额。</translation>
+    </message>
+    <message>
+        <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
+        <translation>超过了此申报表的应缴金额。余额作为贷方留在 %@。</translation>
+    </message>
+    <message>
+        <source>The income tax settings changed meanwhile</source>
+        <translation>所得税设置在此期间已更改</translation>
+    </message>
+    <message>
+        <source>The payment is already in my books</source>
+        <translation>该付款已在我的账簿中</translation>
+    </message>
+    <message>
+        <source>The payment reminder for %@ is on your Calendar.</source>
+        <translation>%@ 的付款提醒在您的日历中。</translation>
+    </message>
+    <message>
+        <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
+        <translation>此面板打开后，税率或已付金额在别处被更改。要用您的值覆盖保存吗？</translation>
+    </message>
+    <message>
+        <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
+        <translation>此付款未对应申报表即进入 %@，因此 Kelvo 将其用于该账户最早的未结申报表。</translation>
+    </message>
+    <message>
+        <source>Undo filing</source>
+        <translation>撤销申报</translation>
+    </message>
+    <message>
+        <source>Your rate (%)</source>
+        <translation>您的税率（%）</translation>
+    </message>
+    <message>
+        <source>all back</source>
+        <translation>全部退回</translation>
+    </message>
+    <message>
+        <source>due [date]</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>估算</translation>
+    </message>
+    <message>
+        <source>filed %@ with %@</source>
+        <translation>%1$@ 申报，金额 %2$@</translation>
+    </message>
+    <message>
+        <source>filed [date]</source>
+        <translation>申报</translation>
+    </message>
+    <message>
+        <source>in part</source>
+        <translation>部分</translation>
+    </message>
+    <message>
+        <source>late</source>
+        <translation>逾期</translation>
+    </message>
+    <message>
+        <source>left of %@</source>
+        <translation>%@ 中剩余</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>按时</translation>
+    </message>
+    <message>
+        <source>no deadline tracked</source>
+        <translation>未跟踪期限</translation>
+    </message>
+    <message>
+        <source>no return</source>
+        <translation>无申报表</translation>
+    </message>
+    <message>
+        <source>not marked filed</source>
+        <translation>未标记为已申报</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>尚未</translation>
+    </message>
+    <message>
+        <source>nothing due</source>
+        <translation>无到期</translation>
+    </message>
+    <message>
+        <source>nothing else due yet</source>
+        <translation>暂无其他到期</translation>
+    </message>
+    <message>
+        <source>on the day it was due</source>
+        <translation>在到期当天</translation>
+    </message>
+    <message>
+        <source>paid [date]</source>
+        <translation>支付</translation>
+    </message>
+    <message>
+        <source>paid before these books</source>
+        <translation>在本账簿之前已支付</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>已收到</translation>
+    </message>
+    <message>
+        <source>return monthly, due the %@ after the month</source>
+        <translation>按月申报，次月 %@ 到期</translation>
+    </message>
+    <message>
+        <source>return quarterly, due the %@ after the quarter</source>
+        <translation>按季申报，季度结束后 %@ 到期</translation>
+    </message>
+    <message>
+        <source>return yearly, due %@</source>
+        <translation>按年申报，%@ 到期</translation>
+    </message>
+    <message>
+        <source>so far</source>
+        <translation>目前</translation>
+    </message>
+    <message>
+        <source>was due</source>
+        <translation>已到期</translation>
+    </message>
+    <message>
+        <source>was due %@</source>
+        <translation>原定 %@ 到期</translation>
+    </message>
+    <message>
+        <source>your rate · %@</source>
+        <translation>您的税率 · %@</translation>
+    </message>
 </context>
 </TS>

@@ -13,11 +13,13 @@
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
+#include "app/snapshot/overview/OverviewStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
+#include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -42,7 +44,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},
     {"reports"},
-    {"taxes"},
+    {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books"},
     {"settings-money", &renderSettingsMoneyStates},
     {"settings-app", &renderSettingsAppStates},
@@ -52,7 +54,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"ai-chat"},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},
-    {"overview-chart"},
+    {"overview-chart", &renderOverviewChartHover},
     {"recurring-live", &renderRecurringLive, &renderRecurringLive},
     {"banking-live"},
     {"investments-live"},
@@ -60,7 +62,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"chart-of-accounts-live", &renderChartLive, &renderChartLive},
     {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
     {"reconciliation-live"},
-    {"taxes-live"},
+    {"taxes-live", &renderTaxesLive, &renderTaxesLive},
     {"reports-live"},
     {"shared-dates"},
     {"invoice-paper", &renderInvoicePaperStates},

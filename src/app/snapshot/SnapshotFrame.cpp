@@ -63,6 +63,17 @@ void SnapshotFrame::layOut() {
     if (QLayout* layout = view_->layout()) layout->activate();
 }
 
+void SnapshotFrame::refit() {
+    if (size_) return;
+    layOut();
+    const QSize fitted = windowSize(QSizeF(view_->sizeHint()));
+    if (fitted.isEmpty() || fitted == shotSize_) return;
+    shotSize_ = fitted;
+    context_->setContentWidth(shotSize_.width());
+    resize(shotSize_);
+    placeView();
+}
+
 void SnapshotFrame::layOutAndPaint() {
     layOut();
     repaint();

@@ -43,6 +43,9 @@ public:
     void layOut();
     /// Lays the window out and paints it now.
     void layOutAndPaint();
+    /// A frame at the view's own size measures the view again and takes its new size (a form
+    /// that grew or shrank after a click); a frame of a given size keeps it.
+    void refit();
 
     /// The size of the window for a view of `size` points: each side raised to a whole point.
     [[nodiscard]] static QSize windowSize(QSizeF size);

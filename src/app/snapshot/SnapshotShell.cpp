@@ -4,13 +4,16 @@
 #include "app/snapshot/PaperParts.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/views/attention/AttentionBell.h"
+#include "app/views/attention/AttentionParts.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/contacts/ContactsScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/overview/OverviewScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
+#include "app/views/taxes/TaxesScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/settings/SettingsScreens.h"
 #include "app/snapshot/SettingsScreenParts.h"
@@ -29,6 +32,7 @@ const ShellServices& programServices() {
     static const ShellServices services = [] {
         ShellServices filled;
         registerCalendarScreens(filled.pages[Screen::calendar]);
+        registerOverviewScreens(filled.pages[Screen::overview], overviewAttentionParts());
         registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                              filled.editors[EditorKind::renameGroup]);
         registerAgentSheets(filled.editors[EditorKind::pendingChanges], filled.editors[EditorKind::proposal]);
@@ -44,6 +48,8 @@ const ShellServices& programServices() {
                                 filled.editors[EditorKind::taxCode], filled.editors[EditorKind::customerStatement],
                                 paperParts);
         registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
+        registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
+                             filled.editors[EditorKind::taxFiling]);
         // The bell in each screen's corner; a snapshot run tells no launcher.
         filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
             return new AttentionBell(books, bellContext);

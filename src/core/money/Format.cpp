@@ -10,6 +10,7 @@
 #include <unicode/timezone.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -321,6 +322,15 @@ std::string percent(const Decimal& fraction) {
                                .scale(number::Scale::powerOfTen(2))
                                .precision(number::Precision::integer())
                                .roundingMode(UNUM_ROUND_HALFEVEN);
+    return formatDecimal(formatter, fraction).value_or(std::string());
+}
+
+std::string exactRate(const Decimal& fraction, int maxFractionDigits) {
+    const State now = state();
+    const auto formatter = number::NumberFormatter::withLocale(toIcu(now.locale))
+                               .unit(icu::MeasureUnit::getPercent())
+                               .scale(number::Scale::powerOfTen(2))
+                               .precision(number::Precision::minMaxFraction(0, std::max(0, maxFractionDigits)));
     return formatDecimal(formatter, fraction).value_or(std::string());
 }
 

@@ -98,6 +98,11 @@ void applyNumberStyle(int style);
 /// The fraction as whole percent in the number locale (0.256 gives "26%").
 [[nodiscard]] std::string percent(const Decimal& fraction);
 
+/// The fraction as a percent with the decimals it has, up to `maxFractionDigits` (the locale's
+/// rounding beyond them), no zeros added, in the number locale: 0.0725 gives "7.25%", 0.2 gives
+/// "20%". Tax rates are shown this way, so a rate typed with many decimals reads as typed.
+[[nodiscard]] std::string exactRate(const Decimal& fraction, int maxFractionDigits = 8);
+
 /// The rate with as many decimals as it needs: below 1 up to `exchangeRateScale`, trailing
 /// zeros dropped; from 1 exactly that many.
 [[nodiscard]] std::string exchangeRate(const Decimal& rate);

@@ -110,5 +110,41 @@ TEST(DriveTest, AViewWithoutSizeGivesAnEmptyWindowAndStillOpens) {
     drive.settle(0);
 }
 
+// A view that grows when its button is clicked, as a sheet does when a choice opens more of
+// its form.
+class GrowingView : public QWidget {
+public:
+    GrowingView() {
+        auto* grow = new StyledButton(this);
+        grow->setObjectName(QStringLiteral("grow"));
+        grow->setProps({QStringLiteral("Grow")});
+        grow->setGeometry(20, 20, 100, 28);
+        grow->onClick = [this] {
+            hint_ = QSize(300, 320);
+            updateGeometry();
+        };
+    }
+    [[nodiscard]] QSize sizeHint() const override { return hint_; }
+
+private:
+    QSize hint_{300, 200};
+};
+
+TEST(DriveTest, AViewAtItsOwnSizeIsShotAtTheSizeItGrewTo) {
+    const SnapshotCommandLine commandLine({});
+    const auto grower = [](ViewContext&) { return static_cast<QWidget*>(new GrowingView); };
+    Drive own(grower);
+    ASSERT_TRUE(own.click("grow"));
+    own.window().refit();
+    EXPECT_EQ(own.window().shotSize(), QSize(300, 320));
+    EXPECT_EQ(own.host()->size(), QSize(300, 320));
+
+    // A frame given its size keeps it.
+    Drive sized(grower, QSizeF(500, 400));
+    ASSERT_TRUE(sized.click("grow"));
+    sized.window().refit();
+    EXPECT_EQ(sized.window().shotSize(), QSize(500, 400));
+}
+
 } // namespace
 } // namespace kelvo

@@ -76,6 +76,12 @@ TEST_F(FormatTest, NumberTextsFollowTheirOwnRules) {
     EXPECT_EQ(Format::plain(dec("1234.5"), 2), "1234.50");
     EXPECT_EQ(Format::csv(dec("-1234.5"), 2), "-1234.50");
     EXPECT_EQ(Format::percent(dec("0.256")), "26%");
+    EXPECT_EQ(Format::exactRate(dec("0.0725")), "7.25%");
+    EXPECT_EQ(Format::exactRate(dec("0.2")), "20%");
+    EXPECT_EQ(Format::exactRate(dec("0.00081875")), "0.081875%");
+    EXPECT_EQ(Format::exactRate(dec("0.123456789")), "12.3456789%");
+    EXPECT_EQ(Format::exactRate(dec("0.08625"), 3), "8.625%");
+    EXPECT_EQ(Format::exactRate(dec("0.0812345"), 3), "8.123%");
     EXPECT_EQ(Format::exchangeRate(dec("0.0123")), "0.0123");
     EXPECT_EQ(Format::exchangeRate(dec("0.012345678")), "0.01235");
     EXPECT_EQ(Format::exchangeRate(dec("1.5")), "1.5000");
@@ -86,6 +92,7 @@ TEST_F(FormatTest, NumberTextsFollowTheirOwnRules) {
     EXPECT_EQ(Format::plain(dec("1234.5"), 2), "1234,50");
     EXPECT_EQ(Format::csv(dec("1234.5"), 2), "1234.50");
     EXPECT_EQ(Format::accounting(dec("-1500"), 2), "(1.500,00)");
+    EXPECT_EQ(Format::exactRate(dec("0.0725")), "7,25\u00A0%");
 }
 
 TEST_F(FormatTest, AmountsKeepEveryDigitBeyondADouble) {

@@ -68,7 +68,7 @@ void Badge::paint(QPainter& painter, const QRect& rect, const Props& props, cons
 
 void Badge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, rect(), props_, shown_, layoutDirection(), devicePixelRatioF());
+    paint(painter, rect(), props_, shown_, layoutDirection(), devicePixelRatioF(), props_.backgroundOpacity);
 }
 
 KeyCap::KeyCap(QWidget* parent) : QWidget(parent) {

@@ -19,6 +19,8 @@ public:
         ColorRole foreground = ColorRole::textSecondary;
         ColorRole background = ColorRole::bgActive;
         std::optional<QString> symbol;
+        /// The share of the background role's own opacity the pill is filled with (a tint).
+        double backgroundOpacity = 1;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit Badge(QWidget* parent = nullptr);

@@ -259,9 +259,12 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
     if (option.detail) {
         painter.setFont(Theme::amount(10));
         painter.setPen(Theme::color(ColorRole::textTertiary));
-        const int w = Painting::textWidth(painter.font(), qt(*option.detail));
+        // A long detail gives way to the label: it takes at most half the row, elided.
+        const QFontMetrics metrics(painter.font());
+        const QString detail = metrics.elidedText(qt(*option.detail), Qt::ElideRight, area.width() / 2);
+        const int w = Painting::textWidth(painter.font(), detail);
         Painting::drawText(painter, visual(QRect(area.right() - w + 1, box.top(), w, box.height())),
-                           Qt::AlignTrailing | Qt::AlignVCenter, qt(*option.detail));
+                           Qt::AlignTrailing | Qt::AlignVCenter, detail);
         area.setRight(area.right() - w - 8);
     }
     if (option.code) {

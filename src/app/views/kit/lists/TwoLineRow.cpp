@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -96,12 +97,22 @@ void paint(QPainter& painter, const QRect& rect, const TwoLineRowModel& row, Qt:
         left += side + gap;
     }
 
-    // Amount, at its full width.
+    // Amount, at its full width, over its detail line when it has one.
     if (!row.amount.isEmpty()) {
         const QFont font = Theme::amount(12);
-        const int width = Painting::textWidth(font, row.amount);
-        line(painter, QRect(right - width + 1, top, width, TwoLineRow::height), rect, direction, row.amount, font,
-             row.amountRole, false);
+        const QFont detailFont = Theme::uiSmall();
+        const int width = std::max(Painting::textWidth(font, row.amount),
+                                   row.amountDetail.isEmpty() ? 0 : Painting::textWidth(detailFont, row.amountDetail));
+        const auto trailingLine = [&](int y, int h, const QString& text, const QFont& shown, ColorRole role) {
+            const int own = Painting::textWidth(shown, text);
+            line(painter, QRect(right - own + 1, y, own, h), rect, direction, text, shown, role, false);
+        };
+        if (row.amountDetail.isEmpty()) {
+            trailingLine(top, TwoLineRow::height, row.amount, font, row.amountRole);
+        } else {
+            trailingLine(upper, lineHeight, row.amount, font, row.amountRole);
+            trailingLine(lower, lineHeight, row.amountDetail, detailFont, ColorRole::textTertiary);
+        }
         right -= width + gap;
     }
 
@@ -111,7 +122,7 @@ void paint(QPainter& painter, const QRect& rect, const TwoLineRowModel& row, Qt:
     const auto drawBadges = [&](int x, int y) {
         for (std::size_t i = 0; i < badges.size(); ++i) {
             Badge::paint(painter, visual(QRect(x, y, badges[i].first, 20)), row.badges[i], badges[i].second, direction,
-                         devicePixelRatio);
+                         devicePixelRatio, row.badges[i].backgroundOpacity);
             x += badges[i].first + 4;
         }
     };

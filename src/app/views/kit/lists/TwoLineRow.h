@@ -29,6 +29,9 @@ struct TwoLineRowModel {
     QString subtitle;
     QString amount;
     ColorRole amountRole = ColorRole::textPrimary;
+    /// A second line under the amount ("so far"), in the tertiary colour; empty: the amount
+    /// stands alone, centred on the row.
+    QString amountDetail;
     friend bool operator==(const TwoLineRowModel&, const TwoLineRowModel&) = default;
 };
 

@@ -1,0 +1,108 @@
+#include "app/views/taxes/TaxReturnPaper.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <stdexcept>
+
+#include "app/store/AppStore.h"
+#include "app/views/kit/Theme.h"
+#include "core/books/Workspace.h"
+#include "core/money/Format.h"
+#include "core/platform/FileIO.h"
+
+namespace kelvo::TaxReturnPaper {
+
+namespace {
+
+constexpr double margin = 48;
+
+QColor grey(double white) { return QColor::fromRgbF(static_cast<float>(white), static_cast<float>(white), static_cast<float>(white)); }
+
+// Draws `text` wrapped into the width from `top` and gives the height it took.
+double block(QPainter& painter, const QString& text, const QFont& font, const QColor& color, double top) {
+    painter.setFont(font);
+    painter.setPen(color);
+    const QRectF area(margin, top, pageWidth - 2 * margin, pageHeight);
+    const QRectF used = painter.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    return used.height();
+}
+
+} // namespace
+
+void paint(QPainter& painter, const ReturnPaper::Page& page, const CurrencyCode& reporting) {
+    painter.save();
+    painter.fillRect(QRectF(0, 0, pageWidth, pageHeight), Qt::white);
+    double top = margin;
+    top += block(painter, page.business, Theme::system(13, QFont::DemiBold), Qt::black, top) + 4;
+    top += block(painter, page.title, Theme::system(22, QFont::DemiBold), Qt::black, top) + 4;
+    top += block(painter, page.period, Theme::system(11), grey(0.4), top) + 18;
+    for (const ReturnPaper::Line& line : page.lines) {
+        const QRectF row(margin, top, pageWidth - 2 * margin, 30);
+        painter.setPen(Qt::black);
+        painter.setFont(Theme::system(12, line.bold ? QFont::DemiBold : QFont::Normal));
+        painter.drawText(row, Qt::AlignVCenter | Qt::AlignLeft, line.label);
+        painter.setFont(Theme::amount(12, line.bold ? QFont::DemiBold : QFont::Normal));
+        painter.drawText(row, Qt::AlignVCenter | Qt::AlignRight, QString::fromStdString(Format::money(line.value, reporting)));
+        painter.fillRect(QRectF(margin, top + 29, row.width(), 1), grey(0.85));
+        top += 30;
+    }
+    top += 18;
+    top += block(painter, page.account, Theme::system(10), grey(0.4), top) + 18;
+    if (page.paid) block(painter, *page.paid, Theme::system(10), grey(0.4), top);
+    // The footnote sits at the foot of the page.
+    const QFont small = Theme::system(9);
+    const double footHeight = QFontMetricsF(small).height() * 2;
+    block(painter, page.footnote, small, grey(0.5), pageHeight - margin - footHeight);
+    painter.restore();
+}
+
+std::string pdf(const Workspace& books, const TaxReturn& taxReturn, LocalDate today) {
+    const QString business = QString::fromStdString(books.profile.legalName.value_or(books.name));
+    const ReturnPaper::Page page = ReturnPaper::page(taxReturn, business, today);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Kelvo"));
+        writer.setTitle(page.title);
+        const QPageSize size(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw std::runtime_error("Couldn\u2019t make the PDF.");
+        paint(painter, page, books.reporting);
+        painter.end();
+    }
+    if (bytes.isEmpty()) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void write(const Workspace& books, const TaxReturn& taxReturn, LocalDate today, const std::filesystem::path& file) {
+    const std::string bytes = pdf(books, taxReturn, today);
+    try {
+        writeFileAtomically(file, bytes);
+    } catch (const std::exception&) {
+        throw std::runtime_error("Couldn\u2019t write the PDF to " + file.string() + ".");
+    }
+}
+
+} // namespace kelvo::TaxReturnPaper
+
+namespace kelvo {
+
+TaxReturnPaperParts taxReturnPaperParts() {
+    TaxReturnPaperParts parts;
+    parts.writePDF = [](const AppStore& store, const TaxReturn& taxReturn, const std::filesystem::path& file) {
+        TaxReturnPaper::write(store.workspace(), taxReturn, store.today(), file);
+    };
+    return parts;
+}
+
+} // namespace kelvo

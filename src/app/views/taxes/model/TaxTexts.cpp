@@ -1,0 +1,119 @@
+#include "app/views/taxes/model/TaxTexts.h"
+
+#include <string>
+
+#include "app/l10n/Tr.h"
+#include "core/money/Format.h"
+
+namespace kelvo::TaxTexts {
+
+QString joined(const std::vector<QString>& parts) {
+    QString text;
+    for (const QString& part : parts) {
+        if (part.isEmpty()) continue;
+        if (!text.isEmpty()) text += QString::fromUtf8(dot.data(), static_cast<qsizetype>(dot.size()));
+        text += part;
+    }
+    return text;
+}
+
+QString periodTitle(const TaxPeriod& period) {
+    const std::int64_t months = 12 * (static_cast<std::int64_t>(period.end.year()) - period.start.year()) +
+                                period.end.month() - period.start.month() + 1;
+    if (months == 1)
+        return QString::fromStdString(Format::formatted(period.start, "yMMMM", true, Format::state().language));
+    if (months == 3) return tr("Q%ld %@", (period.start.month() - 1) / 3 + 1, year(period.start.year()));
+    return tr("FY %@", year(period.end.year()));
+}
+
+QString returnTitle(const TaxReturn& taxReturn) {
+    for (const TaxCode& code : taxReturn.codes)
+        if (code.kind != TaxCode::Kind::exempt) return QString::fromStdString(code.name);
+    return QString::fromStdString(taxReturn.account.name);
+}
+
+QString returnAndPeriod(const TaxReturn& taxReturn) {
+    return joined({returnTitle(taxReturn), periodTitle(taxReturn.period)});
+}
+
+QString groupTitle(TaxActionGroup group) {
+    switch (group) {
+    case TaxActionGroup::overdue: return tr("Overdue");
+    case TaxActionGroup::readyToPay: return tr("Ready to pay");
+    case TaxActionGroup::filedToPay: return tr("Filed · to pay");
+    case TaxActionGroup::changedSinceFiling: return tr("Changed since filing");
+    case TaxActionGroup::collecting: return tr("Collecting");
+    }
+    return {};
+}
+
+QString exactRate(const Decimal& rate) { return QString::fromStdString(Format::exactRate(rate)); }
+
+QString monthDay(LocalDate day) {
+    return QString::fromStdString(Format::formatted(day, "MMMd", false, Format::state().language));
+}
+
+QString fullDate(LocalDate day) {
+    return QString::fromStdString(Format::formatted(day, "yMMMd", false, Format::state().language));
+}
+
+QString range(LocalDate from, LocalDate to) { return QString::fromStdString(Format::range(from, to)); }
+
+QString money(const Decimal& amount, const CurrencyCode& currency) {
+    return QString::fromStdString(Format::money(amount, currency));
+}
+
+QString year(int value) { return QString::number(value); }
+
+QString kindName(TaxCode::Kind kind) {
+    switch (kind) {
+    case TaxCode::Kind::sales: return trc("Sales", "tax kind");
+    case TaxCode::Kind::purchase: return trc("Purchase", "tax kind");
+    case TaxCode::Kind::withholding: return trc("Withholding", "tax kind");
+    case TaxCode::Kind::exempt: return trc("Exempt", "tax kind");
+    }
+    return {};
+}
+
+QString kindSymbol(TaxCode::Kind kind) {
+    switch (kind) {
+    case TaxCode::Kind::purchase: return QStringLiteral("cart");
+    case TaxCode::Kind::withholding: return QStringLiteral("person.2");
+    default: return QStringLiteral("doc.text");
+    }
+}
+
+QString dueWhen(LocalDate due, LocalDate today) {
+    const std::int64_t days = today.daysUntil(due);
+    if (days <= -2) return tr("%ld days late", -days);
+    if (days == -1) return tr("1 day late");
+    if (days == 0) return tr("today");
+    if (days == 1) return tr("in 1 day");
+    return tr("in %ld days", days);
+}
+
+QString paymentTiming(LocalDate paid, LocalDate due) {
+    const std::int64_t days = paid.daysUntil(due);
+    if (days >= 2) return tr("%ld days before it was due", days);
+    if (days == 1) return tr("1 day before it was due");
+    if (days == 0) return tr("on the day it was due");
+    if (days == -1) return tr("1 day late");
+    return tr("%ld days late", -days);
+}
+
+int fiscalStartMonth(int storedMonth) noexcept { return storedMonth >= 1 && storedMonth <= 12 ? storedMonth : 1; }
+
+LocalDate fiscalYearStart(int storedMonth, LocalDate today) {
+    const int month = fiscalStartMonth(storedMonth);
+    return LocalDate(today.month() < month ? today.year() - 1 : today.year(), month, 1);
+}
+
+int fiscalYearEnd(LocalDate start) { return start.addingMonths(11).year(); }
+
+QString fiscalYearText(LocalDate start) { return tr("FY %@", year(fiscalYearEnd(start))); }
+
+QString historyYearText(LocalDate start, int storedMonth) {
+    return fiscalStartMonth(storedMonth) == 1 ? year(start.year()) : fiscalYearText(start);
+}
+
+} // namespace kelvo::TaxTexts

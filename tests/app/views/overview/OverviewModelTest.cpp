@@ -1,0 +1,426 @@
+#include <gtest/gtest.h>
+
+#include "OverviewTestBooks.h"
+#include "app/views/overview/model/AccountsModel.h"
+#include "app/views/overview/model/CashChartModel.h"
+#include "app/views/overview/model/FigureTiles.h"
+#include "app/views/overview/model/MonthProfitModel.h"
+#include "app/views/overview/model/OverviewFigure.h"
+#include "app/views/overview/model/OverviewLayout.h"
+#include "app/views/overview/model/OverviewText.h"
+#include "app/views/overview/model/TargetsModel.h"
+#include "core/books/SetupChecklist.h"
+#include "core/preferences/Preferences.h"
+#include "support/TempFolder.h"
+
+namespace kelvo::overview_model_test {
+namespace {
+
+using namespace test;
+using Tone = CardChip::Tone;
+const QString minus = QStringLiteral("\u2212");
+
+TEST(OverviewFigureTest, StoredTextsMatchExactlyAndFallBackToMRR) {
+    const struct {
+        std::optional<std::string_view> stored;
+        OverviewFigure figure;
+    } cases[] = {{std::nullopt, OverviewFigure::mrr},
+                 {"growth", OverviewFigure::growth},
+                 {"revenueTTM", OverviewFigure::revenueTTM},
+                 {"RevenueTTM", OverviewFigure::mrr},
+                 {"profit", OverviewFigure::mrr},
+                 {"investments", OverviewFigure::investments}};
+    for (const auto& row : cases) EXPECT_EQ(overviewFigure(row.stored), row.figure) << row.stored.value_or("none");
+
+    TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    EXPECT_EQ(storedOverviewFigure(preferences), OverviewFigure::mrr);
+    preferences.set(overviewFigureKey, JSONValue(12));
+    EXPECT_EQ(storedOverviewFigure(preferences), OverviewFigure::mrr);
+    storeOverviewFigure(preferences, OverviewFigure::allTimeRevenue);
+    EXPECT_EQ(preferences.value(overviewFigureKey).string(), "allTimeRevenue");
+    EXPECT_EQ(storedOverviewFigure(preferences), OverviewFigure::allTimeRevenue);
+}
+
+TEST(OverviewFigureTest, InvestmentsAreOfferedOnlyWithHoldings) {
+    EXPECT_EQ(figureChoices(false).size(), 5U);
+    EXPECT_EQ(figureChoices(false).back(), OverviewFigure::growth);
+    EXPECT_EQ(figureChoices(true).size(), 6U);
+    EXPECT_EQ(figureChoices(true).back(), OverviewFigure::investments);
+}
+
+TEST(OverviewTextTest, SignedPercentHasOneDecimalAndTheMinusSign) {
+    EXPECT_EQ(OverviewText::signedPercent(dec("12.5")), QStringLiteral("+12.5%"));
+    EXPECT_EQ(OverviewText::signedPercent(dec("-25")), minus + QStringLiteral("25.0%"));
+    EXPECT_EQ(OverviewText::signedPercent(dec("0")), QStringLiteral("0.0%"));
+}
+
+TEST(FigureTilesTest, RunwayFollowsWhichRunwaysTheBurnHas) {
+    const auto months = [](const char* text) { return std::optional<Decimal>(dec(text)); };
+    const struct {
+        std::optional<Decimal> runway, zeroRevenue;
+        const char* value;
+        const char* chip;
+        Tone tone;
+    } cases[] = {
+        {std::nullopt, std::nullopt, "\u2014", "Needs a month of costs", Tone::neutral},
+        {std::nullopt, months("14.26"), "14.3 months", "Not burning · +$1.2K / mo", Tone::positive},
+        {months("6"), std::nullopt, "6.0 months", "Needs a month of costs", Tone::neutral},
+        {months("6"), months("2.5"), "6.0 months", "2.5 mo if all income stopped", Tone::neutral},
+    };
+    for (const auto& row : cases) {
+        BurnFigures burn;
+        burn.averageNetCashFlow = dec("1200");
+        burn.runwayMonths = row.runway;
+        burn.zeroRevenueRunwayMonths = row.zeroRevenue;
+        const StatTile tile = FigureTiles::runwayTile(burn, CurrencyCode::usd(), {});
+        EXPECT_EQ(tile.value, QString::fromUtf8(row.value));
+        EXPECT_EQ(tile.chip.text, QString::fromUtf8(row.chip));
+        EXPECT_EQ(tile.chip.tone, row.tone);
+        EXPECT_EQ(tile.chip.symbol.isEmpty(), row.tone == Tone::neutral);
+        EXPECT_EQ(tile.context, QStringLiteral("Cash ÷ average monthly costs, if all income stopped"));
+        EXPECT_EQ(tile.target, TileTarget(Screen::analytics));
+    }
+    BurnFigures selling;
+    selling.withInvestmentsMonths = dec("9");
+    EXPECT_EQ(FigureTiles::runwayTile(selling, CurrencyCode::usd(), {}).context,
+              QStringLiteral("9.0 months if you sold investments"));
+}
+
+TEST(FigureTilesTest, CashChipComparesWithThePreviousMonthEnd) {
+    OverviewTestBooks b;
+    b.sale("2026-06-02", "500");
+    // No cash at the end of May: the signed change alone.
+    StatTile cash = FigureTiles::cashTile(*b.overview(), {});
+    EXPECT_EQ(cash.value, QStringLiteral("$500.00"));
+    EXPECT_EQ(cash.chip.text, QStringLiteral("+$500.00"));
+    EXPECT_EQ(cash.chip.tone, Tone::positive);
+    EXPECT_EQ(cash.context, QStringLiteral("Checking"));
+    EXPECT_EQ(cash.target, TileTarget(Screen::banking));
+
+    b.sale("2026-05-10", "1000");
+    b.rentPaid("2026-06-03", "1000");
+    cash = FigureTiles::cashTile(*b.overview(), {});
+    EXPECT_EQ(cash.chip.text, minus + QStringLiteral("$500.00 · ") + minus + QStringLiteral("50.0% vs May 31"));
+    EXPECT_EQ(cash.chip.tone, Tone::negative);
+    EXPECT_EQ(cash.chip.symbol, QStringLiteral("arrow.down.right"));
+
+    // A month without change: the positive tone and the rising arrow.
+    OverviewTestBooks still;
+    still.sale("2026-05-10", "1000");
+    const StatTile flat = FigureTiles::cashTile(*still.overview(), {});
+    EXPECT_EQ(flat.chip.text, QStringLiteral("$0.00 · 0.0% vs May 31"));
+    EXPECT_EQ(flat.chip.tone, Tone::positive);
+}
+
+TEST(FigureTilesTest, CompanyValueDescribesItsRule) {
+    OverviewTestBooks b;
+    b.sale("2026-03-10", "1000");
+    StatTile tile = FigureTiles::companyValueTile(*b.overview(), {1, 2});
+    EXPECT_EQ(tile.value, QStringLiteral("\u2014"));
+    EXPECT_EQ(tile.chip.text, QStringLiteral("Set your own formula"));
+    EXPECT_EQ(tile.context, QStringLiteral("e.g. 3 × revenue, or 5 × ARR"));
+    EXPECT_TRUE(tile.series.empty());
+    EXPECT_TRUE(std::holds_alternative<CompanyValueSheet>(tile.target));
+    EXPECT_EQ(tile.hoverSymbol, QStringLiteral("pencil"));
+
+    CompanyValuation rule;
+    rule.basis = CompanyValuation::Basis::revenueTTM;
+    rule.multiple = dec("3");
+    rule.includeInvestments = true;
+    b.books.valuation = rule;
+    tile = FigureTiles::companyValueTile(*b.overview(), {1, 2});
+    EXPECT_EQ(tile.value, QStringLiteral("$3,000.00"));
+    EXPECT_EQ(tile.chip.text, QStringLiteral("Revenue (12 mo) $1K × 3"));
+    // Investments asked for without holdings add nothing.
+    EXPECT_EQ(tile.context, QStringLiteral("Your formula · click to change"));
+
+    b.books.valuation->multiple = dec("2.5");
+    b.books.valuation->cashLessOwed = true;
+    EXPECT_EQ(FigureTiles::valuationLine(*b.overview()), QStringLiteral("Revenue (12 mo) $1K × 2.5"));
+    EXPECT_EQ(FigureTiles::valuationExtras(b.books), QStringLiteral("Plus cash, less debts"));
+    b.books.holdings.append(Holding{});
+    EXPECT_EQ(FigureTiles::valuationExtras(b.books), QStringLiteral("Plus cash, less debts · plus investments"));
+    b.books.valuation->cashLessOwed = false;
+    EXPECT_EQ(FigureTiles::valuationExtras(b.books), QStringLiteral("Plus investments"));
+    b.books.valuation->basis = CompanyValuation::Basis::fixed;
+    EXPECT_EQ(FigureTiles::valuationLine(*b.overview()), QStringLiteral("Fixed amount"));
+}
+
+TEST(FigureTilesTest, ChosenFigureExplainsWhatIsMissing) {
+    OverviewTestBooks b;
+    b.sale("2026-06-02", "800");
+    b.rentPaid("2026-06-03", "200");
+    const auto overview = b.overview();
+    const std::vector<MonthFigures> history = monthlyHistory(overview->analytics(), 6, b.today);
+
+    const StatTile growth = FigureTiles::figureTile(*overview, OverviewFigure::growth, history);
+    EXPECT_EQ(growth.value, QStringLiteral("\u2014"));
+    EXPECT_EQ(growth.chip.text, QStringLiteral("Needs a year of books"));
+    EXPECT_EQ(growth.context, QStringLiteral("Revenue this month against the same month last year"));
+
+    const StatTile ttm = FigureTiles::figureTile(*overview, OverviewFigure::revenueTTM, history);
+    EXPECT_EQ(ttm.value, QStringLiteral("$800.00"));
+    EXPECT_EQ(ttm.chip.text, QStringLiteral("Growth needs 2 years of books"));
+    EXPECT_EQ(ttm.chip.tone, Tone::neutral);
+
+    const StatTile profit = FigureTiles::figureTile(*overview, OverviewFigure::profitTTM, history);
+    EXPECT_EQ(profit.chip.text, QStringLiteral("75.0% margin"));
+    EXPECT_EQ(profit.target, TileTarget(Screen::profitAndLoss));
+    ASSERT_EQ(profit.series.size(), 6U);
+    EXPECT_DOUBLE_EQ(profit.series.back(), 600);
+
+    const StatTile held = FigureTiles::figureTile(*overview, OverviewFigure::investments, history);
+    EXPECT_EQ(held.context, QStringLiteral("0 holdings"));
+    EXPECT_TRUE(held.series.empty());
+    EXPECT_EQ(held.target, TileTarget(Screen::investments));
+
+    const StatTile mrr = FigureTiles::figureTile(*overview, OverviewFigure::mrr, history);
+    EXPECT_EQ(mrr.context, QStringLiteral("From 0 recurring items"));
+    EXPECT_TRUE(mrr.figureMenu);
+    EXPECT_TRUE(mrr.label.isEmpty());
+}
+
+TEST(OverviewLayoutTest, WidthsSwitchTheLayouts) {
+    EXPECT_EQ(FigureTiles::columns(1000), 4);
+    EXPECT_EQ(FigureTiles::columns(999.5), 2);
+    EXPECT_TRUE(OverviewLayout::isWide(1100));
+    EXPECT_FALSE(OverviewLayout::isWide(1099.5));
+}
+
+TEST(OverviewLayoutTest, TheBodyFollowsTheSetup) {
+    OverviewTestBooks b;
+    b.books.setup.isSkipped = false;
+    ASSERT_FALSE(isSetupComplete(b.books));
+    EXPECT_FALSE(OverviewLayout::showsDashboard(b.books, false));
+    b.books.setup.isSkipped = true;
+    EXPECT_TRUE(OverviewLayout::showsDashboard(b.books, false));
+    EXPECT_FALSE(OverviewLayout::showsDashboard(b.books, true));
+    EXPECT_TRUE(OverviewLayout::showsSetupCard(b.books));
+
+    Workspace complete = b.books;
+    complete.setup.isSkipped = false;
+    complete.setup.markedDone = {SetupStep::profile, SetupStep::bankAccounts, SetupStep::openingBalances,
+                                 SetupStep::recurring, SetupStep::taxCodes};
+    ASSERT_TRUE(isSetupComplete(complete));
+    EXPECT_FALSE(OverviewLayout::showsSetupCard(complete));
+    EXPECT_TRUE(OverviewLayout::holdsReadyView(false, complete));
+    EXPECT_FALSE(OverviewLayout::holdsReadyView(true, complete));
+    complete.setup.isSkipped = true; // completed while skipped: no ready view
+    EXPECT_FALSE(OverviewLayout::holdsReadyView(false, complete));
+    complete.setup.isSkipped = false;
+    complete.setup.readyShown = true;
+    EXPECT_FALSE(OverviewLayout::holdsReadyView(false, complete));
+}
+
+TEST(OverviewLayoutTest, AttentionShowsFiveAndOffersTheRest) {
+    const struct {
+        std::size_t total;
+        std::optional<int> count;
+        std::size_t shown;
+        bool opensAll;
+    } cases[] = {{0, std::nullopt, 0, false}, {1, 1, 1, false}, {5, 5, 5, false}, {9, 9, 5, true}};
+    for (const auto& row : cases) {
+        const OverviewLayout::Attention attention = OverviewLayout::attention(row.total);
+        EXPECT_EQ(attention.count, row.count) << row.total;
+        EXPECT_EQ(attention.shown, row.shown) << row.total;
+        EXPECT_EQ(attention.opensAll, row.opensAll) << row.total;
+    }
+}
+
+TEST(CashChartTest, SpanBarsOpacityAndTooltipSide) {
+    OverviewTestBooks b;
+    b.sale("2026-06-02", "800");
+    b.rentPaid("2026-06-03", "1000");
+    const auto overview = b.overview();
+    CashChartModel::Chart chart = CashChartModel::chart(*overview, 12);
+    EXPECT_EQ(chart.barWidth, 14);
+    ASSERT_EQ(chart.months.size(), 12U);
+    EXPECT_EQ(chart.months.back().label, QStringLiteral("Jun"));
+    EXPECT_EQ(chart.currentName, QStringLiteral("June"));
+    ASSERT_EQ(chart.figures.size(), 3U);
+    EXPECT_EQ(chart.figures[1].amount, minus + QStringLiteral("$1K"));
+    EXPECT_EQ(chart.figures[2].amount, minus + QStringLiteral("$200"));
+    EXPECT_EQ(chart.figures[2].amountColor, ColorRole::negative);
+
+    EXPECT_EQ(CashChartModel::opacity(chart.months.back(), std::nullopt), 1.0);
+    EXPECT_EQ(CashChartModel::opacity(chart.months[3], std::nullopt), 0.35);
+    EXPECT_EQ(CashChartModel::opacity(chart.months[3], chart.months[3].label), 1.0);
+    EXPECT_FALSE(CashChartModel::tooltip(chart, 5, CurrencyCode::usd()).flip);
+    EXPECT_TRUE(CashChartModel::tooltip(chart, 6, CurrencyCode::usd()).flip);
+
+    const CashChartModel::Tooltip june = CashChartModel::tooltip(chart, 11, CurrencyCode::usd());
+    EXPECT_EQ(june.title, QStringLiteral("June 2026"));
+    ASSERT_EQ(june.rows.size(), 3U);
+    EXPECT_EQ(june.rows[2].value, minus + QStringLiteral("$200.00"));
+    EXPECT_TRUE(june.rows[2].isTotal);
+    EXPECT_EQ(june.hint, QStringLiteral("Click to see transactions"));
+    // Books without a start: every month opens its transactions.
+    EXPECT_EQ(CashChartModel::clickTarget(chart, QStringLiteral("Jan")), LocalDate(2026, 1, 1));
+    EXPECT_EQ(CashChartModel::clickTarget(chart, QStringLiteral("Smarch")), std::nullopt);
+    EXPECT_EQ(CashChartModel::chart(*overview, 6).barWidth, 30);
+}
+
+TEST(CashChartTest, MonthsBeforeTheBooksStartedNeitherTellNorOpen) {
+    OverviewTestBooks b;
+    b.books.profile.openingDate = LocalDate(2026, 2, 28); // the books start on 1 March
+    const CashChartModel::Chart chart = CashChartModel::chart(*b.overview(), 6);
+    ASSERT_EQ(chart.months.size(), 6U); // January to June
+    EXPECT_TRUE(chart.months[1].beforeBooks);   // February
+    EXPECT_FALSE(chart.months[2].beforeBooks);  // March holds the start
+    const CashChartModel::Tooltip february = CashChartModel::tooltip(chart, 1, CurrencyCode::usd());
+    ASSERT_EQ(february.rows.size(), 1U);
+    EXPECT_EQ(february.rows[0].value, QStringLiteral("Before your books started"));
+    EXPECT_FALSE(february.hint);
+    EXPECT_EQ(CashChartModel::clickTarget(chart, chart.months[1].label), std::nullopt);
+    EXPECT_EQ(CashChartModel::clickTarget(chart, chart.months[2].label), LocalDate(2026, 3, 1));
+}
+
+TEST(CashChartTest, SpanPreferenceDefaultsToSixMonths) {
+    TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    EXPECT_EQ(CashChartModel::storedSpan(preferences), 6);
+    CashChartModel::storeSpan(preferences, 12);
+    EXPECT_EQ(CashChartModel::storedSpan(preferences), 12);
+    preferences.set(CashChartModel::spanKey, JSONValue(-3));
+    EXPECT_EQ(CashChartModel::storedSpan(preferences), 0);
+    preferences.set(CashChartModel::spanKey, JSONValue(1'000'000'000));
+    EXPECT_EQ(CashChartModel::storedSpan(preferences), 120); // a hand-edited value stays workable
+    preferences.set(CashChartModel::spanKey, JSONValue("twelve"));
+    EXPECT_EQ(CashChartModel::storedSpan(preferences), 6);
+}
+
+TEST(MonthProfitTest, ComparesWithThePreviousMonth) {
+    OverviewTestBooks b;
+    b.sale("2026-05-05", "2000");
+    b.rentPaid("2026-05-06", "1000");
+    b.sale("2026-06-05", "1000");
+    b.rentPaid("2026-06-06", "1250");
+    const MonthProfitModel::Card card = MonthProfitModel::card(*b.overview());
+    EXPECT_EQ(card.title, QStringLiteral("June profit"));
+    ASSERT_TRUE(card.revenue.chip);
+    EXPECT_EQ(card.revenue.chip->text, minus + QStringLiteral("50.0% vs May"));
+    EXPECT_EQ(card.revenue.chip->tone, Tone::negative);
+    ASSERT_TRUE(card.cost.chip);
+    EXPECT_EQ(card.cost.chip->text, QStringLiteral("+25.0%"));
+    EXPECT_EQ(card.cost.chip->tone, Tone::neutral);
+    EXPECT_EQ(card.cost.amount, minus + QStringLiteral("$1,250.00"));
+    EXPECT_EQ(card.net, minus + QStringLiteral("$250.00"));
+    EXPECT_EQ(card.netColor, ColorRole::negative);
+    EXPECT_EQ(card.margin, QStringLiteral("-25.0% margin")); // the number locale's own minus
+}
+
+TEST(MonthProfitTest, QuietMonthsShowNoChipsAndNoMargin) {
+    OverviewTestBooks b;
+    b.rentPaid("2026-06-06", "300");
+    const MonthProfitModel::Card card = MonthProfitModel::card(*b.overview());
+    EXPECT_FALSE(card.revenue.chip);
+    EXPECT_FALSE(card.cost.chip);
+    EXPECT_TRUE(card.margin.isEmpty());
+    EXPECT_EQ(card.net, minus + QStringLiteral("$300.00"));
+
+    OverviewTestBooks empty;
+    const MonthProfitModel::Card quiet = MonthProfitModel::card(*empty.overview());
+    EXPECT_EQ(quiet.net, QStringLiteral("$0.00"));
+    EXPECT_EQ(quiet.netColor, ColorRole::positive);
+
+    // January compares with December of the year before.
+    OverviewTestBooks january;
+    january.today = LocalDate(2027, 1, 10);
+    january.sale("2026-12-05", "100");
+    january.sale("2027-01-05", "100");
+    const MonthProfitModel::Card turn = MonthProfitModel::card(*january.overview());
+    ASSERT_TRUE(turn.revenue.chip);
+    EXPECT_EQ(turn.revenue.chip->text, QStringLiteral("0.0% vs Dec"));
+    EXPECT_EQ(turn.revenue.chip->tone, Tone::positive);
+}
+
+TEST(TargetsTest, PercentFillAndMarker) {
+    const struct {
+        const char* progress;
+        const char* text;
+    } cases[] = {{"0.075", "7.5%"}, {"0.05", "5.0%"}, {"0.42", "42%"}, {"0", "0%"}, {"1", "100%"}};
+    for (const auto& row : cases)
+        EXPECT_EQ(TargetsModel::percentText(dec(row.progress)), QString::fromUtf8(row.text)) << row.progress;
+    EXPECT_EQ(TargetsModel::fillWidth(0, 200), 0);
+    EXPECT_EQ(TargetsModel::fillWidth(0.01, 200), 4);
+    EXPECT_EQ(TargetsModel::fillWidth(0.5, 200), 100);
+    EXPECT_EQ(TargetsModel::fillWidth(1.4, 200), 200);
+    EXPECT_EQ(TargetsModel::markerOffset(0.25, 200), 50);
+    EXPECT_EQ(TargetsModel::markerOffset(1, 200), 198);
+}
+
+TEST(TargetsTest, OnlyOpenTargetsInTheBooksOrder) {
+    OverviewTestBooks b;
+    b.sale("2026-06-02", "100");
+    const auto goal = [&](Goal::Kind kind, const char* target, bool archived, std::string name) {
+        Goal made;
+        made.id = Uuid::random();
+        made.name = std::move(name);
+        made.kind = kind;
+        made.target = dec(target);
+        made.isArchived = archived;
+        b.books.goals.append(made);
+    };
+    goal(Goal::Kind::target, "50", false, "Met already");
+    goal(Goal::Kind::target, "1000", false, "");
+    goal(Goal::Kind::guardrail, "10", false, "Guard");
+    goal(Goal::Kind::target, "2000", true, "Archived");
+    goal(Goal::Kind::target, "400", false, "Second");
+    const std::vector<TargetsModel::Row> rows = TargetsModel::rows(*b.overview());
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_FALSE(rows[0].name.isEmpty()); // the generated name
+    EXPECT_EQ(rows[0].percent, QStringLiteral("10%"));
+    EXPECT_EQ(rows[1].name, QStringLiteral("Second"));
+    EXPECT_EQ(rows[1].facts, QStringLiteral("$100.00 of $400.00"));
+    EXPECT_FALSE(rows[1].expected); // no deadline, no marker
+}
+
+TEST(AccountsTest, BankTotalsAndWhatCardsOwe) {
+    OverviewTestBooks b;
+    b.rentPaid("2026-06-01", "75"); // overdrawn
+    b.onCard("2026-06-02", "250");
+    b.post("2026-06-01", {{b.savings, "900", "0"}, {b.sales, "0", "900"}});
+    const Account second = b.account("2200", "Other card", AccountType::liability, true);
+    const Account inCredit = b.account("2300", "Card in credit", AccountType::liability, true);
+    b.post("2026-06-03", {{inCredit, "40", "0"}, {b.sales, "0", "40"}});
+    Account twoCurrencies = b.checking;
+    twoCurrencies.currencies = {CurrencyCode::usd(), CurrencyCode::eur()};
+    b.books.accounts.replace(0, twoCurrencies);
+
+    const AccountsModel::Card card = AccountsModel::card(*b.overview());
+    ASSERT_EQ(card.bank.size(), 1U); // the archived savings account is left out
+    EXPECT_EQ(card.bank[0].amount, minus + QStringLiteral("$75.00"));
+    EXPECT_FALSE(card.bank[0].muted);
+    EXPECT_EQ(card.bank[0].currencies, QStringLiteral("USD · EUR"));
+    EXPECT_EQ(card.totalCash, minus + QStringLiteral("$75.00"));
+    ASSERT_EQ(card.cards.size(), 3U);
+    EXPECT_EQ(card.cards[0].amount, minus + QStringLiteral("$250.00 owed"));
+    EXPECT_TRUE(card.cards[0].muted);
+    EXPECT_EQ(card.cards[1].amount, QStringLiteral("$0.00"));
+    EXPECT_EQ(card.cards[2].amount, minus + QStringLiteral("$40.00 owed"));
+    (void)second;
+
+    OverviewTestBooks none;
+    none.books.accounts = {};
+    const AccountsModel::Card empty = AccountsModel::card(*none.overview());
+    EXPECT_TRUE(empty.bank.empty());
+    EXPECT_TRUE(empty.cards.empty());
+    EXPECT_EQ(empty.totalCash, QStringLiteral("$0.00"));
+}
+
+TEST(AccountsTest, SetupCountsTheStepsDone) {
+    OverviewTestBooks b;
+    b.books.accounts = {};
+    AccountsModel::Setup setup = AccountsModel::setup(*b.overview());
+    EXPECT_EQ(setup.text, QStringLiteral("0 of 6 done"));
+    EXPECT_EQ(setup.steps, 6);
+    b.books.setup.markedDone = {SetupStep::profile, SetupStep::bankAccounts, SetupStep::openingBalances,
+                                SetupStep::recurring, SetupStep::chartOfAccounts};
+    setup = AccountsModel::setup(*b.overview());
+    EXPECT_EQ(setup.text, QStringLiteral("5 of 6 done"));
+    EXPECT_FALSE(isSetupComplete(b.books));
+}
+
+} // namespace
+} // namespace kelvo::overview_model_test

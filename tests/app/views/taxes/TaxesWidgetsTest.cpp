@@ -1,0 +1,274 @@
+#include <QApplication>
+#include <QPdfDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/store/AppStore.h"
+#include "app/store/state/TaxesState.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/taxes/MatchNoticeView.h"
+#include "app/views/taxes/ReservePanel.h"
+#include "app/views/taxes/SummaryTabView.h"
+#include "app/views/taxes/TaxFilingSheet.h"
+#include "app/views/taxes/TaxPaymentSheet.h"
+#include "app/views/taxes/TaxReturnList.h"
+#include "app/views/taxes/TaxReturnPaper.h"
+#include "app/views/taxes/TaxReturnPanel.h"
+#include "app/views/taxes/TaxesView.h"
+#include "app/views/taxes/model/MatchNotice.h"
+#include "app/views/taxes/model/ReturnPaper.h"
+#include "core/preferences/Preferences.h"
+#include "core/tax/TaxReturnActions.h"
+#include "support/TempFolder.h"
+#include "TaxesTestSupport.h"
+
+namespace kelvo::taxes_widgets_test {
+namespace {
+
+using namespace test;
+
+void settle() {
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+const LocalDate kToday = day("2024-05-10");
+
+// Tax books opening in 2024 with a sale in the first quarter and a bank that holds dollars.
+TaxBooks booksWithASale() {
+    TaxBooks t;
+    t.books.closedThrough = day("2023-12-31");
+    t.bank.isBank = true;
+    t.bank.currencies = {CurrencyCode::usd()};
+    t.books.accounts = {t.bank, t.vat, t.sales, t.expenses};
+    t.sale("2024-02-01", "1000", "100");
+    return t;
+}
+
+class TaxesWidgets : public ::testing::Test {
+protected:
+    void SetUp() override { Theme::setSnapshot(true); }
+
+    AppStore& storeOver(Workspace books) {
+        preferences_ = std::make_unique<Preferences>(folder_.path() / "preferences.json");
+        AppStoreOptions options;
+        options.preferences = preferences_.get();
+        options.snapshotRun = true;
+        store_ = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
+        store_->setToday(kToday);
+        store_->setScreen(Screen::taxes);
+        return *store_;
+    }
+
+    [[nodiscard]] TaxReturn q1() const {
+        for (TaxReturn& r : taxReturns(store_->workspace(), kToday))
+            if (r.period.start == day("2024-01-01")) return r;
+        throw std::runtime_error("no Q1");
+    }
+
+    TempFolder folder_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<AppStore> store_;
+};
+
+struct ShownPage {
+    ViewContext context;
+    std::unique_ptr<TaxesView> page;
+    ShownPage(AppStore& store, int width) {
+        context.setContentWidth(width);
+        page = std::make_unique<TaxesView>(store, context);
+        page->resize(width, 800);
+        page->show();
+        settle();
+    }
+};
+
+TEST_F(TaxesWidgets, ARowOpensItsPanelBesideTheListOrInItsPlace) {
+    AppStore& store = storeOver(booksWithASale().books);
+    ShownPage shown(store, 1200);
+    TaxReturnList* list = shown.page->summaryTab()->list();
+    const int row = list->listModel().indexOf(q1().id());
+    ASSERT_GE(row, 0);
+    list->onRow(q1().id());
+    settle();
+    ASSERT_NE(shown.page->returnPanel(), nullptr);
+    EXPECT_TRUE(shown.page->returnPanel()->isVisibleTo(shown.page.get()));
+    EXPECT_EQ(store.pageRoom(), (PageRoom{560, 960}));
+    EXPECT_TRUE(list->isVisibleTo(shown.page.get()));
+
+    shown.context.setContentWidth(900);
+    settle();
+    EXPECT_FALSE(list->isVisibleTo(shown.page.get())) << "below 960 the panel takes the list's place";
+
+    shown.page->setTab("History");
+    settle();
+    EXPECT_FALSE(store.state<TaxesState>().selected);
+    EXPECT_EQ(shown.page->returnPanel(), nullptr);
+    EXPECT_EQ(store.pageRoom(), (PageRoom{560, 560}));
+}
+
+TEST_F(TaxesWidgets, LeavingTheScreenForgetsWhatThePageShowed) {
+    AppStore& store = storeOver(booksWithASale().books);
+    {
+        ShownPage shown(store, 1200);
+        shown.page->select(std::string("income-tax-reserve"));
+        settle();
+        EXPECT_NE(shown.page->reservePanel(), nullptr);
+        store.setScreen(Screen::transactions);
+    }
+    EXPECT_EQ(store.state<TaxesState>(), TaxesState{});
+    EXPECT_FALSE(store.pageRoom());
+}
+
+TEST_F(TaxesWidgets, GotItDismissesTheMatchNoticeForGood) {
+    TaxBooks t = booksWithASale();
+    const Uuid payment = t.payment("2024-04-20", "100");
+    AppStore& store = storeOver(t.books);
+    ShownPage shown(store, 1200);
+    auto* notice = shown.page->findChild<MatchNoticeView*>();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->isVisibleTo(shown.page.get()));
+    shown.page->findChild<LinkButton*>(QStringLiteral("taxMatchGotIt"))->click();
+    settle();
+    EXPECT_EQ(store.preferences().value(MatchNotice::seenKey).string(), payment.toString());
+    EXPECT_FALSE(notice->isVisibleTo(shown.page.get()));
+}
+
+TEST_F(TaxesWidgets, RecordingAPaymentPostsItAndOffersToCloseThePeriod) {
+    AppStore& store = storeOver(booksWithASale().books);
+    bool closed = false;
+    ViewContext context;
+    TaxPaymentSheet sheet(store, context, q1(), kToday, false, std::nullopt, std::nullopt, [&] { closed = true; });
+    const std::size_t entries = store.workspace().entries.size();
+    ASSERT_TRUE(sheet.record());
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(store.workspace().entries.size(), entries + 1);
+    EXPECT_EQ(q1().status(kToday), TaxReturn::Status::paid);
+    EXPECT_EQ(store.closeOffer(), day("2024-03-31"));
+    EXPECT_FALSE(sheet.record()) << "one press records once";
+}
+
+TEST_F(TaxesWidgets, ARefusedPaymentKeepsTheSheetOpenAsTyped) {
+    AppStore& store = storeOver(booksWithASale().books);
+    bool closed = false;
+    ViewContext context;
+    TaxPaymentSheet sheet(store, context, q1(), kToday, false, std::string("60.00"), std::nullopt, [&] { closed = true; });
+    sheet.edit([](TaxPaymentForm& form) { form.date = day("2023-12-31"); });
+    EXPECT_FALSE(sheet.record());
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->title, QStringLiteral("Couldn’t record the payment"));
+    EXPECT_EQ(sheet.form().amount, "60.00");
+    EXPECT_FALSE(store.closeOffer());
+}
+
+TEST_F(TaxesWidgets, FilingPaidOutsideNeedsAnAccount) {
+    AppStore& store = storeOver(booksWithASale().books);
+    bool closed = false;
+    ViewContext context;
+    TaxFilingSheet sheet(store, context, q1(), kToday, TaxFilingForm::How::outside, [&] { closed = true; });
+    EXPECT_FALSE(sheet.form().outsideID) << "no owner's equity in these books";
+    EXPECT_FALSE(sheet.file());
+    sheet.edit([](TaxFilingForm& form) { form.how = TaxFilingForm::How::notPaid; });
+    ASSERT_TRUE(sheet.file());
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(q1().status(kToday), TaxReturn::Status::filed);
+    EXPECT_FALSE(store.closeOffer()) << "filing offers no closing";
+}
+
+TEST_F(TaxesWidgets, TheReservePanelSavesTheRateAsOneStep) {
+    AppStore& store = storeOver(booksWithASale().books);
+    ViewContext context;
+    ReservePanel panel(store, context, day("2024-01-01"));
+    panel.setProps({IncomeTaxReserve{}, day("2024-01-01"), {"income-tax-reserve"}, false});
+    EXPECT_FALSE(panel.save()) << "nothing changed";
+    panel.edit([](ReservePanelModel::Fields& fields) { fields.rate = "12.5"; });
+    ASSERT_TRUE(panel.save());
+    EXPECT_EQ(store.workspace().tax.incomeTaxRate, dec("0.125"));
+    EXPECT_EQ(panel.fields().openedRate, "12.5");
+    EXPECT_FALSE(panel.save()) << "saved: unchanged again";
+
+    // An agent changes the rate while the panel is open: saving the user's rate asks first.
+    store.update([](Workspace& books) { books.tax.incomeTaxRate = dec("0.3"); });
+    panel.edit([](ReservePanelModel::Fields& fields) { fields.rate = "20"; });
+    EXPECT_FALSE(panel.save());
+    ASSERT_TRUE(store.confirmation());
+    EXPECT_EQ(store.workspace().tax.incomeTaxRate, dec("0.3"));
+    store.confirmation()->action();
+    EXPECT_EQ(store.workspace().tax.incomeTaxRate, dec("0.2"));
+}
+
+TEST_F(TaxesWidgets, UndoFilingGoesThroughTheStore) {
+    TaxBooks t = booksWithASale();
+    AppStore& store = storeOver(t.books);
+    store.update([&](Workspace& books) { (void)fileTaxReturn(books, q1(), kToday, TaxFilingPayment::notPaid()); });
+    ViewContext context;
+    TaxReturnPanel panel(store, context);
+    panel.setProps({q1(), {q1().id()}, false, TaxAccountCheck{}, 0});
+    panel.run(ReturnPanelModel::Action::Kind::undoFiling);
+    EXPECT_EQ(store.workspace().taxFilings.size(), 0U);
+    panel.run(ReturnPanelModel::Action::Kind::recordPayment);
+    ASSERT_TRUE(store.sheet());
+    EXPECT_TRUE(std::holds_alternative<sheets::TaxPayment>(*store.sheet()));
+}
+
+TEST(TaxReturnPaperTest, FigureLinesFollowTheReturn) {
+    TaxBooks t;
+    TaxReturn r = handReturn(t, "2024-01-01", "2024-03-31", "2024-04-30", "100");
+    r.taxableSales = dec("1000");
+    const auto labels = [](const ReturnPaper::Page& page) {
+        QStringList shown;
+        for (const ReturnPaper::Line& line : page.lines)
+            shown << line.label + QLatin1Char('=') + QString::fromStdString(line.value.toString()) + (line.bold ? "!" : "");
+        return shown.join(QLatin1Char('|'));
+    };
+    ReturnPaper::Page page = ReturnPaper::page(r, QStringLiteral("Acme"), day("2024-05-10"));
+    EXPECT_EQ(labels(page), "Taxable sales=1000|Exempt sales=0|Tax collected=100|Tax paid on purchases=0|Net owed=100!");
+    EXPECT_EQ(page.period, QStringLiteral("Jan 1, 2024 – Mar 31, 2024 · due Apr 30, 2024"));
+    EXPECT_EQ(page.account, QStringLiteral("Tax account: 2200 · Sales Tax. Codes: ST 10%, IT 10%."));
+    EXPECT_FALSE(page.paid);
+
+    TaxReturn refund = handReturn(t, "2024-01-01", "2024-03-31", std::nullopt, "0", "50");
+    refund.codes = {TaxBooks::makeCode("IT", TaxCode::Kind::purchase, "0.1", t.vat.id)};
+    refund.taxablePurchases = dec("500");
+    refund.filing = handFiling(refund, "-20", "2024-04-20");
+    page = ReturnPaper::page(refund, QStringLiteral("Acme"), day("2024-05-10"));
+    EXPECT_EQ(labels(page), "Taxable purchases=500|Tax collected=0|Tax paid on purchases=-50|Net owed=-50|"
+                            "Received so far=20|Still owed back=30!");
+    EXPECT_EQ(page.period, QStringLiteral("Jan 1, 2024 – Mar 31, 2024"));
+
+    TaxReturn paid = handReturn(t, "2024-01-01", "2024-03-31", std::nullopt, "100");
+    paid.filing = handFiling(paid, "100", "2024-04-20");
+    page = ReturnPaper::page(paid, QStringLiteral("Acme"), day("2024-05-10"));
+    EXPECT_TRUE(labels(page).endsWith("Paid=100!"));
+    EXPECT_EQ(*page.paid, QStringLiteral("Paid Apr 20, 2024."));
+    TaxReturn notPaid = paid;
+    notPaid.filing->notPaid = true;
+    notPaid.filing->amount = dec("100");
+    EXPECT_TRUE(labels(ReturnPaper::page(notPaid, QStringLiteral("Acme"), day("2024-05-10"))).endsWith("Net owed=100!"));
+}
+
+TEST(TaxReturnPaperTest, ThePDFIsOneLetterPage) {
+    TaxBooks t;
+    t.books.profile.legalName = "Acme Studio LLC";
+    const TaxReturn r = handReturn(t, "2024-01-01", "2024-03-31", "2024-04-30", "100");
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "Return.pdf";
+    TaxReturnPaper::write(t.books, r, day("2024-05-10"), file);
+    QPdfDocument document;
+    ASSERT_EQ(document.load(QString::fromStdString(file.string())), QPdfDocument::Error::None);
+    EXPECT_EQ(document.pageCount(), 1);
+    EXPECT_EQ(document.pagePointSize(0), QSizeF(612, 792));
+    EXPECT_ANY_THROW(TaxReturnPaper::write(t.books, r, day("2024-05-10"), folder.path() / "missing" / "Return.pdf"));
+}
+
+} // namespace
+} // namespace kelvo::taxes_widgets_test
