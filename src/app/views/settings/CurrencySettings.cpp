@@ -67,7 +67,7 @@ protected:
     }
 };
 
-QString dateText(LocalDate date, std::string_view dateTemplate) {
+QString dayText(LocalDate date, std::string_view dateTemplate) {
     return QString::fromStdString(Format::formatted(date, dateTemplate, false, Format::state().language));
 }
 
@@ -220,7 +220,7 @@ bool CurrencySettings::addRate() {
 
 void CurrencySettings::confirmRemove(const CurrencyCode& currency, LocalDate date) {
     Confirmation question;
-    question.title = kelvo::tr("Remove the %@ rate for %@?", currency.rawValue(), dateText(date, "yMMMd"));
+    question.title = kelvo::tr("Remove the %@ rate for %@?", currency.rawValue(), dayText(date, "yMMMd"));
     question.message = kelvo::tr("Entries already recorded keep their own rate. Reports and revaluations on that day use the "
                           "rate before it, if there is one.");
     question.button = kelvo::tr("Remove");
@@ -314,7 +314,7 @@ void CurrencySettings::refresh() {
             auto* historyLayout = row(historyLine, 10);
             historyLayout->setContentsMargins(56, 0, 16, 0);
             historyLayout->addWidget(
-                text(dateText(past.date, "yMMMd"), Theme::uiSmall(), ColorRole::textSecondary, false, historyLine));
+                text(dayText(past.date, "yMMMd"), Theme::uiSmall(), ColorRole::textSecondary, false, historyLine));
             historyLayout->addStretch(1);
             historyLayout->addWidget(text(RateText::rateText(past.unitsPerReporting, past.currency, books.reporting),
                                           Theme::amount(12), ColorRole::textPrimary, false, historyLine));

@@ -77,7 +77,7 @@ private:
     LanguagePage::Card card_;
 };
 
-std::vector<AnyOption> optionsOf(const std::vector<LanguagePage::Choice>& choices) {
+std::vector<AnyOption> languageOptions(const std::vector<LanguagePage::Choice>& choices) {
     std::vector<AnyOption> options;
     for (const LanguagePage::Choice& choice : choices) options.push_back({choice.value, choice.label.toStdString()});
     return options;
@@ -164,20 +164,20 @@ QWidget* LanguageSettings::buildFormats() {
     auto* box = new SettingsBox;
     const NumberStyle style = RegionPreferences::numberStyle(preferences, snapshot);
     auto* numbers = SettingsControls::select(
-        optionsOf(LanguagePage::numberStyles(RegionPreferences::systemNumbers(L10n::language(), snapshot))),
+        languageOptions(LanguagePage::numberStyles(RegionPreferences::systemNumbers(L10n::language(), snapshot))),
         QVariant(static_cast<int>(style)), 260,
         [this](const QVariant& value) { setNumberStyle(static_cast<NumberStyle>(value.toInt())); });
     numbers->setObjectName(QStringLiteral("numberStyle"));
     box->addRow(new SettingRow(kelvo::tr("Numbers"), kelvo::tr("How amounts are written"), numbers, false));
     const std::optional<double> week = preferences.value("weekStart").number();
-    auto* weekStart = SettingsControls::select(optionsOf(LanguagePage::weekStarts()),
+    auto* weekStart = SettingsControls::select(languageOptions(LanguagePage::weekStarts()),
                                                QVariant(week ? static_cast<int>(*week) : 2), 260,
                                                [this](const QVariant& value) { setWeekStart(value.toInt()); });
     weekStart->setObjectName(QStringLiteral("weekStart"));
     box->addRow(new SettingRow(kelvo::tr("Week starts on"), kelvo::tr("Calendar and weekly totals"), weekStart, false));
     const std::optional<std::string>& code = store_.workspace().profile.documentLanguage;
     auto* documents = SettingsControls::select(
-        optionsOf(LanguagePage::documentLanguages()), code ? QVariant(QString::fromStdString(*code)) : QVariant(), 260,
+        languageOptions(LanguagePage::documentLanguages()), code ? QVariant(QString::fromStdString(*code)) : QVariant(), 260,
         [this](const QVariant& value) {
             setDocumentLanguage(value.isValid() ? std::optional(value.toString().toStdString()) : std::nullopt);
         });
@@ -186,7 +186,7 @@ QWidget* LanguageSettings::buildFormats() {
                                kelvo::tr("New invoices use the contact’s language, else this"), documents, false));
     const std::optional<AppLanguage> agent = LanguagePage::agentLanguage(preferences);
     auto* replies = SettingsControls::select(
-        optionsOf(LanguagePage::agentLanguages()),
+        languageOptions(LanguagePage::agentLanguages()),
         agent ? QVariant(QString::fromUtf8(enumName(*agent).data())) : QVariant(), 260, [this](const QVariant& value) {
             setAgentLanguage(value.isValid() ? enumFromName<AppLanguage>(value.toString().toStdString())
                                              : std::nullopt);

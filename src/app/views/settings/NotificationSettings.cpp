@@ -46,7 +46,7 @@ private:
     bool last_;
 };
 
-std::vector<AnyOption> optionsOf(const std::vector<NotificationsPage::Choice>& choices) {
+std::vector<AnyOption> reminderOptions(const std::vector<NotificationsPage::Choice>& choices) {
     std::vector<AnyOption> options;
     for (const NotificationsPage::Choice& choice : choices)
         options.push_back({QVariant(choice.value), choice.label.toStdString()});
@@ -54,15 +54,6 @@ std::vector<AnyOption> optionsOf(const std::vector<NotificationsPage::Choice>& c
 }
 
 QVariant selection(const std::optional<int>& stored) { return stored ? QVariant(*stored) : QVariant(-1); }
-
-QWidget* titled(const QString& title, QWidget* box, QWidget* parent) {
-    auto* block = new QWidget(parent);
-    auto* blockColumn = column(block, 8);
-    blockColumn->addWidget(SettingsLayout::sectionTitle(title, std::nullopt, block));
-    box->setParent(block);
-    blockColumn->addWidget(box);
-    return block;
-}
 
 } // namespace
 
@@ -139,13 +130,13 @@ QWidget* NotificationSettings::build() {
     auto* blocks = column(content, 24);
 
     auto* when = new SettingsBox;
-    auto* hour = SettingsControls::select(optionsOf(NotificationsPage::hours()),
+    auto* hour = SettingsControls::select(reminderOptions(NotificationsPage::hours()),
                                           selection(NotificationsPage::storedNumber(preferences, "notifyHour", 9)),
                                           110, [this](const QVariant& value) { setHour(value.toInt()); });
     hour->setObjectName(QStringLiteral("notifyHour"));
     when->addRow(new SettingRow(kelvo::tr("Remind me at"), kelvo::tr("Every reminder arrives at this time on its day"),
                                 hour, true));
-    blocks->addWidget(titled(kelvo::tr("When"), when, content));
+    blocks->addWidget(SettingsLayout::titled(kelvo::tr("When"), when, content));
 
     const auto reminderRow = [this, &preferences](const NotificationsPage::Reminder& reminder, bool last) {
         auto* line = new ReminderLine(last, nullptr);
@@ -187,17 +178,17 @@ QWidget* NotificationSettings::build() {
     const std::vector<NotificationsPage::Reminder> due =
         NotificationsPage::moneyDue(!store_.workspace().holdings.empty());
     for (std::size_t at = 0; at < due.size(); ++at) money->addRow(reminderRow(due[at], at + 1 == due.size()));
-    blocks->addWidget(titled(kelvo::tr("Money due"), money, content));
+    blocks->addWidget(SettingsLayout::titled(kelvo::tr("Money due"), money, content));
 
     auto* repeating = new SettingsBox;
     repeating->addRow(reminderRow(NotificationsPage::recurring(), true));
-    blocks->addWidget(titled(kelvo::tr("Recurring"), repeating, content));
+    blocks->addWidget(SettingsLayout::titled(kelvo::tr("Recurring"), repeating, content));
 
     auto* books = new SettingsBox;
     const bool close = Notifier::isOn(preferences, "notifyCloseMonth");
     auto* pair = new QWidget;
     auto* pairRow = row(pair, 10);
-    auto* day = SettingsControls::select(optionsOf(NotificationsPage::closeDays()),
+    auto* day = SettingsControls::select(reminderOptions(NotificationsPage::closeDays()),
                                          selection(NotificationsPage::storedNumber(preferences, "notifyCloseDay", 5)),
                                          130, [this](const QVariant& value) { setCloseDay(value.toInt()); }, 260, pair);
     day->setObjectName(QStringLiteral("notifyCloseDay"));
@@ -208,7 +199,7 @@ QWidget* NotificationSettings::build() {
     pairRow->addWidget(closeSwitch, 0, Qt::AlignVCenter);
     books->addRow(new SettingRow(kelvo::tr("Close last month"),
                                  kelvo::tr("If last month isn’t closed yet: reconcile the banks and lock it"), pair, true));
-    blocks->addWidget(titled(kelvo::tr("Books"), books, content));
+    blocks->addWidget(SettingsLayout::titled(kelvo::tr("Books"), books, content));
 
     auto* agents = new SettingsBox;
     auto* waiting = SettingsLayout::settingsSwitch(Notifier::isOn(preferences, "notifyAgentWaiting"), true,
@@ -222,7 +213,7 @@ QWidget* NotificationSettings::build() {
     review->setObjectName(QStringLiteral("notifyAgentReview"));
     agents->addRow(new SettingRow(kelvo::tr("Agent changes to review"),
                                   kelvo::tr("Changes an agent made while Kelvo isn’t in front"), review, true));
-    blocks->addWidget(titled(kelvo::tr("AI agents"), agents, content));
+    blocks->addWidget(SettingsLayout::titled(kelvo::tr("AI agents"), agents, content));
     return content;
 }
 

@@ -72,15 +72,6 @@ std::filesystem::path homeFolder() {
     return home ? std::filesystem::path(home) : std::filesystem::path();
 }
 
-QWidget* titled(const QString& title, QWidget* box, QWidget* parent) {
-    auto* block = new QWidget(parent);
-    auto* blockColumn = column(block, 8);
-    blockColumn->addWidget(SettingsLayout::sectionTitle(title, std::nullopt, block));
-    box->setParent(block);
-    blockColumn->addWidget(box);
-    return block;
-}
-
 } // namespace
 
 PrivacySettings::PrivacySettings(AppStore& store, ViewContext& context, const SettingsParts& parts, QWidget* parent)
@@ -194,7 +185,7 @@ QWidget* PrivacySettings::lockBlock() {
     sleep->setObjectName(QStringLiteral("lockOnSleep"));
     box->addRow(new SettingRow(kelvo::tr("Lock when the computer sleeps or the screen locks"),
                                kelvo::tr("Coming back always asks first."), sleep, true));
-    return titled(kelvo::tr("Lock"), box, nullptr);
+    return SettingsLayout::titled(kelvo::tr("Lock"), box, nullptr);
 }
 
 QWidget* PrivacySettings::diskBlock() {
@@ -222,7 +213,7 @@ QWidget* PrivacySettings::diskBlock() {
                             1);
         box->addRow(strip);
     }
-    return titled(kelvo::tr("This computer"), box, nullptr);
+    return SettingsLayout::titled(kelvo::tr("This computer"), box, nullptr);
 }
 
 QWidget* PrivacySettings::appsBlock() {
@@ -270,7 +261,7 @@ QWidget* PrivacySettings::appsBlock() {
         lineRow->addWidget(trash, 0, Qt::AlignVCenter);
         box->addRow(line);
     }
-    return titled(kelvo::tr("AI apps"), box, nullptr);
+    return SettingsLayout::titled(kelvo::tr("AI apps"), box, nullptr);
 }
 
 void PrivacySettings::refresh() {

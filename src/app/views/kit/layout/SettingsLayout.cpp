@@ -71,6 +71,15 @@ QHBoxLayout* SettingsLayout::row(QWidget* owner, int spacing) {
     return layout;
 }
 
+QWidget* SettingsLayout::titled(const QString& title, QWidget* content, QWidget* parent) {
+    auto* block = new QWidget(parent);
+    auto* blockColumn = column(block, 8);
+    blockColumn->addWidget(sectionTitle(title, std::nullopt, block));
+    content->setParent(block);
+    blockColumn->addWidget(content);
+    return block;
+}
+
 Toggle* SettingsLayout::settingsSwitch(bool on, bool enabled, std::function<void(bool)> toggled, QWidget* parent) {
     auto* toggle = new Toggle(Toggle::Style::switchStyle, parent);
     toggle->setProps({QString(), on, enabled});

@@ -31,6 +31,9 @@ namespace SettingsLayout {
 [[nodiscard]] QWidget* sectionTitle(const QString& title, const std::optional<QString>& hint = std::nullopt,
                                     QWidget* parent = nullptr);
 
+/// A block of a page: the heading `title` over `content` (taken over), 8 apart.
+[[nodiscard]] QWidget* titled(const QString& title, QWidget* content, QWidget* parent = nullptr);
+
 /// A label column: the title in `font` and, under it, the optional hint (11, `textTertiary`,
 /// wrapping), 2 apart, both at the leading edge.
 [[nodiscard]] QWidget* labelColumn(const QString& title, const std::optional<QString>& hint, QWidget* parent = nullptr);

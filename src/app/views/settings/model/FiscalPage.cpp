@@ -6,11 +6,11 @@
 namespace kelvo::FiscalPage {
 
 namespace {
-constexpr LocalDate longAgo = *LocalDate::make(1900, 1, 1);
+constexpr LocalDate noDate = *LocalDate::make(1900, 1, 1);
 } // namespace
 
 bool openingLocked(const std::optional<LocalDate>& opening, const std::optional<LocalDate>& closedThrough) {
-    return opening.value_or(longAgo) < closedThrough.value_or(longAgo);
+    return opening.value_or(noDate) < closedThrough.value_or(noDate);
 }
 
 LocalDate shownOpening(const std::optional<LocalDate>& opening, LocalDate today) {
