@@ -10359,5 +10359,61 @@
         <source>your rate · %@</source>
         <translation>معدلك · %@</translation>
     </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>تُكتب ردود الوكيل بـ</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>دائمًا، أيًّا كان اختيارك: لا يستطيع الوكلاء تغيير الفترات المقفلة، ويُلغون القيود المرحّلة أو يعكسونها بدل حذفها، ولا ينقلون المال أبدًا. Kelvo غير متصل بأي بنك.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>ينطبق على كل تطبيق بوصول كامل، وعلى الدردشة في Kelvo أيًّا كان النموذج. التطبيقات للقراءة فقط تستطيع الاطلاع دون تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>التطبيقات والأذونات</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>اسأل أولًا</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>تحدّث مع دفاترك داخل Kelvo، أو اربط تطبيق الذكاء الاصطناعي الخاص بك. كل تغيير يجريه الذكاء الاصطناعي يُعلَّم بشارة AI ويمكن التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>التطبيقات المتصلة</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>متصل · آخر استخدام %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>وصول كامل</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>لم يتصل أي تطبيق بعد. اربط تطبيقًا عبر إعداد خوادم MCP فيه، ثم اسأله شيئًا عن دفاترك.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>قراءة فقط</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>يُضبط في اللغة والمنطقة</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>ما يراه الوكلاء وكيف يجيبون.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>ما يسمح به الوصول الكامل</translation>
+    </message>
 </context>
 </TS>

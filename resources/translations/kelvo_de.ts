@@ -10359,5 +10359,61 @@
         <source>your rate · %@</source>
         <translation>Ihr Satz · %@</translation>
     </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>Agentenantworten sind auf</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>Immer, was Sie auch wählen: Agenten können abgeschlossene Zeiträume nicht ändern, sie stornieren oder kehren gebuchte Buchungen um, statt sie zu löschen, und sie bewegen nie Geld. Kelvo ist mit keiner Bank verbunden.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>Gilt für jede App mit Vollzugriff und für den Chat in Kelvo, egal welches Modell ihn ausführt. Apps mit Lesezugriff können schauen, aber nichts ändern.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>Apps &amp; Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>Erst fragen</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Chatten Sie in Kelvo mit Ihren Büchern oder verbinden Sie Ihre eigene KI-App. Jede Änderung einer KI ist mit einem KI-Abzeichen markiert und kann unter Aktivität rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>Verbundene Apps</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>Verbunden · zuletzt verwendet %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>Vollzugriff</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>Noch keine App verbunden. Verbinden Sie eine über die Einrichtung ihrer MCP-Server und fragen Sie sie dann etwas zu Ihren Büchern.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Nur lesen</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>Unter Sprache &amp; Region festgelegt</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>Was Agenten sehen und wie sie antworten.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>Was Vollzugriff erlaubt</translation>
+    </message>
 </context>
 </TS>

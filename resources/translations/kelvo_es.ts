@@ -10359,5 +10359,61 @@
         <source>your rate · %@</source>
         <translation>tu tipo · %@</translation>
     </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>Las respuestas del agente se escriben en</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>Siempre, elijas lo que elijas: los agentes no pueden cambiar periodos cerrados, anulan o revierten asientos contabilizados en lugar de borrarlos y nunca mueven dinero. Kelvo no está conectado a ningún banco.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>Se aplica a toda app con acceso total y al chat de Kelvo, sea cual sea el modelo. Las apps de solo lectura pueden mirar pero no cambiar nada.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>Apps y permisos</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>Preguntar antes</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Chatea con tus libros dentro de Kelvo o conecta tu propia app de IA. Cada cambio que hace una IA lleva una insignia de IA y se puede deshacer en Actividad.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>Apps conectadas</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>Conectada · último uso %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>Acceso total</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>Aún no se ha conectado ninguna app. Conecta una desde la configuración de sus servidores MCP y pregúntale algo sobre tus libros.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>Se ajusta en Idioma y región</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>Lo que ven los agentes y cómo responden.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>Qué permite el acceso total</translation>
+    </message>
 </context>
 </TS>

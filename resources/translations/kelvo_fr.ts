@@ -10359,5 +10359,61 @@
         <source>your rate · %@</source>
         <translation>votre taux · %@</translation>
     </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>Les réponses de l’agent sont en</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>Toujours, quel que soit votre choix : les agents ne peuvent pas modifier les périodes clôturées, ils annulent ou contrepassent les écritures comptabilisées au lieu de les supprimer, et ne déplacent jamais d’argent. Kelvo n’est connecté à aucune banque.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>S’applique à toute app avec accès complet et au chat de Kelvo, quel que soit le modèle. Les apps en lecture seule peuvent regarder mais rien modifier.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>Apps et autorisations</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>Demander d’abord</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Discutez avec vos comptes dans Kelvo ou connectez votre propre app d’IA. Chaque modification faite par une IA porte un badge IA et peut être annulée dans Activité.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>Apps connectées</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>Connectée · dernière utilisation %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>Accès complet</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>Aucune app ne s’est encore connectée. Connectez-en une via la configuration de ses serveurs MCP, puis posez-lui une question sur vos comptes.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>Réglé dans Langue et région</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>Ce que voient les agents et comment ils répondent.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>Ce que permet l’accès complet</translation>
+    </message>
 </context>
 </TS>

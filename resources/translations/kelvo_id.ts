@@ -10359,5 +10359,61 @@
         <source>your rate · %@</source>
         <translation>tarif Anda · %@</translation>
     </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>Balasan agen ditulis dalam</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>Selalu, apa pun pilihan Anda: agen tidak bisa mengubah periode yang ditutup, mereka membatalkan atau membalik entri yang diposting alih-alih menghapusnya, dan tidak pernah memindahkan uang. Kelvo tidak terhubung ke bank mana pun.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>Berlaku untuk setiap aplikasi dengan akses penuh, dan untuk obrolan di Kelvo apa pun modelnya. Aplikasi hanya-baca bisa melihat tetapi tidak mengubah apa pun.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>Aplikasi &amp; izin</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>Tanya dulu</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Mengobrol dengan buku Anda di Kelvo, atau hubungkan aplikasi AI Anda sendiri. Setiap perubahan oleh AI ditandai lencana AI dan bisa dibatalkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>Aplikasi terhubung</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>Terhubung · terakhir dipakai %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>Akses penuh</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>Belum ada aplikasi yang terhubung. Hubungkan lewat pengaturan server MCP-nya, lalu tanyakan sesuatu tentang buku Anda.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Hanya baca</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>Diatur di Bahasa &amp; wilayah</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>Apa yang dilihat agen, dan cara mereka menjawab.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>Yang diizinkan akses penuh</translation>
+    </message>
 </context>
 </TS>

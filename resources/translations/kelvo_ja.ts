@@ -10359,5 +10359,61 @@
         <source>your rate · %@</source>
         <translation>税率 · %@</translation>
     </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>エージェントの返答の言語</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>何を選んでも常に：エージェントは締めた期間を変更できず、記帳済みの仕訳は削除せず取消または反対仕訳にし、お金を動かすことはありません。Kelvo はどの銀行にも接続していません。</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>フルアクセスのすべてのアプリと、どのモデルで動く場合も Kelvo 内のチャットに適用されます。読み取り専用のアプリは見ることはできても変更はできません。</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>アプリと権限</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>先に確認</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Kelvo の中で帳簿についてチャットするか、自分の AI アプリを接続します。AI による変更にはすべて AI バッジが付き、アクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>接続したアプリ</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>接続済み · 最終使用 %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>フルアクセス</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>まだ接続したアプリはありません。アプリの MCP サーバー設定で接続し、帳簿について何か尋ねてください。</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>言語と地域で設定</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>エージェントに見えるものと、その答え方。</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>フルアクセスで許可されること</translation>
+    </message>
 </context>
 </TS>

@@ -10359,5 +10359,61 @@
         <source>your rate · %@</source>
         <translation>a sua taxa · %@</translation>
     </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>As respostas do agente são escritas em</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>Sempre, seja qual for a escolha: os agentes não podem alterar períodos fechados, anulam ou estornam lançamentos em vez de os apagar e nunca movimentam dinheiro. O Kelvo não está ligado a nenhum banco.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>Aplica-se a todas as apps com acesso total e ao chat do Kelvo, seja qual for o modelo. As apps só de leitura podem ver mas não alterar nada.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>Apps e permissões</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>Perguntar primeiro</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Converse com as suas contas dentro do Kelvo ou ligue a sua própria app de IA. Cada alteração feita por uma IA fica marcada com um distintivo de IA e pode ser desfeita em Atividade.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>Apps ligadas</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>Ligada · último uso %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>Acesso total</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>Ainda nenhuma app se ligou. Ligue uma na configuração dos seus servidores MCP e pergunte-lhe algo sobre as suas contas.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Só leitura</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>Definido em Idioma e região</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>O que os agentes veem e como respondem.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>O que o acesso total permite</translation>
+    </message>
 </context>
 </TS>

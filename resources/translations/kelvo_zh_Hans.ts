@@ -10359,5 +10359,61 @@
         <source>your rate · %@</source>
         <translation>您的税率 · %@</translation>
     </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>代理回复所用语言</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>无论如何选择：代理都不能更改已结账的期间，会作废或冲销已过账分录而不是删除，且从不转移资金。Kelvo 未连接任何银行。</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>适用于所有拥有完全访问权限的应用，以及 Kelvo 内的聊天（无论使用哪个模型）。只读应用只能查看，不能更改。</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>应用与权限</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>先询问</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>在 Kelvo 中与账簿对话，或连接您自己的 AI 应用。AI 所做的每项更改都带有 AI 标记，可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>已连接的应用</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>已连接 · 最近使用 %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>完全访问</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>尚无应用连接。请在应用的 MCP 服务器设置中连接，然后问它关于账簿的问题。</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>在“语言与地区”中设置</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>代理能看到什么，以及如何回答。</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>完全访问允许的操作</translation>
+    </message>
 </context>
 </TS>

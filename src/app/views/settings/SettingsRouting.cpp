@@ -8,6 +8,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/AboutSettings.h"
+#include "app/views/settings/AgentsSettings.h"
 #include "app/views/settings/AppearanceSettings.h"
 #include "app/views/settings/CurrencySettings.h"
 #include "app/views/settings/FiscalSettings.h"
@@ -44,6 +45,7 @@ QWidget* settingsPage(SettingsSection section, AppStore& store, ViewContext& con
     case S::bankImport: return hostedPage(section, parts.bankImport, store, context, parent);
     case S::help: return hostedPage(section, parts.help, store, context, parent);
     case S::language: return new LanguageSettings(store, context, parent);
+    case S::agents: return new AgentsSettings(store, context, parts, parent);
     case S::about: return new AboutSettings(store, context, parent);
     case S::appearance: return new AppearanceSettings(store, context, parent);
     case S::currencies: return new CurrencySettings(store, context, parent);

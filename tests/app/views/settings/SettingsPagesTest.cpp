@@ -13,7 +13,9 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/settings/AgentsSettings.h"
 #include "app/views/settings/AppearanceSettings.h"
+#include "app/views/settings/model/AgentsPage.h"
 #include "app/views/settings/CurrencySettings.h"
 #include "app/views/settings/model/AboutPage.h"
 #include "app/views/settings/model/AppearancePage.h"
@@ -436,6 +438,36 @@ TEST(AboutPageModel, ButtonStatusAndFacts) {
     EXPECT_EQ(AboutPage::facts(std::string("soon"), "1.4.0"), "You have 1.4.0");
     EXPECT_EQ(AboutPage::facts(std::nullopt, "1.4.0"), "You have 1.4.0");
     EXPECT_EQ(AboutPage::privacyNotes().size(), 3u);
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST_F(SettingsPages, AgentAccessAndPermissionsAreStepsOfTheBooksAndTheTabIsRemembered) {
+    WorkspaceBooks b;
+    b.books.agentSettings.apps.push_back({"Claude Code", AgentAccess::full, 0, 0});
+    AppStore& store = over(b.books);
+    ViewContext context;
+    {
+        AgentsSettings page(store, context, parts_);
+        EXPECT_EQ(page.tab(), "Chat models");
+        page.chooseTab("Apps & permissions");
+        settle();
+        EXPECT_TRUE(page.findChild<QWidget*>(QStringLiteral("permission-9")));
+        page.setAccess("Claude Code", AgentAccess::readOnly);
+        page.setPermission(AgentArea::journal, AgentPermission::ask);
+    }
+    EXPECT_EQ(store.workspace().agentSettings.apps[0].access, AgentAccess::readOnly);
+    EXPECT_EQ(store.workspace().agentSettings.permission(AgentArea::journal), AgentPermission::ask);
+    AgentsSettings again(store, context, parts_);
+    EXPECT_EQ(again.tab(), "Apps & permissions");
+    store.preferences().set("aiAgentsTab", JSONValue("Nonsense"));
+    EXPECT_EQ(AgentsPage::storedTab(store.preferences()), "Chat models");
+    EXPECT_EQ(AgentsPage::areas().size(), 10u);
+    EXPECT_EQ(AgentsPage::replyLanguage(store.preferences()), "Same as app");
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+#include "app/views/settings/model/AgentsPage.h"
+
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/Tr.h"
+#include "app/views/settings/model/LanguagePage.h"
+#include "core/base/TextKey.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo::AgentsPage {
+
+const std::vector<const char*>& tabs() {
+    static const std::vector<const char*> made{textKey("Chat models"), textKey("Apps & permissions"), textKey("Usage")};
+    return made;
+}
+
+QString storedTab(const Preferences& preferences) {
+    const std::optional<std::string> stored = preferences.value("aiAgentsTab").string();
+    if (stored)
+        for (const char* tab : tabs())
+            if (*stored == tab) return QString::fromUtf8(tab);
+    return QString::fromUtf8(tabs().front());
+}
+
+const std::vector<Area>& areas() {
+    using A = AgentArea;
+    static const std::vector<Area> made{
+        {A::read, textKey("Read books & reports"), textKey("Accounts, entries, reports, activity, contacts")},
+        {A::transactions, textKey("Transactions & categories"),
+         textKey("Record and import transactions, categories, rates, rules")},
+        {A::journal, textKey("Journal entries"), textKey("Record, edit, post and void entries")},
+        {A::documents, textKey("Invoices & bills"),
+         textKey("Create, edit, issue, credit and void them; payments and refunds")},
+        {A::contacts, textKey("Contacts"), textKey("Add and edit customers and vendors")},
+        {A::reconciliation, textKey("Reconciliation"),
+         textKey("Tick statement lines against the books; finishing needs Allow")},
+        {A::planning, textKey("Planning"), textKey("Recurring items, budgets, goals and scenarios")},
+        {A::settings, textKey("Accounts & settings"),
+         textKey("Chart of accounts, opening balances, tax codes, business details")},
+        {A::brands, textKey("Brands"), textKey("Add and change brands; delete only brands without invoices")},
+        {A::investments, textKey("Investments"), textKey("Holdings, trades, prices and month-end revaluation")},
+    };
+    return made;
+}
+
+const std::vector<const char*>& permissionLabels() {
+    static const std::vector<const char*> made{textKey("Off"), textKey("Ask first"), textKey("Allow")};
+    return made;
+}
+
+const std::vector<AgentPermission>& permissionOrder() {
+    static const std::vector<AgentPermission> made{AgentPermission::off, AgentPermission::ask, AgentPermission::allow};
+    return made;
+}
+
+const std::vector<AccessChoice>& accessChoices() {
+    static const std::vector<AccessChoice> made{{AgentAccess::full, textKey("Full access")},
+                                                {AgentAccess::readOnly, textKey("Read only")},
+                                                {AgentAccess::off, textKey("Off")}};
+    return made;
+}
+
+QString lastUsed(double lastSeen, double now) {
+    return tr("Connected · last used %@", Format::relative(lastSeen, now));
+}
+
+QString replyLanguage(const Preferences& preferences) {
+    if (const std::optional<AppLanguage> language = LanguagePage::agentLanguage(preferences))
+        return QString::fromStdString(nativeName(*language));
+    return tr("Same as app");
+}
+
+} // namespace kelvo::AgentsPage
