@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
+#include "app/services/AgentAreaText.h"
 #include "app/store/AppStore.h"
 #include "app/store/SettingsParts.h"
 #include "app/store/state/SettingsState.h"
@@ -29,23 +30,6 @@ namespace {
 using SettingsLayout::column;
 using SettingsLayout::row;
 using SettingsLayout::text;
-
-// A connected app's row, with its hairline along the bottom unless it is the box's last.
-class AppLine : public QWidget {
-public:
-    AppLine(bool last, QWidget* parent) : QWidget(parent), last_(last) { Painting::followTheme(this); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (last_) return;
-        QPainter painter(this);
-        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::borderSubtle,
-                           layoutDirection());
-    }
-
-private:
-    bool last_;
-};
 
 } // namespace
 
@@ -100,7 +84,7 @@ QWidget* AgentsSettings::permissionsTab() {
     const double now = store_.rendersSnapshots() ? store_.today().utcDate() + 12 * 3600 : Clock::now();
     for (std::size_t at = 0; at < settings.apps.size(); ++at) {
         const AgentApp& app = settings.apps[at];
-        auto* line = new AppLine(at + 1 == settings.apps.size(), apps);
+        auto* line = new SettingsLine(Painting::LineEdge::bottom, at + 1 != settings.apps.size(), apps);
         auto* lineRow = row(line, 12);
         lineRow->setContentsMargins(16, 10, 16, 10);
         auto* badge = new SettingsCard(SettingsCard::Look{ColorRole::info, 0.12, std::nullopt, 1, 0, 7}, line);
@@ -140,7 +124,7 @@ QWidget* AgentsSettings::permissionsTab() {
     auto* box = new SettingsBox(areas);
     std::vector<QString> labels;
     for (const char* label : AgentsPage::permissionLabels()) labels.push_back(kelvo::tr(label));
-    const std::vector<AgentsPage::Area>& list = AgentsPage::areas();
+    const std::span<const AgentAreaText::Row> list = AgentAreaText::rows();
     const std::vector<AgentPermission>& order = AgentsPage::permissionOrder();
     for (std::size_t at = 0; at < list.size(); ++at) {
         const AgentArea area = list[at].area;
@@ -152,7 +136,7 @@ QWidget* AgentsSettings::permissionsTab() {
             setPermission(area, order[index]);
         });
         control->setObjectName(QStringLiteral("permission-") + QString::number(at));
-        box->addRow(new SettingRow(kelvo::tr(list[at].title), kelvo::tr(list[at].hint), control, at + 1 == list.size()));
+        box->addRow(new SettingRow(kelvo::tr(list[at].title), kelvo::tr(list[at].detail), control, at + 1 == list.size()));
     }
     areasColumn->addWidget(box);
     blocks->addWidget(areas);

@@ -54,19 +54,6 @@ private:
     QFont font_;
 };
 
-// A row of the list, with its hairline along the bottom.
-class LinedRow : public QWidget {
-public:
-    explicit LinedRow(QWidget* parent) : QWidget(parent) { Painting::followTheme(this); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::borderSubtle,
-                           layoutDirection());
-    }
-};
-
 QString dayText(LocalDate date, std::string_view dateTemplate) {
     return QString::fromStdString(Format::formatted(date, dateTemplate, false, Format::state().language));
 }
@@ -278,7 +265,7 @@ void CurrencySettings::refresh() {
     rows->setObjectName(QStringLiteral("currencyRows"));
     auto* rowColumn = column(rows, 0);
     for (const CurrencyPage::Row& currency : shown.rows) {
-        auto* line = new LinedRow(rows);
+        auto* line = new SettingsLine(Painting::LineEdge::bottom, true, rows);
         line->setFixedHeight(44);
         auto* lineLayout = row(line, 10);
         lineLayout->setContentsMargins(16, 0, 16, 0);
@@ -309,7 +296,7 @@ void CurrencySettings::refresh() {
         rowColumn->addWidget(line);
         if (!open) continue;
         for (const ExchangeRate& past : currency.history) {
-            auto* historyLine = new LinedRow(rows);
+            auto* historyLine = new SettingsLine(Painting::LineEdge::bottom, true, rows);
             historyLine->setFixedHeight(28);
             auto* historyLayout = row(historyLine, 10);
             historyLayout->setContentsMargins(56, 0, 16, 0);

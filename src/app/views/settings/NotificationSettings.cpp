@@ -28,24 +28,6 @@ using SettingsLayout::column;
 using SettingsLayout::row;
 using SettingsLayout::text;
 
-// A reminder row: its lines on the leading side, its switch on the trailing side, both at the
-// top; a 1 pt `borderSubtle` line along its bottom unless it is the box's last.
-class ReminderLine : public QWidget {
-public:
-    ReminderLine(bool last, QWidget* parent) : QWidget(parent), last_(last) { Painting::followTheme(this); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (last_) return;
-        QPainter painter(this);
-        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::borderSubtle,
-                           layoutDirection());
-    }
-
-private:
-    bool last_;
-};
-
 std::vector<AnyOption> reminderOptions(const std::vector<NotificationsPage::Choice>& choices) {
     std::vector<AnyOption> options;
     for (const NotificationsPage::Choice& choice : choices)
@@ -139,7 +121,7 @@ QWidget* NotificationSettings::build() {
     blocks->addWidget(SettingsLayout::titled(kelvo::tr("When"), when, content));
 
     const auto reminderRow = [this, &preferences](const NotificationsPage::Reminder& reminder, bool last) {
-        auto* line = new ReminderLine(last, nullptr);
+        auto* line = new SettingsLine(Painting::LineEdge::bottom, !last);
         line->setObjectName(QStringLiteral("reminder-") + QString::fromUtf8(enumName(reminder.kind).data()));
         auto* lineRow = row(line, 16);
         lineRow->setContentsMargins(16, 11, 16, 11);

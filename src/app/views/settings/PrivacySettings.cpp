@@ -54,19 +54,6 @@ private:
     QString shown_;
 };
 
-// A row of a box with a 1 pt `borderSubtle` line along its top edge.
-class TopLinedRow : public QWidget {
-public:
-    explicit TopLinedRow(QWidget* parent) : QWidget(parent) { Painting::followTheme(this); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::top, ColorRole::borderSubtle,
-                           layoutDirection());
-    }
-};
-
 std::filesystem::path homeFolder() {
     const char* home = std::getenv("HOME");
     return home ? std::filesystem::path(home) : std::filesystem::path();
@@ -226,7 +213,7 @@ QWidget* PrivacySettings::appsBlock() {
                                          "which program it was. Another program using the same name asks again."),
                                ask, connections_.empty()));
     for (const PrivacyPage::ConnectionRow& shown : PrivacyPage::connectionRows(connections_, homeFolder())) {
-        auto* line = new TopLinedRow(box);
+        auto* line = new SettingsLine(Painting::LineEdge::top, true, box);
         line->setObjectName(QStringLiteral("connection-") + QString::fromStdString(shown.connection.id()));
         auto* lineRow = row(line, 12);
         lineRow->setContentsMargins(16, 10, 16, 10);

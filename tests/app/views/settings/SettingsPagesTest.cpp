@@ -466,7 +466,6 @@ TEST_F(SettingsPages, AgentAccessAndPermissionsAreStepsOfTheBooksAndTheTabIsReme
     EXPECT_EQ(again.tab(), "Apps & permissions");
     store.preferences().set("aiAgentsTab", JSONValue("Nonsense"));
     EXPECT_EQ(AgentsPage::storedTab(store.preferences()), "Chat models");
-    EXPECT_EQ(AgentsPage::areas().size(), 10u);
     EXPECT_EQ(AgentsPage::replyLanguage(store.preferences()), "Same as app");
 }
 

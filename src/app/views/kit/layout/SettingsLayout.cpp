@@ -89,6 +89,17 @@ Toggle* SettingsLayout::settingsSwitch(bool on, bool enabled, std::function<void
     return toggle;
 }
 
+SettingsLine::SettingsLine(Painting::LineEdge edge, bool drawn, QWidget* parent)
+    : QWidget(parent), edge_(edge), drawn_(drawn) {
+    Painting::followTheme(this);
+}
+
+void SettingsLine::paintEvent(QPaintEvent*) {
+    if (!drawn_) return;
+    QPainter painter(this);
+    Painting::hairline(painter, QRectF(rect()), edge_, ColorRole::borderSubtle, layoutDirection());
+}
+
 SettingsCard::SettingsCard(Look look, QWidget* parent) : QWidget(parent), look_(look) { Painting::followTheme(this); }
 
 void SettingsCard::setLook(const Look& look) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/model/Colors.h"
 
 class QHBoxLayout;
@@ -91,6 +92,21 @@ protected:
 
 private:
     QVBoxLayout* rows_;
+};
+
+/// A line of a settings list: its children laid out by the caller, with a 1 pt `borderSubtle`
+/// hairline along `edge` when `drawn`.
+class SettingsLine : public QWidget {
+    Q_OBJECT
+public:
+    SettingsLine(Painting::LineEdge edge, bool drawn, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Painting::LineEdge edge_;
+    bool drawn_;
 };
 
 /// One setting in a box: the label column taking the width the control leaves, the control

@@ -22,27 +22,6 @@ QString storedTab(const Preferences& preferences) {
     return QString::fromUtf8(tabs().front());
 }
 
-const std::vector<Area>& areas() {
-    using A = AgentArea;
-    static const std::vector<Area> made{
-        {A::read, textKey("Read books & reports"), textKey("Accounts, entries, reports, activity, contacts")},
-        {A::transactions, textKey("Transactions & categories"),
-         textKey("Record and import transactions, categories, rates, rules")},
-        {A::journal, textKey("Journal entries"), textKey("Record, edit, post and void entries")},
-        {A::documents, textKey("Invoices & bills"),
-         textKey("Create, edit, issue, credit and void them; payments and refunds")},
-        {A::contacts, textKey("Contacts"), textKey("Add and edit customers and vendors")},
-        {A::reconciliation, textKey("Reconciliation"),
-         textKey("Tick statement lines against the books; finishing needs Allow")},
-        {A::planning, textKey("Planning"), textKey("Recurring items, budgets, goals and scenarios")},
-        {A::settings, textKey("Accounts & settings"),
-         textKey("Chart of accounts, opening balances, tax codes, business details")},
-        {A::brands, textKey("Brands"), textKey("Add and change brands; delete only brands without invoices")},
-        {A::investments, textKey("Investments"), textKey("Holdings, trades, prices and month-end revaluation")},
-    };
-    return made;
-}
-
 const std::vector<const char*>& permissionLabels() {
     static const std::vector<const char*> made{textKey("Off"), textKey("Ask first"), textKey("Allow")};
     return made;

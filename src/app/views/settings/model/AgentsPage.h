@@ -22,15 +22,6 @@ namespace AgentsPage {
 /// The tab stored under "aiAgentsTab"; "Chat models" when missing or none of the three.
 [[nodiscard]] QString storedTab(const Preferences& preferences);
 
-/// One area of "What full access allows".
-struct Area {
-    AgentArea area = AgentArea::read;
-    const char* title = "";
-    const char* hint = "";
-};
-/// The ten areas in their order.
-[[nodiscard]] const std::vector<Area>& areas();
-
 /// "Off", "Ask first", "Allow", in that order.
 [[nodiscard]] const std::vector<const char*>& permissionLabels();
 /// The permissions in the order of their labels.
