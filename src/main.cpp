@@ -31,14 +31,17 @@
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
 #include "app/views/attention/AttentionParts.h"
+#include "app/views/banking/BankingScreens.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/chat/ChatScreens.h"
 #include "app/views/contacts/ContactsScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/overview/OverviewScreens.h"
+#include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/settings/SettingsScreens.h"
@@ -124,6 +127,9 @@ int main(int argc, char* argv[]) {
     registerOverviewScreens(services.pages[Screen::overview], overviewAttentionParts());
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    registerBankingScreens(services.pages[Screen::banking], services.editors[EditorKind::bankAccount],
+                           services.editors[EditorKind::importStatement]);
+    registerReconciliationScreens(services.pages[Screen::reconciliation]);
     registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
     registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
     // The parts of an entry's detail panel that the entry editor's area builds; kept for the
@@ -162,6 +168,7 @@ int main(int argc, char* argv[]) {
     };
     settingsParts.diskEncryption = &DiskEncryption::isOnInBackground;
     registerSettingsScreen(services.pages[Screen::settings], settingsParts);
+    registerChatPanel(services.chatPanel, chat, AIProviderStore::shared(), ChatServices{paperParts.exportPDF, {}, {}});
     services.askAgent = [&chat, &store](const QString& question) {
         store->setChatOpen(true);
         chat.send(question, *store);

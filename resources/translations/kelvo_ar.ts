@@ -10415,5 +10415,2301 @@
         <source>What full access allows</source>
         <translation>ما يسمح به الوصول الكامل</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ في فترة مقفلة (مقفلة حتى %@). اطلب تاريخًا بعدها، أو أعد فتح الفترة في الإعدادات.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ متوقف لـ %@ في الإعدادات ← وكلاء الذكاء الاصطناعي، في كل أوضاع المحادثة.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>قد يتعامل %@ مع مسك الدفاتر بطريقة مختلفة عن النماذج الأكبر. راجع ما يغيّره؛ يمكن التراجع عن كل شيء في النشاط.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: قراءة فقط</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>بلغ %@ حده الشهري</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>متأخرة %ld يوم</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>فشل %ld</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld قيود أخرى رُحّلت في هذا الرد</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>معروض %ld من %ld · الأقدم أولًا</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld أسطر أخرى</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>فشل 1</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>يعمل ضمن الإعدادات ← وكلاء الذكاء الاصطناعي · التراجع في النشاط</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>يعمل ضمن ما تسمح به الإعدادات ← وكلاء الذكاء الاصطناعي. يمكن التراجع عن كل تغيير في النشاط.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>إضافة النماذج أو إدارتها…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>التطبيق والنموذج</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>ينطبق على هذه المحادثة. تتبع تطبيقات الذكاء الاصطناعي الأخرى المتصلة بهذه الدفاتر الإعدادات فقط.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>وافقت عليه في %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>تمت الموافقة · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>تمت الموافقة · أُدخلت فاتورة المورد</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>تمت الموافقة · رُحّل القيد</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>تمت الموافقة · أُصدرت الفاتورة</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>اطرح سؤال متابعة…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>اسأل عن دفاترك… اكتب @ للإشارة إلى حساب أو جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>اسأل أي شيء عن %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>السؤال فقط</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>يسأل أولًا في كل الأوضاع: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>أرفق ملفًا: إيصالًا أو فاتورة PDF أو كشف حساب بنكي</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>إرفاق ملفات</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>أرفق ملفًا</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>يرفق ملفًا</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>أُدخلت فاتورة المورد</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>تعذّر التراجع: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>التغييرات التي أجراها قبل أن توقفه تبقى.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>وضع المحادثة</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>تُحفظ محادثاتك هنا لهذه الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>فحص الأهداف والميزانيات</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>فحص التغييرات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>فحص الضريبة</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>فحص ما هو قادم</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>يفحص الأهداف والميزانيات</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>يفحص التغييرات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>يفحص الضريبة</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>يفحص ما هو قادم</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>اختر نموذجًا أدناه، أو أضف واحدًا في الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>إغلاق (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>نسخ بصيغة CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>تعذّرت الموافقة · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>تعذّر الإكمال: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>تعذّر إجراء التغيير · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>تعذّر إنشاء الفاتورة · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>تعذّر الترحيل · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>تعذّر تسجيل الصفقة</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>رفضته في %@ · أُبلغ الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>رفضته في %@ · حُذفت المسودة</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>مرفوض · لم يتغيّر شيء</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>حذف المحادثة</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>مسودة %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>مسودة فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>مسودة قيد</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>صياغة تذكيرات</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>صغ تذكيرات دفع قصيرة للفواتير المتأخرة، الأقدم أولًا.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>صاغ قيدًا</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>صاغ فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>يصوغ قيدًا</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>يصوغ فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>تستحق %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>سابقًا</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>المحادثات السابقة</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>الجهد</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>رُحّل القيد</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc يوقف · يبقى الرد حتى الآن</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>كل تغيير ينتظر موافقتك</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>كل تغيير ينتظر في المحادثة موافقة أو رفضًا.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>صدّر الأرباح والخسائر من %@ إلى %@ بصيغة PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>لـ %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>مرتفع</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>الجهد الأعلى يفكّر لوقت أطول ويستهلك أكثر من حدّك.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>استورد كشفًا</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>يستورد كشفًا</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>أُصدرت الفاتورة</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>أُصدرت %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>الانتقال إلى الأحدث</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>الانتقال إلى الأحدث · يكتب</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>تُحفظ %ld يومًا على هذا الحاسوب · غيّر ذلك في الإعدادات</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>تُحفظ على هذا الحاسوب حتى تمسحها</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>انظر في الملفات المرفقة.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>نظر في الحسابات</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>نظر في جهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>نظر في الفواتير وفواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>ينظر في الحسابات</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>ينظر في جهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>ينظر في الفواتير وفواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>منخفض</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>أنشأ ملف PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>أنشأ فاتورة للبيع</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>إنشاء فاتورة</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>أنشئ فاتورة للبيع %@ تحل محله، حتى يُحتسب الدخل مرة واحدة.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>ينشئ ملف PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>ينشئ فاتورة للبيع</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>الإشارة إلى حساب أو جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>اسم النموذج، مثل gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>يحتاج إذنًا</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>محادثة جديدة</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>لا توجد فاتورة مورد متأخرة الآن.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>لا توجد محادثة مطابقة.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>لم يعد متاحًا</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>لم يعد ينتظر</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>لا يوجد حساب أو جهة اتصال مطابقة</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>غير متاح للسبب نفسه.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>غير متاح: الإعدادات ← وكلاء الذكاء الاصطناعي تسمح لـ %@ بالقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>لا شيء متأخر الآن.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>لم يُرسل شيء، ولم يتغيّر شيء في دفاترك.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>متوقف في كل الأوضاع: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>متوقف: لا شيء</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>فتح إعدادات وكلاء الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>فتح إعدادات وكلاء الذكاء الاصطناعي…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>فتح في فواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>فتح في الفواتير</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>فتح التقرير</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>فواتير موردين متأخرة</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>فواتير متأخرة</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>الأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>رفع الحد</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>شغّل تقريرًا</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>قرأ دفتر أستاذ</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>قرأ الأرقام الرئيسية</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>قرأ الأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>قرأ الميزانية العمومية</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>قرأ التوقعات</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>قرأ الدليل</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>قرأ النظرة العامة</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>يقرأ دفتر أستاذ</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>يقرأ الأرقام الرئيسية</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>يقرأ الأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>يقرأ الميزانية العمومية</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>يقرأ التوقعات</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>يقرأ الدليل</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>يقرأ النظرة العامة</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>يقرأ ويجيب. لا يمكن أن يتغيّر شيء في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>يقرأ فقط · لا يمكن أن يتغيّر شيء في الدفاتر</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>سجّل دفعة</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>سجّل صفقة</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>سجّل المعاملات</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>يسجّل دفعة</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>يسجّل صفقة</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>يسجّل المعاملات</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>أزل ما تغيّر أولًا، أو ارفض.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>استُبدل بالفاتورة %@، حتى يُحتسب الدخل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>تحل محل %@، الملغى الآن، حتى يُحتسب الدخل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>يُعاد الضبط في %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>تختلف النتائج حسب النموذج: النماذج الأكبر أكثر حرصًا على دفاترك.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>يشغّل تقريرًا</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>يشغّل %@ على هذا الحاسوب بتسجيل دخولك، متصلًا بهذه الدفاتر عبر MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>يشغّل %@ على هذا الحاسوب. لا شيء يغادره.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>سُجّل البيع</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>حفظ جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>يحفظ جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>البحث في المحادثات</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>بحث في القيود</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>يبحث في القيود</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>عرض النشاط</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>يرى: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>تحدده الإعدادات ← وكلاء الذكاء الاصطناعي · قراءة فقط</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>إيقاف (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>أوقفته أنت.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>تغيّرت الدفاتر: لدى %@ دفعة الآن.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>الوضع الوحيد الذي تسمح به الإعدادات الآن.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>توقف الرد قبل خطوته التالية.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>التفكير</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>يفكّر…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>هذه المحادثة · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>استخدم هذا المفتاح %@ من حده البالغ %@ هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>فكّر في الأمر</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>تراجعت عنه في %@ · ما زال في النشاط</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>تم التراجع منذ ذلك · ما زال في النشاط</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>تم التراجع · أُزيل من الدفاتر</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>استخدام</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>استخدم %@ بدلًا منه</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>استخدم %ld أدوات</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>استخدم أداة واحدة</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>يستخدم %@ بمفتاح %@ الخاص بك. ما يقرؤه من هذه الدفاتر يُرسل إلى %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>ألغى قيدًا</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>ألغى فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>يلغي قيدًا</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>يلغي فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>بانتظارك · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>بانتظارك · إدخال فاتورة المورد</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>بانتظارك · إصدار الفاتورة</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>بانتظارك · ترحيل القيد</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>ينتظر لأن الإعدادات ← وكلاء الذكاء الاصطناعي تسأل أولًا عن %@، حتى في الوضع التلقائي.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>ينتظر لأن الإعدادات ← وكلاء الذكاء الاصطناعي تسأل أولًا عن %@، في كل أوضاع المحادثة.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>ينتظر لأن هذه المحادثة مضبوطة على «يحتاج إذنًا».</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>اكتب طلب دفع قصيرًا لـ %@ يمكنني إرساله إلى %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>اكتب الطلب</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>أمس</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>يمكنك أيضًا تصدير هذه الأرباح والخسائر.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>يمكنك أيضًا إنشاء فاتورة لهذا البيع.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>يمكنك أيضًا إرسال طلب دفع إلى %@.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>الخاص بالتطبيق</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>متوازن</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>عمل متأنٍ</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>الأعمق</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>الأسرع</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>مجاني</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>من إعدادات Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>أُنشئت الفاتورة</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>إصدار</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>صادرة</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>قيد يومية</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>أعدّه %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>إنشاء فاتورة</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>أموال واردة</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>أموال صادرة</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>غير مثبّت</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>سُجّلت الدفعة</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>ترحيل القيد</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>مُرحّل</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>خاص</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>إجابات سريعة</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>السعر %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>تسجيل دفعة</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>تسجيل صفقة</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>حفظ جهة الاتصال</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>تحديد السعر</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>العميل</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>سُجّلت الصفقة</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>ملغاة</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>مفتاحك</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>خطتك</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>الإعدادات ← وكلاء الذكاء الاصطناعي · الحد الأعلى</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>رصيد %@</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>لا يزال من الممكن قيد %@ وحده.</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>لا يوجد سعر لـ %@ في %@، لذا لا يُحوَّل</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>لا توجد أسعار لـ %@ في %@، لذا لا تُحوَّل</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ مستبعد · لا يوجد سعر في %@</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ غير محوَّل</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>%@ فقط</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>إعادة تقييم %@</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ بانتظار سعر.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ هو %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · أُعيد تقييمه</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · محفوظ من %@</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld موجودة في دفاترك بالفعل</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld عملات · بـ %@ بأسعار %@</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>يستخدم %ld قيدًا هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. أرشفه بدلًا من ذلك: يبقى سجله في تقاريرك.</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld في فترة مقفلة</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld مؤجلة · بلا فئة أو غير محددة</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld تحتاج إلى فئة</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld جاهزة</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld صفوف</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld صفوف بلا تاريخ أو مبلغ مقروء وسيتم تخطيها: %@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>تم تخطي %ld · موجودة في دفاترك بالفعل</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>تم تخطي %ld · في فترة مقفلة</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>أُضيفت %ld معاملات إلى %@</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>يستخدم قيد واحد هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. أرشفه بدلًا من ذلك: يبقى سجله في تقاريرك.</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>صف واحد</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>صف واحد بلا تاريخ أو مبلغ مقروء وسيتم تخطيه: %@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>أُضيفت معاملة واحدة إلى %@</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>ملف CSV أو Excel منزَّل من موقع البنك.</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>تبقى البطاقة الدائنة ضمن البطاقات: لا يُضاف هذا المبلغ إلى النقد.</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>يمكن لمحفظة متعددة العملات (Wise وRevolut) أن تحمل عدة عملات.</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>إضافة قاعدة</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>الكل %ld</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>كل الملفات</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>موجودة في دفاترك بالفعل · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>استخدم %@ دائمًا للأوصاف التي تحتوي على</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>المبالغ</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>الاستيراد تغيير واحد. تراجع عنه من النتيجة أو من النشاط.</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>الرصيد (للتحقق فقط)</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>التحقق من الرصيد: ينتهي الملف عند %@ في %@، وكذلك %@ في ذلك اليوم. إنهما متطابقان.</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>التحقق من الرصيد: ينتهي الملف عند %@ في %@، لكن %@ يُظهر %@ في ذلك اليوم. طابِق لإيجاد الفرق.</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>البنك والنقد أصول ضمن النقد والبنوك. البطاقة التزام ضمن بطاقات الائتمان، وتظهر كمبلغ مستحق.</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>تعرض البنوك الحسابات التي توجد فيها أموالك، مع أرصدتها بكل عملة. أضف حسابًا، ثم استورد كشوفه لإدخال ما جرى.</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>قيد إعادة تقييم %@</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>قيد إعادة التقييم</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>قُيِّد %@ في %@ بتاريخ %@.</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>قُيِّدت إعادة تقييم %@ · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>مقيد · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>أدخل المعاملات من ملف كشف حساب. تختار القواعد الفئة، ويتعلم Kelvo أيضًا مما اخترته من قبل.</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>حسب العملة</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>العمود في الملف</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>جهة الاتصال</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>تُعرض البطاقات منفصلة عن النقد: ما تدين به يظهر كمبلغ مستحق، لا بإشارة سالب أبدًا، ولا يُطرح من النقد.</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>تُفحص بالترتيب. تُطبَّق أول قاعدة يظهر نصها في الوصف.</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>اختر حسابًا بنكيًا</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>اختر فئة…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>اختر كشف حساب (CSV أو Excel) منزَّلًا من موقع البنك</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>اختر ملفًا…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>اختر أعمدة التاريخ والوصف والمبلغ</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>العمود %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>الأعمدة</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>تعذّر قيد إعادة التقييم</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>تعذّر استيراد كشف الحساب</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>تعذّرت قراءة الملف</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>التواريخ</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>حذف القاعدة</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>حذف القاعدة %ld؟</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>اكتشاف مجددًا</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>نزّله من موقع البنك. يتذكر Kelvo الأعمدة لكل حساب.</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>أفلت كشف حساب CSV أو Excel هنا</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>ربح/خسارة الصرف</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>الصفوف الأولى</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>الصرف · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>الصف الأول عناوين</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>نشاط العملات الأجنبية</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>عُثر على التواريخ والأوصاف والمبالغ في %ld من %ld صفوف</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>من قاعدتك</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>مخفي من القوائم ومن البنوك؛ يبقى في التقارير.</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>استيراد %ld معاملات</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>استيراد معاملة واحدة</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>استيراد كشف حساب</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>استيراد كشف حساب</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>استيراد %ld من %ld</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>تتوقف عمليات الاستيراد عن استخدامها. القيود السابقة لا تتغير.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>استيراد…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>الوارد %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>في فترة مقفلة</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>في فترة مقفلة · الدفاتر مقفلة حتى %@</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>رصيد دائن على البطاقة</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>دائنة: دفعت أكثر مما أنفقت</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>وارد أو صادر حسب المبلغ</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>لم يجد Kelvo أي صفوف فيه. تحقق من أنه كشف الحساب بصيغة CSV أو Excel.</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>يقرأ Kelvo ملفات CSV وExcel. نزّل كشف الحساب من البنك بإحدى هاتين الصيغتين وحاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>يتذكر Kelvo هذه الاختيارات لـ %@.</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>آخر استيراد %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>مثل %ld قيود سابقة</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>مثل قيد سابق واحد</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>تعيين كبنك</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>السالب يعني أموالًا واردة</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>السالب يعني أموالًا صادرة</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>الوارد والصادر في عمودين منفصلين</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>صافي الربح %@ ← %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>صافي الخسارة %@ ← %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>لم يُستخدم قط</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>حساب بنكي جديد</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>لا يوجد سعر %@</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>لا توجد حسابات بنك أو نقد أو بطاقات بعد</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>تعذّرت قراءة أي تاريخ في هذا الملف بهذه الاختيارات. تحقق من العمود الذي يحمل التاريخ وطريقة كتابته.</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>لا يوجد سعر</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>لا يوجد سعر في %@</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>لا توجد قواعد بعد. حدّد «استخدم هذا دائمًا» أثناء مراجعة استيراد، أو أضف قاعدة هنا.</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>لم يُستورد أي كشف حساب بعد</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>لا يطابق أي من التواريخ الـ %ld هذا الترتيب.</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>لا شيء للمراجعة حتى تمكن قراءة التواريخ.</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>أو عيّن حسابًا لديك بالفعل · حسابات الأصول ضمن النقد والبنوك</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>الصادر %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>مستحق على البطاقة</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>مدفوع للبطاقة بما يتجاوز المنفق</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>الأسعار</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>جارٍ قراءة الملف…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>مطابقة %@</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>مطابق حتى %@</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>تسجيل دفعة لهذه البطاقة ←</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>لا يمكن إزالة عملة لا يزال يحملها (%@).</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>مراجعة %ld صفوف</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>مراجعة صف واحد</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>القواعد</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>حفظ القاعدة</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>تعيين سعر %@…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>تعيين الأسعار…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>تعيين السعر…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>عرض الكل (%ld)</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>عرض آخر %ld</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>تخطي هذا العمود</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>المنفق منذ آخر دفعة</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>تم استيراد كشف الحساب</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>كشوف الحساب</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>الاختيارات المحفوظة من استيراد %@</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>الاختيارات المحفوظة</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>هذه الاختيارات</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>تقرأ هذه الاختيارات 0 من %ld صفوف</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>يمكن استيرادها مجددًا؛ ويُتعرَّف على الصفوف المضافة بالفعل.</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>يحتوي هذا الملف على أكثر مما يستطيع Kelvo قراءته دفعة واحدة</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>هذا الملف كبير جدًا</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>يبدو هذا الملف فارغًا</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>يكتب هذا الملف التواريخ بالشكل %@ (%@). %@ تتوقع %@، لذا تعذّرت قراءة أي تاريخ.</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>هذا ليس مصنف Excel يستطيع Kelvo قراءته. احفظه بصيغة ‎.xlsx أو CSV وحاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>لإدخال سجله، استورد كشف حساب بعد إضافته.</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>اكتب النص المطلوب مطابقته واختر فئة.</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>اكتب النص المطلوب مطابقته.</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>استخدام كـ</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>الاستخدام</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>التراجع عن الاستيراد</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>فرق صرف غير محقق · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>استخدم %@ · يقرأ %ld صفوف</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>استُخدم مع جهة الاتصال هذه من قبل</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>عرض القيد</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>عرض الأستاذ</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>عندما يحتوي الوصف على</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>ما ستدفعه لمُصدر البطاقة</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>بدون سعر %@ لـ %@، يُستبعد %@ من النقد ولا يمكن إعادة تقييمه.</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>تقرأ اختياراتك المحفوظة لـ %@ 0 من %ld صفوف</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>بأسعار %@</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>مقيد</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>مثال: AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>مثال: Mercury الجاري</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>آخر قيد %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>آخر استيراد %@ (%@)</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>لا قيود بعد</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>لا استيراد بعد</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>لا يوجد سعر</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>غير محوَّل</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>غير محتسب</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>تساوي الآن %@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>في الدفاتر بـ %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>حُفظ كقاعدة</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>«%@»: تتوقف عمليات الاستيراد عن استخدامها. القيود السابقة لا تتغير.</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ رصيد دائن</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ قيد التقدم · تم تحديد %ld من %ld · الفرق %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ تمت مطابقته · تم تحديد %ld · الرصيد الختامي %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ تمت مطابقته · لا معاملات · الرصيد الختامي %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>حدّد %@ عدد %ld قيود وفق كشف الحساب</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>حدّد %@ عدد %ld قيود تطابق %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld قيود في الدفاتر</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld من %ld قيود موجودة في كشف الحساب هذا.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>تم تحديد %ld من %ld</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld أسطر من كشف الحساب بلا قيد</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld أسطر من كشف الحساب بلا قيد (%@). إنها في الملخص، جاهزة للإضافة.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld كشوف حساب</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>تم تحديد %ld</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>قيد واحد في الدفاتر</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>متبقٍّ 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>كشف حساب واحد</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>سطر واحد من كشف الحساب (%@ · %@ · %@) يشبه %@ بتاريخ %@. يعرض الملخص تحديده.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>سطر واحد من كشف الحساب بلا قيد</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>سطر واحد من كشف الحساب بلا قيد. إنه في الملخص، جاهز للإضافة.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>سطر واحد من كشف الحساب يشبه %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>الفرق صفر دون تحديد أي شيء قد يعني أن التحديد لم يبدأ بعد. حدّد ما يظهر في كشف الحساب، أو أكّد أنه فارغ.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>حسابات يمكن مطابقتها</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>أضفه وسيعود بتاريخ %@ محدّدًا.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>إضافة معاملة ناقصة…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>إضافة الناقص…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>إضافة هذا السطر…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>أضفتَه أنت</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>المبلغ المستحق</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>كما يظهر في كشف الحساب؛ بإشارة سالب إن كان مكشوفًا.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>لا يمكن الإنهاء بعد</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>رسم</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>رسوم</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>رسوم محدّدة · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>إقفال الدفاتر حتى %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>الرصيد الختامي في كشف الحساب</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>انسخ قيمتين من كشف حساب %@، ثم حدّد كل قيد يظهر فيه.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>تعذّر التجاهل</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>تعذّر البدء</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>يغطي %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>تجاهل هذه المطابقة؟</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>تجاهل…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>تم تحديد كل شيء</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>كل شيء يطابق كشف الحساب.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>إنهاء المطابقة</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>يصبح الإنهاء ممكنًا عندما يكون الفرق %@. المتبقي %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>انتهت في %@. هذه التحديدات مقفلة؛ لتغيير أحدها، أعد فتح %@ أدناه.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>أول كشف حساب · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>من %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>من كشوف حساب سابقة</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>السجل · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>إن كانا كلاهما في كشف حسابك، فحدّدهما.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>إن كان في كشف حسابك، فحدّده.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>إن أظهر كشف الحساب فوائد أو رسمًا أو خصمًا لم تسجّله، فأضفه. وتحقق أيضًا من رصيد كشف الحساب بحثًا عن خطأ في الكتابة.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>قيد التقدم · تم تحديد %ld من %ld</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>تُمسح تحديداتها. لا تتغير قيودك.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>يمكن تغيير تحديداتها مجددًا. أنهها مرة أخرى عندما تصبح صحيحة.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>يطابق الفرق</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>الوارد المحدّد · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>الصادر المحدّد · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>لا يُظهر كشف حسابي أي معاملات لهذه الفترة وينتهي عند %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>لا توجد حسابات للمطابقة بعد</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>غير محدّد</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>لا شيء في القائمة يبلغ مجموعه %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>لم يُحدَّد شيء، لذا فالفرق الصفري لا يثبت شيئًا بعد.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>لا شيء في كشف الحساب هذا يسير في هذا الاتجاه.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>لم يُحدَّد شيء: %ld قيود مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>لا شيء لتحديده في كشف الحساب هذا</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>رسم واحد يطابق الفرق</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>قيد واحد يطابق الفرق</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>فتح البنوك</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>أو أرسل كشف الحساب إلى تطبيق الذكاء الاصطناعي: سيحدّده لك لتراجعه.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>المستحق في البداية</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>المستحق في البداية · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>المستحق حسب كشف الحساب</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>دفعة</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>دفعات محدّدة · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>أعدّه %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>أعدّه %@ من %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>أعدّه %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>جاهز. الإنهاء يقفل هذه التحديدات الـ %ld.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>جاهز. الإنهاء يقفل هذا التحديد.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>جاهز. الإنهاء يسجّل كشف حساب فارغًا؛ لم يُحدَّد شيء.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>مطابقة %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>مطابق حتى %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>مطابق حتى %@ · %@ مستحق</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>تقارن المطابقة حساب بنك أو نقد أو بطاقة بكشف حسابه. عيّن حسابًا على أنه من هذا النوع، أو أضف حسابًا جديدًا.</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>إعادة فتح هذه المطابقة؟</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>المبلغ نفسه، وتاريخ مختلف. إن كان هو نفسه، فحدّده.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>حفظ لوقت لاحق</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>محفوظة في دفاترك؛ تابع من حيث توقفت.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>يبحث في البيان والرقم والمبلغ.</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>عرض الملخص</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>مقسّم · %ld حسابات</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>بدء التحديد</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>البداية · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>البداية · الرصيد الافتتاحي</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>يبدأ من %@، الرصيد في %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>يبدأ من %@، الرصيد الختامي لكشف حسابك بتاريخ %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>يبدأ من %@.</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>كشف الحساب %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>كشف الحساب %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>رصيد كشف الحساب</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>ينتهي كشف الحساب</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>كشف الحساب · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>الدفاتر مقفلة حتى %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>الدفاتر غير مقفلة بعد.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>الفرق صفر. راجع التحديدات ثم أنهِ: الإنهاء قرارك.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>لا يُظهر كشف الحساب ولا الدفاتر أي نشاط.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>كشف الحساب أعلى بـ %@ مما حدّدته.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>كشف الحساب أقل بـ %@ مما حدّدته.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>يُظهر كشف الحساب مستحقًا أقل بـ %@ مما حدّدته.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>يُظهر كشف الحساب مستحقًا أكثر بـ %@ مما حدّدته.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>لا توجد قيود على %@ في %@ أو قبله. إن أظهر كشف الحساب فوائد أو رسمًا، فأضفه.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>كشف الحساب هذا</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>تحديد %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>تحديد كليهما</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>تحديده</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>حدّد أو أضف ما لا يزال ناقصًا؛ الإنهاء قرارك.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>محدّد</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>الرصيد المحدّد</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>المحدّد، مستحق</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>تحويل من %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>تحويل إلى %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>قيدان مجموعهما يساوي الفرق</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>اكتب الرصيد الختامي للبدء</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>التراجع عن هذه المطابقة لتصحيح تحديداتها</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>ما تقول البطاقة إنك مدين به. إن أظهرت رصيدًا دائنًا لك، فاكتب إشارة سالب.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>ما تقول البطاقة إنك مدين به؛ بإشارة سالب إن كان لك رصيد دائن.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>مع عدم وجود ما يُحدَّد، يحتاج الإنهاء إلى تأكيدك أن كشف الحساب فارغ أيضًا.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>قيمته %@ بسعر اليوم (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>أكّدت أن كشف الحساب لا يُظهر أي معاملات؛ تبقى القيود في الفترة غير محدّدة.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>الرصيد الختامي</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>ينتهي %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>انتهت %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>لا معاملات</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>أعدّه %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>ابحث في البيان أو الرقم أو المبلغ</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>إضافة معاملة ناقصة</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>إضافة وتحديد</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>مُحمَّلة على</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>تعذّرت إضافة المعاملة</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>الفرق بعد الإضافة</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>من سطر كشف الحساب الذي تعذّر على %@ مطابقته. يُؤرَّخ على كشف الحساب ويعود محدّدًا، فيصل الفرق إلى %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>ضمن فترة كشف الحساب، %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>يُؤرَّخ ضمن فترة كشف الحساب ويعود محدّدًا.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>خارج كشف الحساب؛ سيُؤرَّخ بتاريخ %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>دُفعت إلى</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>مقترحة من قواعد الاستيراد</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>الحساب الجاري مطابقته</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>لا يوجد سعر %@ لـ %@. أضف سعرًا في الإعدادات ← العملات، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>ما يرد في كشف الحساب</translation>
+    </message>
 </context>
 </TS>

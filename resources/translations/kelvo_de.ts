@@ -10415,5 +10415,2301 @@
         <source>What full access allows</source>
         <translation>Was Vollzugriff erlaubt</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ liegt in einem abgeschlossenen Zeitraum (abgeschlossen bis %@). Bitten Sie um ein späteres Datum oder öffnen Sie den Zeitraum in den Einstellungen wieder.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ ist für %@ unter Einstellungen → KI-Agenten ausgeschaltet, in jedem Chat-Modus.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ geht mit der Buchhaltung womöglich anders um als größere Modelle. Prüfen Sie, was es ändert; alles lässt sich unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: nur lesen</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>Monatslimit von %@ erreicht</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld T. überfällig</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld weitere Buchungen in dieser Antwort gebucht</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld von %ld angezeigt · älteste zuerst</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld weitere Zeilen</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Handelt im Rahmen von Einstellungen → KI-Agenten · rückgängig unter Aktivität</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Handelt im Rahmen dessen, was Einstellungen → KI-Agenten erlaubt. Jede Änderung lässt sich unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Modelle hinzufügen oder verwalten…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App und Modell</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Gilt für diesen Chat. Andere mit dieser Buchhaltung verbundene KI-Apps folgen nur den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Von Ihnen um %@ freigegeben</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Freigegeben · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Freigegeben · Eingangsrechnung erfasst</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Freigegeben · Buchung gebucht</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Freigegeben · Rechnung ausgestellt</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Eine Rückfrage stellen…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Fragen Sie zu Ihrer Buchhaltung… @ erwähnt ein Konto oder einen Kontakt</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Fragen Sie alles zu %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Nur fragen</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Fragt zuerst, in jedem Modus: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Datei anhängen: ein Beleg, eine Rechnung als PDF oder ein Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Dateien anhängen</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Datei angehängt</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Datei wird angehängt</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Eingangsrechnung erfasst</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Rückgängig nicht möglich: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Änderungen, die es vor dem Anhalten gemacht hat, bleiben.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Chat-Modus</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Ihre Chats hier werden für diese Buchhaltung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Ziele und Budgets geprüft</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Letzte Änderungen geprüft</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Steuer geprüft</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Anstehendes geprüft</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Ziele und Budgets werden geprüft</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Letzte Änderungen werden geprüft</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Steuer wird geprüft</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Anstehendes wird geprüft</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Wählen Sie unten ein Modell oder fügen Sie eines unter Einstellungen → KI-Agenten hinzu.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Schließen (Strg+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Als CSV kopieren</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Freigabe nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Nicht abgeschlossen: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Änderung nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Rechnung nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Buchen nicht möglich · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Handel konnte nicht erfasst werden</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Von Ihnen um %@ abgelehnt · die KI weiß Bescheid</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Von Ihnen um %@ abgelehnt · der Entwurf wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Abgelehnt · nichts geändert</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Chat löschen</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Entwurf %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Entwurf Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Buchungsentwurf</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Erinnerungen entwerfen</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Entwirf kurze Zahlungserinnerungen für die überfälligen Rechnungen, älteste zuerst.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Buchung entworfen</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung entworfen</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Buchung wird entworfen</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung wird entworfen</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Fällig %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Früher</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Frühere Chats</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Aufwand</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Buchung gebucht</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc hält an · die bisherige Antwort bleibt</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Jede Änderung wartet auf Ihre Freigabe</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Jede Änderung wartet im Chat auf Freigeben oder Ablehnen.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exportiere die Gewinn- und Verlustrechnung von %@ bis %@ als PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Für %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Höherer Aufwand denkt länger nach und verbraucht mehr von Ihrem Limit.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Auszug importiert</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Auszug wird importiert</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Rechnung ausgestellt</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Ausgestellt %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Zum Neuesten</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Zum Neuesten · schreibt</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>%ld Tage auf diesem Computer aufbewahrt · in den Einstellungen änderbar</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Auf diesem Computer aufbewahrt, bis Sie sie löschen</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Sieh dir die angehängten Dateien an.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Konten angesehen</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Kontakte angesehen</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Rechnungen und Eingangsrechnungen angesehen</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Konten werden angesehen</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Kontakte werden angesehen</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Rechnungen und Eingangsrechnungen werden angesehen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>PDF erstellt</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Rechnung für den Verkauf erstellt</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Rechnung erstellen</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Erstelle für den Verkauf %@ eine Rechnung, die ihn ersetzt, damit die Einnahme nur einmal zählt.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>PDF wird erstellt</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Rechnung für den Verkauf wird erstellt</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Ein Konto oder einen Kontakt erwähnen</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Modellname, z. B. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Braucht Freigabe</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Neuer Chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Derzeit ist keine Eingangsrechnung überfällig.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Kein Chat passt.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Nicht mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Wartet nicht mehr</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Kein passendes Konto und kein passender Kontakt</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Aus demselben Grund nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Nicht verfügbar: Einstellungen → KI-Agenten erlaubt %@ nur das Lesen.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Derzeit ist nichts überfällig.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Nichts wurde gesendet, und an Ihrer Buchhaltung hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Aus, in jedem Modus: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Aus: nichts</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>KI-Agenten-Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>KI-Agenten-Einstellungen öffnen…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>In Eingangsrechnungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>In Rechnungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Überfällige Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Überfällige Rechnungen</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>Gewinn und Verlust</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Limit erhöhen</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Bericht ausgeführt</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Kontoblatt gelesen</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Kennzahlen gelesen</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Gewinn und Verlust gelesen</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Bilanz gelesen</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Prognose gelesen</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Anleitung gelesen</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Übersicht gelesen</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Kontoblatt wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Kennzahlen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Gewinn und Verlust wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Bilanz wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Prognose wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Anleitung wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Übersicht wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Liest und antwortet. An der Buchhaltung kann sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Liest nur · an der Buchhaltung kann sich nichts ändern</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Zahlung erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Handel erfasst</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Umsätze erfasst</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Zahlung wird erfasst</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Handel wird erfasst</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Umsätze werden erfasst</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Entfernen Sie zuerst, was sich geändert hat, oder lehnen Sie ab.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Durch Rechnung %@ ersetzt, damit die Einnahme nur einmal zählt</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Ersetzt %@, jetzt storniert, damit die Einnahme nur einmal zählt</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Wird am %@ zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Die Ergebnisse hängen vom Modell ab: größere gehen sorgfältiger mit Ihrer Buchhaltung um.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Bericht wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Führt %@ auf diesem Computer mit Ihrer eigenen Anmeldung aus, über MCP mit dieser Buchhaltung verbunden.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Führt %@ auf diesem Computer aus. Nichts verlässt ihn.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Verkauf erfasst</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Kontakt gesichert</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Kontakt wird gesichert</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Chats durchsuchen</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Buchungen durchsucht</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Buchungen werden durchsucht</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Aktivität ansehen</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Sieht: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Festgelegt in Einstellungen → KI-Agenten · nur lesen</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Anhalten (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Von Ihnen angehalten.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Die Buchhaltung hat sich geändert: %@ hat jetzt eine Zahlung.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>Der einzige Modus, den die Einstellungen jetzt erlauben.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>Die Antwort hat vor ihrem nächsten Schritt angehalten.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Überlegungen</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Denkt nach…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Dieser Chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Dieser Schlüssel hat diesen Monat %@ seines Limits von %@ verbraucht.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Gründlich überlegt</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Von Ihnen um %@ rückgängig gemacht · weiterhin unter Aktivität</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Inzwischen rückgängig gemacht · weiterhin unter Aktivität</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Rückgängig gemacht · aus der Buchhaltung entfernt</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Stattdessen %@ verwenden</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>%ld Werkzeuge verwendet</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>1 Werkzeug verwendet</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Nutzt %@ mit Ihrem %@-Schlüssel. Was es aus dieser Buchhaltung liest, geht an %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Buchung storniert</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung storniert</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Buchung wird storniert</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung wird storniert</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Wartet auf Sie · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Wartet auf Sie · Eingangsrechnung erfassen</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Wartet auf Sie · Rechnung ausstellen</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Wartet auf Sie · Buchung buchen</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Wartet, weil Einstellungen → KI-Agenten für %@ zuerst fragt, auch in Automatisch.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Wartet, weil Einstellungen → KI-Agenten für %@ zuerst fragt, in jedem Chat-Modus.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Wartet, weil dieser Chat auf Braucht Freigabe steht.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Schreibe eine kurze Zahlungsaufforderung für %@, die ich an %@ senden kann.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Aufforderung schreiben</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Sie können diese Gewinn- und Verlustrechnung auch exportieren.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Sie können für diesen Verkauf auch eine Rechnung erstellen.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Sie können %@ auch eine Zahlungsaufforderung senden.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>App-eigen</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>ausgewogen</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>sorgfältige Arbeit</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>ändern</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>am gründlichsten</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>am schnellsten</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>kostenlos</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>aus den Codex-Einstellungen</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>Rechnung erstellt</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>ausstellen</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>ausgestellt</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>erstellt von %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>Rechnung erstellen</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>Geldeingang</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>Geldausgang</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>nicht installiert</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>Zahlung erfasst</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>Buchung buchen</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>gebucht</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privat</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>schnelle Antworten</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>Kurs %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>Zahlung erfassen</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>Handel erfassen</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>Kontakt sichern</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>Kurs festlegen</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>der Kunde</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>Handel erfasst</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>Umbuchung</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>stornieren</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>storniert</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>Ihr Schlüssel</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>Ihr Tarif</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Einstellungen → KI-Agenten · die Obergrenze</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>Saldo in %@</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ kann weiterhin einzeln gebucht werden.</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>Für %@ gibt es keinen Kurs zum %@, daher wird es nicht umgerechnet</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>Für %@ gibt es keine Kurse zum %@, daher werden sie nicht umgerechnet</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ nicht enthalten · kein Kurs zum %@</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ nicht umgerechnet</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>nur %@</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>Neubewertung %@</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ wartet auf einen Kurs.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ ist %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · neu bewertet</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · aus %@ gespeichert</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld bereits in Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld Währungen · in %@ zu Kursen vom %@</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Archivieren Sie es stattdessen: Seine Historie bleibt in Ihren Berichten.</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld in einem abgeschlossenen Zeitraum</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld für später · ohne Kategorie oder nicht angehakt</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld brauchen eine Kategorie</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld bereit</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld Zeilen</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld Zeilen haben kein lesbares Datum oder keinen lesbaren Betrag und werden übersprungen: %@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld übersprungen · bereits in Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld übersprungen · in einem abgeschlossenen Zeitraum</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%ld Transaktionen zu %@ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Archivieren Sie es stattdessen: Seine Historie bleibt in Ihren Berichten.</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 Zeile hat kein lesbares Datum oder keinen lesbaren Betrag und wird übersprungen: %@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>1 Transaktion zu %@ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>Eine CSV- oder Excel-Datei von der Website Ihrer Bank.</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>Eine Karte mit Guthaben bleibt unter Karten: Dieser Betrag wird nicht zum Bargeld addiert.</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>Ein Mehrwährungskonto (Wise, Revolut) kann mehrere führen.</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Regel hinzufügen</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>Alle %ld</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>Bereits in Ihren Büchern · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>Immer %@ verwenden für Beschreibungen mit</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Beträge</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>Ein Import ist eine einzige Änderung. Machen Sie ihn im Ergebnis oder unter Aktivität rückgängig.</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>Saldo (nur zur Prüfung)</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>Saldoprüfung: Die Datei endet mit %@ am %@, und %@ zeigt an diesem Tag denselben Betrag. Sie stimmen überein.</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>Saldoprüfung: Die Datei endet mit %@ am %@, aber %@ zeigt an diesem Tag %@. Stimmen Sie ab, um die Differenz zu finden.</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>Bank und Kasse sind Vermögenswerte unter Kasse und Bank. Eine Karte ist eine Verbindlichkeit unter Kreditkarten und wird als geschuldet angezeigt.</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>Unter Bank stehen die Konten, auf denen Ihr Geld liegt, mit ihren Salden in jeder Währung. Fügen Sie eines hinzu und importieren Sie dann seine Kontoauszüge, um die Umsätze zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>Neubewertung %@ buchen</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>Neubewertung buchen</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%1$@ am %3$@ auf %2$@ gebucht.</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>Neubewertung %@ gebucht · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>Gebucht · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>Übernehmen Sie Transaktionen aus einer Kontoauszugsdatei. Regeln wählen die Kategorie; Kelvo lernt außerdem aus Ihren früheren Entscheidungen.</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>Nach Währung</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>KATEGORIE</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>SPALTE IN DER DATEI</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>KONTAKT</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>Karten stehen getrennt vom Bargeld: Was Sie schulden, wird als geschuldet angezeigt, nie mit Minuszeichen, und nicht vom Bargeld abgezogen.</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>Der Reihe nach geprüft. Es gilt die erste Regel, deren Text in der Beschreibung vorkommt.</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>Bankkonto wählen</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>Kategorie wählen…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>Wählen Sie einen Kontoauszug (CSV oder Excel) von der Website Ihrer Bank</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Datei wählen…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>Wählen Sie die Spalten für Datum, Beschreibung und Betrag</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>Spalte %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>Die Neubewertung konnte nicht gebucht werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>Der Kontoauszug konnte nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datumsangaben</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Regel löschen</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>Regel %ld löschen?</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>Erneut erkennen</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>Laden Sie ihn von der Website Ihrer Bank herunter. Kelvo merkt sich die Spalten für jedes Konto.</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>CSV- oder Excel-Kontoauszug hier ablegen</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>Kursgewinn/-verlust</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>ERSTE ZEILEN</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>FX · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>Erste Zeile ist eine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>Fremdwährungsumsätze</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>Datum, Beschreibung und Betrag in %ld von %ld Zeilen gefunden</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>Aus Ihrer Regel</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>In Auswahllisten und unter Bank ausgeblendet; in Berichten erhalten.</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>%ld Transaktionen importieren</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>1 Transaktion importieren</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>Kontoauszug importieren</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Kontoauszug importieren</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>%ld von %ld werden importiert</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>Importe verwenden es nicht mehr. Frühere Buchungen ändern sich nicht.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Eingang %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>In einem abgeschlossenen Zeitraum</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>In einem abgeschlossenen Zeitraum · Bücher abgeschlossen bis %@</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>Guthaben auf der Karte</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>Guthaben: Sie haben mehr gezahlt als ausgegeben</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>Ein- oder Ausgang aus dem Betrag</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>Kelvo hat darin keine Zeilen gefunden. Prüfen Sie, ob es der Kontoauszug als CSV oder Excel ist.</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>Kelvo liest CSV- und Excel-Dateien. Laden Sie den Kontoauszug in einem dieser Formate von Ihrer Bank herunter und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>Kelvo merkt sich diese Auswahl für %@.</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>Letzter Import %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>Wie %ld frühere Buchungen</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>Wie 1 frühere Buchung</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>Als Bank kennzeichnen</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>Minus bedeutet Geldeingang</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>Minus bedeutet Geldausgang</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>Ein- und Ausgänge stehen in getrennten Spalten</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>Nettogewinn %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>Nettoverlust %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>Nie verwendet</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>Neues Bankkonto</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>Kein %@-Kurs</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>Noch keine Bank-, Kassen- oder Kartenkonten</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>Mit dieser Auswahl konnte kein Datum in der Datei gelesen werden. Prüfen Sie, welche Spalte das Datum enthält und wie es geschrieben ist.</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>Kein Kurs</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>Kein Kurs zum %@</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>Noch keine Regeln. Haken Sie beim Prüfen eines Imports „Immer verwenden“ an oder fügen Sie hier eine hinzu.</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>Noch kein Kontoauszug importiert</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>Keine der %ld Datumsangaben passt zu dieser Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>Nichts zu prüfen, solange keine Datumsangaben gelesen werden können.</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>Oder kennzeichnen Sie ein vorhandenes Konto · Vermögenskonten unter Kasse und Bank</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>Ausgang %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>Auf der Karte geschuldet</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>Mehr an die Karte gezahlt als ausgegeben</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Kurse</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Die Datei wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>%@ abstimmen</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>Abgestimmt bis %@</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>Zahlung an diese Karte erfassen →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>Eine Währung, die es noch führt, kann nicht entfernt werden (%@).</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>%ld Zeilen prüfen</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>1 Zeile prüfen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Regel sichern</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>%@-Kurs festlegen…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>Kurse festlegen…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>Kurs festlegen…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>Alle %ld anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>Die letzten %ld anzeigen</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>Diese Spalte überspringen</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>Ausgegeben seit der letzten Zahlung</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>Kontoauszug importiert</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Kontoauszüge</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>Die aus Ihrem %@-Import gespeicherte Auswahl</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>Die gespeicherte Auswahl</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>Diese Auswahl</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>Diese Auswahl liest 0 von %ld Zeilen</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>Sie können erneut importiert werden; bereits hinzugefügte Zeilen werden erkannt.</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>Diese Datei enthält mehr, als Kelvo auf einmal lesen kann</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>Diese Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>Diese Datei scheint leer zu sein</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>Diese Datei schreibt Datumsangaben als %@ (%@). %@ erwartet %@, daher konnte kein Datum gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>Das ist keine Excel-Arbeitsmappe, die Kelvo lesen kann. Sichern Sie sie als .xlsx oder CSV und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>Um seine Historie zu übernehmen, importieren Sie nach dem Hinzufügen einen Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>Geben Sie den zu suchenden Text ein und wählen Sie eine Kategorie.</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>VERWENDEN ALS</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>VERWENDET</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>Import rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>Nicht realisierte Kursdifferenz · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>%@ verwenden · liest %ld Zeilen</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>Schon mit diesem Kontakt verwendet</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>Buchung ansehen</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>Hauptbuch ansehen</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>WENN DIE BESCHREIBUNG ENTHÄLT</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>Was Sie an den Kartenherausgeber zahlen werden</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>Ohne %@-Kurs für %@ ist %@ nicht im Bargeld enthalten und kann nicht neu bewertet werden.</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>Ihre gespeicherte Auswahl für %@ liest 0 von %ld Zeilen</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>zu Kursen vom %@</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>gebucht</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>z. B. AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>z. B. Mercury Geschäftskonto</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>letzte Buchung %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>letzter Import %@ (%@)</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>noch keine Buchung</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>noch kein Import</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>kein Kurs</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>nicht umgerechnet</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>nicht gezählt</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>jetzt %@ wert zu %@</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>in den Büchern mit %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>als Regel gesichert</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>„%@“: Importe verwenden es nicht mehr. Frühere Buchungen ändern sich nicht.</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ Guthaben</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ in Bearbeitung · %ld von %ld abgehakt · Differenz %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ ist abgestimmt · %ld abgehakt · Schlusssaldo %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ ist abgestimmt · keine Umsätze · Schlusssaldo %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ hat %ld Buchungen gegen den Kontoauszug abgehakt</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ hat %ld Buchungen abgehakt, die zu %@ passen</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld Buchungen in den Büchern</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld von %ld Buchungen stehen auf diesem Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld von %ld abgehakt</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld Kontoauszugszeilen haben keine Buchung</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld Kontoauszugszeilen haben keine Buchung (%@). Sie stehen in der Übersicht, bereit zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld Kontoauszüge</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld abgehakt</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 Buchung in den Büchern</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>noch 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 Kontoauszug</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 Kontoauszugszeile (%@ · %@ · %@) sieht aus wie %@ vom %@. Die Übersicht bietet an, sie abzuhaken.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 Kontoauszugszeile hat keine Buchung</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 Kontoauszugszeile hat keine Buchung. Sie steht in der Übersicht, bereit zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 Kontoauszugszeile sieht aus wie %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Eine Differenz von null, ohne dass etwas abgehakt ist, kann heißen, dass das Abhaken noch nicht begonnen hat. Haken Sie ab, was auf dem Kontoauszug steht, oder bestätigen Sie, dass er leer ist.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Konten, die abgestimmt werden könnten</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Fügen Sie sie hinzu, dann kommt sie mit Datum %@ abgehakt zurück.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Fehlende Transaktion hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Fehlendes hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Diese Zeile hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Von Ihnen hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Offener Betrag</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Wie auf dem Kontoauszug angegeben; ein Minuszeichen, wenn er überzogen ist.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Noch nicht abschließbar</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Belastungen</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Belastungen abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Bücher bis %@ abschließen…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Schlusssaldo auf dem Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Übernehmen Sie zwei Angaben vom Kontoauszug für %@ und haken Sie dann jede Buchung darauf ab.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>Verwerfen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>Start fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Umfasst %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>Diesen Abgleich verwerfen?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Verwerfen…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Alles ist abgehakt</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Alles stimmt mit dem Kontoauszug überein.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Abgleich abschließen</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Abschließen ist möglich, wenn die Differenz %@ beträgt. Noch %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Abgeschlossen am %@. Diese Haken sind gesperrt; um einen zu ändern, öffnen Sie %@ unten wieder.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Erster Kontoauszug · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>Aus %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>Aus früheren Kontoauszügen</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Verlauf · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>Wenn beide auf Ihrem Kontoauszug stehen, haken Sie sie ab.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Wenn sie auf Ihrem Kontoauszug steht, haken Sie sie ab.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Wenn der Kontoauszug Zinsen, eine Gebühr oder eine nicht erfasste Belastung zeigt, fügen Sie sie hinzu. Prüfen Sie auch den Saldo des Kontoauszugs auf Tippfehler.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>In Bearbeitung · %ld von %ld abgehakt</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>Die Haken werden entfernt. Ihre Buchungen ändern sich nicht.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>Die Haken lassen sich wieder ändern. Schließen Sie sie erneut ab, wenn sie stimmen.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Passt zur Differenz</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Eingänge abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Ausgänge abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>Mein Kontoauszug zeigt für diesen Zeitraum keine Umsätze und endet bei %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Noch keine Konten zum Abstimmen</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Nicht abgehakt</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Nichts in der Liste ergibt %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>Nichts ist abgehakt, daher beweist eine Differenz von null noch nichts.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Nichts auf diesem Kontoauszug geht in diese Richtung.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Nichts abgehakt: %ld Buchungen liegen im Zeitraum, aber keine ist als auf dem Kontoauszug markiert.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>Auf diesem Kontoauszug ist nichts abzuhaken</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Eine Belastung passt zur Differenz</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Eine Buchung passt zur Differenz</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Bank öffnen</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>Oder senden Sie den Kontoauszug an Ihre KI-App: Sie hakt ihn zur Prüfung für Sie ab.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Offen zu Beginn</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Offen zu Beginn · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Offen laut Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Zahlungen abgehakt · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Vorbereitet von %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Vorbereitet von %@ aus %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Vorbereitet von %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Bereit. Abschließen sperrt diese %ld Haken.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Bereit. Abschließen sperrt diesen Haken.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Bereit. Abschließen erfasst einen leeren Kontoauszug; nichts ist abgehakt.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Abgleich %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Abgestimmt bis %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Abgestimmt bis %@ · %@ ist fällig</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>Beim Abgleich wird ein Bank-, Kassen- oder Kartenkonto mit seinem Kontoauszug verglichen. Kennzeichnen Sie ein Konto als solches oder fügen Sie ein neues hinzu.</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>Diesen Abgleich wiedereröffnen?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Gleicher Betrag, anderes Datum. Wenn es dieselbe ist, haken Sie sie ab.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Für später sichern</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>In Ihren Büchern gesichert; machen Sie dort weiter, wo Sie aufgehört haben.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>Die Suche berücksichtigt Buchungstext, Nummer und Betrag.</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Übersicht anzeigen</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Aufgeteilt · %ld Konten</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Abhaken beginnen</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Beginn · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Beginn · Eröffnungssaldo</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Beginnt bei %@, dem Saldo am %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Beginnt bei %@, dem Schlusssaldo Ihres Kontoauszugs vom %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Beginnt bei %@.</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Kontoauszug %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Kontoauszug %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo laut Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Kontoauszug endet</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Kontoauszug · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Die Bücher sind noch nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>Die Differenz ist null. Prüfen Sie die Haken und schließen Sie dann ab: Abschließen ist Ihre Sache.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>Kontoauszug und Bücher zeigen beide keine Umsätze.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>Der Kontoauszug liegt %@ über dem, was Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>Der Kontoauszug liegt %@ unter dem, was Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>Der Kontoauszug zeigt %@ weniger offen, als Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>Der Kontoauszug zeigt %@ mehr offen, als Sie abgehakt haben.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>Es gibt keine Buchungen auf %@ am oder vor dem %@. Wenn der Kontoauszug Zinsen oder eine Gebühr zeigt, fügen Sie sie hinzu.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Dieser Kontoauszug</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>%@ abhaken</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Alle abhaken</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Beide abhaken</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Abhaken</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Haken Sie ab oder fügen Sie hinzu, was noch fehlt; Abschließen ist Ihre Sache.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Abgehakt</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Abgehakter Saldo</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Abgehakt, offen</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Übertrag von %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Übertrag auf %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Zwei Buchungen ergeben zusammen die Differenz</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Geben Sie den Schlusssaldo ein, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Diesen Abgleich rückgängig machen, um ihre Haken zu korrigieren</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Alle Haken entfernen</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>Was die Karte als offen ausweist. Wenn sie ein Guthaben zeigt, geben Sie ein Minuszeichen ein.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>Was die Karte als offen ausweist; ein Minuszeichen, wenn Sie im Guthaben sind.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Ohne etwas zum Abhaken braucht das Abschließen Ihre Bestätigung, dass auch der Kontoauszug leer ist.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>%@ wert zum heutigen Kurs (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Sie haben bestätigt, dass der Kontoauszug keine Umsätze zeigt; die Buchungen im Zeitraum bleiben nicht abgehakt.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>Schlusssaldo</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>endet %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>abgeschlossen am %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>keine Umsätze</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>vorbereitet von %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Buchungstext, Nummer oder Betrag suchen</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Fehlende Buchung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Hinzufügen und abhaken</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Belastet auf</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>Die Buchung konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Differenz nach dem Hinzufügen</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>Aus der Auszugszeile, die %@ nicht zuordnen konnte. Sie wird auf den Auszug datiert und kommt abgehakt zurück, sodass die Differenz %@ erreicht.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>Im Auszugszeitraum, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Sie wird in den Auszugszeitraum datiert und kommt abgehakt zurück.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Außerhalb des Auszugs; sie wird auf den %@ datiert</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Bezahlt an</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Aus deinen Importregeln vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>Das abzustimmende Konto</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>Es gibt keinen %@-Kurs für den %@. Füge einen unter Einstellungen → Währungen hinzu und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>Was auf dem Auszug steht</translation>
+    </message>
 </context>
 </TS>

@@ -10415,5 +10415,2301 @@
         <source>What full access allows</source>
         <translation>Qué permite el acceso total</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ está en un periodo cerrado (cerrado hasta %@). Pide una fecha posterior o reabre el periodo en Ajustes.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ está desactivado para %@ en Ajustes → Agentes de IA, en todos los modos del chat.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ puede llevar la contabilidad de otra forma que los modelos más grandes. Revisa lo que cambia; todo se puede deshacer en Actividad.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: solo lectura</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ alcanzó su límite mensual</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld d de retraso</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld fallidos</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld asientos más registrados en esta respuesta</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld de %ld mostradas · las más antiguas primero</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld líneas más</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 fallido</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Actúa dentro de Ajustes → Agentes de IA · deshacer en Actividad</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Actúa dentro de lo que permite Ajustes → Agentes de IA. Cada cambio se puede deshacer en Actividad.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Añadir o gestionar modelos…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App y modelo</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Se aplica a este chat. Las demás apps de IA conectadas a estos libros solo siguen los Ajustes.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Aprobado por ti a las %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Aprobado · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Aprobado · factura de proveedor registrada</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Aprobado · asiento registrado</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Aprobado · factura emitida</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Haz una pregunta de seguimiento…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Pregunta sobre tus libros… escribe @ para mencionar una cuenta o un contacto</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Pregunta lo que quieras sobre %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Solo preguntar</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Pregunta antes, en todos los modos: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Adjunta un archivo: un recibo, una factura en PDF o un extracto bancario</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Adjuntar archivos</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Adjuntó un archivo</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Adjuntando un archivo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Factura de proveedor registrada</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>No se puede deshacer: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Los cambios que hizo antes de que lo detuvieras se mantienen.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Modo del chat</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Los chats que tengas aquí se guardan para estos libros.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Revisó objetivos y presupuestos</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Revisó los cambios recientes</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Revisó los impuestos</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Revisó lo que viene</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Revisando objetivos y presupuestos</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Revisando los cambios recientes</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Revisando los impuestos</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Revisando lo que viene</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Elige un modelo abajo o añade uno en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Cerrar (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Copiar como CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>No se pudo aprobar · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>No se pudo terminar: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>No se pudo hacer el cambio · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>No se pudo hacer la factura · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>No se pudo registrar · nada cambió</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>No se pudo registrar la operación</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Rechazado por ti a las %@ · la IA está avisada</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Rechazado por ti a las %@ · se eliminó el borrador</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Rechazado · nada cambió</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Eliminar chat</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Borrador %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Borrador de factura de proveedor</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Borrador de asiento</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Borrador de factura</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Redactar recordatorios</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Redacta recordatorios de pago breves para las facturas vencidas, las más antiguas primero.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Redactó un asiento</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Redactó una factura</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Redactando un asiento</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Redactando una factura</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Vence %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Chats anteriores</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Esfuerzo</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Asiento registrado</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc detiene · se conserva la respuesta hasta ahora</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Cada cambio espera tu aprobación</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Cada cambio espera en el chat a que lo apruebes o rechaces.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exporta la cuenta de resultados de %@ a %@ en PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Para %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Un esfuerzo mayor piensa más tiempo y consume más de tu límite.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Importó un extracto</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Importando un extracto</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Factura emitida</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Emitida %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Ir a lo último</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Ir a lo último · escribiendo</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Se guardan %ld días en este ordenador · cámbialo en Ajustes</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Se guardan en este ordenador hasta que los borres</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Mira los archivos adjuntos.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Miró las cuentas</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Miró los contactos</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Miró facturas emitidas y recibidas</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Mirando las cuentas</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Mirando los contactos</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Mirando facturas emitidas y recibidas</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>Hizo un PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Hizo una factura de la venta</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Hacer una factura</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Haz una factura de la venta %@ que la sustituya, para que el ingreso cuente una sola vez.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Haciendo un PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Haciendo una factura de la venta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Mencionar una cuenta o un contacto</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nombre del modelo, p. ej. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Necesita permiso</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Nuevo chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Ahora no hay ninguna factura de proveedor vencida.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Ningún chat coincide.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Ya no está disponible</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Ya no está pendiente</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Ninguna cuenta ni contacto coincide</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>No disponible por el mismo motivo.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>No disponible: Ajustes → Agentes de IA solo deja leer a %@.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Ahora no hay nada vencido.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>No se envió nada y nada cambió en tus libros.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Desactivado en todos los modos: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Desactivado: nada</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Abrir ajustes de agentes de IA</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Abrir ajustes de agentes de IA…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Abrir en Facturas de proveedores</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Abrir en Facturas</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Abrir informe</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Facturas de proveedores vencidas</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Facturas vencidas</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>Pérdidas y ganancias</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Subir el límite</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Ejecutó un informe</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Leyó un mayor</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Leyó las cifras clave</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Leyó pérdidas y ganancias</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Leyó el balance</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Leyó la previsión</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Leyó la guía</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Leyó el resumen</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Leyendo un mayor</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Leyendo las cifras clave</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Leyendo pérdidas y ganancias</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Leyendo el balance</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Leyendo la previsión</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Leyendo la guía</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Leyendo el resumen</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Lee y responde. Nada en los libros puede cambiar.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Solo lee · nada en los libros puede cambiar</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Registró un pago</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Registró una operación</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Registró transacciones</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Registrando un pago</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Registrando una operación</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Registrando transacciones</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Quita primero lo que cambió o recházalo.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Sustituida por la factura %@, para que el ingreso cuente una sola vez</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Sustituye a %@, ahora anulada, para que el ingreso cuente una sola vez</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Se restablece el %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Los resultados varían según el modelo: los más grandes cuidan más tus libros.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Ejecutando un informe</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Ejecuta %@ en este ordenador con tu propio inicio de sesión, conectado a estos libros por MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Ejecuta %@ en este ordenador. Nada sale de él.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Venta registrada</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Guardó un contacto</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Guardando un contacto</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Buscar chats</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Buscó asientos</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Buscando asientos</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Ver Actividad</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Ve: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Lo fija Ajustes → Agentes de IA · solo lectura</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Detener (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Lo detuviste tú.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Los libros cambiaron: %@ ya tiene un pago.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>El único modo que permiten ahora los Ajustes.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>La respuesta se detuvo antes de su siguiente paso.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Razonamiento</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Pensando…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Este chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Esta clave ha usado %@ de su límite de %@ este mes.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Lo pensó bien</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Deshecho por ti a las %@ · sigue en Actividad</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Deshecho después · sigue en Actividad</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Deshecho · quitado de los libros</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Usar %@ en su lugar</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>Usó %ld herramientas</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>Usó 1 herramienta</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Usa %@ con tu clave de %@. Lo que lee de estos libros se envía a %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Anuló un asiento</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Anuló una factura</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Anulando un asiento</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Anulando una factura</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Te espera · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Te espera · registrar factura de proveedor</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Te espera · emitir factura</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Te espera · registrar asiento</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Espera porque Ajustes → Agentes de IA pregunta antes para %@, incluso en Automático.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Espera porque Ajustes → Agentes de IA pregunta antes para %@, en todos los modos del chat.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Espera porque este chat está en Necesita permiso.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Escribe una breve solicitud de pago de %@ que pueda enviar a %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Escribir la solicitud</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>También puedes exportar esta cuenta de resultados.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>También puedes hacer una factura de esta venta.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>También puedes enviar a %@ una solicitud de pago.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>propio de la app</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>equilibrado</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>trabajo cuidadoso</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>cambiar</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>el más profundo</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>el más rápido</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>gratis</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>de los ajustes de Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>factura hecha</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>emitir</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>emitida</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>asiento de diario</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>hecho por %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>hacer factura</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>entrada de dinero</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>salida de dinero</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>no instalado</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>pago registrado</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>registrar asiento</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>registrado</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privado</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>respuestas rápidas</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>tipo %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>registrar pago</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>registrar operación</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>guardar contacto</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>fijar tipo</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>el cliente</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>operación registrada</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>transferencia</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>anular</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>anulada</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>tu clave</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>tu plan</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Ajustes → Agentes de IA · el límite</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>Saldo en %@</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ todavía se puede contabilizar por separado.</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>%@ no tiene tipo de cambio al %@, así que no se convierte</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>%@ no tienen tipo de cambio al %@, así que no se convierten</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ excluido · sin tipo de cambio al %@</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ sin convertir</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>solo %@</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>Revalorización de %@</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ espera un tipo de cambio.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ es %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · revalorizado</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · guardado de %@</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld ya en sus libros</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld monedas · en %@ a tipos del %@</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld en un periodo cerrado</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld para más tarde · sin categoría o sin marcar</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld necesitan una categoría</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld listas</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld filas</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld filas no tienen fecha ni importe legibles y se omitirán: %@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld omitidas · ya en sus libros</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld omitidas · en un periodo cerrado</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%ld transacciones añadidas a %@</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 fila</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 fila no tiene fecha ni importe legibles y se omitirá: %@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>1 transacción añadida a %@</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>Un archivo CSV o Excel descargado del sitio web de su banco.</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>Una tarjeta con saldo a favor sigue en Tarjetas: este importe no se suma al efectivo.</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>Una cuenta multidivisa (Wise, Revolut) puede tener varias.</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Añadir regla</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>Todas (%ld)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>Ya en sus libros · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>Usar siempre %@ para descripciones que contengan</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Importes</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>Una importación es un solo cambio. Deshágala desde el resultado o desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>Saldo (solo comprobación)</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>Comprobación de saldo: el archivo termina en %@ el %@, igual que %@ ese día. Coinciden.</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>Comprobación de saldo: el archivo termina en %@ el %@, pero %@ muestra %@ ese día. Concilie para encontrar la diferencia.</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>Bancos y caja son activos en Caja y bancos. Una tarjeta es un pasivo en Tarjetas de crédito, mostrado como adeudado.</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>Bancos lista las cuentas donde está su dinero, con sus saldos en cada moneda. Añada una y luego importe sus extractos para traer sus movimientos.</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>Contabilizar revalorización de %@</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>Contabilizar revalorización</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%@ contabilizado en %@ el %@.</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>Revalorización de %@ contabilizada · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>Contabilizado · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>Trae transacciones desde un archivo de extracto. Las reglas eligen la categoría; Kelvo también aprende de lo que eligió antes.</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>Por moneda</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATEGORÍA</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>COLUMNA DEL ARCHIVO</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>CONTACTO</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>Las tarjetas se muestran aparte del efectivo: lo que debe aparece como adeudado, nunca con signo menos, y no se resta del efectivo.</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>Se comprueban en orden. Gana la primera regla cuyo texto aparece en la descripción.</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>Elija una cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>Elija una categoría…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>Elija un extracto (CSV o Excel) descargado del sitio web de su banco</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>Elija las columnas de fecha, descripción e importe</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>Columna %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>No se pudo contabilizar la revalorización</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>No se pudo importar el extracto</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>No se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Eliminar regla</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>¿Eliminar la regla %ld?</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>Detectar de nuevo</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>Descárguelo del sitio web de su banco. Kelvo recuerda las columnas de cada cuenta.</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>Suelte aquí un extracto CSV o Excel</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>Ganancia/pérdida cambiaria</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>PRIMERAS FILAS</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>Cambio · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>La primera fila es un encabezado</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>Movimientos en moneda extranjera</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>Se encontraron fechas, descripciones e importes en %ld de %ld filas</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>Según su regla</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>Oculta en los selectores y en Bancos; se mantiene en los informes.</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>Importar %ld transacciones</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>Importar 1 transacción</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>Importar un extracto</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Importar extracto</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>Importando %ld de %ld</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>Las importaciones dejan de usarla. Los asientos anteriores no cambian.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Entradas %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>En un periodo cerrado</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>En un periodo cerrado · libros cerrados hasta el %@</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>Saldo a favor en la tarjeta</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>A favor: pagó más de lo que gastó</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>Entrada o salida según el importe</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>Kelvo no encontró filas en él. Compruebe que sea el extracto en CSV o Excel.</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>Kelvo lee archivos CSV y Excel. Descargue el extracto de su banco en uno de esos formatos y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>Kelvo recuerda estas opciones para %@.</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>Última importación %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>Como %ld asientos anteriores</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>Como 1 asiento anterior</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>Marcar como banco</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>El signo menos significa entrada de dinero</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>El signo menos significa salida de dinero</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>Las entradas y salidas están en columnas separadas</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>Ganancia neta %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>Pérdida neta %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>Nunca usada</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>Nueva cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>Sin tipo de cambio %@</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>Aún no hay cuentas bancarias, de caja ni de tarjeta</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>No se pudo leer ninguna fecha del archivo con estas opciones. Compruebe qué columna contiene la fecha y cómo está escrita.</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>Sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>Sin tipo de cambio al %@</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>Aún no hay reglas. Marque «Usar siempre» al revisar una importación o añada una aquí.</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>Aún no se ha importado ningún extracto</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>Ninguna de las %ld fechas coincide con este orden.</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>Nada que revisar hasta que se puedan leer las fechas.</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>O marque una cuenta que ya tenga · cuentas de activo en Caja y bancos</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>Salidas %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>Adeudado en la tarjeta</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>Pagado a la tarjeta por encima de lo gastado</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Tipos de cambio</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Leyendo el archivo…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>Conciliar %@</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>Conciliado hasta el %@</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>Registrar un pago a esta tarjeta →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>No se puede quitar una moneda que aún tiene (%@).</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>Revisar %ld filas</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>Revisar 1 fila</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Guardar regla</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>Fijar tipo de cambio %@…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>Fijar tipos de cambio…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>Fijar tipo de cambio…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>Mostrar las %ld</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>Mostrar las últimas %ld</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>Omitir esta columna</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>Gastado desde el último pago</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>Extracto importado</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Extractos</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>Las opciones guardadas de su importación de %@</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>Las opciones guardadas</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>Estas opciones</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>Estas opciones leen 0 de %ld filas</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>Se pueden volver a importar; las filas ya añadidas se reconocen.</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>Este archivo contiene más de lo que Kelvo puede leer de una vez</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>Este archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>Este archivo parece vacío</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>Este archivo escribe las fechas como %@ (%@). %@ esperan %@, así que no se pudo leer ninguna fecha.</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>No es un libro de Excel que Kelvo pueda leer. Guárdelo como .xlsx o CSV y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>Para traer su historial, importe un extracto después de añadirla.</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>Escriba el texto que buscar y elija una categoría.</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>Escriba el texto que buscar.</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>USAR COMO</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>USADA</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>Deshacer importación</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>Diferencia cambiaria no realizada · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>Usar %@ · lee %ld filas</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>Ya usada con este contacto</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>Ver asiento</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>Ver libro mayor</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>SI LA DESCRIPCIÓN CONTIENE</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>Lo que pagará al emisor de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>Sin tipo de cambio al %@ para %@, %@ queda fuera del efectivo y no se puede revalorizar.</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>Sus opciones guardadas para %@ leen 0 de %ld filas</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>a tipos del %@</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>contabilizado</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>p. ej., AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>p. ej., Mercury Cuenta corriente</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>último asiento %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>última importación %@ (%@)</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>aún sin asientos</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>aún sin importaciones</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>sin convertir</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>no contado</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>ahora vale %@ a %@</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>en los libros a %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>guardada como regla</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>«%@»: las importaciones dejan de usarla. Los asientos anteriores no cambian.</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ a favor</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ en curso · %ld de %ld marcados · diferencia %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ está conciliado · %ld marcados · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ está conciliado · sin movimientos · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ marcó %ld asientos según el extracto</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ marcó %ld asientos que coinciden con %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld asientos en los libros</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld de %ld asientos están en este extracto.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld líneas del extracto no tienen asiento</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld líneas del extracto no tienen asiento (%@). Están en el resumen, listas para añadir.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld extractos</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld marcados</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 asiento en los libros</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>queda 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 extracto</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 línea del extracto (%@ · %@ · %@) se parece a %@ del %@. El resumen ofrece marcarla.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 línea del extracto no tiene asiento</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 línea del extracto no tiene asiento. Está en el resumen, lista para añadir.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 línea del extracto se parece a %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Una diferencia cero sin nada marcado puede significar que aún no ha empezado a marcar. Marque lo que aparece en el extracto o confirme que está vacío.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Cuentas que se podrían conciliar</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Añádala y volverá con fecha %@, marcada.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Añadir transacción que falta…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Añadir lo que falta…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Añadir esta línea…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Añadido por usted</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Importe adeudado</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Tal como figura en el extracto; un signo menos si está en descubierto.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Aún no se puede terminar</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Cargos</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Cargos marcados · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Cerrar los libros hasta el %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Saldo final del extracto</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Copie dos datos del extracto de %@ y luego marque cada asiento que aparezca en él.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>No se pudo descartar</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>No se pudo empezar</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Cubre %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>¿Descartar esta conciliación?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Descartar…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Todo está marcado</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Todo coincide con el extracto.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Terminar conciliación</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Podrá terminar cuando la diferencia sea %@. Faltan %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Terminada el %@. Estas marcas están bloqueadas; para cambiar una, reabra %@ más abajo.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Primer extracto · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>De %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>De extractos anteriores</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Historial · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>Si ambos están en su extracto, márquelos.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Si está en su extracto, márquelo.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Si el extracto muestra intereses, una comisión o un cargo que no ha registrado, añádalo. Compruebe también que el saldo del extracto no tenga errores.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>En curso · %ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>Sus marcas se borran. Sus asientos no cambian.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>Sus marcas se pueden volver a cambiar. Termínela de nuevo cuando estén bien.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Coincide con la diferencia</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Entradas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Salidas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>Mi extracto no muestra movimientos en este periodo y termina en %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Aún no hay cuentas que conciliar</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Sin marcar</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Nada en la lista suma %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>No hay nada marcado, así que una diferencia cero aún no demuestra nada.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Nada de este extracto va en esa dirección.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Nada marcado: %ld asientos tienen fecha en el periodo, pero ninguno está marcado como en el extracto.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>No hay nada que marcar en este extracto</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Un cargo coincide con la diferencia</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Un asiento coincide con la diferencia</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Abrir Bancos</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>O envíe el extracto a su aplicación de IA: lo marca por usted para que lo revise.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Adeudado al inicio</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Adeudado al inicio · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Adeudado según el extracto</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Pagos marcados · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Preparado por %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Preparado por %@ a partir de %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Preparado por %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Listo. Al terminar se bloquean estas %ld marcas.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Listo. Al terminar se bloquea esta marca.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Listo. Al terminar se registra un extracto vacío; no hay nada marcado.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Conciliar %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Conciliado hasta el %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Conciliado hasta el %@ · %@ está pendiente</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>La conciliación compara una cuenta bancaria, de caja o de tarjeta con su extracto. Marque una cuenta como tal o añada una nueva.</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>¿Reabrir esta conciliación?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Mismo importe, otra fecha. Si es el mismo, márquelo.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Guardar para más tarde</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>Guardada en sus libros; continúe donde lo dejó.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>La búsqueda mira el concepto, el número y el importe.</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Mostrar resumen</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Dividido · %ld cuentas</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Empezar a marcar</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Inicio · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Inicio · saldo de apertura</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Parte de %@, el saldo al %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Parte de %@, el saldo final de su extracto del %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Parte de %@.</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Extracto %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Extracto %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo del extracto</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Fin del extracto</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Extracto · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Los libros están cerrados hasta el %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Los libros aún no están cerrados.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>La diferencia es cero. Revise las marcas y luego termine: terminar le corresponde a usted.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>El extracto y los libros no muestran actividad.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>El extracto está %@ por encima de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>El extracto está %@ por debajo de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>El extracto muestra %@ menos adeudado de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>El extracto muestra %@ más adeudado de lo que ha marcado.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>No hay asientos en %@ hasta el %@. Si el extracto muestra intereses o una comisión, añádalos.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Este extracto</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>Marcar %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Marcar todo</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Marcar ambos</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Marcarlo</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Marque o añada lo que aún falta; terminar le corresponde a usted.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Marcado</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Saldo marcado</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Marcado, adeudado</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Transferencia desde %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Transferencia a %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Dos asientos suman la diferencia</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Escriba el saldo final para empezar</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Deshacer esta conciliación para corregir sus marcas</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>Lo que la tarjeta dice que debe. Si muestra saldo a su favor, escriba un signo menos.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>Lo que la tarjeta dice que debe; un signo menos si tiene saldo a favor.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Sin nada que marcar, Terminar necesita su confirmación de que el extracto también está vacío.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>Vale %@ al tipo de hoy (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Ha confirmado que el extracto no muestra movimientos; los asientos del periodo siguen sin marcar.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>saldo final</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>termina el %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>terminada el %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>sin movimientos</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>preparada por %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Buscar concepto, número o importe</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Añadir un movimiento que falta</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Añadir y marcar</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Cargado en</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>No se pudo añadir el movimiento</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Diferencia tras añadir</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>De la línea del extracto que %@ no pudo casar. Se fecha en el extracto y vuelve marcado, así que la diferencia llega a %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>En el periodo del extracto, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Se fecha en el periodo del extracto y vuelve marcado.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Fuera del extracto; se fechará el %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Pagado a</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Sugerida por tus reglas de importación</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>La cuenta que se está conciliando</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>No hay tipo de %@ para el %@. Añade uno en Ajustes → Monedas y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>Lo que dice el extracto</translation>
+    </message>
 </context>
 </TS>

@@ -10415,5 +10415,2301 @@
         <source>What full access allows</source>
         <translation>Ce que permet l’accès complet</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ est dans une période clôturée (clôturée au %@). Demandez une date postérieure ou rouvrez la période dans Réglages.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ est désactivé pour %@ dans Réglages → Agents IA, dans tous les modes du chat.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ peut tenir la comptabilité autrement que les modèles plus grands. Vérifiez ce qu’il change ; tout peut être annulé dans Activité.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@ : lecture seule</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>Limite mensuelle de %@ atteinte</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld j de retard</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld en échec</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld écritures de plus passées dans cette réponse</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld sur %ld affichées · les plus anciennes d’abord</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld lignes de plus</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 en échec</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Agit dans le cadre de Réglages → Agents IA · annulation dans Activité</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Agit dans les limites de Réglages → Agents IA. Chaque modification peut être annulée dans Activité.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Ajouter ou gérer des modèles…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App et modèle</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>S’applique à ce chat. Les autres apps IA connectées à cette comptabilité suivent uniquement les Réglages.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Approuvé par vous à %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Approuvé · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Approuvé · facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Approuvé · écriture passée</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Approuvé · facture émise</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Poser une question de suivi…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Posez une question sur votre comptabilité… tapez @ pour citer un compte ou un contact</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Posez n’importe quelle question sur %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Questions seulement</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Demande d’abord, dans tous les modes : %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Joindre un fichier : un reçu, une facture PDF ou un relevé bancaire</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Joindre des fichiers</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Fichier joint</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Ajout d’un fichier</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Impossible d’annuler : %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Les modifications faites avant l’arrêt sont conservées.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Mode du chat</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Les chats que vous avez ici sont conservés pour cette comptabilité.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Objectifs et budgets vérifiés</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Modifications récentes vérifiées</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Taxes vérifiées</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Échéances vérifiées</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Vérification des objectifs et budgets</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Vérification des modifications récentes</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Vérification des taxes</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Vérification des échéances</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Choisissez un modèle ci-dessous ou ajoutez-en un dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Fermer (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Copier en CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Approbation impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Impossible de terminer : %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Modification impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Facture impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Passation impossible · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Impossible d’enregistrer l’opération</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Refusé par vous à %@ · l’IA est prévenue</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Refusé par vous à %@ · le brouillon a été supprimé</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Refusé · rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Supprimer le chat</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Brouillon %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Brouillon de facture fournisseur</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Brouillon d’écriture</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Brouillon de facture</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Rédiger des relances</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Rédige de courtes relances de paiement pour les factures en retard, les plus anciennes d’abord.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Écriture rédigée</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Facture rédigée</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Rédaction d’une écriture</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Rédaction d’une facture</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Échéance %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Plus tôt</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Chats précédents</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Écriture passée</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Échap arrête · la réponse jusqu’ici est conservée</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Chaque modification attend votre approbation</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Chaque modification attend dans le chat Approuver ou Refuser.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exporte le compte de résultat du %@ au %@ en PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Pour %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Un effort plus élevé réfléchit plus longtemps et consomme davantage votre limite.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Relevé importé</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Import d’un relevé</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Facture émise</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Émise le %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Aller au plus récent</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Aller au plus récent · en cours d’écriture</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Conservés %ld jours sur cet ordinateur · modifiable dans Réglages</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Conservés sur cet ordinateur jusqu’à ce que vous les effaciez</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Regarde les fichiers joints.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Comptes consultés</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Contacts consultés</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Factures clients et fournisseurs consultées</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Consultation des comptes</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Consultation des contacts</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Consultation des factures clients et fournisseurs</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>PDF créé</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Facture de la vente créée</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Faire une facture</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Fais une facture pour la vente %@ qui la remplace, afin que le revenu ne compte qu’une fois.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Création d’un PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Création de la facture de la vente</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Citer un compte ou un contact</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nom du modèle, p. ex. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Demande l’autorisation</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Nouveau chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Aucune facture fournisseur n’est en retard pour l’instant.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Aucun chat ne correspond.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>N’est plus disponible</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>N’attend plus</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Aucun compte ni contact correspondant</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Indisponible pour la même raison.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Indisponible : Réglages → Agents IA n’autorise %@ qu’à lire.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Rien n’est en retard pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Rien n’a été envoyé et rien n’a changé dans votre comptabilité.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Désactivé dans tous les modes : %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Désactivé : rien</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Ouvrir les réglages Agents IA</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Ouvrir les réglages Agents IA…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Ouvrir dans Factures fournisseurs</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Ouvrir dans Factures</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Ouvrir le rapport</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Factures fournisseurs en retard</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Factures en retard</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>Compte de résultat</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Relever la limite</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Rapport exécuté</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Grand livre lu</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Chiffres clés lus</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Compte de résultat lu</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Bilan lu</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Prévision lue</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Guide lu</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Vue d’ensemble lue</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Lecture d’un grand livre</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Lecture des chiffres clés</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Lecture du compte de résultat</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Lecture du bilan</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Lecture de la prévision</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Lecture du guide</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Lecture de la vue d’ensemble</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Lit et répond. Rien ne peut changer dans la comptabilité.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Lecture seule · rien ne peut changer dans la comptabilité</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Paiement enregistré</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Opération enregistrée</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Opérations enregistrées</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Enregistrement d’un paiement</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Enregistrement d’une opération</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Enregistrement des opérations</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Retirez d’abord ce qui a changé, ou refusez.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Remplacée par la facture %@, afin que le revenu ne compte qu’une fois</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Remplace %@, désormais annulée, afin que le revenu ne compte qu’une fois</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Réinitialisation le %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Les résultats varient selon le modèle : les plus grands sont plus soigneux avec votre comptabilité.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Exécution d’un rapport</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Exécute %@ sur cet ordinateur avec votre propre connexion, relié à cette comptabilité par MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Exécute %@ sur cet ordinateur. Rien n’en sort.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Vente enregistrée</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Contact enregistré</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Enregistrement d’un contact</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Rechercher des chats</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Écritures recherchées</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Recherche d’écritures</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Voir Activité</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Voit : %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Défini par Réglages → Agents IA · lecture seule</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Arrêter (Échap)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Arrêté par vous.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>La comptabilité a changé : %@ a désormais un paiement.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>Le seul mode que les Réglages autorisent désormais.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>La réponse s’est arrêtée avant son étape suivante.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Réflexion…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Ce chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Cette clé a utilisé %@ de sa limite de %@ ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Réflexion faite</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Annulé par vous à %@ · toujours dans Activité</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Annulé depuis · toujours dans Activité</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Annulé · retiré de la comptabilité</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Utiliser %@ à la place</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>%ld outils utilisés</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>1 outil utilisé</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Utilise %@ avec votre clé %@. Ce qu’il lit dans cette comptabilité est envoyé à %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Écriture annulée</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Facture annulée</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Annulation d’une écriture</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Annulation d’une facture</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Vous attend · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Vous attend · saisir la facture fournisseur</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Vous attend · émettre la facture</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Vous attend · passer l’écriture</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Attend car Réglages → Agents IA demande d’abord pour %@, même en Auto.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Attend car Réglages → Agents IA demande d’abord pour %@, dans tous les modes du chat.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Attend car ce chat est réglé sur Demande l’autorisation.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Rédige une courte demande de paiement pour %@ que je peux envoyer à %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Rédiger la demande</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Vous pouvez aussi exporter ce compte de résultat.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Vous pouvez aussi faire une facture pour cette vente.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Vous pouvez aussi envoyer une demande de paiement à %@.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>propre à l’app</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>équilibré</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>travail soigné</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>modifier</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>le plus approfondi</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fait</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>le plus rapide</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>gratuit</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>des réglages de Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>facture faite</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>émettre</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>émise</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>écriture de journal</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>fait par %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>faire une facture</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>entrée d’argent</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>sortie d’argent</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>non installé</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>paiement enregistré</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>passer l’écriture</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>passée</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privé</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>réponses rapides</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>taux %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>enregistrer le paiement</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>enregistrer l’opération</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>enregistrer le contact</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>fixer le taux</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>le client</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>opération enregistrée</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>virement</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>annulée</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>votre clé</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>votre forfait</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Réglages → Agents IA · le plafond</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>Solde en %@</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ peut encore être comptabilisé à part.</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>%@ n’a pas de cours au %@, il n’est donc pas converti</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>%@ n’ont pas de cours au %@, ils ne sont donc pas convertis</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ exclu · pas de cours au %@</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ non converti</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>%@ seulement</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>Réévaluation de %@</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ attend un cours.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ correspond au %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · réévalué</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · enregistré en %@</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld déjà dans vos comptes</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld devises · en %@ aux cours du %@</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld dans une période clôturée</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld laissées pour plus tard · sans catégorie ou décochées</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld sans catégorie</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld prêtes</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld lignes</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld lignes n’ont ni date ni montant lisible et seront ignorées : %@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld ignorées · déjà dans vos comptes</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld ignorées · dans une période clôturée</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%ld transactions ajoutées à %@</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 ligne n’a ni date ni montant lisible et sera ignorée : %@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>1 transaction ajoutée à %@</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>Un fichier CSV ou Excel téléchargé depuis le site de votre banque.</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>Une carte créditrice reste sous Cartes : ce montant n’est pas ajouté à la trésorerie.</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>Un compte multidevise (Wise, Revolut) peut en détenir plusieurs.</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Ajouter une règle</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>Toutes (%ld)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>Déjà dans vos comptes · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>Toujours utiliser %@ pour les libellés contenant</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Montants</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>Un import est une seule modification. Annulez-le depuis le résultat ou depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>Solde (contrôle uniquement)</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>Contrôle du solde : le fichier se termine à %@ le %@, tout comme %@ ce jour-là. Ils concordent.</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>Contrôle du solde : le fichier se termine à %@ le %@, mais %@ affiche %@ ce jour-là. Rapprochez pour trouver l’écart.</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>La banque et la caisse sont des actifs dans Trésorerie et banque. Une carte est un passif dans Cartes de crédit, affiché comme dû.</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>Banque liste les comptes où se trouve votre argent, avec leurs soldes dans chaque devise. Ajoutez-en un, puis importez ses relevés pour récupérer les opérations.</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>Comptabiliser la réévaluation de %@</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>Comptabiliser la réévaluation</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%@ comptabilisé sur %@ le %@.</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>Réévaluation de %@ comptabilisée · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>Comptabilisé · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>Importez les transactions d’un fichier de relevé. Les règles choisissent la catégorie ; Kelvo apprend aussi de vos choix précédents.</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>Par devise</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATÉGORIE</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>COLONNE DU FICHIER</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>CONTACT</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>Les cartes sont listées à part de la trésorerie : ce que vous devez est affiché comme dû, jamais avec un signe moins, et n’est pas déduit de la trésorerie.</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>Vérifiées dans l’ordre. La première règle dont le texte figure dans le libellé l’emporte.</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>Choisir un compte bancaire</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>Choisir une catégorie…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>Choisissez un relevé (CSV ou Excel) téléchargé depuis le site de votre banque</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>Choisissez les colonnes de date, de libellé et de montant</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>Colonne %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>Impossible de comptabiliser la réévaluation</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>Impossible d’importer le relevé</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Supprimer la règle</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>Supprimer la règle %ld ?</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>Détecter à nouveau</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>Téléchargez-le depuis le site de votre banque. Kelvo retient les colonnes de chaque compte.</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>Déposez ici un relevé CSV ou Excel</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>Gain/perte de change</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>PREMIÈRES LIGNES</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>Change · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>La première ligne est un en-tête</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>Opérations en devises</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>Dates, libellés et montants trouvés dans %ld lignes sur %ld</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>Selon votre règle</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>Masqué des listes de choix et de Banque ; conservé dans les rapports.</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>Importer %ld transactions</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>Importer 1 transaction</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>Importer un relevé</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Importer un relevé</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>Import de %ld sur %ld</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>Les imports cessent de l’utiliser. Les écritures passées ne changent pas.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Entrées %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>Dans une période clôturée</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>Dans une période clôturée · comptes clôturés au %@</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>Crédit sur la carte</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>Créditrice : vous avez payé plus que vous n’avez dépensé</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>Entrée ou sortie selon le montant</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>Kelvo n’y a trouvé aucune ligne. Vérifiez qu’il s’agit du relevé au format CSV ou Excel.</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>Kelvo lit les fichiers CSV et Excel. Téléchargez le relevé depuis votre banque dans l’un de ces formats et réessayez.</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>Kelvo retient ces choix pour %@.</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>Dernier import %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>Comme %ld écritures passées</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>Comme 1 écriture passée</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>Marquer comme banque</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>Moins signifie une entrée</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>Moins signifie une sortie</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>Les entrées et les sorties sont dans des colonnes séparées</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>Gain net %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>Perte nette %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>Jamais utilisé</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>Nouveau compte bancaire</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>Pas de cours %@</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>Aucun compte bancaire, de caisse ou de carte pour l’instant</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>Aucune date de ce fichier n’a pu être lue avec ces choix. Vérifiez quelle colonne contient la date et comment elle est écrite.</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>Pas de cours</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>Pas de cours au %@</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>Aucune règle pour l’instant. Cochez « Toujours utiliser » pendant la vérification d’un import, ou ajoutez-en une ici.</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>Aucun relevé importé pour l’instant</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>Aucune des %ld dates ne correspond à cet ordre.</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>Rien à vérifier tant que les dates ne peuvent pas être lues.</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>Ou marquez un compte existant · comptes d’actif dans Trésorerie et banque</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>Sorties %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>Dû sur la carte</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>Payé à la carte au-delà des dépenses</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Lecture du fichier…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>Rapprocher %@</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>Rapproché jusqu’au %@</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>Enregistrer un paiement à cette carte →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>Impossible de retirer une devise qu’il détient encore (%@).</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>Vérifier %ld lignes</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>Vérifier 1 ligne</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Enregistrer la règle</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>Définir le cours %@…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>Définir les cours…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>Définir le cours…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>Tout afficher (%ld)</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>Afficher les %ld dernières</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>Ignorer cette colonne</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>Dépensé depuis le dernier paiement</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>Relevé importé</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Relevés</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>Les choix enregistrés lors de votre import de %@</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>Les choix enregistrés</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>Ces choix</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>Ces choix lisent 0 ligne sur %ld</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>Ils peuvent être réimportés ; les lignes déjà ajoutées sont reconnues.</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>Ce fichier contient plus que ce que Kelvo peut lire en une fois</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>Ce fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>Ce fichier semble vide</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>Ce fichier écrit les dates sous la forme %@ (%@). %@ attendent %@, donc aucune date n’a pu être lue.</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>Ce n’est pas un classeur Excel que Kelvo peut lire. Enregistrez-le en .xlsx ou CSV et réessayez.</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>Pour récupérer son historique, importez un relevé après l’avoir ajouté.</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>Saisissez le texte à rechercher et choisissez une catégorie.</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>Saisissez le texte à rechercher.</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>UTILISER COMME</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>UTILISÉE</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>Annuler l’import</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>Change latent · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>Utiliser %@ · lit %ld lignes</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>Déjà utilisé avec ce contact</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>Voir l’écriture</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>Voir le grand livre</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>QUAND LE LIBELLÉ CONTIENT</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>Ce que vous paierez à l’émetteur de la carte</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>Sans cours au %@ pour %@, %@ est exclu de la trésorerie et ne peut pas être réévalué.</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>Vos choix enregistrés pour %@ lisent 0 ligne sur %ld</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>aux cours du %@</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>comptabilisé</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>p. ex. AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>p. ex. Mercury Compte courant</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>dernière écriture %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>dernier import %@ (%@)</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>aucune écriture pour l’instant</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>aucun import pour l’instant</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>pas de cours</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>non converti</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>non compté</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>vaut maintenant %@ à %@</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>dans les comptes à %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>enregistré comme règle</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>« %@ » : les imports cessent de l’utiliser. Les écritures passées ne changent pas.</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ en crédit</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ en cours · %ld sur %ld cochées · écart %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ est rapproché · %ld cochées · solde de clôture %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ est rapproché · aucune opération · solde de clôture %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ a coché %ld écritures d’après le relevé</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ a coché %ld écritures correspondant à %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld écritures dans les comptes</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld écritures sur %ld figurent sur ce relevé.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld sur %ld cochées</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld lignes du relevé n’ont pas d’écriture</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld lignes du relevé n’ont pas d’écriture (%@). Elles sont dans le récapitulatif, prêtes à être ajoutées.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld relevés</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld cochées</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 écriture dans les comptes</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>encore 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 relevé</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 ligne du relevé (%@ · %@ · %@) ressemble à %@ du %@. Le récapitulatif propose de la cocher.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 ligne du relevé n’a pas d’écriture</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 ligne du relevé n’a pas d’écriture. Elle est dans le récapitulatif, prête à être ajoutée.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 ligne du relevé ressemble à %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Un écart nul sans rien de coché peut signifier que le pointage n’a pas commencé. Cochez ce qui figure sur le relevé, ou confirmez qu’il est vide.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Comptes qui pourraient être rapprochés</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Ajoutez-la et elle revient datée du %@, cochée.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Ajouter la transaction manquante…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Ajouter ce qui manque…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Ajouter cette ligne…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Ajoutée par vous</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Montant dû</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Tel qu’indiqué sur le relevé ; un signe moins s’il est à découvert.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Impossible de terminer pour l’instant</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Débits</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Débits cochés · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Clôturer les comptes au %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Solde de clôture du relevé</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Reprenez deux informations du relevé de %@, puis cochez chaque écriture qui y figure.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>Impossible d’abandonner</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>Impossible de commencer</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Couvre %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>Abandonner ce rapprochement ?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Abandonner…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Tout est coché</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Tout correspond au relevé.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Terminer le rapprochement</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Terminer sera possible quand l’écart sera de %@. Encore %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Terminé le %@. Ces coches sont verrouillées ; pour en modifier une, rouvrez %@ ci-dessous.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Premier relevé · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>De %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>Des relevés précédents</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Historique · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>S’ils figurent tous deux sur votre relevé, cochez-les.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Si elle figure sur votre relevé, cochez-la.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Si le relevé montre des intérêts, des frais ou un débit non enregistré, ajoutez-le. Vérifiez aussi le solde du relevé pour une faute de frappe.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>En cours · %ld sur %ld cochées</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>Ses coches sont effacées. Vos écritures ne changent pas.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>Ses coches peuvent de nouveau être modifiées. Terminez-le à nouveau quand elles sont justes.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Correspond à l’écart</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Entrées cochées · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Sorties cochées · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>Mon relevé ne montre aucune opération pour cette période et se termine à %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Aucun compte à rapprocher pour l’instant</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Non cochées</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Rien dans la liste ne fait %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>Rien n’est coché, donc un écart nul ne prouve encore rien.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Rien sur ce relevé ne va dans ce sens.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Rien de coché : %ld écritures sont datées dans la période, mais aucune n’est marquée comme figurant sur le relevé.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>Rien à cocher sur ce relevé</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Un débit correspond à l’écart</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Une écriture correspond à l’écart</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Ouvrir Banque</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>Ou envoyez le relevé à votre application d’IA : elle le coche pour vous, à vérifier.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Dû au début</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Dû au début · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Dû selon le relevé</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Paiements cochés · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Préparé par %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Préparé par %@ à partir de %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Préparé par %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Prêt. Terminer verrouille ces %ld coches.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Prêt. Terminer verrouille cette coche.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Prêt. Terminer enregistre un relevé vide ; rien n’est coché.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Rapprocher %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Rapproché jusqu’au %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Rapproché jusqu’au %@ · %@ est à faire</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>Le rapprochement compare un compte bancaire, de caisse ou de carte à son relevé. Marquez un compte comme tel, ou ajoutez-en un nouveau.</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>Rouvrir ce rapprochement ?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Même montant, autre date. Si c’est la même, cochez-la.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Garder pour plus tard</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>Enregistré dans vos comptes ; reprenez là où vous vous êtes arrêté.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>La recherche porte sur le libellé, le numéro et le montant.</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Afficher le récapitulatif</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Ventilé · %ld comptes</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Commencer le pointage</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Début · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Début · solde d’ouverture</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Part de %@, le solde au %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Part de %@, le solde de clôture de votre relevé du %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Part de %@.</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Relevé %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Relevé %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Solde du relevé</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Fin du relevé</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Relevé · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Les comptes sont clôturés au %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Les comptes ne sont pas encore clôturés.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>L’écart est nul. Vérifiez les coches, puis terminez : terminer vous revient.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>Le relevé et les comptes ne montrent aucune activité.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>Le relevé est %@ au-dessus de ce que vous avez coché.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>Le relevé est %@ en dessous de ce que vous avez coché.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>Le relevé indique %@ de moins dû que ce que vous avez coché.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>Le relevé indique %@ de plus dû que ce que vous avez coché.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>Il n’y a aucune écriture sur %@ au %@ ou avant. Si le relevé montre des intérêts ou des frais, ajoutez-les.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Ce relevé</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>Cocher %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Cocher les deux</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>La cocher</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Cochez ou ajoutez ce qui manque encore ; terminer vous revient.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Cochées</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Solde coché</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Coché, dû</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Virement depuis %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Virement vers %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Deux écritures font ensemble l’écart</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Saisissez le solde de clôture pour commencer</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Annuler ce rapprochement pour corriger ses coches</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>Ce que la carte indique que vous devez. Si elle vous montre en crédit, saisissez un signe moins.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>Ce que la carte indique que vous devez ; un signe moins si vous êtes en crédit.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Sans rien à cocher, Terminer demande votre confirmation que le relevé est vide lui aussi.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>Vaut %@ au cours du jour (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Vous avez confirmé que le relevé ne montre aucune opération ; les écritures de la période restent non cochées.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>solde de clôture</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>se termine le %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>terminé le %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>aucune opération</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>préparé par %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Rechercher libellé, numéro ou montant</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Ajouter une opération manquante</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Ajouter et cocher</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Imputé sur</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>Impossible d’ajouter l’opération</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Écart après l’ajout</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>Issue de la ligne du relevé que %@ n’a pas pu rapprocher. Elle est datée sur le relevé et revient cochée, l’écart atteint donc %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>Dans la période du relevé, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Elle est datée dans la période du relevé et revient cochée.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Hors du relevé ; elle sera datée du %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Payé à</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Suggérée par vos règles d’import</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>Le compte en cours de rapprochement</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>Aucun taux %@ pour le %@. Ajoutez-en un dans Réglages → Devises, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>Ce qu’indique le relevé</translation>
+    </message>
 </context>
 </TS>

@@ -10415,5 +10415,2301 @@
         <source>What full access allows</source>
         <translation>Yang diizinkan akses penuh</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ ada dalam periode tertutup (ditutup sampai %@). Minta tanggal setelahnya, atau buka kembali periode di Pengaturan.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ dinonaktifkan untuk %@ di Pengaturan → Agen AI, di setiap mode obrolan.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ mungkin menangani pembukuan secara berbeda dari model yang lebih besar. Periksa apa yang diubahnya; semuanya bisa diurungkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: hanya baca</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>Batas bulanan %@ tercapai</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>telat %ld hr</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld gagal</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>%ld entri lain diposting dalam balasan ini</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld dari %ld ditampilkan · terlama dulu</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld baris lagi</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 gagal</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Bertindak dalam batas Pengaturan → Agen AI · urungkan di Aktivitas</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Bertindak sebatas yang diizinkan Pengaturan → Agen AI. Setiap perubahan bisa diurungkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Tambah atau kelola model…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>Aplikasi dan model</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Berlaku untuk obrolan ini. Aplikasi AI lain yang terhubung ke pembukuan ini hanya mengikuti Pengaturan.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Anda setujui pukul %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Disetujui · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Disetujui · tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Disetujui · entri diposting</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Disetujui · faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Ajukan pertanyaan lanjutan…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Tanyakan tentang pembukuan Anda… ketik @ untuk menyebut akun atau kontak</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Tanyakan apa saja tentang %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Hanya tanya</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Bertanya dulu, di setiap mode: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Lampirkan file: struk, faktur PDF, atau rekening koran</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Lampirkan file</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Melampirkan file</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Melampirkan file</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Tidak bisa diurungkan: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>Perubahan yang dibuatnya sebelum Anda hentikan tetap ada.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Mode obrolan</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Obrolan Anda di sini disimpan untuk pembukuan ini.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Memeriksa target dan anggaran</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Memeriksa perubahan terbaru</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Memeriksa pajak</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Memeriksa yang akan datang</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Memeriksa target dan anggaran</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Memeriksa perubahan terbaru</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Memeriksa pajak</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Memeriksa yang akan datang</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Pilih model di bawah, atau tambahkan di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Tutup (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Salin sebagai CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Tidak bisa disetujui · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Tidak bisa selesai: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Tidak bisa membuat perubahan · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Tidak bisa membuat faktur · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Tidak bisa diposting · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Tidak bisa mencatat transaksi efek</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Anda tolak pukul %@ · AI diberi tahu</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Anda tolak pukul %@ · draf dihapus</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Ditolak · tidak ada yang berubah</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Bawaan</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Hapus obrolan</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Draf %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Draf tagihan</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Draf entri</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Draf faktur</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Buat draf pengingat</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Buat draf pengingat pembayaran singkat untuk faktur yang telat, yang terlama dulu.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Membuat draf entri</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Membuat draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Membuat draf entri</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Membuat draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Obrolan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Upaya</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Entri diposting</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc menghentikan · balasan sejauh ini disimpan</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Setiap perubahan menunggu persetujuan Anda</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Setiap perubahan menunggu di obrolan untuk Setujui atau Tolak.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Ekspor laba rugi dari %@ sampai %@ sebagai PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Untuk %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Tinggi</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Upaya lebih tinggi berpikir lebih lama dan memakai lebih banyak batas Anda.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Mengimpor rekening koran</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Mengimpor rekening koran</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Diterbitkan %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Lompat ke terbaru</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Lompat ke terbaru · sedang menulis</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Disimpan %ld hari di komputer ini · ubah di Pengaturan</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Disimpan di komputer ini sampai Anda menghapusnya</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Lihat file yang dilampirkan.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Melihat akun</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Melihat kontak</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Melihat faktur dan tagihan</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Melihat akun</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Melihat kontak</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Melihat faktur dan tagihan</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Rendah</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>Membuat PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Membuat faktur untuk penjualan</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Buat faktur</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Buat faktur untuk penjualan %@ yang menggantikannya, agar pendapatan dihitung sekali.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Membuat PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Membuat faktur untuk penjualan</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Sedang</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Sebut akun atau kontak</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nama model, mis. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Perlu izin</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Obrolan baru</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Tidak ada tagihan yang telat saat ini.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Tidak ada obrolan yang cocok.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Tidak tersedia lagi</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Tidak menunggu lagi</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Tidak ada akun atau kontak yang cocok</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Tidak tersedia karena alasan yang sama.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Tidak tersedia: Pengaturan → Agen AI hanya mengizinkan %@ membaca.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Tidak ada yang telat saat ini.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Tidak ada yang dikirim, dan tidak ada yang berubah di pembukuan Anda.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Nonaktif di setiap mode: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Nonaktif: tidak ada</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Buka pengaturan agen AI</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Buka pengaturan agen AI…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Buka di Tagihan</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Buka di Faktur</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Buka laporan</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Tagihan telat</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Faktur telat</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>Laba rugi</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Naikkan batas</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Menjalankan laporan</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Membaca buku besar</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Membaca angka utama</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Membaca laba rugi</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Membaca neraca</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Membaca proyeksi</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Membaca panduan</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Membaca ikhtisar</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Membaca buku besar</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Membaca angka utama</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Membaca laba rugi</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Membaca neraca</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Membaca proyeksi</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Membaca panduan</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Membaca ikhtisar</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Membaca dan menjawab. Tidak ada yang bisa berubah di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Hanya membaca · tidak ada yang bisa berubah di pembukuan</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Mencatat pembayaran</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Mencatat transaksi efek</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Mencatat transaksi</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Mencatat pembayaran</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Mencatat transaksi efek</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Mencatat transaksi</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Hapus dulu yang berubah, atau tolak.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Digantikan faktur %@, agar pendapatan dihitung sekali</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Menggantikan %@, kini dibatalkan, agar pendapatan dihitung sekali</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Direset %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Hasil berbeda menurut model: model yang lebih besar lebih cermat dengan pembukuan Anda.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Menjalankan laporan</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Menjalankan %@ di komputer ini dengan akun Anda sendiri, terhubung ke pembukuan ini lewat MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Menjalankan %@ di komputer ini. Tidak ada yang keluar darinya.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Penjualan dicatat</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Menyimpan kontak</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Menyimpan kontak</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Cari obrolan</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Mencari entri</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Mencari entri</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Lihat Aktivitas</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Melihat: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Kirim</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Ditetapkan oleh Pengaturan → Agen AI · hanya baca</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Hentikan (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Dihentikan oleh Anda.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Pembukuan sudah berubah: %@ kini punya pembayaran.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>Satu-satunya mode yang diizinkan Pengaturan sekarang.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>Balasan berhenti sebelum langkah berikutnya.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Pemikiran</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Berpikir…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Obrolan ini · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Kunci ini sudah memakai %@ dari batas %@ bulan ini.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Sudah dipikirkan</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Anda urungkan pukul %@ · masih ada di Aktivitas</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Sudah diurungkan · masih ada di Aktivitas</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Diurungkan · dihapus dari pembukuan</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Gunakan</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Gunakan %@ sebagai gantinya</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>Memakai %ld alat</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>Memakai 1 alat</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Memakai %@ dengan kunci %@ Anda. Yang dibacanya dari pembukuan ini dikirim ke %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Membatalkan entri</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Membatalkan faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Membatalkan entri</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Membatalkan faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Menunggu Anda · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Menunggu Anda · catat tagihan</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Menunggu Anda · terbitkan faktur</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Menunggu Anda · posting entri</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Menunggu karena Pengaturan → Agen AI bertanya dulu untuk %@, bahkan di Otomatis.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Menunggu karena Pengaturan → Agen AI bertanya dulu untuk %@, di setiap mode obrolan.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Menunggu karena obrolan ini diatur ke Perlu izin.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Tulis permintaan pembayaran singkat untuk %@ yang bisa saya kirim ke %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Tulis permintaan</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Kemarin</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Anda juga bisa mengekspor laba rugi ini.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Anda juga bisa membuat faktur untuk penjualan ini.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Anda juga bisa mengirim permintaan pembayaran ke %@.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>bawaan aplikasi</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>seimbang</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>kerja cermat</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>ubah</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>terdalam</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>selesai</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>tercepat</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>gratis</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>dari pengaturan Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>faktur dibuat</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>terbitkan</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>diterbitkan</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>entri jurnal</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>dibuat oleh %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>buat faktur</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>uang masuk</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>uang keluar</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>tidak terpasang</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>pembayaran dicatat</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>posting entri</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>diposting</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privat</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>jawaban cepat</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>kurs %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>catat pembayaran</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>catat transaksi efek</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>simpan kontak</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>tetapkan kurs</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>pelanggan</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>transaksi efek dicatat</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>transfer</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>batalkan</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>dibatalkan</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>kunci Anda</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>paket Anda</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Pengaturan → Agen AI · batas atas</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>Saldo %@</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ masih bisa dicatat tersendiri.</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>%@ tidak punya kurs per %@, jadi tidak dikonversi</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>%@ tidak punya kurs per %@, jadi tidak dikonversi</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ tidak dihitung · tidak ada kurs per %@</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ tidak dikonversi</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>hanya %@</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>Revaluasi %@</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ menunggu kurs.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ adalah %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · direvaluasi</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · disimpan dari %@</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld sudah ada di pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld mata uang · dalam %@ dengan kurs %@</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld entri memakai akun ini (saldo %@), jadi akun ini tidak bisa dihapus. Arsipkan saja: riwayatnya tetap ada di laporan Anda.</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld dalam periode yang ditutup</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld untuk nanti · tanpa kategori atau tidak dicentang</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld perlu kategori</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld siap</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld baris</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld baris tidak punya tanggal atau jumlah yang terbaca dan akan dilewati: %@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld dilewati · sudah ada di pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld dilewati · dalam periode yang ditutup</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%ld transaksi ditambahkan ke %@</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 entri memakai akun ini (saldo %@), jadi akun ini tidak bisa dihapus. Arsipkan saja: riwayatnya tetap ada di laporan Anda.</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 baris</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 baris tidak punya tanggal atau jumlah yang terbaca dan akan dilewati: %@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>1 transaksi ditambahkan ke %@</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>File CSV atau Excel yang diunduh dari situs web bank Anda.</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>Kartu yang bersaldo kredit tetap di Kartu: jumlah ini tidak ditambahkan ke Kas.</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>Dompet multimata uang (Wise, Revolut) bisa menyimpan beberapa.</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Tambah aturan</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>Semua %ld</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Semua file</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>Sudah ada di pembukuan Anda · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>Selalu gunakan %@ untuk deskripsi yang memuat</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>Satu impor adalah satu perubahan. Urungkan dari hasilnya atau dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>Saldo (hanya untuk cek)</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>Cek saldo: file berakhir di %@ pada %@, begitu pula %@ pada hari itu. Keduanya cocok.</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>Cek saldo: file berakhir di %@ pada %@, tetapi %@ menunjukkan %@ pada hari itu. Rekonsiliasi untuk menemukan selisihnya.</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>Bank dan kas adalah aset di Kas dan bank. Kartu adalah liabilitas di Kartu kredit, ditampilkan sebagai utang.</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>Perbankan menampilkan akun tempat uang Anda berada, beserta saldonya dalam setiap mata uang. Tambahkan satu, lalu impor rekening korannya untuk memasukkan transaksinya.</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>Catat revaluasi %@</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>Catat revaluasi</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%@ dicatat ke %@ pada %@.</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>Revaluasi %@ dicatat · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>Dicatat · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>Masukkan transaksi dari file rekening koran. Aturan memilih kategorinya; Kelvo juga belajar dari pilihan Anda sebelumnya.</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>Per mata uang</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>KATEGORI</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>KOLOM DI FILE</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>KONTAK</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>Kartu dicantumkan terpisah dari Kas: yang Anda utang ditampilkan sebagai utang, tidak pernah dengan tanda minus, dan tidak dikurangkan dari Kas.</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>Diperiksa berurutan. Aturan pertama yang teksnya muncul di deskripsi yang berlaku.</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>Pilih akun bank</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>Pilih kategori…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>Pilih rekening koran (CSV atau Excel) yang diunduh dari situs web bank Anda</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Pilih file…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>Pilih kolom tanggal, deskripsi, dan jumlah</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>Kolom %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolom</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>Revaluasi tidak dapat dicatat</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>Rekening koran tidak dapat diimpor</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>File tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Hapus aturan</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>Hapus aturan %ld?</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>Deteksi lagi</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>Unduh dari situs web bank Anda. Kelvo mengingat kolom untuk setiap akun.</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>Letakkan rekening koran CSV atau Excel di sini</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>Laba/rugi selisih kurs</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>BARIS PERTAMA</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>Kurs · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>Baris pertama adalah judul</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>Aktivitas mata uang asing</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>Tanggal, deskripsi, dan jumlah ditemukan di %ld dari %ld baris</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>Dari aturan Anda</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>Disembunyikan dari pemilih dan dari Perbankan; tetap ada di laporan.</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>Impor %ld transaksi</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>Impor 1 transaksi</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>Impor rekening koran</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Impor rekening koran</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>Mengimpor %ld dari %ld</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>Impor berhenti memakainya. Entri sebelumnya tidak berubah.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Impor…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Masuk %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>Dalam periode yang ditutup</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>Dalam periode yang ditutup · pembukuan ditutup sampai %@</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>Saldo kredit di kartu</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>Saldo kredit: Anda membayar lebih dari yang dibelanjakan</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>Masuk atau keluar dari jumlahnya</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>Kelvo tidak menemukan baris apa pun di dalamnya. Pastikan itu rekening koran dalam format CSV atau Excel.</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>Kelvo membaca file CSV dan Excel. Unduh rekening koran dari bank Anda dalam salah satu format itu lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>Kelvo mengingat pilihan ini untuk %@.</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>Impor terakhir %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>Seperti %ld entri sebelumnya</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>Seperti 1 entri sebelumnya</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>Tandai sebagai bank</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>Minus berarti uang masuk</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>Minus berarti uang keluar</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>Uang masuk dan keluar ada di kolom terpisah</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>Laba bersih %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>Rugi bersih %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>Belum pernah dipakai</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>Akun bank baru</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>Tidak ada kurs %@</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>Belum ada akun bank, kas, atau kartu</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>Tidak ada tanggal di file ini yang bisa dibaca dengan pilihan ini. Periksa kolom mana yang berisi tanggal dan bagaimana penulisannya.</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>Tidak ada kurs</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>Tidak ada kurs per %@</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>Belum ada aturan. Centang “Selalu gunakan ini” saat meninjau impor, atau tambahkan di sini.</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>Belum ada rekening koran yang diimpor</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>Tidak satu pun dari %ld tanggal cocok dengan urutan ini.</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>Tidak ada yang bisa ditinjau sampai tanggal bisa dibaca.</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>Atau tandai akun yang sudah ada · akun aset di Kas dan bank</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>Keluar %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>Utang di kartu</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>Dibayar ke kartu melebihi yang dibelanjakan</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Membaca file…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>Rekonsiliasi %@</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>Direkonsiliasi sampai %@</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>Catat pembayaran ke kartu ini →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>Mata uang yang masih disimpan tidak bisa dihapus (%@).</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>Tinjau %ld baris</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>Tinjau 1 baris</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Aturan</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Simpan aturan</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>Atur kurs %@…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>Atur kurs…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>Atur kurs…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>Tampilkan semua %ld</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>Tampilkan %ld terbaru</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>Lewati kolom ini</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>Dibelanjakan sejak pembayaran terakhir</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>Rekening koran diimpor</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Rekening koran</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>Pilihan yang disimpan dari impor %@ Anda</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>Pilihan yang disimpan</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>Pilihan ini</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>Pilihan ini membaca 0 dari %ld baris</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>Semuanya bisa diimpor lagi; baris yang sudah ditambahkan akan dikenali.</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>File ini berisi lebih banyak dari yang bisa dibaca Kelvo sekaligus</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>File ini terlalu besar</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>File ini tampak kosong</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>File ini menulis tanggal sebagai %@ (%@). %@ mengharapkan %@, jadi tidak ada tanggal yang bisa dibaca.</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>Ini bukan buku kerja Excel yang bisa dibaca Kelvo. Simpan sebagai .xlsx atau CSV lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>Untuk memasukkan riwayatnya, impor rekening koran setelah menambahkannya.</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>Ketik teks yang dicari dan pilih kategori.</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>Ketik teks yang dicari.</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>GUNAKAN SEBAGAI</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>DIPAKAI</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>Urungkan impor</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>Selisih kurs belum terealisasi · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>Gunakan %@ · membaca %ld baris</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>Pernah dipakai dengan kontak ini</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>Lihat entri</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>Lihat buku besar</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>JIKA DESKRIPSI MEMUAT</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>Yang akan Anda bayar ke penerbit kartu</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>Tanpa kurs per %@ untuk %@, %@ tidak dihitung dalam Kas dan tidak bisa direvaluasi.</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>Pilihan tersimpan Anda untuk %@ membaca 0 dari %ld baris</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>dengan kurs %@</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>dicatat</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>mis. AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>mis. Mercury Giro</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>entri terakhir %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>impor terakhir %@ (%@)</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>belum ada entri</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>belum ada impor</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>tidak ada kurs</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>tidak dikonversi</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>tidak dihitung</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>kini bernilai %@ pada %@</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>di pembukuan sebesar %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>disimpan sebagai aturan</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>“%@”: impor berhenti memakainya. Entri sebelumnya tidak berubah.</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ saldo kredit</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ sedang berjalan · %ld dari %ld dicentang · selisih %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ sudah direkonsiliasi · %ld dicentang · saldo akhir %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ sudah direkonsiliasi · tanpa transaksi · saldo akhir %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ mencentang %ld entri sesuai rekening koran</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ mencentang %ld entri yang cocok dengan %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld entri di pembukuan</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld dari %ld entri ada di rekening koran ini.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld dari %ld dicentang</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld baris rekening koran tidak punya entri</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld baris rekening koran tidak punya entri (%@). Semuanya ada di ringkasan, siap ditambahkan.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld rekening koran</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld dicentang</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 entri di pembukuan</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>sisa 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 rekening koran</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 baris rekening koran (%@ · %@ · %@) mirip %@ pada %@. Ringkasan menawarkan untuk mencentangnya.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 baris rekening koran tidak punya entri</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 baris rekening koran tidak punya entri. Baris itu ada di ringkasan, siap ditambahkan.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 baris rekening koran mirip %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Selisih nol tanpa ada yang dicentang bisa berarti pencentangan belum dimulai. Centang yang ada di rekening koran, atau konfirmasi bahwa rekening koran kosong.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Akun yang bisa direkonsiliasi</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Tambahkan dan baris itu kembali bertanggal %@, sudah dicentang.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Tambahkan transaksi yang hilang…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Tambahkan yang hilang…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Tambahkan baris ini…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Ditambahkan oleh Anda</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Jumlah terutang</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Seperti tertulis di rekening koran; tanda minus jika cerukan.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Belum bisa diselesaikan</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Tagihan</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Tagihan</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Tagihan dicentang · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Tutup pembukuan sampai %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Saldo akhir di rekening koran</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Salin dua hal dari rekening koran %@, lalu centang setiap entri yang ada di sana.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>Tidak dapat membuang</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>Tidak dapat memulai</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Mencakup %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>Buang rekonsiliasi ini?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Buang…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Semua sudah dicentang</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Semuanya cocok dengan rekening koran.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Selesaikan</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Selesaikan rekonsiliasi</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Bisa diselesaikan saat selisihnya %@. Kurang %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Selesai %@. Centang ini terkunci; untuk mengubahnya, buka kembali %@ di bawah.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Rekening koran pertama · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>Dari %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>Dari rekening koran sebelumnya</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Riwayat · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>Jika keduanya ada di rekening koran Anda, centang keduanya.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Jika ada di rekening koran Anda, centang.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Jika rekening koran menunjukkan bunga, biaya, atau tagihan yang belum Anda catat, tambahkan. Periksa juga saldo rekening koran dari salah ketik.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>Sedang berjalan · %ld dari %ld dicentang</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>Centangnya dihapus. Entri Anda tidak berubah.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>Centangnya bisa diubah lagi. Selesaikan lagi jika sudah benar.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Cocok dengan selisih</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Uang masuk dicentang · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Uang keluar dicentang · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>Rekening koran saya tidak menunjukkan transaksi untuk periode ini dan berakhir di %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Belum ada akun untuk direkonsiliasi</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Belum dicentang</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Tidak ada di daftar yang berjumlah %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>Belum ada yang dicentang, jadi selisih nol belum membuktikan apa pun.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Tidak ada di rekening koran ini yang mengarah ke sana.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Belum ada yang dicentang: %ld entri bertanggal dalam periode, tetapi tidak satu pun ditandai ada di rekening koran.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>Tidak ada yang perlu dicentang di rekening koran ini</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Satu tagihan cocok dengan selisih</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Satu entri cocok dengan selisih</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Buka Perbankan</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>Atau kirim rekening koran ke aplikasi AI Anda: aplikasi itu mencentangnya untuk Anda periksa.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Terutang di awal</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Terutang di awal · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Terutang menurut rekening koran</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pembayaran</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Pembayaran dicentang · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Disiapkan oleh %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Disiapkan oleh %@ dari %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Disiapkan oleh %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Siap. Menyelesaikan akan mengunci %ld centang ini.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Siap. Menyelesaikan akan mengunci centang ini.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Siap. Menyelesaikan mencatat rekening koran kosong; tidak ada yang dicentang.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Rekonsiliasi %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Direkonsiliasi sampai %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Direkonsiliasi sampai %@ · %@ jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>Rekonsiliasi mencocokkan akun bank, kas, atau kartu dengan rekening korannya. Tandai akun sebagai salah satunya, atau tambahkan akun baru.</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>Buka kembali rekonsiliasi ini?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Jumlah sama, tanggal berbeda. Jika sama, centang.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Simpan untuk nanti</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>Tersimpan di pembukuan Anda; lanjutkan dari tempat terakhir.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>Pencarian melihat memo, nomor, dan jumlah.</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Tampilkan ringkasan</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Terbagi · %ld akun</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Mulai mencentang</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Awal · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Awal · saldo pembukaan</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Dimulai dari %@, saldo pada %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Dimulai dari %@, saldo akhir rekening koran %@ Anda.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Dimulai dari %@.</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Rekening koran %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Rekening koran %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo rekening koran</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Rekening koran berakhir</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Rekening koran · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Pembukuan ditutup sampai %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Pembukuan belum ditutup.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>Selisihnya nol. Periksa centangnya, lalu selesaikan: menyelesaikan adalah keputusan Anda.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>Rekening koran dan pembukuan sama-sama tidak menunjukkan aktivitas.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>Rekening koran %@ di atas yang Anda centang.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>Rekening koran %@ di bawah yang Anda centang.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>Rekening koran menunjukkan terutang %@ lebih sedikit dari yang Anda centang.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>Rekening koran menunjukkan terutang %@ lebih banyak dari yang Anda centang.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>Tidak ada entri pada %@ pada atau sebelum %@. Jika rekening koran menunjukkan bunga atau biaya, tambahkan.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Rekening koran ini</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>Centang %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Centang semua</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Centang keduanya</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Centang</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Centang atau tambahkan yang masih kurang; menyelesaikan adalah keputusan Anda.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Dicentang</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Saldo dicentang</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Dicentang, terutang</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Transfer dari %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Transfer ke %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Dua entri berjumlah sama dengan selisih</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Ketik saldo akhir untuk memulai</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Urungkan rekonsiliasi ini untuk memperbaiki centangnya</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Hapus semua centang</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>Yang menurut kartu Anda utang. Jika kartu menunjukkan saldo kredit, ketik tanda minus.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>Yang menurut kartu Anda utang; tanda minus jika saldo Anda kredit.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Tanpa ada yang perlu dicentang, Selesaikan memerlukan konfirmasi Anda bahwa rekening koran juga kosong.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>Bernilai %@ dengan kurs hari ini (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Anda sudah mengonfirmasi bahwa rekening koran tidak menunjukkan transaksi; entri dalam periode tetap belum dicentang.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>saldo akhir</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>berakhir %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>selesai %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>tanpa transaksi</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>disiapkan oleh %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Cari memo, nomor, atau jumlah</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Tambahkan transaksi yang hilang</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Tambahkan dan centang</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Dibebankan ke</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>Tidak dapat menambahkan transaksi</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Selisih setelah ditambahkan</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>Dari baris rekening koran yang tidak dapat dicocokkan oleh %@. Transaksi diberi tanggal sesuai rekening koran dan kembali tercentang, sehingga selisihnya mencapai %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>Dalam periode rekening koran, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Transaksi diberi tanggal dalam periode rekening koran dan kembali tercentang.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Di luar rekening koran; akan diberi tanggal %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Dibayar ke</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Disarankan dari aturan impor Anda</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>Akun yang sedang direkonsiliasi</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>Tidak ada kurs %@ untuk %@. Tambahkan di Pengaturan → Mata uang, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>Yang tertulis di rekening koran</translation>
+    </message>
 </context>
 </TS>

@@ -10415,5 +10415,2301 @@
         <source>What full access allows</source>
         <translation>フルアクセスで許可されること</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ は締め済みの期間内です（%@ まで締め済み）。それより後の日付を指定するか、設定で期間を再開してください。</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ は 設定 → AI エージェント で %@ に対してオフです（どのチャットモードでも）。</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ は大きなモデルとは帳簿の扱い方が異なる場合があります。変更内容を確認してください。すべてアクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: 読み取りのみ</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ の月間上限に達しました</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld 日遅れ</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld 件失敗</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>この返信でさらに %ld 件の仕訳を転記しました</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld / %ld 件を表示 · 古い順</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld 行</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 件失敗</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>設定 → AI エージェント の範囲で実行 · アクティビティで取り消し</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>設定 → AI エージェント で許可された範囲で実行します。すべての変更はアクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>モデルを追加・管理…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>アプリとモデル</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>このチャットに適用されます。この帳簿に接続された他の AI アプリは設定のみに従います。</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>%@ に承認済み</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>承認済み · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>承認済み · 支払請求書を登録</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>承認済み · 仕訳を転記</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>承認済み · 請求書を発行</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>続けて質問…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>帳簿について質問… @ で勘定科目や連絡先を指定</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>%@ について何でも質問</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>質問のみ</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>どのモードでも先に確認: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>ファイルを添付: 領収書、請求書 PDF、銀行明細</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>ファイルを添付</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>ファイルを添付しました</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>ファイルを添付中</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>支払請求書を登録</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>取り消せません: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>停止する前に行われた変更は残ります。</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>チャットモード</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>ここでのチャットはこの帳簿用に保存されます。</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>目標と予算を確認しました</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>最近の変更を確認しました</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>税金を確認しました</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>今後の予定を確認しました</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>目標と予算を確認中</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>最近の変更を確認中</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>税金を確認中</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>今後の予定を確認中</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>下からモデルを選ぶか、設定 → AI エージェント で追加してください。</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>閉じる (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>CSV としてコピー</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>承認できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>完了できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>変更できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>請求書を作成できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>転記できませんでした · 変更なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>売買を記録できませんでした</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>%@ に却下 · AI に通知済み</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>%@ に却下 · 下書きを削除しました</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>却下 · 変更なし</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>チャットを削除</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>下書き %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>支払請求書の下書き</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>仕訳の下書き</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>請求書の下書き</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>督促状を下書き</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>期限切れの請求書について、古い順に短い支払督促を下書きしてください。</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>仕訳を下書きしました</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>請求書を下書きしました</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>仕訳を下書き中</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>請求書を下書き中</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>期日 %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>それ以前</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>以前のチャット</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>推論量</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>仕訳を転記</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc で停止 · ここまでの返信は残ります</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>すべての変更はあなたの承認を待ちます</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>すべての変更はチャットで承認か却下を待ちます。</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>%@ から %@ までの損益計算書を PDF で書き出してください。</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>%@ 向け</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>推論量を上げると長く考え、上限を多く使います。</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>明細を取り込みました</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>明細を取り込み中</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>請求書を発行</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>発行 %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>最新へ移動</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>最新へ移動 · 書き込み中</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>このコンピュータに %ld 日間保存 · 設定で変更</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>消去するまでこのコンピュータに保存</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>添付ファイルを見てください。</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>勘定科目を確認しました</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>連絡先を確認しました</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>請求書と支払請求書を確認しました</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>勘定科目を確認中</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>連絡先を確認中</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>請求書と支払請求書を確認中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>PDF を作成しました</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>売上の請求書を作成しました</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>請求書を作成</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>売上 %@ を置き換える請求書を作成し、収益が一度だけ計上されるようにしてください。</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>PDF を作成中</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>売上の請求書を作成中</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>勘定科目や連絡先を指定</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>モデル名（例: gpt-5-codex）</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>許可が必要</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>新しいチャット</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>現在、期限切れの支払請求書はありません。</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>一致するチャットはありません。</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>利用できなくなりました</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>承認待ちではなくなりました</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>一致する勘定科目や連絡先はありません</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>同じ理由で利用できません。</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>利用できません: 設定 → AI エージェント で %@ は読み取りのみです。</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>現在、期限切れのものはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>何も送信されず、帳簿も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>どのモードでもオフ: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>オフ: なし</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>AI エージェント設定を開く</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>AI エージェント設定を開く…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>支払請求書で開く</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>請求書で開く</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>レポートを開く</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>期限切れの支払請求書</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>期限切れの請求書</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>損益</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>上限を上げる</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>レポートを実行しました</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>元帳を読みました</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>主要指標を読みました</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>損益を読みました</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>貸借対照表を読みました</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>予測を読みました</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>ガイドを読みました</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>概要を読みました</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>元帳を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>主要指標を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>損益を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>貸借対照表を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>予測を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>ガイドを読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>概要を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>読んで答えるだけです。帳簿は何も変更されません。</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>読み取りのみ · 帳簿は変更されません</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>支払を記録しました</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>売買を記録しました</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>取引を記録しました</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>支払を記録中</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>売買を記録中</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>取引を記録中</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>先に変わった部分を取り除くか、却下してください。</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>請求書 %@ に置き換え済み（収益は一度だけ計上）</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>%@ を置き換え（現在は無効）、収益は一度だけ計上</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>%@ にリセット</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>結果はモデルによって異なります。大きなモデルほど帳簿を慎重に扱います。</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>レポートを実行中</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>%@ をあなた自身のサインインでこのコンピュータ上で実行し、MCP でこの帳簿に接続します。</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>%@ をこのコンピュータ上で実行します。外部には何も送られません。</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>売上を記録</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>連絡先を保存しました</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>連絡先を保存中</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>チャットを検索</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>仕訳を検索しました</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>仕訳を検索中</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>アクティビティを表示</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>表示中: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>設定 → AI エージェント で指定 · 読み取りのみ</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>停止 (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>あなたが停止しました。</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>帳簿が変わりました: %@ に支払があります。</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>現在、設定で許可されている唯一のモードです。</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>返信は次のステップの前に止まりました。</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>思考</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>考え中…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>このチャット · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>このキーは今月 %@ を使用しました（上限 %@）。</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>じっくり考えました</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>%@ に取り消し · アクティビティに残っています</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>その後取り消し済み · アクティビティに残っています</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>取り消し済み · 帳簿から削除</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>代わりに %@ を使う</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>%ld 個のツールを使用</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>1 個のツールを使用</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>%@ をあなたの %@ キーで使います。この帳簿から読み取った内容は %@ に送信されます。</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>仕訳を無効にしました</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>請求書を無効にしました</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>仕訳を無効化中</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>請求書を無効化中</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>あなたの承認待ち · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>あなたの承認待ち · 支払請求書を登録</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>あなたの承認待ち · 請求書を発行</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>あなたの承認待ち · 仕訳を転記</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>設定 → AI エージェント で %@ は自動モードでも先に確認するため、承認待ちです。</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>設定 → AI エージェント で %@ はどのチャットモードでも先に確認するため、承認待ちです。</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>このチャットが「許可が必要」に設定されているため、承認待ちです。</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>%@ について、%@ に送れる短い支払依頼を書いてください。</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>依頼を書く</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>この損益計算書は書き出すこともできます。</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>この売上の請求書を作成することもできます。</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>%@ に支払依頼を送ることもできます。</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>アプリ独自</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>丁寧な作業</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>最も深い</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>最速</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>無料</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>Codex の設定から</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>請求書を作成</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>発行</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>発行済み</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>%@ が作成</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>請求書を作成</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>入金</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>出金</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>支払を記録</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>仕訳を転記</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>転記済み</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>プライベート</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>素早い回答</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>レート %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>支払を記録</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>売買を記録</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>連絡先を保存</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>レートを設定</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>売買を記録</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>振替</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>無効化</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>あなたのキー</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>あなたのプラン</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>設定 → AI エージェント · 上限</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>%@ 残高</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ は個別に計上できます。</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>%@ には %@ 時点のレートがないため、換算されません</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>%@ には %@ 時点のレートがないため、換算されません</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ を除外 · %@ 時点のレートなし</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ は未換算</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>%@ のみ</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>%@ の再評価</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ はレート待ちです。</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ は %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · 再評価済み</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · %@ から保存</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld 件は帳簿に登録済み</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld 通貨 · %@ 換算（%@ のレート）</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld 件の仕訳がこの勘定を使っているため（残高 %@）、削除できません。代わりにアーカイブしてください。履歴はレポートに残ります。</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld 件は締め済みの期間内</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld 件は後回し · カテゴリなしまたはチェックなし</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld 件はカテゴリが必要</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld 件は準備完了</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld 行</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld 行は読み取れる日付または金額がないため、スキップされます：%@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld 件をスキップ · 帳簿に登録済み</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld 件をスキップ · 締め済みの期間内</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%2$@ に %1$ld 件の取引を追加しました</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 件の仕訳がこの勘定を使っているため（残高 %@）、削除できません。代わりにアーカイブしてください。履歴はレポートに残ります。</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 行</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 行は読み取れる日付または金額がないため、スキップされます：%@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>%@ に 1 件の取引を追加しました</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>銀行のウェブサイトからダウンロードした CSV または Excel ファイル。</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>貸方残高のカードはカードの下に残ります。この金額は現金に加算されません。</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>複数通貨のウォレット（Wise、Revolut）は複数の通貨を持てます。</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>ルールを追加</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>すべて %ld</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>帳簿に登録済み · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>次を含む内容には常に %@ を使う</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>取り込みは 1 つの変更です。結果またはアクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>残高（確認のみ）</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>残高チェック：ファイルは %2$@ 時点で %1$@ で終わり、%3$@ もその日は同額です。一致しています。</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>残高チェック：ファイルは %2$@ 時点で %1$@ で終わりますが、%3$@ のその日の残高は %4$@ です。照合して差額を見つけてください。</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>銀行と現金は「現金および預金」の資産です。カードは「クレジットカード」の負債で、未払いとして表示されます。</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>銀行には、お金がある口座がすべての通貨の残高とともに表示されます。口座を追加し、その明細書を取り込んで取引を反映しましょう。</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>%@ の再評価を計上</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>再評価を計上</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%3$@ に %1$@ を %2$@ に計上しました。</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>%@ の再評価を計上しました · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>計上済み · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>明細書ファイルから取引を取り込みます。ルールがカテゴリを選び、Kelvo は以前の選択からも学習します。</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>通貨別</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>ファイルの列</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>取引先</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>カードは現金とは別に表示されます。支払うべき金額はマイナス記号ではなく未払いとして表示され、現金からは差し引かれません。</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>順番に確認されます。内容にテキストが含まれる最初のルールが適用されます。</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>銀行口座を選択</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>カテゴリを選択…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>銀行のウェブサイトからダウンロードした明細書（CSV または Excel）を選んでください</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>日付、内容、金額の列を選んでください</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>列 %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>再評価を計上できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>明細書を取り込めませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>ファイルを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>ルールを削除</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>ルール %ld を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>もう一度検出</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>銀行のウェブサイトからダウンロードしてください。Kelvo は口座ごとに列を記憶します。</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>CSV または Excel の明細書をここにドロップ</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>為替差損益</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>最初の行</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>為替 · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>最初の行は見出し</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>外貨建ての取引</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>%2$ld 行中 %1$ld 行で日付、内容、金額が見つかりました</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>ルールによる</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>選択肢と銀行画面には表示されず、レポートには残ります。</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>%ld 件の取引を取り込む</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>1 件の取引を取り込む</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>明細書を取り込む</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>明細書を取り込む</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>%2$ld 件中 %1$ld 件を取り込み</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>今後の取り込みでは使われません。過去の仕訳は変わりません。</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>取り込む…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>入金 %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>締め済みの期間内</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>締め済みの期間内 · 帳簿は %@ まで締め済み</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>カードの貸方残高</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>貸方残高：使った額より多く支払いました</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>金額の符号で入出金</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>ファイルに行が見つかりませんでした。CSV または Excel の明細書か確認してください。</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>Kelvo は CSV と Excel ファイルを読み取れます。銀行からいずれかの形式で明細書をダウンロードして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>Kelvo は %@ 用にこの設定を記憶します。</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>前回の取り込み %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>過去の仕訳 %ld 件と同様</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>過去の仕訳 1 件と同様</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>銀行として設定</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>マイナスは入金</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>マイナスは出金</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>入金と出金が別の列</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>純利益 %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>純損失 %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>新しい銀行口座</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>%@ のレートなし</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>銀行、現金、カードの勘定はまだありません</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>この設定ではファイルの日付を 1 つも読み取れませんでした。日付がどの列にあり、どう書かれているか確認してください。</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>レートなし</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>%@ 時点のレートなし</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>ルールはまだありません。取り込みの確認中に「常にこれを使う」にチェックするか、ここで追加してください。</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>明細書はまだ取り込まれていません</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>%ld 件の日付のどれもこの順序に合いません。</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>日付を読み取れるまで確認するものはありません。</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>または既存の勘定を設定 · 「現金および預金」の資産勘定</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>出金 %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>カードの未払い額</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>使った額を超えてカードに支払った額</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>レート</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>ファイルを読み取り中…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>%@ を照合</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>%@ まで照合済み</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>このカードへの支払いを記録 →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>まだ保有している通貨は削除できません（%@）。</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>%ld 行を確認</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>1 行を確認</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>ルールを保存</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>%@ のレートを設定…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>レートを設定…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>レートを設定…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>%ld 件すべて表示</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>最新の %ld 件を表示</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>この列をスキップ</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>前回の支払い以降の利用額</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>明細書を取り込みました</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>明細書</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>%@ の取り込みで保存した設定</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>保存した設定</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>この設定</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>この設定では %ld 行中 0 行しか読み取れません</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>もう一度取り込めます。追加済みの行は認識されます。</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>このファイルには Kelvo が一度に読み取れる以上のデータがあります</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>このファイルは大きすぎます</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>このファイルは空のようです</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>このファイルの日付は %@（%@）の形式です。%@ は %@ の形式を想定しているため、日付を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>Kelvo が読み取れる Excel ブックではありません。.xlsx または CSV で保存して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>履歴を反映するには、追加後に明細書を取り込んでください。</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>照合するテキストを入力し、カテゴリを選んでください。</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>照合するテキストを入力してください。</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>使用数</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>取り込みを取り消す</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>未実現為替差損益 · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>%@ を使う · %ld 行を読み取れます</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>この取引先で以前使用</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>仕訳を表示</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>元帳を表示</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>内容に次を含む場合</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>カード発行会社に支払う金額</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>%@ 時点の %@ のレートがないため、%@ は現金に含まれず、再評価できません。</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>%@ の保存済みの設定では %ld 行中 0 行しか読み取れません</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>%@ のレート</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>計上済み</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>例：AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>例：Mercury 当座預金</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>最終仕訳 %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>前回の取り込み %@（%@）</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>仕訳はまだありません</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>取り込みはまだありません</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>レートなし</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>未換算</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>対象外</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>現在 %@（%@）</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>帳簿上 %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>ルールとして保存済み</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>「%@」：今後の取り込みでは使われません。過去の仕訳は変わりません。</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ の貸方残高</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%1$@ 照合中 · %3$ld 件中 %2$ld 件チェック済み · 差額 %4$@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ は照合済み · %ld 件チェック済み · 締め残高 %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ は照合済み · 取引なし · 締め残高 %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%1$@ が明細書と照らして %2$ld 件の仕訳をチェックしました</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%1$@ が %3$@ に一致する %2$ld 件の仕訳をチェックしました</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>帳簿に %ld 件の仕訳</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%2$ld 件中 %1$ld 件の仕訳がこの明細書にあります。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%2$ld 件中 %1$ld 件チェック済み</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>明細書の %ld 行に仕訳がありません</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>明細書の %ld 行に仕訳がありません（%@）。サマリーから追加できます。</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld 件の明細書</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld 件チェック済み</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>帳簿に 1 件の仕訳</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>残り 1 件</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 件の明細書</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>明細書の 1 行（%1$@ · %2$@ · %3$@）は %5$@ の %4$@ に似ています。サマリーからチェックできます。</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>明細書の 1 行に仕訳がありません</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>明細書の 1 行に仕訳がありません。サマリーから追加できます。</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>明細書の 1 行が %@ に似ています</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>何もチェックせずに差額がゼロの場合、チェックがまだ始まっていない可能性があります。明細書にあるものをチェックするか、明細書が空であることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>照合できる勘定</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>追加すると %@ の日付でチェック済みになって戻ります。</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>不足している取引を追加…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>不足分を追加…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>この行を追加…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>あなたが追加</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>未払い額</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>明細書のとおりに。当座貸越の場合はマイナス記号を付けます。</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>まだ完了できません</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>請求</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>請求</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>請求のチェック · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>%@ まで帳簿を締める…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>明細書の締め残高</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>%@ の明細書から 2 つの値を写し、明細書にある仕訳を 1 件ずつチェックしてください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>破棄できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>対象 %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>この照合を破棄しますか？</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>破棄…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>すべてチェック済み</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>すべて明細書と一致しています。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>照合を完了</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>差額が %@ になると完了できます。あと %@ です。</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>%@ に完了しました。これらのチェックはロックされています。変更するには、下で %@ を再開してください。</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>最初の明細書 · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>%@ から</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>以前の明細書から</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>履歴 · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>両方が明細書にあれば、チェックしてください。</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>明細書にあれば、チェックしてください。</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>明細書に利息、手数料、未記録の請求があれば追加してください。明細書の残高の入力ミスも確認してください。</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>照合中 · %2$ld 件中 %1$ld 件チェック済み</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>チェックが消去されます。仕訳は変わりません。</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>チェックを再び変更できるようになります。正しくなったら、もう一度完了してください。</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>差額と一致</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>入金のチェック · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>出金のチェック · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>この期間の明細書に取引はなく、残高は %@ で終わっています。</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>照合する勘定はまだありません</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>未チェック</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>一覧に合計が %@ になるものはありません</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>何もチェックされていないため、差額ゼロはまだ何も証明しません。</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>この明細書にはその方向の取引はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>チェックなし: 期間内に %ld 件の仕訳がありますが、明細書にあるとして印が付いたものはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>この明細書にチェックするものはありません</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>1 件の請求が差額と一致します</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>1 件の仕訳が差額と一致します</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>銀行を開く</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>または明細書を AI アプリに送ってください。確認用にチェックしてくれます。</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>開始時の未払い</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>開始時の未払い · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>明細書上の未払い</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>支払い</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>支払いのチェック · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>%@ が準備</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>%1$@ が %2$@ から準備しました。</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>%@ が準備しました。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>準備完了。完了するとこれらの %ld 件のチェックがロックされます。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>準備完了。完了するとこのチェックがロックされます。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>準備完了。完了すると空の明細書として記録されます。チェックはありません。</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>%@ を照合 · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>%@ まで照合済み</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>%@ まで照合済み · %@ が未照合</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>照合では、銀行、現金、カードの勘定を明細書と照らし合わせます。勘定をそのように設定するか、新しく追加してください。</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>この照合を再開しますか？</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>金額が同じで日付が違います。同じものならチェックしてください。</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>後で続ける</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>帳簿に保存されています。中断したところから続けられます。</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>検索は内容、番号、金額を対象にします。</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>サマリーを表示</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>分割 · %ld 勘定</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>チェックを開始</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>開始 · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>開始 · 期首残高</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>%2$@ 時点の残高 %1$@ から始まります。</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>%2$@ の明細書の締め残高 %1$@ から始まります。</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>%@ から始まります。</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>明細書 %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>明細書 %@。</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>明細書の残高</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>明細書の終了日</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>明細書 · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>帳簿は %@ まで締められています。</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>帳簿はまだ締められていません。</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>差額はゼロです。チェックを確認してから完了してください。完了するかどうかはあなたが決めます。</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>明細書にも帳簿にも取引はありません。</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>明細書はチェック済みより %@ 多くなっています。</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>明細書はチェック済みより %@ 少なくなっています。</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>明細書の未払いはチェック済みより %@ 少なくなっています。</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>明細書の未払いはチェック済みより %@ 多くなっています。</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>%2$@ 以前に %1$@ の仕訳はありません。明細書に利息や手数料があれば追加してください。</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>この明細書</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>%@ をチェック</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>すべてチェック</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>両方をチェック</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>まだ足りないものをチェックまたは追加してください。完了するかどうかはあなたが決めます。</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>チェック済み</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>チェック済み残高</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>チェック済み、未払い</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>%@ からの振替</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>%@ への振替</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>2 件の仕訳の合計が差額と一致します</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>開始するには締め残高を入力してください</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>チェックを修正するためにこの照合を元に戻す</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>すべてのチェックを外す</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>カードに記載された未払い額です。貸方残高の場合はマイナス記号を入力してください。</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>カードに記載された未払い額です。貸方残高の場合はマイナス記号を付けます。</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>チェックするものがない場合、完了するには明細書も空であることの確認が必要です。</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>本日のレート（%2$@）で %1$@ 相当</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>明細書に取引がないことを確認しました。期間内の仕訳は未チェックのままです。</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>締め残高</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>%@ 終了</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>%@ 完了</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>取引なし</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>%@ が準備</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>内容、番号、金額で検索</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>不足している取引を追加</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>追加してチェック</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>請求先</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>取引を追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>追加後の差額</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>%@ が照合できなかった明細の行です。明細上の日付で記録され、チェック済みで戻るため、差額は %@ になります。</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>明細の期間内、%@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>明細の期間内の日付で記録され、チェック済みで戻ります。</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>明細の期間外です。%@ の日付で記録されます</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>支払先</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>インポートルールからの提案</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>照合中の口座</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>%@ の %@ のレートがありません。設定 → 通貨 で追加してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>明細に記載された内容</translation>
+    </message>
 </context>
 </TS>

@@ -10415,5 +10415,2301 @@
         <source>What full access allows</source>
         <translation>O que o acesso total permite</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ está em um período fechado (fechado até %@). Peça uma data posterior ou reabra o período em Ajustes.</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ está desativado para %@ em Ajustes → Agentes de IA, em todos os modos do chat.</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ pode tratar a contabilidade de forma diferente dos modelos maiores. Confira o que ele altera; tudo pode ser desfeito em Atividade.</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@: somente leitura</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ atingiu o limite mensal</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>%ld d de atraso</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld com falha</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>Mais %ld lançamentos registrados nesta resposta</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>%ld de %ld exibidas · mais antigas primeiro</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>+%ld linhas</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 com falha</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>Age dentro de Ajustes → Agentes de IA · desfaça em Atividade</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>Age dentro do que Ajustes → Agentes de IA permite. Toda alteração pode ser desfeita em Atividade.</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>Adicionar ou gerenciar modelos…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>App e modelo</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>Vale para este chat. Outros apps de IA conectados a estes livros seguem apenas os Ajustes.</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>Aprovado por você às %@</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>Aprovado · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>Aprovado · conta a pagar lançada</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>Aprovado · lançamento registrado</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>Aprovado · fatura emitida</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>Faça uma pergunta de acompanhamento…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>Pergunte sobre seus livros… digite @ para mencionar uma conta ou um contato</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>Pergunte qualquer coisa sobre %@</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>Só perguntar</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>Pergunta antes, em todos os modos: %@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>Anexe um arquivo: um recibo, uma fatura em PDF ou um extrato bancário</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Anexar arquivos</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>Anexou um arquivo</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>Anexando um arquivo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>Conta a pagar lançada</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>Não é possível desfazer: %@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>As alterações feitas antes de você parar continuam.</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>Modo do chat</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>Os chats que você tiver aqui ficam guardados para estes livros.</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>Verificou metas e orçamentos</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>Verificou as alterações recentes</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>Verificou os impostos</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>Verificou o que vem por aí</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>Verificando metas e orçamentos</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>Verificando as alterações recentes</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>Verificando os impostos</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>Verificando o que vem por aí</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>Escolha um modelo abaixo ou adicione um em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>Fechar (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Copiar como CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>Não foi possível aprovar · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>Não foi possível concluir: %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>Não foi possível fazer a alteração · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>Não foi possível fazer a fatura · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>Não foi possível lançar · nada mudou</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>Não foi possível registrar a operação</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>Recusado por você às %@ · a IA foi avisada</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>Recusado por você às %@ · o rascunho foi excluído</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>Recusado · nada mudou</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>Excluir chat</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>Rascunho %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>Rascunho de conta a pagar</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>Rascunho de lançamento</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>Rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>Redigir lembretes</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>Redija lembretes de pagamento curtos para as faturas vencidas, as mais antigas primeiro.</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>Redigiu um lançamento</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>Redigiu uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>Redigindo um lançamento</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>Redigindo uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>Vence %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>Chats anteriores</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Esforço</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>Lançamento registrado</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc para · a resposta até aqui é mantida</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>Cada alteração aguarda sua aprovação</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>Cada alteração aguarda no chat por Aprovar ou Recusar.</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>Exporte a demonstração de resultados de %@ a %@ em PDF.</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>Para %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>Mais esforço pensa por mais tempo e usa mais do seu limite.</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>Importou um extrato</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>Importando um extrato</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>Fatura emitida</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>Emitida %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Ir para o mais recente</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>Ir para o mais recente · escrevendo</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>Guardados por %ld dias neste computador · altere em Ajustes</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>Guardados neste computador até você apagá-los</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>Veja os arquivos anexados.</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>Viu as contas</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>Viu os contatos</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>Viu faturas e contas</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>Vendo as contas</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>Vendo os contatos</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>Vendo faturas e contas</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>Fez um PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>Fez uma fatura da venda</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>Fazer uma fatura</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>Faça uma fatura da venda %@ que a substitua, para que a receita conte uma só vez.</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>Fazendo um PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>Fazendo uma fatura da venda</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>Mencionar uma conta ou um contato</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>Nome do modelo, p. ex. gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>Precisa de permissão</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>Novo chat</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>Nenhuma conta a pagar está vencida agora.</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>Nenhum chat corresponde.</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>Não está mais disponível</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>Não está mais aguardando</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>Nenhuma conta ou contato corresponde</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>Indisponível pelo mesmo motivo.</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>Indisponível: Ajustes → Agentes de IA permite que %@ apenas leia.</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>Nada está vencido agora.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>Nada foi enviado e nada mudou nos seus livros.</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>Desativado em todos os modos: %@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>Desativado: nada</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>Abrir ajustes de agentes de IA</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>Abrir ajustes de agentes de IA…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>Abrir em Contas a pagar</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>Abrir em Faturas</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Abrir relatório</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>Contas a pagar vencidas</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>Faturas vencidas</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>Lucros e perdas</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>Aumentar o limite</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>Executou um relatório</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>Leu um razão</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>Leu os números principais</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>Leu lucros e perdas</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>Leu o balanço</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>Leu a previsão</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>Leu o guia</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>Leu a visão geral</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>Lendo um razão</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>Lendo os números principais</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>Lendo lucros e perdas</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>Lendo o balanço</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>Lendo a previsão</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>Lendo o guia</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>Lendo a visão geral</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>Lê e responde. Nada nos livros pode mudar.</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>Só lê · nada nos livros pode mudar</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>Registrou um pagamento</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>Registrou uma operação</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>Registrou transações</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>Registrando um pagamento</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>Registrando uma operação</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>Registrando transações</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>Remova primeiro o que mudou ou recuse.</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>Substituída pela fatura %@, para que a receita conte uma só vez</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>Substitui %@, agora anulada, para que a receita conte uma só vez</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>Reinicia em %@</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>Os resultados variam conforme o modelo: os maiores são mais cuidadosos com seus livros.</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>Executando um relatório</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>Executa %@ neste computador com seu próprio login, conectado a estes livros por MCP.</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>Executa %@ neste computador. Nada sai dele.</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>Venda registrada</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>Salvou um contato</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>Salvando um contato</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Buscar chats</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>Buscou lançamentos</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>Buscando lançamentos</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>Ver Atividade</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>Vê: %@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>Definido por Ajustes → Agentes de IA · somente leitura</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>Parar (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>Parado por você.</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>Os livros mudaram: %@ agora tem um pagamento.</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>O único modo que os Ajustes permitem agora.</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>A resposta parou antes da próxima etapa.</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Raciocínio</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Pensando…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>Este chat · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>Esta chave usou %@ do limite de %@ este mês.</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>Pensou bem</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>Desfeito por você às %@ · ainda em Atividade</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>Desfeito depois · ainda em Atividade</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>Desfeito · removido dos livros</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>Usar %@ em vez disso</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>Usou %ld ferramentas</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>Usou 1 ferramenta</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>Usa %@ com sua chave da %@. O que ele lê destes livros é enviado para %@.</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>Anulou um lançamento</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>Anulou uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>Anulando um lançamento</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>Anulando uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>Aguardando você · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>Aguardando você · lançar conta a pagar</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>Aguardando você · emitir fatura</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>Aguardando você · registrar lançamento</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>Aguarda porque Ajustes → Agentes de IA pergunta antes para %@, mesmo no Automático.</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>Aguarda porque Ajustes → Agentes de IA pergunta antes para %@, em todos os modos do chat.</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>Aguarda porque este chat está em Precisa de permissão.</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>Escreva um pedido de pagamento curto de %@ que eu possa enviar para %@.</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>Escrever o pedido</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>Você também pode exportar esta demonstração de resultados.</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>Você também pode fazer uma fatura desta venda.</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>Você também pode enviar a %@ um pedido de pagamento.</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>próprio do app</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>equilibrado</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>trabalho cuidadoso</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>alterar</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>o mais profundo</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>feito</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>o mais rápido</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>grátis</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>dos ajustes do Codex</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>fatura feita</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>emitir</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>emitida</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>lançamento contábil</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>feito por %@</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>fazer fatura</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>entrada de dinheiro</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>saída de dinheiro</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>não instalado</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>pagamento registrado</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>registrar lançamento</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>registrado</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privado</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>respostas rápidas</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>taxa %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>registrar pagamento</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>registrar operação</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>salvar contato</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>definir taxa</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>o cliente</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>operação registrada</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>transferência</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>anular</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>anulada</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>sua chave</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>seu plano</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>Ajustes → Agentes de IA · o limite</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>Saldo em %@</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ ainda pode ser lançado à parte.</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>%@ não tem taxa em %@, por isso não é convertido</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>%@ não têm taxa em %@, por isso não são convertidos</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ de fora · sem taxa em %@</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ não convertido</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>só %@</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>Reavaliação de %@</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ aguarda uma taxa.</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ é %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · reavaliado</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · guardado de %@</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld já nos seus livros</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld moedas · em %@ às taxas de %@</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser eliminada. Arquive-a em vez disso: o histórico continua nos seus relatórios.</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld em um período fechado</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld para depois · sem categoria ou desmarcadas</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld precisam de categoria</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld prontas</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld linhas</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld linhas não têm data nem valor legíveis e serão ignoradas: %@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>%ld ignoradas · já nos seus livros</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>%ld ignoradas · em um período fechado</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>%ld transações adicionadas a %@</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 lançamento usa esta conta (saldo %@), por isso não pode ser eliminada. Arquive-a em vez disso: o histórico continua nos seus relatórios.</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 linha</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 linha não tem data nem valor legíveis e será ignorada: %@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>1 transação adicionada a %@</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>Um arquivo CSV ou Excel baixado do site do seu banco.</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>Um cartão com saldo credor fica em Cartões: este valor não é somado ao caixa.</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>Uma conta multimoeda (Wise, Revolut) pode ter várias.</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Adicionar regra</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>Todas (%ld)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>Já nos seus livros · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>Usar sempre %@ para descrições que contenham</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>Uma importação é uma única alteração. Desfaça-a no resultado ou em Atividade.</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>Saldo (só verificação)</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>Verificação de saldo: o arquivo termina em %@ em %@, tal como %@ nesse dia. Coincidem.</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>Verificação de saldo: o arquivo termina em %@ em %@, mas %@ mostra %@ nesse dia. Reconcilie para encontrar a diferença.</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>Bancos e caixa são ativos em Caixa e bancos. Um cartão é um passivo em Cartões de crédito, mostrado como em dívida.</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>Bancos lista as contas onde está o seu dinheiro, com os saldos em cada moeda. Adicione uma e depois importe os extratos para trazer os movimentos.</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>Lançar reavaliação de %@</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>Lançar reavaliação</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>%@ lançado em %@ a %@.</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>Reavaliação de %@ lançada · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>Lançado · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>Traga transações de um arquivo de extrato. As regras escolhem a categoria; o Kelvo também aprende com o que escolheu antes.</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>Por moeda</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>CATEGORIA</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>COLUNA NO FICHEIRO</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>CONTATO</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>Os cartões aparecem à parte do caixa: o que deve é mostrado como em dívida, nunca com sinal de menos, e não é descontado do caixa.</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>Verificadas por ordem. Vale a primeira regra cujo texto aparece na descrição.</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>Escolha uma conta bancária</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>Escolha uma categoria…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>Escolha um extrato (CSV ou Excel) baixado do site do seu banco</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Escolher arquivo…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>Escolha as colunas de data, descrição e valor</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>Coluna %ld</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>Não foi possível lançar a reavaliação</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>Não foi possível importar o extrato</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>Não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datas</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Eliminar regra</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>Eliminar a regra %ld?</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>Detectar novamente</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>Baixe-o do site do seu banco. O Kelvo lembra as colunas de cada conta.</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>Solte aqui um extrato CSV ou Excel</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>Ganho/perda cambial</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>PRIMEIRAS LINHAS</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>Câmbio · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>A primeira linha é um cabeçalho</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>Movimentos em moeda estrangeira</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>Foram encontradas datas, descrições e valores em %ld de %ld linhas</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>Pela sua regra</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>Oculta nas listas de escolha e em Bancos; mantida nos relatórios.</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>Importar %ld transações</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>Importar 1 transação</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>Importar um extrato</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>Importar extrato</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>Importando %ld de %ld</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>As importações deixam de a usar. Os lançamentos anteriores não mudam.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>Entradas %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>Em um período fechado</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>Em um período fechado · livros fechados até %@</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>Saldo credor no cartão</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>Credor: pagou mais do que gastou</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>Entrada ou saída pelo valor</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>O Kelvo não encontrou linhas nele. Confirme que é o extrato em CSV ou Excel.</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>O Kelvo lê arquivos CSV e Excel. Baixe o extrato do seu banco em um desses formatos e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>O Kelvo lembra estas escolhas para %@.</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>Última importação %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>Como %ld lançamentos anteriores</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>Como 1 lançamento anterior</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>Marcar como banco</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>Menos significa entrada de dinheiro</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>Menos significa saída de dinheiro</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>Entradas e saídas estão em colunas separadas</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>Ganho líquido %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>Perda líquida %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>Nunca usada</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>Nova conta bancária</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>Sem taxa %@</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>Ainda não há contas bancárias, de caixa ou de cartão</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>Nenhuma data do arquivo pôde ser lida com estas escolhas. Confirme que coluna tem a data e como está escrita.</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>Sem taxa</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>Sem taxa em %@</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>Ainda não há regras. Marque “Usar sempre” ao rever uma importação, ou adicione uma aqui.</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>Ainda nenhum extrato importado</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>Nenhuma das %ld datas corresponde a esta ordem.</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>Nada a rever enquanto as datas não puderem ser lidas.</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>Ou marque uma conta que já tenha · contas de ativo em Caixa e bancos</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>Saídas %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>Em dívida no cartão</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>Pago ao cartão além do que foi gasto</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Taxas</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Lendo o arquivo…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>Reconciliar %@</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>Reconciliado até %@</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>Registrar um pagamento a este cartão →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>Não é possível remover uma moeda que ainda detém (%@).</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>Rever %ld linhas</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>Rever 1 linha</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Guardar regra</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>Definir taxa %@…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>Definir taxas…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>Definir taxa…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>Mostrar as %ld</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>Mostrar as últimas %ld</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>Ignorar esta coluna</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>Gasto desde o último pagamento</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>Extrato importado</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Extratos</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>As escolhas guardadas da sua importação de %@</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>As escolhas guardadas</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>Estas escolhas</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>Estas escolhas leem 0 de %ld linhas</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>Podem ser importadas de novo; as linhas já adicionadas são reconhecidas.</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>Este arquivo tem mais do que o Kelvo consegue ler de uma vez</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>Este arquivo é demasiado grande</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>Este arquivo parece vazio</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>Este arquivo escreve as datas como %@ (%@). %@ esperam %@, por isso nenhuma data pôde ser lida.</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>Não é um livro do Excel que o Kelvo consiga ler. Guarde-o como .xlsx ou CSV e tente novamente.</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>Para trazer o histórico, importe um extrato depois de a adicionar.</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>Escreva o texto a procurar e escolha uma categoria.</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>Escreva o texto a procurar.</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>USAR COMO</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>USADA</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>Desfazer importação</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>Câmbio não realizado · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>Usar %@ · lê %ld linhas</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>Já usada com este contato</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>Ver lançamento</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>Ver razão</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>QUANDO A DESCRIÇÃO CONTÉM</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>O que vai pagar ao emissor do cartão</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>Sem taxa em %@ para %@, %@ fica de fora do caixa e não pode ser reavaliado.</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>As suas escolhas guardadas para %@ leem 0 de %ld linhas</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>às taxas de %@</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>lançado</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>ex.: AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>ex.: Mercury Conta corrente</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>último lançamento %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>última importação %@ (%@)</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>ainda sem lançamentos</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>ainda sem importações</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>sem taxa</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>não convertido</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>não contado</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>agora vale %@ a %@</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>nos livros a %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>guardada como regra</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>“%@”: as importações deixam de a usar. Os lançamentos anteriores não mudam.</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>%@ a crédito</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%@ em andamento · %ld de %ld marcados · diferença %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ está reconciliado · %ld marcados · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ está reconciliado · sem movimentos · saldo final %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ marcou %ld lançamentos de acordo com o extrato</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%@ marcou %ld lançamentos que correspondem a %@</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>%ld lançamentos nos livros</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>%ld de %ld lançamentos estão neste extrato.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>%ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld linhas do extrato não têm lançamento</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld linhas do extrato não têm lançamento (%@). Estão no resumo, prontas para adicionar.</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld extratos</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>%ld marcados</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>1 lançamento nos livros</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>falta 1</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 extrato</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 linha do extrato (%@ · %@ · %@) parece %@ de %@. O resumo oferece marcá-la.</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 linha do extrato não tem lançamento</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 linha do extrato não tem lançamento. Está no resumo, pronta para adicionar.</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 linha do extrato parece %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>Uma diferença zero sem nada marcado pode significar que a marcação ainda não começou. Marque o que está no extrato ou confirme que ele está vazio.</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>Contas que poderiam ser reconciliadas</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>Adicione-a e ela volta com data de %@, marcada.</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>Adicionar transação em falta…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>Adicionar o que falta…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>Adicionar esta linha…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Adicionado por você</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Valor devido</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>Como está no extrato; um sinal de menos se estiver a descoberto.</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>Ainda não é possível concluir</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Cobrança</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>Cobranças</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>Cobranças marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>Fechar os livros até %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>Saldo final do extrato</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>Copie duas informações do extrato de %@ e depois marque cada lançamento que aparece nele.</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>Não foi possível descartar</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>Não foi possível começar</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>Abrange %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>Descartar esta reconciliação?</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>Descartar…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>Tudo está marcado</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>Tudo corresponde ao extrato.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>Concluir reconciliação</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>Será possível concluir quando a diferença for %@. Faltam %@.</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>Concluída em %@. Estas marcações estão bloqueadas; para alterar uma, reabra %@ abaixo.</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>Primeiro extrato · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>De %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>De extratos anteriores</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>Histórico · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>Se ambos estiverem no seu extrato, marque-os.</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>Se estiver no seu extrato, marque-o.</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>Se o extrato mostrar juros, uma tarifa ou uma cobrança que você não registrou, adicione-a. Confira também o saldo do extrato para ver se há erros de digitação.</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>Em andamento · %ld de %ld marcados</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>As marcações são apagadas. Os seus lançamentos não mudam.</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>As marcações podem ser alteradas de novo. Conclua-a outra vez quando estiverem certas.</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>Corresponde à diferença</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>Entradas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>Saídas marcadas · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>O meu extrato não mostra movimentos neste período e termina em %@.</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>Ainda não há contas para reconciliar</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>Não marcados</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>Nada na lista soma %@</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>Nada está marcado, então uma diferença zero ainda não prova nada.</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>Nada neste extrato vai nesse sentido.</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>Nada marcado: %ld lançamentos têm data no período, mas nenhum está marcado como no extrato.</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>Nada para marcar neste extrato</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>Uma cobrança corresponde à diferença</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>Um lançamento corresponde à diferença</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>Abrir Bancos</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>Ou envie o extrato para o seu app de IA: ele marca para você conferir.</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>Devido no início</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>Devido no início · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>Devido segundo o extrato</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>Pagamentos marcados · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>Preparado por %@</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>Preparado por %@ a partir de %@.</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>Preparado por %@.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>Pronto. Concluir bloqueia estas %ld marcações.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>Pronto. Concluir bloqueia esta marcação.</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>Pronto. Concluir registra um extrato vazio; nada está marcado.</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>Reconciliar %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>Reconciliado até %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>Reconciliado até %@ · %@ está pendente</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>A reconciliação compara uma conta bancária, de caixa ou de cartão com o seu extrato. Marque uma conta como tal ou adicione uma nova.</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>Reabrir esta reconciliação?</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>Mesmo valor, outra data. Se for o mesmo, marque-o.</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>Guardar para depois</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>Guardada nos seus livros; continue de onde parou.</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>A pesquisa procura na descrição, no número e no valor.</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>Mostrar resumo</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>Dividido · %ld contas</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>Começar a marcar</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>Início · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>Início · saldo de abertura</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>Parte de %@, o saldo em %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>Parte de %@, o saldo final do seu extrato de %@.</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>Parte de %@.</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>Extrato %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>Extrato %@.</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo do extrato</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>Fim do extrato</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>Extrato · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>Os livros estão fechados até %@.</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>Os livros ainda não estão fechados.</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>A diferença é zero. Confira as marcações e depois conclua: concluir é com você.</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>O extrato e os livros não mostram movimentos.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>O extrato está %@ acima do que você marcou.</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>O extrato está %@ abaixo do que você marcou.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>O extrato mostra %@ a menos devido do que você marcou.</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>O extrato mostra %@ a mais devido do que você marcou.</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>Não há lançamentos em %@ até %@. Se o extrato mostrar juros ou uma tarifa, adicione-os.</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>Este extrato</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>Marcar %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Marcar tudo</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>Marcar ambos</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>Marcá-lo</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>Marque ou adicione o que ainda falta; concluir é com você.</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>Marcados</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>Saldo marcado</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>Marcado, devido</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>Transferência de %@</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>Transferência para %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>Dois lançamentos somam a diferença</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>Digite o saldo final para começar</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>Desfazer esta reconciliação para corrigir as marcações</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>O que o cartão diz que você deve. Se mostrar saldo a crédito, digite um sinal de menos.</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>O que o cartão diz que você deve; um sinal de menos se estiver a crédito.</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>Sem nada para marcar, Concluir precisa da sua confirmação de que o extrato também está vazio.</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>Vale %@ à taxa de hoje (%@)</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>Você confirmou que o extrato não mostra movimentos; os lançamentos do período ficam sem marcar.</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>saldo final</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>termina em %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>concluída em %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>sem movimentos</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>preparada por %@</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>Pesquisar descrição, número ou valor</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>Adicionar uma transação em falta</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>Adicionar e marcar</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>Debitado em</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>Não foi possível adicionar a transação</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>Diferença após adicionar</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>Da linha do extrato que %@ não conseguiu associar. Fica datada no extrato e volta marcada, por isso a diferença chega a %@.</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>No período do extrato, %@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>Fica datada no período do extrato e volta marcada.</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>Fora do extrato; será datada de %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Pago a</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>Sugerida pelas suas regras de importação</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>A conta em reconciliação</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>Não há taxa de %@ para %@. Adicione uma em Definições → Moedas e tente novamente.</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>O que diz o extrato</translation>
+    </message>
 </context>
 </TS>

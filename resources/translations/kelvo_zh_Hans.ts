@@ -10415,5 +10415,2301 @@
         <source>What full access allows</source>
         <translation>完全访问允许的操作</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.</source>
+        <translation>%@ 位于已关账期间（关账至 %@）。请改用之后的日期，或在设置中重新打开该期间。</translation>
+    </message>
+    <message>
+        <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
+        <translation>%@ 在设置 → AI 代理中已对 %@ 关闭，所有聊天模式均如此。</translation>
+    </message>
+    <message>
+        <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
+        <translation>%@ 处理账务的方式可能与更大的模型不同。请检查它所做的更改；所有更改都可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>%@: read only</source>
+        <translation>%@：只读</translation>
+    </message>
+    <message>
+        <source>%@’s monthly limit reached</source>
+        <translation>%@ 已达到每月限额</translation>
+    </message>
+    <message>
+        <source>%ld d late</source>
+        <translation>逾期 %ld 天</translation>
+    </message>
+    <message>
+        <source>%ld failed</source>
+        <translation>%ld 个失败</translation>
+    </message>
+    <message>
+        <source>%ld more entries posted in this reply</source>
+        <translation>此回复中另有 %ld 笔分录已过账</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown · oldest first</source>
+        <translation>显示 %ld / %ld · 最早的在前</translation>
+    </message>
+    <message>
+        <source>+%ld more lines</source>
+        <translation>另有 %ld 行</translation>
+    </message>
+    <message>
+        <source>1 failed</source>
+        <translation>1 个失败</translation>
+    </message>
+    <message>
+        <source>Acts within Settings → AI agents · undo in Activity</source>
+        <translation>在设置 → AI 代理允许的范围内操作 · 可在“活动”中撤销</translation>
+    </message>
+    <message>
+        <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
+        <translation>在设置 → AI 代理允许的范围内操作。每项更改都可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Add or manage models…</source>
+        <translation>添加或管理模型…</translation>
+    </message>
+    <message>
+        <source>App and model</source>
+        <translation>应用与模型</translation>
+    </message>
+    <message>
+        <source>Applies to this chat. Other AI apps connected to these books follow Settings only.</source>
+        <translation>仅适用于此聊天。连接到此账簿的其他 AI 应用只遵循设置。</translation>
+    </message>
+    <message>
+        <source>Approved by you at %@</source>
+        <translation>你已于 %@ 批准</translation>
+    </message>
+    <message>
+        <source>Approved · %@</source>
+        <translation>已批准 · %@</translation>
+    </message>
+    <message>
+        <source>Approved · bill entered</source>
+        <translation>已批准 · 账单已录入</translation>
+    </message>
+    <message>
+        <source>Approved · entry posted</source>
+        <translation>已批准 · 分录已过账</translation>
+    </message>
+    <message>
+        <source>Approved · invoice issued</source>
+        <translation>已批准 · 发票已开具</translation>
+    </message>
+    <message>
+        <source>Ask a follow-up…</source>
+        <translation>继续提问…</translation>
+    </message>
+    <message>
+        <source>Ask about your books… type @ to mention an account or contact</source>
+        <translation>询问你的账簿… 输入 @ 提及科目或联系人</translation>
+    </message>
+    <message>
+        <source>Ask anything about %@</source>
+        <translation>关于 %@ 随便问</translation>
+    </message>
+    <message>
+        <source>Ask only</source>
+        <translation>仅提问</translation>
+    </message>
+    <message>
+        <source>Asks first, in every mode: %@</source>
+        <translation>所有模式下都先询问：%@</translation>
+    </message>
+    <message>
+        <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
+        <translation>附加文件：收据、PDF 发票或银行对账单</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>附加文件</translation>
+    </message>
+    <message>
+        <source>Attached a file</source>
+        <translation>已附加文件</translation>
+    </message>
+    <message>
+        <source>Attaching a file</source>
+        <translation>正在附加文件</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Bill entered</source>
+        <translation>账单已录入</translation>
+    </message>
+    <message>
+        <source>Can’t undo: %@</source>
+        <translation>无法撤销：%@</translation>
+    </message>
+    <message>
+        <source>Changes it made before you stopped stay.</source>
+        <translation>停止前所做的更改会保留。</translation>
+    </message>
+    <message>
+        <source>Chat mode</source>
+        <translation>聊天模式</translation>
+    </message>
+    <message>
+        <source>Chats you have here are kept for these books.</source>
+        <translation>你在这里的聊天会为此账簿保存。</translation>
+    </message>
+    <message>
+        <source>Checked goals and budgets</source>
+        <translation>已查看目标和预算</translation>
+    </message>
+    <message>
+        <source>Checked recent changes</source>
+        <translation>已查看最近的更改</translation>
+    </message>
+    <message>
+        <source>Checked tax</source>
+        <translation>已查看税务</translation>
+    </message>
+    <message>
+        <source>Checked what’s coming up</source>
+        <translation>已查看即将发生的事项</translation>
+    </message>
+    <message>
+        <source>Checking goals and budgets</source>
+        <translation>正在查看目标和预算</translation>
+    </message>
+    <message>
+        <source>Checking recent changes</source>
+        <translation>正在查看最近的更改</translation>
+    </message>
+    <message>
+        <source>Checking tax</source>
+        <translation>正在查看税务</translation>
+    </message>
+    <message>
+        <source>Checking what’s coming up</source>
+        <translation>正在查看即将发生的事项</translation>
+    </message>
+    <message>
+        <source>Choose a model below, or add one in Settings → AI agents.</source>
+        <translation>请在下方选择模型，或在设置 → AI 代理中添加。</translation>
+    </message>
+    <message>
+        <source>Close (Ctrl+J)</source>
+        <translation>关闭 (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>复制为 CSV</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve · nothing changed</source>
+        <translation>无法批准 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish: %@</source>
+        <translation>无法完成：%@</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the change · nothing changed</source>
+        <translation>无法进行更改 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice · nothing changed</source>
+        <translation>无法开具发票 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t post · nothing changed</source>
+        <translation>无法过账 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the trade</source>
+        <translation>无法记录交易</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the AI is told</source>
+        <translation>你已于 %@ 拒绝 · 已告知 AI</translation>
+    </message>
+    <message>
+        <source>Declined by you at %@ · the draft was deleted</source>
+        <translation>你已于 %@ 拒绝 · 草稿已删除</translation>
+    </message>
+    <message>
+        <source>Declined · nothing changed</source>
+        <translation>已拒绝 · 未做任何更改</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Delete chat</source>
+        <translation>删除聊天</translation>
+    </message>
+    <message>
+        <source>Draft %@</source>
+        <translation>草稿 %@</translation>
+    </message>
+    <message>
+        <source>Draft bill</source>
+        <translation>账单草稿</translation>
+    </message>
+    <message>
+        <source>Draft entry</source>
+        <translation>分录草稿</translation>
+    </message>
+    <message>
+        <source>Draft invoice</source>
+        <translation>发票草稿</translation>
+    </message>
+    <message>
+        <source>Draft reminders</source>
+        <translation>起草提醒</translation>
+    </message>
+    <message>
+        <source>Draft short payment reminders for the overdue invoices, oldest first.</source>
+        <translation>为逾期发票起草简短的付款提醒，最早的在前。</translation>
+    </message>
+    <message>
+        <source>Drafted an entry</source>
+        <translation>已起草分录</translation>
+    </message>
+    <message>
+        <source>Drafted an invoice or bill</source>
+        <translation>已起草发票或账单</translation>
+    </message>
+    <message>
+        <source>Drafting an entry</source>
+        <translation>正在起草分录</translation>
+    </message>
+    <message>
+        <source>Drafting an invoice or bill</source>
+        <translation>正在起草发票或账单</translation>
+    </message>
+    <message>
+        <source>Due %@</source>
+        <translation>到期 %@</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>更早</translation>
+    </message>
+    <message>
+        <source>Earlier chats</source>
+        <translation>之前的聊天</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>推理强度</translation>
+    </message>
+    <message>
+        <source>Entry posted</source>
+        <translation>分录已过账</translation>
+    </message>
+    <message>
+        <source>Esc stops · the reply so far is kept</source>
+        <translation>Esc 停止 · 保留已有的回复</translation>
+    </message>
+    <message>
+        <source>Every change waits for your Approve</source>
+        <translation>每项更改都等待你批准</translation>
+    </message>
+    <message>
+        <source>Every change waits in the chat for Approve or Decline.</source>
+        <translation>每项更改都在聊天中等待批准或拒绝。</translation>
+    </message>
+    <message>
+        <source>Export the profit and loss from %@ to %@ as a PDF.</source>
+        <translation>将 %@ 至 %@ 的损益表导出为 PDF。</translation>
+    </message>
+    <message>
+        <source>For %@</source>
+        <translation>给 %@</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Higher effort thinks longer and uses more of your limit.</source>
+        <translation>更高的强度会思考更久，并消耗更多限额。</translation>
+    </message>
+    <message>
+        <source>Imported a statement</source>
+        <translation>已导入对账单</translation>
+    </message>
+    <message>
+        <source>Importing a statement</source>
+        <translation>正在导入对账单</translation>
+    </message>
+    <message>
+        <source>Invoice issued</source>
+        <translation>发票已开具</translation>
+    </message>
+    <message>
+        <source>Issued %@</source>
+        <translation>开具于 %@</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>跳到最新</translation>
+    </message>
+    <message>
+        <source>Jump to latest · writing</source>
+        <translation>跳到最新 · 正在撰写</translation>
+    </message>
+    <message>
+        <source>Kept %ld days on this computer · change in Settings</source>
+        <translation>在此电脑上保留 %ld 天 · 可在设置中更改</translation>
+    </message>
+    <message>
+        <source>Kept on this computer until you clear them</source>
+        <translation>在此电脑上保留，直到你清除</translation>
+    </message>
+    <message>
+        <source>Look at the attached files.</source>
+        <translation>请查看附加的文件。</translation>
+    </message>
+    <message>
+        <source>Looked at accounts</source>
+        <translation>已查看科目</translation>
+    </message>
+    <message>
+        <source>Looked at contacts</source>
+        <translation>已查看联系人</translation>
+    </message>
+    <message>
+        <source>Looked at invoices and bills</source>
+        <translation>已查看发票和账单</translation>
+    </message>
+    <message>
+        <source>Looking at accounts</source>
+        <translation>正在查看科目</translation>
+    </message>
+    <message>
+        <source>Looking at contacts</source>
+        <translation>正在查看联系人</translation>
+    </message>
+    <message>
+        <source>Looking at invoices and bills</source>
+        <translation>正在查看发票和账单</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Made a PDF</source>
+        <translation>已生成 PDF</translation>
+    </message>
+    <message>
+        <source>Made an invoice for the sale</source>
+        <translation>已为该销售开具发票</translation>
+    </message>
+    <message>
+        <source>Make an invoice</source>
+        <translation>开具发票</translation>
+    </message>
+    <message>
+        <source>Make an invoice for the sale %@ that replaces it, so the income counts once.</source>
+        <translation>为销售 %@ 开具一张替代它的发票，使收入只计算一次。</translation>
+    </message>
+    <message>
+        <source>Making a PDF</source>
+        <translation>正在生成 PDF</translation>
+    </message>
+    <message>
+        <source>Making an invoice for the sale</source>
+        <translation>正在为该销售开具发票</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Mention an account or contact</source>
+        <translation>提及科目或联系人</translation>
+    </message>
+    <message>
+        <source>Model name, e.g. gpt-5-codex</source>
+        <translation>模型名称，例如 gpt-5-codex</translation>
+    </message>
+    <message>
+        <source>Needs permission</source>
+        <translation>需要许可</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>新聊天</translation>
+    </message>
+    <message>
+        <source>No bill is overdue now.</source>
+        <translation>目前没有逾期账单。</translation>
+    </message>
+    <message>
+        <source>No chat matches.</source>
+        <translation>没有匹配的聊天。</translation>
+    </message>
+    <message>
+        <source>No longer available</source>
+        <translation>已不可用</translation>
+    </message>
+    <message>
+        <source>No longer waiting</source>
+        <translation>已不再等待</translation>
+    </message>
+    <message>
+        <source>No matching account or contact</source>
+        <translation>没有匹配的科目或联系人</translation>
+    </message>
+    <message>
+        <source>Not available for the same reason.</source>
+        <translation>出于同样原因不可用。</translation>
+    </message>
+    <message>
+        <source>Not available: Settings → AI agents lets %@ read only.</source>
+        <translation>不可用：设置 → AI 代理仅允许 %@ 读取。</translation>
+    </message>
+    <message>
+        <source>Nothing is overdue now.</source>
+        <translation>目前没有逾期项目。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent, and nothing in your books changed.</source>
+        <translation>未发送任何内容，你的账簿也未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Off, in every mode: %@</source>
+        <translation>所有模式下均关闭：%@</translation>
+    </message>
+    <message>
+        <source>Off: none</source>
+        <translation>关闭：无</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings</source>
+        <translation>打开 AI 代理设置</translation>
+    </message>
+    <message>
+        <source>Open AI agents settings…</source>
+        <translation>打开 AI 代理设置…</translation>
+    </message>
+    <message>
+        <source>Open in Bills</source>
+        <translation>在账单中打开</translation>
+    </message>
+    <message>
+        <source>Open in Invoices</source>
+        <translation>在发票中打开</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>打开报表</translation>
+    </message>
+    <message>
+        <source>Overdue bills</source>
+        <translation>逾期账单</translation>
+    </message>
+    <message>
+        <source>Overdue invoices</source>
+        <translation>逾期发票</translation>
+    </message>
+    <message>
+        <source>Profit and loss</source>
+        <translation>损益</translation>
+    </message>
+    <message>
+        <source>Raise the limit</source>
+        <translation>提高限额</translation>
+    </message>
+    <message>
+        <source>Ran a report</source>
+        <translation>已运行报表</translation>
+    </message>
+    <message>
+        <source>Read a ledger</source>
+        <translation>已读取分类账</translation>
+    </message>
+    <message>
+        <source>Read key figures</source>
+        <translation>已读取关键数据</translation>
+    </message>
+    <message>
+        <source>Read profit and loss</source>
+        <translation>已读取损益</translation>
+    </message>
+    <message>
+        <source>Read the balance sheet</source>
+        <translation>已读取资产负债表</translation>
+    </message>
+    <message>
+        <source>Read the forecast</source>
+        <translation>已读取预测</translation>
+    </message>
+    <message>
+        <source>Read the guide</source>
+        <translation>已读取指南</translation>
+    </message>
+    <message>
+        <source>Read the overview</source>
+        <translation>已读取概览</translation>
+    </message>
+    <message>
+        <source>Reading a ledger</source>
+        <translation>正在读取分类账</translation>
+    </message>
+    <message>
+        <source>Reading key figures</source>
+        <translation>正在读取关键数据</translation>
+    </message>
+    <message>
+        <source>Reading profit and loss</source>
+        <translation>正在读取损益</translation>
+    </message>
+    <message>
+        <source>Reading the balance sheet</source>
+        <translation>正在读取资产负债表</translation>
+    </message>
+    <message>
+        <source>Reading the forecast</source>
+        <translation>正在读取预测</translation>
+    </message>
+    <message>
+        <source>Reading the guide</source>
+        <translation>正在读取指南</translation>
+    </message>
+    <message>
+        <source>Reading the overview</source>
+        <translation>正在读取概览</translation>
+    </message>
+    <message>
+        <source>Reads and answers. Nothing in the books can change.</source>
+        <translation>只读取并回答。账簿中的任何内容都不会更改。</translation>
+    </message>
+    <message>
+        <source>Reads only · nothing in the books can change</source>
+        <translation>只读 · 账簿不会有任何更改</translation>
+    </message>
+    <message>
+        <source>Recorded a payment</source>
+        <translation>已记录付款</translation>
+    </message>
+    <message>
+        <source>Recorded a trade</source>
+        <translation>已记录交易</translation>
+    </message>
+    <message>
+        <source>Recorded transactions</source>
+        <translation>已记录交易流水</translation>
+    </message>
+    <message>
+        <source>Recording a payment</source>
+        <translation>正在记录付款</translation>
+    </message>
+    <message>
+        <source>Recording a trade</source>
+        <translation>正在记录交易</translation>
+    </message>
+    <message>
+        <source>Recording transactions</source>
+        <translation>正在记录交易流水</translation>
+    </message>
+    <message>
+        <source>Remove what changed first, or decline.</source>
+        <translation>请先移除已更改的内容，或拒绝。</translation>
+    </message>
+    <message>
+        <source>Replaced by invoice %@, so the income counts once</source>
+        <translation>已由发票 %@ 替代，收入只计算一次</translation>
+    </message>
+    <message>
+        <source>Replaces %@, now voided, so the income counts once</source>
+        <translation>替代 %@（现已作废），收入只计算一次</translation>
+    </message>
+    <message>
+        <source>Resets %@</source>
+        <translation>%@ 重置</translation>
+    </message>
+    <message>
+        <source>Results vary by model: larger ones are more careful with your books.</source>
+        <translation>结果因模型而异：更大的模型对账簿更谨慎。</translation>
+    </message>
+    <message>
+        <source>Running a report</source>
+        <translation>正在运行报表</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer with your own sign-in, connected to these books over MCP.</source>
+        <translation>使用你自己的登录在此电脑上运行 %@，并通过 MCP 连接到此账簿。</translation>
+    </message>
+    <message>
+        <source>Runs %@ on this computer. Nothing leaves it.</source>
+        <translation>在此电脑上运行 %@。任何内容都不会离开此电脑。</translation>
+    </message>
+    <message>
+        <source>Sale recorded</source>
+        <translation>销售已记录</translation>
+    </message>
+    <message>
+        <source>Saved a contact</source>
+        <translation>已保存联系人</translation>
+    </message>
+    <message>
+        <source>Saving a contact</source>
+        <translation>正在保存联系人</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>搜索聊天</translation>
+    </message>
+    <message>
+        <source>Searched entries</source>
+        <translation>已搜索分录</translation>
+    </message>
+    <message>
+        <source>Searching entries</source>
+        <translation>正在搜索分录</translation>
+    </message>
+    <message>
+        <source>See Activity</source>
+        <translation>查看活动</translation>
+    </message>
+    <message>
+        <source>Sees: %@ · %@</source>
+        <translation>可见：%@ · %@</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Set by Settings → AI agents · read only</source>
+        <translation>由设置 → AI 代理决定 · 只读</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>停止 (Esc)</translation>
+    </message>
+    <message>
+        <source>Stopped by you.</source>
+        <translation>已由你停止。</translation>
+    </message>
+    <message>
+        <source>The books moved on: %@ has a payment now.</source>
+        <translation>账簿已变化：%@ 现在有一笔付款。</translation>
+    </message>
+    <message>
+        <source>The only mode Settings allows now.</source>
+        <translation>设置目前只允许此模式。</translation>
+    </message>
+    <message>
+        <source>The reply stopped before its next step.</source>
+        <translation>回复在下一步之前停止了。</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>思考</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>思考中…</translation>
+    </message>
+    <message>
+        <source>This chat · %@</source>
+        <translation>此聊天 · %@</translation>
+    </message>
+    <message>
+        <source>This key has used %@ of its %@ limit this month.</source>
+        <translation>此密钥本月已使用 %@，限额为 %@。</translation>
+    </message>
+    <message>
+        <source>Thought it through</source>
+        <translation>已深思熟虑</translation>
+    </message>
+    <message>
+        <source>Undone by you at %@ · still in Activity</source>
+        <translation>你已于 %@ 撤销 · 仍在“活动”中</translation>
+    </message>
+    <message>
+        <source>Undone since · still in Activity</source>
+        <translation>之后已撤销 · 仍在“活动”中</translation>
+    </message>
+    <message>
+        <source>Undone · removed from the books</source>
+        <translation>已撤销 · 已从账簿中移除</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Use %@ instead</source>
+        <translation>改用 %@</translation>
+    </message>
+    <message>
+        <source>Used %ld tools</source>
+        <translation>使用了 %ld 个工具</translation>
+    </message>
+    <message>
+        <source>Used 1 tool</source>
+        <translation>使用了 1 个工具</translation>
+    </message>
+    <message>
+        <source>Uses %@ with your %@ key. What it reads from these books is sent to %@.</source>
+        <translation>使用 %@ 和你的 %@ 密钥。它从此账簿读取的内容会发送到 %@。</translation>
+    </message>
+    <message>
+        <source>Voided an entry</source>
+        <translation>已作废分录</translation>
+    </message>
+    <message>
+        <source>Voided an invoice or bill</source>
+        <translation>已作废发票或账单</translation>
+    </message>
+    <message>
+        <source>Voiding an entry</source>
+        <translation>正在作废分录</translation>
+    </message>
+    <message>
+        <source>Voiding an invoice or bill</source>
+        <translation>正在作废发票或账单</translation>
+    </message>
+    <message>
+        <source>Waiting for you · %@</source>
+        <translation>等待你处理 · %@</translation>
+    </message>
+    <message>
+        <source>Waiting for you · enter bill</source>
+        <translation>等待你处理 · 录入账单</translation>
+    </message>
+    <message>
+        <source>Waiting for you · issue invoice</source>
+        <translation>等待你处理 · 开具发票</translation>
+    </message>
+    <message>
+        <source>Waiting for you · post entry</source>
+        <translation>等待你处理 · 过账分录</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
+        <translation>正在等待，因为设置 → AI 代理对 %@ 要求先询问，即使在自动模式下也是如此。</translation>
+    </message>
+    <message>
+        <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
+        <translation>正在等待，因为设置 → AI 代理对 %@ 要求先询问，所有聊天模式均如此。</translation>
+    </message>
+    <message>
+        <source>Waits because this chat is set to Needs permission.</source>
+        <translation>正在等待，因为此聊天设为“需要许可”。</translation>
+    </message>
+    <message>
+        <source>Write a short payment request for %@ that I can send to %@.</source>
+        <translation>为 %@ 写一份简短的付款请求，我可以发给 %@。</translation>
+    </message>
+    <message>
+        <source>Write the request</source>
+        <translation>撰写请求</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>You can also export this profit and loss.</source>
+        <translation>你也可以导出此损益表。</translation>
+    </message>
+    <message>
+        <source>You can also make an invoice for this sale.</source>
+        <translation>你也可以为此销售开具发票。</translation>
+    </message>
+    <message>
+        <source>You can also send %@ a payment request.</source>
+        <translation>你也可以向 %@ 发送付款请求。</translation>
+    </message>
+    <message>
+        <source>app’s own</source>
+        <translation>应用自带</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>careful work</source>
+        <translation>细致工作</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>deepest</source>
+        <translation>最深入</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <source>from Codex settings</source>
+        <translation>来自 Codex 设置</translation>
+    </message>
+    <message>
+        <source>invoice made</source>
+        <translation>发票已开具</translation>
+    </message>
+    <message>
+        <source>issue</source>
+        <translation>开具</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>已开具</translation>
+    </message>
+    <message>
+        <source>journal entry</source>
+        <translation>日记账分录</translation>
+    </message>
+    <message>
+        <source>made by %@</source>
+        <translation>由 %@ 制作</translation>
+    </message>
+    <message>
+        <source>make invoice</source>
+        <translation>开具发票</translation>
+    </message>
+    <message>
+        <source>money in</source>
+        <translation>收入款项</translation>
+    </message>
+    <message>
+        <source>money out</source>
+        <translation>支出款项</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>payment recorded</source>
+        <translation>付款已记录</translation>
+    </message>
+    <message>
+        <source>post entry</source>
+        <translation>过账分录</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>已过账</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>私密</translation>
+    </message>
+    <message>
+        <source>quick answers</source>
+        <translation>快速回答</translation>
+    </message>
+    <message>
+        <source>rate %@</source>
+        <translation>汇率 %@</translation>
+    </message>
+    <message>
+        <source>record payment</source>
+        <translation>记录付款</translation>
+    </message>
+    <message>
+        <source>record trade</source>
+        <translation>记录交易</translation>
+    </message>
+    <message>
+        <source>save contact</source>
+        <translation>保存联系人</translation>
+    </message>
+    <message>
+        <source>set rate</source>
+        <translation>设置汇率</translation>
+    </message>
+    <message>
+        <source>the customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>trade recorded</source>
+        <translation>交易已记录</translation>
+    </message>
+    <message>
+        <source>transfer</source>
+        <translation>转账</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>作废</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>已作废</translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation>你的密钥</translation>
+    </message>
+    <message>
+        <source>your plan</source>
+        <translation>你的套餐</translation>
+    </message>
+    <message>
+        <source>Settings → AI agents · the ceiling</source>
+        <translation>设置 → AI 代理 · 上限</translation>
+    </message>
+    <message>
+        <source>%@ balance</source>
+        <translation>%@ 余额</translation>
+    </message>
+    <message>
+        <source>%@ can still be booked on its own.</source>
+        <translation>%@ 仍可单独入账。</translation>
+    </message>
+    <message>
+        <source>%@ has no rate for %@, so it isn’t converted</source>
+        <translation>%@ 没有 %@ 的汇率，因此未折算</translation>
+    </message>
+    <message>
+        <source>%@ have no rate for %@, so they aren’t converted</source>
+        <translation>%@ 没有 %@ 的汇率，因此未折算</translation>
+    </message>
+    <message>
+        <source>%@ left out · no %@ rate</source>
+        <translation>%@ 未计入 · 没有 %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>%@ not converted</source>
+        <translation>%@ 未折算</translation>
+    </message>
+    <message>
+        <source>%@ only</source>
+        <translation>仅 %@</translation>
+    </message>
+    <message>
+        <source>%@ revaluation</source>
+        <translation>%@ 重估</translation>
+    </message>
+    <message>
+        <source>%@ waits for a rate.</source>
+        <translation>%@ 正在等待汇率。</translation>
+    </message>
+    <message>
+        <source>%@ · %@ is %@</source>
+        <translation>%@ · %@ 即 %@</translation>
+    </message>
+    <message>
+        <source>%@ · revalued</source>
+        <translation>%@ · 已重估</translation>
+    </message>
+    <message>
+        <source>%@ · saved from %@</source>
+        <translation>%@ · 保存自 %@</translation>
+    </message>
+    <message>
+        <source>%ld already in your books</source>
+        <translation>%ld 笔已在账簿中</translation>
+    </message>
+    <message>
+        <source>%ld currencies · in %@ at %@ rates</source>
+        <translation>%ld 种货币 · 按 %@ 以 %@ 汇率计</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>%ld 笔分录使用此账户（余额 %@），因此无法删除。请改为归档：其历史记录会保留在报表中。</translation>
+    </message>
+    <message>
+        <source>%ld in a closed period</source>
+        <translation>%ld 笔在已结账期间</translation>
+    </message>
+    <message>
+        <source>%ld left for later · no category or unticked</source>
+        <translation>%ld 笔留待以后 · 无类别或未勾选</translation>
+    </message>
+    <message>
+        <source>%ld need a category</source>
+        <translation>%ld 笔需要类别</translation>
+    </message>
+    <message>
+        <source>%ld ready</source>
+        <translation>%ld 笔已就绪</translation>
+    </message>
+    <message>
+        <source>%ld rows</source>
+        <translation>%ld 行</translation>
+    </message>
+    <message>
+        <source>%ld rows have no readable date or amount and will be skipped: %@</source>
+        <translation>%ld 行没有可读的日期或金额，将被跳过：%@</translation>
+    </message>
+    <message>
+        <source>%ld skipped · already in your books</source>
+        <translation>已跳过 %ld 笔 · 已在账簿中</translation>
+    </message>
+    <message>
+        <source>%ld skipped · in a closed period</source>
+        <translation>已跳过 %ld 笔 · 在已结账期间</translation>
+    </message>
+    <message>
+        <source>%ld transactions added to %@</source>
+        <translation>已向 %2$@ 添加 %1$ld 笔交易</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
+        <translation>1 笔分录使用此账户（余额 %@），因此无法删除。请改为归档：其历史记录会保留在报表中。</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 行</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date or amount and will be skipped: %@</source>
+        <translation>1 行没有可读的日期或金额，将被跳过：%@</translation>
+    </message>
+    <message>
+        <source>1 transaction added to %@</source>
+        <translation>已向 %@ 添加 1 笔交易</translation>
+    </message>
+    <message>
+        <source>1030</source>
+        <translation>1030</translation>
+    </message>
+    <message>
+        <source>A CSV or Excel file downloaded from your bank’s website.</source>
+        <translation>从银行网站下载的 CSV 或 Excel 文件。</translation>
+    </message>
+    <message>
+        <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
+        <translation>有贷方余额的卡仍列在“卡”下：此金额不计入现金。</translation>
+    </message>
+    <message>
+        <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
+        <translation>多币种钱包（Wise、Revolut）可以持有多种货币。</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>添加规则</translation>
+    </message>
+    <message>
+        <source>All %ld</source>
+        <translation>全部 %ld</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <source>Already in your books · %@</source>
+        <translation>已在账簿中 · %@</translation>
+    </message>
+    <message>
+        <source>Always use %@ for descriptions containing</source>
+        <translation>描述包含以下内容时始终使用 %@</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>An import is one change. Undo it from the result or from Activity.</source>
+        <translation>一次导入就是一项更改。可在结果或“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Balance (check only)</source>
+        <translation>余额（仅核对）</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
+        <translation>余额核对：文件在 %2$@ 的余额为 %1$@，%3$@ 当天也是如此。两者一致。</translation>
+    </message>
+    <message>
+        <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
+        <translation>余额核对：文件在 %2$@ 的余额为 %1$@，但 %3$@ 当天显示 %4$@。请对账以找出差额。</translation>
+    </message>
+    <message>
+        <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
+        <translation>银行和现金是“现金和银行”下的资产。卡是“信用卡”下的负债，显示为欠款。</translation>
+    </message>
+    <message>
+        <source>Banking lists the accounts your money sits in, with their balances in every currency. Add one, then import its statements to bring in what happened.</source>
+        <translation>“银行”列出存放资金的账户及其各币种余额。添加一个账户，然后导入其对账单以带入交易。</translation>
+    </message>
+    <message>
+        <source>Book %@ revaluation</source>
+        <translation>入账 %@ 重估</translation>
+    </message>
+    <message>
+        <source>Book revaluation</source>
+        <translation>入账重估</translation>
+    </message>
+    <message>
+        <source>Booked %@ to %@ on %@.</source>
+        <translation>已于 %3$@ 将 %1$@ 记入 %2$@。</translation>
+    </message>
+    <message>
+        <source>Booked the %@ revaluation · %@ · %@</source>
+        <translation>已入账 %@ 重估 · %@ · %@</translation>
+    </message>
+    <message>
+        <source>Booked · %@</source>
+        <translation>已入账 · %@</translation>
+    </message>
+    <message>
+        <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
+        <translation>从对账单文件导入交易。规则会选择类别；Kelvo 也会从您之前的选择中学习。</translation>
+    </message>
+    <message>
+        <source>By currency</source>
+        <translation>按币种</translation>
+    </message>
+    <message>
+        <source>CATEGORY</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>COLUMN IN THE FILE</source>
+        <translation>文件中的列</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
+        <translation>卡与现金分开列示：欠款显示为欠款，从不使用负号，也不从现金中扣除。</translation>
+    </message>
+    <message>
+        <source>Checked in order. The first rule whose text appears in the description wins.</source>
+        <translation>按顺序检查。描述中出现其文本的第一条规则生效。</translation>
+    </message>
+    <message>
+        <source>Choose a bank account</source>
+        <translation>选择银行账户</translation>
+    </message>
+    <message>
+        <source>Choose a category…</source>
+        <translation>选择类别…</translation>
+    </message>
+    <message>
+        <source>Choose a statement (CSV or Excel) downloaded from your bank’s website</source>
+        <translation>选择从银行网站下载的对账单（CSV 或 Excel）</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>选择文件…</translation>
+    </message>
+    <message>
+        <source>Choose the date, description and amount columns</source>
+        <translation>选择日期、描述和金额列</translation>
+    </message>
+    <message>
+        <source>Column %ld</source>
+        <translation>第 %ld 列</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Couldn’t book the revaluation</source>
+        <translation>无法入账重估</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the statement</source>
+        <translation>无法导入对账单</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the file</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>删除规则</translation>
+    </message>
+    <message>
+        <source>Delete rule %ld?</source>
+        <translation>删除规则 %ld？</translation>
+    </message>
+    <message>
+        <source>Detect again</source>
+        <translation>重新检测</translation>
+    </message>
+    <message>
+        <source>Download it from your bank’s website. Kelvo remembers the columns for each account.</source>
+        <translation>从银行网站下载。Kelvo 会记住每个账户的列。</translation>
+    </message>
+    <message>
+        <source>Drop a CSV or Excel statement here</source>
+        <translation>将 CSV 或 Excel 对账单拖放到此处</translation>
+    </message>
+    <message>
+        <source>Exchange gain/loss</source>
+        <translation>汇兑损益</translation>
+    </message>
+    <message>
+        <source>FIRST ROWS</source>
+        <translation>前几行</translation>
+    </message>
+    <message>
+        <source>FX · %@</source>
+        <translation>汇兑 · %@</translation>
+    </message>
+    <message>
+        <source>First row is a header</source>
+        <translation>第一行是标题</translation>
+    </message>
+    <message>
+        <source>Foreign-currency activity</source>
+        <translation>外币活动</translation>
+    </message>
+    <message>
+        <source>Found dates, descriptions and amounts in %ld of %ld rows</source>
+        <translation>在 %2$ld 行中的 %1$ld 行找到了日期、描述和金额</translation>
+    </message>
+    <message>
+        <source>From your rule</source>
+        <translation>来自您的规则</translation>
+    </message>
+    <message>
+        <source>Hidden from pickers and from Banking; kept in reports.</source>
+        <translation>在选择列表和“银行”中隐藏；保留在报表中。</translation>
+    </message>
+    <message>
+        <source>Import %ld transactions</source>
+        <translation>导入 %ld 笔交易</translation>
+    </message>
+    <message>
+        <source>Import 1 transaction</source>
+        <translation>导入 1 笔交易</translation>
+    </message>
+    <message>
+        <source>Import a statement</source>
+        <translation>导入对账单</translation>
+    </message>
+    <message>
+        <source>Import statement</source>
+        <translation>导入对账单</translation>
+    </message>
+    <message>
+        <source>Importing %ld of %ld</source>
+        <translation>正在导入 %2$ld 笔中的 %1$ld 笔</translation>
+    </message>
+    <message>
+        <source>Imports stop using it. Past entries don’t change.</source>
+        <translation>导入不再使用它。过去的分录不会改变。</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>In %@</source>
+        <translation>收入 %@</translation>
+    </message>
+    <message>
+        <source>In a closed period</source>
+        <translation>在已结账期间</translation>
+    </message>
+    <message>
+        <source>In a closed period · books closed through %@</source>
+        <translation>在已结账期间 · 账簿已结账至 %@</translation>
+    </message>
+    <message>
+        <source>In credit on the card</source>
+        <translation>卡上的贷方余额</translation>
+    </message>
+    <message>
+        <source>In credit: you paid more than you spent</source>
+        <translation>贷方余额：您支付的多于消费的</translation>
+    </message>
+    <message>
+        <source>In or out of the amount</source>
+        <translation>根据金额判断收支</translation>
+    </message>
+    <message>
+        <source>Kelvo couldn’t find any rows in it. Check it’s the statement as CSV or Excel.</source>
+        <translation>Kelvo 在其中找不到任何行。请检查它是否为 CSV 或 Excel 格式的对账单。</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download the statement from your bank as one of those and try again.</source>
+        <translation>Kelvo 可读取 CSV 和 Excel 文件。请从银行下载其中一种格式的对账单后重试。</translation>
+    </message>
+    <message>
+        <source>Kelvo remembers these choices for %@.</source>
+        <translation>Kelvo 会为 %@ 记住这些选择。</translation>
+    </message>
+    <message>
+        <source>Last import %@</source>
+        <translation>上次导入 %@</translation>
+    </message>
+    <message>
+        <source>Like %ld past entries</source>
+        <translation>与 %ld 笔过去的分录相同</translation>
+    </message>
+    <message>
+        <source>Like 1 past entry</source>
+        <translation>与 1 笔过去的分录相同</translation>
+    </message>
+    <message>
+        <source>Mark as bank</source>
+        <translation>标记为银行</translation>
+    </message>
+    <message>
+        <source>Minus means money in</source>
+        <translation>负号表示收入</translation>
+    </message>
+    <message>
+        <source>Minus means money out</source>
+        <translation>负号表示支出</translation>
+    </message>
+    <message>
+        <source>Money in and out are separate columns</source>
+        <translation>收入和支出分列</translation>
+    </message>
+    <message>
+        <source>Net gain %@ → %@</source>
+        <translation>净收益 %@ → %@</translation>
+    </message>
+    <message>
+        <source>Net loss %@ → %@</source>
+        <translation>净损失 %@ → %@</translation>
+    </message>
+    <message>
+        <source>Never used</source>
+        <translation>从未使用</translation>
+    </message>
+    <message>
+        <source>New bank account</source>
+        <translation>新银行账户</translation>
+    </message>
+    <message>
+        <source>No %@ rate</source>
+        <translation>没有 %@ 汇率</translation>
+    </message>
+    <message>
+        <source>No bank, cash or card accounts yet</source>
+        <translation>还没有银行、现金或卡账户</translation>
+    </message>
+    <message>
+        <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
+        <translation>使用这些选择无法读取此文件中的任何日期。请检查哪一列是日期以及其书写方式。</translation>
+    </message>
+    <message>
+        <source>No rate</source>
+        <translation>没有汇率</translation>
+    </message>
+    <message>
+        <source>No rate for %@</source>
+        <translation>没有 %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
+        <translation>还没有规则。在审核导入时勾选“始终使用”，或在此添加。</translation>
+    </message>
+    <message>
+        <source>No statement imported yet</source>
+        <translation>尚未导入对账单</translation>
+    </message>
+    <message>
+        <source>None of the %ld dates match this order.</source>
+        <translation>%ld 个日期都不符合此顺序。</translation>
+    </message>
+    <message>
+        <source>Nothing to review until dates can be read.</source>
+        <translation>在能读取日期之前无可审核的内容。</translation>
+    </message>
+    <message>
+        <source>Or mark an account you already have · asset accounts in Cash and bank</source>
+        <translation>或标记已有账户 · “现金和银行”下的资产账户</translation>
+    </message>
+    <message>
+        <source>Out %@</source>
+        <translation>支出 %@</translation>
+    </message>
+    <message>
+        <source>Owed on the card</source>
+        <translation>卡上欠款</translation>
+    </message>
+    <message>
+        <source>Paid to the card beyond what was spent</source>
+        <translation>向卡支付超出消费的部分</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>正在读取文件…</translation>
+    </message>
+    <message>
+        <source>Reconcile %@</source>
+        <translation>对账 %@</translation>
+    </message>
+    <message>
+        <source>Reconciled through %@</source>
+        <translation>已对账至 %@</translation>
+    </message>
+    <message>
+        <source>Record a payment to this card →</source>
+        <translation>记录向此卡的付款 →</translation>
+    </message>
+    <message>
+        <source>Removing a currency it still holds isn’t possible (%@).</source>
+        <translation>无法移除它仍持有的货币（%@）。</translation>
+    </message>
+    <message>
+        <source>Review %ld rows</source>
+        <translation>审核 %ld 行</translation>
+    </message>
+    <message>
+        <source>Review 1 row</source>
+        <translation>审核 1 行</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>保存规则</translation>
+    </message>
+    <message>
+        <source>Set %@ rate…</source>
+        <translation>设置 %@ 汇率…</translation>
+    </message>
+    <message>
+        <source>Set rates…</source>
+        <translation>设置汇率…</translation>
+    </message>
+    <message>
+        <source>Set rate…</source>
+        <translation>设置汇率…</translation>
+    </message>
+    <message>
+        <source>Show all %ld</source>
+        <translation>显示全部 %ld 笔</translation>
+    </message>
+    <message>
+        <source>Show the latest %ld</source>
+        <translation>显示最近 %ld 笔</translation>
+    </message>
+    <message>
+        <source>Skip this column</source>
+        <translation>跳过此列</translation>
+    </message>
+    <message>
+        <source>Spent since last payment</source>
+        <translation>上次付款以来的消费</translation>
+    </message>
+    <message>
+        <source>Statement imported</source>
+        <translation>对账单已导入</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>对账单</translation>
+    </message>
+    <message>
+        <source>The choices saved from your %@ import</source>
+        <translation>从您 %@ 的导入中保存的选择</translation>
+    </message>
+    <message>
+        <source>The saved choices</source>
+        <translation>已保存的选择</translation>
+    </message>
+    <message>
+        <source>These choices</source>
+        <translation>这些选择</translation>
+    </message>
+    <message>
+        <source>These choices read 0 of %ld rows</source>
+        <translation>这些选择在 %ld 行中读取了 0 行</translation>
+    </message>
+    <message>
+        <source>They can be imported again; the rows already added are recognised.</source>
+        <translation>可以再次导入；已添加的行会被识别。</translation>
+    </message>
+    <message>
+        <source>This file holds more than Kelvo can read at once</source>
+        <translation>此文件包含的内容超出了 Kelvo 一次能读取的量</translation>
+    </message>
+    <message>
+        <source>This file is too large</source>
+        <translation>此文件太大</translation>
+    </message>
+    <message>
+        <source>This file looks empty</source>
+        <translation>此文件似乎为空</translation>
+    </message>
+    <message>
+        <source>This file writes dates as %@ (%@). %@ expect %@, so no date could be read.</source>
+        <translation>此文件的日期写作 %@（%@）。%@ 预期为 %@，因此无法读取任何日期。</translation>
+    </message>
+    <message>
+        <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
+        <translation>这不是 Kelvo 可读取的 Excel 工作簿。请另存为 .xlsx 或 CSV 后重试。</translation>
+    </message>
+    <message>
+        <source>To bring in its history, import a statement after adding it.</source>
+        <translation>如需带入其历史记录，请在添加后导入对账单。</translation>
+    </message>
+    <message>
+        <source>Type the text to match and choose a category.</source>
+        <translation>输入要匹配的文本并选择类别。</translation>
+    </message>
+    <message>
+        <source>Type the text to match.</source>
+        <translation>输入要匹配的文本。</translation>
+    </message>
+    <message>
+        <source>USE AS</source>
+        <translation>用作</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>使用次数</translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>撤销导入</translation>
+    </message>
+    <message>
+        <source>Unrealized FX · %@</source>
+        <translation>未实现汇兑 · %@</translation>
+    </message>
+    <message>
+        <source>Use %@ · reads %ld rows</source>
+        <translation>使用 %@ · 可读取 %ld 行</translation>
+    </message>
+    <message>
+        <source>Used with this contact before</source>
+        <translation>以前与此联系人一起使用</translation>
+    </message>
+    <message>
+        <source>View entry</source>
+        <translation>查看分录</translation>
+    </message>
+    <message>
+        <source>View ledger</source>
+        <translation>查看分类账</translation>
+    </message>
+    <message>
+        <source>WHEN THE DESCRIPTION CONTAINS</source>
+        <translation>当描述包含</translation>
+    </message>
+    <message>
+        <source>What you will pay to the card issuer</source>
+        <translation>您将支付给发卡机构的金额</translation>
+    </message>
+    <message>
+        <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
+        <translation>没有 %@ 的 %@ 汇率，%@ 不计入现金且无法重估。</translation>
+    </message>
+    <message>
+        <source>Your saved choices for %@ read 0 of %ld rows</source>
+        <translation>您为 %@ 保存的选择在 %ld 行中读取了 0 行</translation>
+    </message>
+    <message>
+        <source>at %@ rates</source>
+        <translation>按 %@ 汇率</translation>
+    </message>
+    <message>
+        <source>booked</source>
+        <translation>已入账</translation>
+    </message>
+    <message>
+        <source>e.g. AWS</source>
+        <translation>例如 AWS</translation>
+    </message>
+    <message>
+        <source>e.g. Mercury Checking</source>
+        <translation>例如 Mercury 支票账户</translation>
+    </message>
+    <message>
+        <source>last entry %@</source>
+        <translation>最后分录 %@</translation>
+    </message>
+    <message>
+        <source>last import %@ (%@)</source>
+        <translation>上次导入 %@（%@）</translation>
+    </message>
+    <message>
+        <source>no entry yet</source>
+        <translation>尚无分录</translation>
+    </message>
+    <message>
+        <source>no import yet</source>
+        <translation>尚未导入</translation>
+    </message>
+    <message>
+        <source>no rate</source>
+        <translation>没有汇率</translation>
+    </message>
+    <message>
+        <source>not converted</source>
+        <translation>未折算</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>未计入</translation>
+    </message>
+    <message>
+        <source>now worth %@ at %@</source>
+        <translation>现值 %@，按 %@</translation>
+    </message>
+    <message>
+        <source>on the books at %@</source>
+        <translation>账簿价值 %@</translation>
+    </message>
+    <message>
+        <source>saved as a rule</source>
+        <translation>已保存为规则</translation>
+    </message>
+    <message>
+        <source>“%@”: imports stop using it. Past entries don’t change.</source>
+        <translation>“%@”：导入不再使用它。过去的分录不会改变。</translation>
+    </message>
+    <message>
+        <source>%@ in credit</source>
+        <translation>贷方余额 %@</translation>
+    </message>
+    <message>
+        <source>%@ in progress · %ld of %ld ticked · difference %@</source>
+        <translation>%1$@ 对账中 · 已勾选 %2$ld/%3$ld · 差额 %4$@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · %ld ticked · closing balance %@</source>
+        <translation>%@ 已对账 · 已勾选 %ld 笔 · 期末余额 %@</translation>
+    </message>
+    <message>
+        <source>%@ is reconciled · no transactions · closing balance %@</source>
+        <translation>%@ 已对账 · 无交易 · 期末余额 %@</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries against the statement</source>
+        <translation>%@ 根据对账单勾选了 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%@ ticked %ld entries that match %@</source>
+        <translation>%1$@ 勾选了 %2$ld 笔与 %3$@ 相符的分录</translation>
+    </message>
+    <message>
+        <source>%ld entries in the books</source>
+        <translation>账簿中有 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld of %ld entries are on this statement.</source>
+        <translation>此对账单上有 %ld/%ld 笔分录。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld ticked</source>
+        <translation>已勾选 %ld/%ld</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry</source>
+        <translation>%ld 行对账单没有对应分录</translation>
+    </message>
+    <message>
+        <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
+        <translation>%ld 行对账单没有对应分录（%@）。它们在摘要中，可随时添加。</translation>
+    </message>
+    <message>
+        <source>%ld statements</source>
+        <translation>%ld 份对账单</translation>
+    </message>
+    <message>
+        <source>%ld ticked</source>
+        <translation>已勾选 %ld 笔</translation>
+    </message>
+    <message>
+        <source>1 entry in the books</source>
+        <translation>账簿中有 1 笔分录</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>还剩 1 笔</translation>
+    </message>
+    <message>
+        <source>1 statement</source>
+        <translation>1 份对账单</translation>
+    </message>
+    <message>
+        <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
+        <translation>1 行对账单（%1$@ · %2$@ · %3$@）看起来像 %5$@ 的 %4$@。摘要中可以勾选它。</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry</source>
+        <translation>1 行对账单没有对应分录</translation>
+    </message>
+    <message>
+        <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
+        <translation>1 行对账单没有对应分录。它在摘要中，可随时添加。</translation>
+    </message>
+    <message>
+        <source>1 statement line looks like %@</source>
+        <translation>1 行对账单看起来像 %@</translation>
+    </message>
+    <message>
+        <source>A zero difference with nothing ticked can mean the ticking hasn’t started. Tick what’s on the statement, or confirm it’s empty.</source>
+        <translation>差额为零但什么都没勾选，可能表示还没开始勾选。请勾选对账单上的项目，或确认对账单为空。</translation>
+    </message>
+    <message>
+        <source>Accounts that could be reconciled</source>
+        <translation>可以对账的账户</translation>
+    </message>
+    <message>
+        <source>Add it and it comes back dated %@, ticked.</source>
+        <translation>添加后它会以 %@ 的日期返回，并已勾选。</translation>
+    </message>
+    <message>
+        <source>Add missing transaction…</source>
+        <translation>添加缺少的交易…</translation>
+    </message>
+    <message>
+        <source>Add missing…</source>
+        <translation>添加缺少的…</translation>
+    </message>
+    <message>
+        <source>Add this line…</source>
+        <translation>添加此行…</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>由您添加</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>欠款金额</translation>
+    </message>
+    <message>
+        <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
+        <translation>按对账单填写；如果透支，请加负号。</translation>
+    </message>
+    <message>
+        <source>Can’t finish yet</source>
+        <translation>暂时无法完成</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>扣款</translation>
+    </message>
+    <message>
+        <source>Charges</source>
+        <translation>扣款</translation>
+    </message>
+    <message>
+        <source>Charges ticked · %ld</source>
+        <translation>已勾选扣款 · %ld</translation>
+    </message>
+    <message>
+        <source>Close the books through %@…</source>
+        <translation>结账至 %@…</translation>
+    </message>
+    <message>
+        <source>Closing balance on the statement</source>
+        <translation>对账单期末余额</translation>
+    </message>
+    <message>
+        <source>Copy two things from the %@ statement, then tick each entry on it.</source>
+        <translation>从 %@ 对账单中抄录两项数据，然后勾选上面的每笔分录。</translation>
+    </message>
+    <message>
+        <source>Couldn’t discard</source>
+        <translation>无法放弃</translation>
+    </message>
+    <message>
+        <source>Couldn’t start</source>
+        <translation>无法开始</translation>
+    </message>
+    <message>
+        <source>Covers %@ – %@</source>
+        <translation>涵盖 %@ – %@</translation>
+    </message>
+    <message>
+        <source>Discard this reconciliation?</source>
+        <translation>放弃此次对账？</translation>
+    </message>
+    <message>
+        <source>Discard…</source>
+        <translation>放弃…</translation>
+    </message>
+    <message>
+        <source>Everything is ticked</source>
+        <translation>已全部勾选</translation>
+    </message>
+    <message>
+        <source>Everything matches the statement.</source>
+        <translation>全部与对账单相符。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Finish reconciliation</source>
+        <translation>完成对账</translation>
+    </message>
+    <message>
+        <source>Finish unlocks when the difference is %@. %@ to go.</source>
+        <translation>差额为 %@ 时才能完成。还差 %@。</translation>
+    </message>
+    <message>
+        <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
+        <translation>已于 %@ 完成。这些勾选已锁定；如需更改，请在下方重新打开 %@。</translation>
+    </message>
+    <message>
+        <source>First statement · %@</source>
+        <translation>第一份对账单 · %@</translation>
+    </message>
+    <message>
+        <source>From %@</source>
+        <translation>来自 %@</translation>
+    </message>
+    <message>
+        <source>From earlier statements</source>
+        <translation>来自之前的对账单</translation>
+    </message>
+    <message>
+        <source>History · %@</source>
+        <translation>历史 · %@</translation>
+    </message>
+    <message>
+        <source>If both are on your statement, tick them.</source>
+        <translation>如果两者都在您的对账单上，请勾选它们。</translation>
+    </message>
+    <message>
+        <source>If it’s on your statement, tick it.</source>
+        <translation>如果它在您的对账单上，请勾选。</translation>
+    </message>
+    <message>
+        <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
+        <translation>如果对账单显示利息、手续费或您未记录的扣款，请添加。同时检查对账单余额是否有输入错误。</translation>
+    </message>
+    <message>
+        <source>In progress · %ld of %ld ticked</source>
+        <translation>对账中 · 已勾选 %ld/%ld</translation>
+    </message>
+    <message>
+        <source>Its ticks are cleared. Your entries don’t change.</source>
+        <translation>勾选将被清除。您的分录不会改变。</translation>
+    </message>
+    <message>
+        <source>Its ticks can be changed again. Finish it again when they’re right.</source>
+        <translation>勾选可以再次更改。正确后请再次完成。</translation>
+    </message>
+    <message>
+        <source>Matches the difference</source>
+        <translation>与差额相符</translation>
+    </message>
+    <message>
+        <source>Money in ticked · %ld</source>
+        <translation>已勾选收入 · %ld</translation>
+    </message>
+    <message>
+        <source>Money out ticked · %ld</source>
+        <translation>已勾选支出 · %ld</translation>
+    </message>
+    <message>
+        <source>My statement shows no transactions for this period and ends at %@.</source>
+        <translation>我的对账单在此期间没有交易，期末余额为 %@。</translation>
+    </message>
+    <message>
+        <source>No accounts to reconcile yet</source>
+        <translation>还没有可对账的账户</translation>
+    </message>
+    <message>
+        <source>Not ticked</source>
+        <translation>未勾选</translation>
+    </message>
+    <message>
+        <source>Nothing in the list adds up to %@</source>
+        <translation>列表中没有合计为 %@ 的项目</translation>
+    </message>
+    <message>
+        <source>Nothing is ticked, so a zero difference doesn’t prove anything yet.</source>
+        <translation>什么都没勾选，所以差额为零还不能说明什么。</translation>
+    </message>
+    <message>
+        <source>Nothing on this statement goes that way.</source>
+        <translation>此对账单上没有这个方向的项目。</translation>
+    </message>
+    <message>
+        <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
+        <translation>未勾选：期间内有 %ld 笔分录，但没有一笔标记为在对账单上。</translation>
+    </message>
+    <message>
+        <source>Nothing to tick on this statement</source>
+        <translation>此对账单上没有可勾选的项目</translation>
+    </message>
+    <message>
+        <source>One charge matches the difference</source>
+        <translation>有一笔扣款与差额相符</translation>
+    </message>
+    <message>
+        <source>One entry matches the difference</source>
+        <translation>有一笔分录与差额相符</translation>
+    </message>
+    <message>
+        <source>Open Banking</source>
+        <translation>打开银行</translation>
+    </message>
+    <message>
+        <source>Or send the statement to your AI app: it ticks it for you to check.</source>
+        <translation>或者把对账单发送给您的 AI 应用：它会替您勾选，供您核对。</translation>
+    </message>
+    <message>
+        <source>Owed at the start</source>
+        <translation>期初欠款</translation>
+    </message>
+    <message>
+        <source>Owed at the start · %@</source>
+        <translation>期初欠款 · %@</translation>
+    </message>
+    <message>
+        <source>Owed on the statement</source>
+        <translation>对账单上的欠款</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>还款</translation>
+    </message>
+    <message>
+        <source>Payments ticked · %ld</source>
+        <translation>已勾选还款 · %ld</translation>
+    </message>
+    <message>
+        <source>Prepared by %@</source>
+        <translation>由 %@ 准备</translation>
+    </message>
+    <message>
+        <source>Prepared by %@ from %@.</source>
+        <translation>由 %1$@ 根据 %2$@ 准备。</translation>
+    </message>
+    <message>
+        <source>Prepared by %@.</source>
+        <translation>由 %@ 准备。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks these %ld ticks.</source>
+        <translation>已就绪。完成后将锁定这 %ld 个勾选。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing locks this tick.</source>
+        <translation>已就绪。完成后将锁定此勾选。</translation>
+    </message>
+    <message>
+        <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
+        <translation>已就绪。完成后将记录一份空对账单；没有勾选任何项目。</translation>
+    </message>
+    <message>
+        <source>Reconcile %@ · %@</source>
+        <translation>对账 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@</source>
+        <translation>已对账至 %@</translation>
+    </message>
+    <message>
+        <source>Reconciled to %@ · %@ is due</source>
+        <translation>已对账至 %@ · %@ 待对账</translation>
+    </message>
+    <message>
+        <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
+        <translation>对账会将银行、现金或信用卡账户与其对账单核对。将某个账户标记为此类账户，或添加一个新账户。</translation>
+    </message>
+    <message>
+        <source>Reopen this reconciliation?</source>
+        <translation>重新打开此次对账？</translation>
+    </message>
+    <message>
+        <source>Same amount, different date. If it’s the same, tick it.</source>
+        <translation>金额相同，日期不同。如果是同一笔，请勾选。</translation>
+    </message>
+    <message>
+        <source>Save for later</source>
+        <translation>稍后继续</translation>
+    </message>
+    <message>
+        <source>Saved in your books; carry on where it stopped.</source>
+        <translation>已保存在您的账簿中；可从中断处继续。</translation>
+    </message>
+    <message>
+        <source>Search looks at the memo, the number and the amount.</source>
+        <translation>搜索范围包括摘要、编号和金额。</translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation>显示摘要</translation>
+    </message>
+    <message>
+        <source>Split · %ld accounts</source>
+        <translation>拆分 · %ld 个账户</translation>
+    </message>
+    <message>
+        <source>Start ticking</source>
+        <translation>开始勾选</translation>
+    </message>
+    <message>
+        <source>Start · %@</source>
+        <translation>期初 · %@</translation>
+    </message>
+    <message>
+        <source>Start · opening balance</source>
+        <translation>期初 · 期初余额</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the balance on %@.</source>
+        <translation>从 %2$@ 的余额 %1$@ 开始。</translation>
+    </message>
+    <message>
+        <source>Starts from %@, the closing balance of your %@ statement.</source>
+        <translation>从您 %2$@ 对账单的期末余额 %1$@ 开始。</translation>
+    </message>
+    <message>
+        <source>Starts from %@.</source>
+        <translation>从 %@ 开始。</translation>
+    </message>
+    <message>
+        <source>Statement %@</source>
+        <translation>对账单 %@</translation>
+    </message>
+    <message>
+        <source>Statement %@.</source>
+        <translation>对账单 %@。</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>对账单余额</translation>
+    </message>
+    <message>
+        <source>Statement ends</source>
+        <translation>对账单截止日</translation>
+    </message>
+    <message>
+        <source>Statement · %@</source>
+        <translation>对账单 · %@</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@.</source>
+        <translation>账簿已结账至 %@。</translation>
+    </message>
+    <message>
+        <source>The books aren’t closed yet.</source>
+        <translation>账簿尚未结账。</translation>
+    </message>
+    <message>
+        <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
+        <translation>差额为零。请检查勾选，然后完成：是否完成由您决定。</translation>
+    </message>
+    <message>
+        <source>The statement and the books both show no activity.</source>
+        <translation>对账单和账簿都没有活动。</translation>
+    </message>
+    <message>
+        <source>The statement is %@ above what you’ve ticked.</source>
+        <translation>对账单比您勾选的多 %@。</translation>
+    </message>
+    <message>
+        <source>The statement is %@ below what you’ve ticked.</source>
+        <translation>对账单比您勾选的少 %@。</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ less owed than you’ve ticked.</source>
+        <translation>对账单显示的欠款比您勾选的少 %@。</translation>
+    </message>
+    <message>
+        <source>The statement shows %@ more owed than you’ve ticked.</source>
+        <translation>对账单显示的欠款比您勾选的多 %@。</translation>
+    </message>
+    <message>
+        <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
+        <translation>%2$@ 及之前 %1$@ 上没有分录。如果对账单显示利息或手续费，请添加。</translation>
+    </message>
+    <message>
+        <source>This statement</source>
+        <translation>此对账单</translation>
+    </message>
+    <message>
+        <source>Tick %@</source>
+        <translation>勾选 %@</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>全部勾选</translation>
+    </message>
+    <message>
+        <source>Tick both</source>
+        <translation>勾选两者</translation>
+    </message>
+    <message>
+        <source>Tick it</source>
+        <translation>勾选</translation>
+    </message>
+    <message>
+        <source>Tick or add what’s still missing; finishing is yours.</source>
+        <translation>勾选或添加仍缺少的项目；是否完成由您决定。</translation>
+    </message>
+    <message>
+        <source>Ticked</source>
+        <translation>已勾选</translation>
+    </message>
+    <message>
+        <source>Ticked balance</source>
+        <translation>已勾选余额</translation>
+    </message>
+    <message>
+        <source>Ticked, owed</source>
+        <translation>已勾选欠款</translation>
+    </message>
+    <message>
+        <source>Transfer from %@</source>
+        <translation>从 %@ 转入</translation>
+    </message>
+    <message>
+        <source>Transfer to %@</source>
+        <translation>转至 %@</translation>
+    </message>
+    <message>
+        <source>Two entries add up to the difference</source>
+        <translation>两笔分录合计等于差额</translation>
+    </message>
+    <message>
+        <source>Type the closing balance to start</source>
+        <translation>输入期末余额即可开始</translation>
+    </message>
+    <message>
+        <source>Undo this reconciliation to fix its ticks</source>
+        <translation>撤销此次对账以修正勾选</translation>
+    </message>
+    <message>
+        <source>Untick all</source>
+        <translation>取消全部勾选</translation>
+    </message>
+    <message>
+        <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
+        <translation>卡片显示您欠的金额。如果显示为贷方余额，请输入负号。</translation>
+    </message>
+    <message>
+        <source>What the card says you owe; a minus sign if you’re in credit.</source>
+        <translation>卡片显示您欠的金额；如有贷方余额请加负号。</translation>
+    </message>
+    <message>
+        <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
+        <translation>没有可勾选的项目时，完成需要您确认对账单也为空。</translation>
+    </message>
+    <message>
+        <source>Worth %@ at today’s rate (%@)</source>
+        <translation>按今日汇率（%2$@）价值 %1$@</translation>
+    </message>
+    <message>
+        <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
+        <translation>您已确认对账单没有交易；期间内的分录保持未勾选。</translation>
+    </message>
+    <message>
+        <source>closing balance</source>
+        <translation>期末余额</translation>
+    </message>
+    <message>
+        <source>ends %@</source>
+        <translation>截至 %@</translation>
+    </message>
+    <message>
+        <source>finished %@</source>
+        <translation>完成于 %@</translation>
+    </message>
+    <message>
+        <source>no transactions</source>
+        <translation>无交易</translation>
+    </message>
+    <message>
+        <source>prepared by %@</source>
+        <translation>由 %@ 准备</translation>
+    </message>
+    <message>
+        <source>Search memo, number or amount</source>
+        <translation>搜索摘要、编号或金额</translation>
+    </message>
+    <message>
+        <source>Add a missing transaction</source>
+        <translation>添加缺失的交易</translation>
+    </message>
+    <message>
+        <source>Add and tick</source>
+        <translation>添加并勾选</translation>
+    </message>
+    <message>
+        <source>Charged to</source>
+        <translation>记入</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the transaction</source>
+        <translation>无法添加交易</translation>
+    </message>
+    <message>
+        <source>Difference after adding</source>
+        <translation>添加后的差额</translation>
+    </message>
+    <message>
+        <source>From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, so the difference reaches %@.</source>
+        <translation>来自 %@ 未能匹配的对账单行。它按对账单日期记录，并以已勾选状态返回，因此差额将变为 %@。</translation>
+    </message>
+    <message>
+        <source>In the statement period, %@</source>
+        <translation>在对账单期间内，%@</translation>
+    </message>
+    <message>
+        <source>It’s dated in the statement period and comes back ticked.</source>
+        <translation>它按对账单期间内的日期记录，并以已勾选状态返回。</translation>
+    </message>
+    <message>
+        <source>Outside the statement; it will be dated %@</source>
+        <translation>不在对账单期间内；将记为 %@</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>付给</translation>
+    </message>
+    <message>
+        <source>Suggested from your import rules</source>
+        <translation>根据你的导入规则推荐</translation>
+    </message>
+    <message>
+        <source>The account being reconciled</source>
+        <translation>正在对账的账户</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
+        <translation>没有 %@ 在 %@ 的汇率。请在 设置 → 货币 中添加后重试。</translation>
+    </message>
+    <message>
+        <source>What the statement says</source>
+        <translation>对账单上的描述</translation>
+    </message>
 </context>
 </TS>

@@ -80,6 +80,11 @@ void AgentChat::setRunning(bool running) {
     Q_EMIT runningChanged();
 }
 
+void AgentChat::setMessages(std::vector<ChatMessage> messages) {
+    messages_ = std::move(messages);
+    Q_EMIT messagesChanged();
+}
+
 void AgentChat::setWritingID(std::optional<Uuid> id) {
     if (writingID_ == id) return;
     writingID_ = id;

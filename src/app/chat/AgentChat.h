@@ -91,6 +91,12 @@ public:
     [[nodiscard]] const std::optional<std::string>& historyProblem() const noexcept { return historyProblem_; }
     /// The title of the open thread ("New chat" before its first question).
     [[nodiscard]] std::string title() const;
+    /// Replaces the open thread's messages in one change, as a fixture shows a conversation;
+    /// nothing runs or is saved.
+    void setMessages(std::vector<ChatMessage> messages);
+    /// Marks a reply as running, or not, without starting or stopping one (fixtures and
+    /// tests show the running state with it).
+    void setRunning(bool running);
 
     // Settings.
     [[nodiscard]] AgentBackend backend() const noexcept { return backend_; }
@@ -190,7 +196,6 @@ private:
     [[nodiscard]] Preferences& preferences() const;
     void writePreference(std::string_view key, JSONValue value);
     [[nodiscard]] std::filesystem::path historyFile() const;
-    void setRunning(bool running);
     void setWritingID(std::optional<Uuid> id);
     void emptyThread();
     [[nodiscard]] std::string prompt(const std::string& question, const AppStore& store,

@@ -9,6 +9,7 @@
 #include "app/snapshot/SnapshotRun.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/chat/ChatStates.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
 #include "core/ledger/Ledger.h"
@@ -42,7 +43,7 @@ constexpr std::array<Series, 3> sampleSeries{{
 constexpr std::array<Series, 8> companySeries{{
     {"entry-editor.png"},
     {"recurring-editor.png"},
-    {"the chat shots"},
+    {"the chat shots", &renderDefaultChatShots},
     {"the extra shots"},
     {"the invoice papers"},
     {"the plans shots"},

@@ -6,20 +6,23 @@
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/agents/AgentsStates.h"
+#include "app/snapshot/banking/BankingStates.h"
 #include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/calendar/CalendarStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/chat/ChatStates.h"
 #include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/overview/OverviewStates.h"
 #include "app/snapshot/paper/PaperStates.h"
-#include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
+#include "app/snapshot/reconciliation/ReconciliationStates.h"
+#include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -37,12 +40,12 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"invoices", &renderInvoicesStates, &renderInvoicesStress},
     {"bills", &renderBillsStates, &renderBillsStress},
     {"recurring", &renderRecurringStates, &renderRecurringStress},
-    {"banking"},
+    {"banking", &renderBankingStates, &renderBankingStress},
     {"investments"},
     {"contacts", &renderContactsStates, &renderContactsStress},
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
-    {"reconciliation"},
+    {"reconciliation", &renderReconciliationStates, &renderReconciliationStress},
     {"reports"},
     {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books"},
@@ -51,17 +54,17 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"workspaces", &renderWorkspacesStates},
     {"activity"},
     {"onboarding"},
-    {"ai-chat"},
+    {"ai-chat", &renderAIChatStates, &renderAIChatStress},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},
     {"overview-chart", &renderOverviewChartHover},
     {"recurring-live", &renderRecurringLive, &renderRecurringLive},
-    {"banking-live"},
+    {"banking-live", &renderBankingLive},
     {"investments-live"},
     {"forms-fit"},
     {"chart-of-accounts-live", &renderChartLive, &renderChartLive},
     {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
-    {"reconciliation-live"},
+    {"reconciliation-live", &renderReconciliationLive, &renderReconciliationLive},
     {"taxes-live", &renderTaxesLive, &renderTaxesLive},
     {"reports-live"},
     {"shared-dates"},

@@ -1,25 +1,34 @@
 #include "app/snapshot/SnapshotShell.h"
 
-#include "app/views/agents/AgentSheets.h"
+#include "app/l10n/Tr.h"
 #include "app/snapshot/PaperParts.h"
+#include "app/snapshot/chat/ChatShots.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/store/state/EntryState.h"
+#include "app/views/agents/AgentSheets.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/attention/AttentionParts.h"
+#include "app/views/banking/BankingScreens.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/chat/ChatScreens.h"
 #include "app/views/contacts/ContactsScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/overview/OverviewScreens.h"
-#include "app/views/recurring/RecurringScreens.h"
-#include "app/views/taxes/TaxesScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/settings/SettingsScreens.h"
 #include "app/snapshot/SettingsScreenParts.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/reconciliation/ReconciliationScreens.h"
+#include "app/views/recurring/RecurringScreens.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
+#include "app/views/taxes/TaxesScreens.h"
 
 namespace kelvo::Snapshot {
 
@@ -50,6 +59,9 @@ const ShellServices& programServices() {
         registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
         registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
                              filled.editors[EditorKind::taxFiling]);
+        registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],
+                               filled.editors[EditorKind::importStatement]);
+        registerReconciliationScreens(filled.pages[Screen::reconciliation]);
         // The bell in each screen's corner; a snapshot run tells no launcher.
         filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
             return new AttentionBell(books, bellContext);
@@ -57,6 +69,10 @@ const ShellServices& programServices() {
         registerProviderScreens(filled.editors[EditorKind::aiProvider], AIProviderStore::shared());
         static const SettingsParts settingsParts = settingsScreenParts(snapshotChat(), AIProviderStore::shared());
         registerSettingsScreen(filled.pages[Screen::settings], settingsParts);
+        // The chat panel over the chat the shot shows (a fresh one unless the shot set one).
+        filled.chatPanel = [](AppStore& books, ViewContext& panelContext) -> QWidget* {
+            return new ChatPanel(books, shotChat(), AIProviderStore::shared(), panelContext);
+        };
         return filled;
     }();
     return services;
@@ -90,6 +106,29 @@ SnapshotView rootView(AppStore& store, Screen screen, PageFactory page) {
         new ShotServices(services, root);
         root->context().setSnapshot(context.isSnapshot());
         return static_cast<QWidget*>(root);
+    };
+}
+
+SnapshotView editorView(AppStore& store, EditorSheet sheet) {
+    return [&store, sheet](ViewContext& context) -> QWidget* {
+        SheetInputs inputs;
+        inputs.books = &store.workspace();
+        inputs.today = store.today();
+        const EntryState& entry = store.state<EntryState>();
+        inputs.newEntryDate = entry.newEntryDate;
+        inputs.lastTransactionKind = entry.lastTransactionKind;
+        inputs.lastBankAccountID = entry.lastBankAccountID;
+        inputs.reconciling = store.reconciling();
+        const auto route = sheetRoute(sheet, inputs);
+        const auto* found = std::get_if<SheetRoute>(&route);
+        const ShellServices& services = programServices();
+        const auto factory = found ? services.editors.find(found->editor) : services.editors.end();
+        if (factory != services.editors.end() && factory->second) return factory->second(*found, store, context, [] {});
+        // An editor no area registers yet shows its title, as the window's sheet host does.
+        auto* placeholder = new TextLabel(Theme::ui(), ColorRole::textSecondary);
+        placeholder->setContentsMargins(24, 24, 24, 24);
+        placeholder->setText(found ? kelvo::tr(editorTitle(found->editor, found->refund)) : QString());
+        return placeholder;
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/snapshot/SnapshotFrame.h"
+#include "app/store/EditorSheet.h"
 #include "app/views/shell/ShellServices.h"
 
 namespace kelvo {
@@ -15,6 +16,10 @@ namespace Snapshot {
 [[nodiscard]] SnapshotView rootView(AppStore& store);
 /// The same with `page` building the page of `screen` (a screen preset in a state of its own).
 [[nodiscard]] SnapshotView rootView(AppStore& store, Screen screen, PageFactory page);
+
+/// The editor `sheet` opens, alone, as the window's sheet host builds it over `store`; none
+/// (an empty shot) while no area registers that editor. The store must outlive the view.
+[[nodiscard]] SnapshotView editorView(AppStore& store, EditorSheet sheet);
 
 } // namespace Snapshot
 

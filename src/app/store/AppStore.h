@@ -530,8 +530,10 @@ public:
     void revealInFinder();
     /// Shows `file` (a recent workspace's books file) in the file manager.
     void reveal(const std::filesystem::path& file);
-    /// Opens the statement import sheet on a new, empty statement file.
-    void importStatement();
+    /// Opens the statement import sheet on a new, empty statement file for the money account
+    /// `bankID`, as given; without one for the first unarchived money account by code (compared
+    /// as text, stably), or none when the books have none. Changes nothing in the books.
+    void importStatement(std::optional<Uuid> bankID = std::nullopt);
     /// Goes to the investments screen and opens the trades import sheet on a new broker file.
     void importTrades();
     /// Asks for one books file with the open panel; none when the user cancels.

@@ -259,7 +259,17 @@ void AppStore::revealInFinder() {
 
 void AppStore::reveal(const std::filesystem::path& file) { fileManager().reveal(file); }
 
-void AppStore::importStatement() { setSheet(sheets::ImportStatement{Uuid::random()}); }
+void AppStore::importStatement(std::optional<Uuid> bankID) {
+    if (!bankID) {
+        const Account* first = nullptr;
+        for (const Account& account : workspace_.accounts) {
+            if (!account.isBank || account.isArchived) continue;
+            if (!first || account.code < first->code) first = &account;
+        }
+        if (first) bankID = first->id;
+    }
+    setSheet(sheets::ImportStatement{Uuid::random(), bankID});
+}
 
 void AppStore::importTrades() {
     setScreen(Screen::investments);

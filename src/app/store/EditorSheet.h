@@ -104,9 +104,11 @@ struct Export {
     /// the identity (two ledger exports that differ only by it are the same sheet).
     std::string query;
 };
-/// A bank statement file to import, by the file's id.
+/// A bank statement file to import, by the file's id, with the money account proposed for it
+/// (none when the books have none to propose).
 struct ImportStatement {
     Uuid fileID;
+    std::optional<Uuid> bankID;
 };
 struct Proposal {
     Uuid proposalID;

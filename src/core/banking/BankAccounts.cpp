@@ -1,5 +1,6 @@
 #include "core/banking/BankAccounts.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/base/UnicodeText.h"
@@ -75,6 +76,23 @@ Account applied(MoneyAccountKind kind, Account account, const Workspace& books) 
     }
     account.group = std::string(defaultGroupName(kind));
     return account;
+}
+
+std::vector<const Account*> markableMoneyAccounts(const Workspace& books) {
+    const auto mentionsMoney = [](const std::string& text) {
+        std::string lower = text;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+        return lower.find("cash") != std::string::npos || lower.find("bank") != std::string::npos;
+    };
+    std::vector<const Account*> offered;
+    for (const Account& account : books.accounts) {
+        if (account.isBank || account.isArchived || account.type != AccountType::asset) continue;
+        if (mentionsMoney(account.group.value_or(std::string())) || mentionsMoney(account.name))
+            offered.push_back(&account);
+    }
+    std::stable_sort(offered.begin(), offered.end(), [](const Account* a, const Account* b) { return a->code < b->code; });
+    return offered;
 }
 
 std::optional<LocalDate> reconciledThrough(const Workspace& books, const Uuid& accountID) {

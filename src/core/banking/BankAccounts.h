@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
@@ -54,6 +55,11 @@ constexpr auto enumCases(MoneyAccountKind) {
 /// diacritics, in its stored spelling), else under the default group. Name, code, currencies
 /// and archived flag are kept. The caller saves the result.
 [[nodiscard]] Account applied(MoneyAccountKind kind, Account account, const Workspace& books);
+
+/// The asset accounts that look like a bank or cash account but are not marked as a money
+/// account: not archived, their group or name holding "cash" or "bank" whatever the case (also
+/// inside a longer word), by code compared as text, stably. Pointers into `books`.
+[[nodiscard]] std::vector<const Account*> markableMoneyAccounts(const Workspace& books);
 
 /// The statement date of the latest finished reconciliation of the account; none when none is
 /// finished.

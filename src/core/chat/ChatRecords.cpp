@@ -104,13 +104,23 @@ std::string compact(const JSONValue& value) { return value.text(); }
 // their JSON text.
 std::string numberText(const JSONValue& number) { return number.string().value_or(compact(number)); }
 
-// `text` replaced by its compact JSON when it parses as JSON.
+// `text` replaced by its compact JSON, secrets masked, when it parses as JSON.
 std::string normalised(std::string text) {
     try {
-        return compact(JSONValue::parse(text));
+        return compact(ChatStep::withoutSecrets(JSONValue::parse(text)));
     } catch (const std::exception&) {
         return text;
     }
+}
+
+// Whether `text` may name a secret: it holds "assword" (the letter case of the first letter
+// left open), which every name `withoutSecrets` masks holds.
+bool mayHoldSecret(std::string_view text) { return text.find("assword") != std::string_view::npos; }
+
+bool namesSecret(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return lower.find("password") != std::string::npos;
 }
 
 } // namespace
@@ -127,7 +137,39 @@ std::optional<std::string> ChatStep::inputText(const JSONValue* value) {
         if (trimmed.empty()) return std::nullopt;
         return clip(normalised(std::string(trimmed)));
     }
-    return clip(compact(*value));
+    return clip(compact(withoutSecrets(*value)));
+}
+
+JSONValue ChatStep::withoutSecrets(const JSONValue& value) {
+    if (const JSONValue::Object* members = value.object()) {
+        JSONValue::Object masked;
+        for (const auto& [name, member] : *members) {
+            if (namesSecret(name) && !member.isNull())
+                masked.emplace(name, JSONValue(std::string(hiddenSecret)));
+            else
+                masked.emplace(name, withoutSecrets(member));
+        }
+        return JSONValue(std::move(masked));
+    }
+    if (const JSONValue::Array* elements = value.array()) {
+        JSONValue::Array masked;
+        masked.reserve(elements->size());
+        for (const JSONValue& element : *elements) masked.push_back(withoutSecrets(element));
+        return JSONValue(std::move(masked));
+    }
+    if (const auto text = value.stringView(); text && mayHoldSecret(*text)) return JSONValue(withoutSecrets(std::string(*text)));
+    return value;
+}
+
+std::string ChatStep::withoutSecrets(std::string text) {
+    if (!mayHoldSecret(text)) return text;
+    try {
+        const JSONValue parsed = JSONValue::parse(text);
+        if (!parsed.object() && !parsed.array()) return text;
+        return compact(withoutSecrets(parsed));
+    } catch (const std::exception&) {
+        return text;
+    }
 }
 
 std::optional<std::string> ChatStep::resultText(const JSONValue* value) {

@@ -48,6 +48,16 @@ struct ChatStep {
     /// trimmed of white space at both ends.
     [[nodiscard]] static std::string withoutBooksLine(std::string_view text);
 
+    /// What a secret argument of a call (a PDF's password) shows as in steps and history files.
+    static constexpr std::string_view hiddenSecret = "••••••";
+    /// `value` with every member whose name holds "password" (in any letter case, at any depth)
+    /// set to `hiddenSecret`; a string member that holds such JSON (a call's arguments as text)
+    /// is read, masked and written again. A secret typed by the user goes to the one call that
+    /// needs it and is never kept in a step or a thread file.
+    [[nodiscard]] static JSONValue withoutSecrets(const JSONValue& value);
+    /// The same for a text that may be JSON; a text that is not is returned unchanged.
+    [[nodiscard]] static std::string withoutSecrets(std::string text);
+
     bool operator==(const ChatStep&) const = default;
 
     static constexpr bool jsonFieldsInSource = true;
@@ -141,6 +151,8 @@ struct ChatMessage {
     std::optional<std::string> agent;
     std::optional<std::vector<ChatRecord>> records;
     std::optional<std::vector<ChatDecision>> decisions;
+
+    bool operator==(const ChatMessage&) const = default;
 
     /// A message of `role` with `text` and a fresh id.
     [[nodiscard]] static ChatMessage make(Role role, std::string text);

@@ -59,7 +59,25 @@ Read read(const std::filesystem::path& file) {
 }
 
 void write(const std::filesystem::path& file, const std::vector<ChatThread>& threads) {
-    writeFileAtomically(file, encodeJson(threads));
+    // The file never keeps a secret argument of a call: the steps' inputs and the provider
+    // messages of the API threads are written with their secrets masked. Most histories name
+    // no secret at all, and are written as they are.
+    std::string text = encodeJson(threads);
+    if (text.find("assword") == std::string::npos) {
+        writeFileAtomically(file, text);
+        return;
+    }
+    std::vector<ChatThread> kept = threads;
+    for (ChatThread& thread : kept) {
+        for (ChatMessage& message : thread.messages) {
+            if (!message.steps) continue;
+            for (ChatStep& step : *message.steps)
+                if (step.input) step.input = ChatStep::withoutSecrets(std::move(*step.input));
+        }
+        if (thread.apiMessages)
+            for (JSONValue& message : *thread.apiMessages) message = ChatStep::withoutSecrets(message);
+    }
+    writeFileAtomically(file, encodeJson(kept));
 }
 
 void prune(std::vector<ChatThread>& threads, std::int64_t days, double now, const Uuid& keep) {

@@ -7,7 +7,10 @@
 #include "core/chat/ChatRecords.h"
 #include "core/chat/ChatTexts.h"
 #include "core/chat/LineReader.h"
+#include "core/chat/ChatThread.h"
+#include "core/platform/FileIO.h"
 #include "core/json/JsonCoding.h"
+#include "support/TempFolder.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -37,6 +40,33 @@ TEST(ChatStepText, InputTextOfEachKindOfValue) {
     EXPECT_EQ(inputOf(JSONValue("  not json ")), "not json");
     EXPECT_EQ(inputOf(JSONValue(5)), "5");
     EXPECT_EQ(inputOf(json(R"({"z":[1,true],"a":null})")), R"({"a":null,"z":[1,true]})");
+}
+
+// A password given to a tool (a locked PDF's) never shows in a step nor lands in the history.
+TEST(ChatStepText, SecretArgumentsAreMaskedInStepsAndHistoryFiles) {
+    EXPECT_EQ(inputOf(json(R"({"file":"a.pdf","password":"hunter2"})")), R"({"file":"a.pdf","password":"••••••"})");
+    EXPECT_EQ(inputOf(JSONValue(R"({"PDF_Password":"x","nested":[{"owner_password":"y"}]})")),
+              R"({"PDF_Password":"••••••","nested":[{"owner_password":"••••••"}]})");
+    // A null password names no secret; a text that only mentions one stays as written.
+    EXPECT_EQ(inputOf(json(R"({"password":null})")), R"({"password":null})");
+    EXPECT_EQ(ChatStep::withoutSecrets(std::string("Wrong password, try again")), "Wrong password, try again");
+
+    const test::TempFolder folder;
+    ChatThread thread;
+    thread.id = Uuid::random();
+    ChatMessage reply = ChatMessage::make(ChatMessage::Role::assistant, "Imported.");
+    ChatStep step{"s1", "import_statement"};
+    step.input = R"({"password":"hunter2"})";
+    reply.steps = std::vector<ChatStep>{step};
+    thread.messages = {reply};
+    thread.apiMessages = std::vector<JSONValue>{
+        json(R"({"role":"assistant","tool_calls":[{"function":{"arguments":"{\"password\":\"hunter2\"}"}}]})")};
+    const std::filesystem::path file = folder / "Chats.json";
+    ChatHistory::write(file, {thread});
+    EXPECT_EQ(readFile(file).find("hunter2"), std::string::npos);
+    const ChatHistory::Read read = ChatHistory::read(file);
+    ASSERT_EQ(read.threads.size(), 1u);
+    EXPECT_EQ(read.threads[0].messages[0].steps->at(0).input, R"({"password":"••••••"})");
 }
 
 TEST(ChatStepText, ResultTextOfToolAnswers) {

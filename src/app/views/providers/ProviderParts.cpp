@@ -70,26 +70,6 @@ void SymbolText::paintEvent(QPaintEvent*) {
     painter.drawPixmap(QRectF(x, (lineHeight - side) / 2, side, side), icon, QRectF(icon.rect()));
 }
 
-Spinner::Spinner(QWidget* parent) : QWidget(parent) {
-    setFixedSize(14, 14);
-    timer_.setInterval(60);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-        angle_ = (angle_ + 30) % 360;
-        update();
-    });
-    if (!Theme::isSnapshot()) timer_.start();
-}
-
-void Spinner::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
-    painter.setPen(QPen(Theme::color(ColorRole::borderStrong), 2));
-    painter.drawEllipse(box);
-    painter.setPen(QPen(Theme::color(ColorRole::textSecondary), 2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(box, -angle_ * 16, 100 * 16);
-}
-
 Dot::Dot(ColorRole role, int diameter, QWidget* parent, bool claudeOrange)
     : QWidget(parent), role_(role), claudeOrange_(claudeOrange) {
     setFixedSize(diameter, diameter);

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include "app/views/kit/Icons.h"
@@ -61,20 +60,6 @@ private:
     ColorRole role_;
     double iconPixels_;
     TextLabel* label_;
-};
-
-/// A small turning arc while something runs; still in snapshot runs.
-class Spinner : public QWidget {
-public:
-    explicit Spinner(QWidget* parent = nullptr);
-    [[nodiscard]] QSize sizeHint() const override { return {14, 14}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QTimer timer_;
-    int angle_ = 0;
 };
 
 /// A filled circle (state dots of rows), in a role or the Claude Code orange.

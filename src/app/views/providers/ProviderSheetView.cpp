@@ -24,6 +24,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Spinner.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"

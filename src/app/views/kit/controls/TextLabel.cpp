@@ -18,6 +18,17 @@ TextLabel::TextLabel(const QFont& font, ColorRole role, QWidget* parent) : QLabe
     connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, &TextLabel::recolour);
 }
 
+TextLabel* TextLabel::made(const QFont& font, ColorRole role, const QString& text, QWidget* parent, bool wraps) {
+    auto* label = new TextLabel(font, role, parent);
+    if (wraps) {
+        label->setWraps(true);
+    } else {
+        label->setElide(Qt::ElideRight);
+    }
+    label->setText(text);
+    return label;
+}
+
 void TextLabel::setRole(ColorRole role) {
     if (role == role_) return;
     role_ = role;

@@ -13,6 +13,9 @@ class TextLabel : public QLabel {
     Q_OBJECT
 public:
     TextLabel(const QFont& font, ColorRole role, QWidget* parent = nullptr);
+    /// A label showing `text`: wrapping, or else on one line cut with an ellipsis at its end.
+    [[nodiscard]] static TextLabel* made(const QFont& font, ColorRole role, const QString& text, QWidget* parent,
+                                         bool wraps = false);
     /// The colour role of the text.
     void setRole(ColorRole role);
     [[nodiscard]] ColorRole role() const { return role_; }

@@ -45,6 +45,16 @@ FormRow::FormRow(const QString& label, QWidget* content, const std::optional<QSt
     }
 }
 
+void FormRow::setHintText(const QString& shown) {
+    if (!hint_) {
+        hint_ = roleLabel(shown, Theme::uiSmall(), ColorRole::textTertiary, this);
+        hint_->setWordWrap(true);
+        layout()->addWidget(hint_);
+    }
+    hint_->setText(shown);
+    hint_->setVisible(!shown.isEmpty());
+}
+
 EmptyState::EmptyState(const QString& symbol, const QString& title, const std::optional<QString>& message,
                        QWidget* parent)
     : QWidget(parent) {

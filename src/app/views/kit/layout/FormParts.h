@@ -17,6 +17,8 @@ public:
     /// `label` and `hint` are English keys, translated.
     FormRow(const QString& label, QWidget* content, const std::optional<QString>& hint = std::nullopt,
             QWidget* parent = nullptr);
+    /// Shows `shown` as the hint, as it is (an empty text: no hint).
+    void setHintText(const QString& shown);
 
 private:
     QLabel* label_;

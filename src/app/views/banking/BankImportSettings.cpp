@@ -1,0 +1,398 @@
+#include "app/views/banking/BankImportSettings.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/views/banking/BankPanelParts.h"
+#include "app/views/banking/model/ImportReview.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/pickers/Pickers.h"
+#include "core/base/TextKey.h"
+#include "core/records/Contact.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int categoryMin = 150;
+constexpr int categoryMax = 220;
+constexpr int contactMin = 110;
+constexpr int contactMax = 170;
+
+
+// The contact select: "—" for none, then the contacts not archived by name, capitals first.
+ASelect* contactPicker(const Workspace& books, const std::optional<Uuid>& selection,
+                       std::function<void(const std::optional<Uuid>&)> pick, QWidget* parent) {
+    auto* select = new ASelect(parent);
+    select->setObjectName(QStringLiteral("ruleContact"));
+    std::vector<SelectOption<QString>> options;
+    SelectOption<QString> none;
+    none.label = "—";
+    options.push_back(none);
+    for (const Contact* contact : ImportReview::contactOptions(books)) {
+        SelectOption<QString> option;
+        option.value = QString::fromStdString(contact->id.toString());
+        option.label = contact->name;
+        options.push_back(std::move(option));
+    }
+    ASelect::Props props;
+    props.options = selectOptions(options);
+    props.selection = selection ? QString::fromStdString(selection->toString()) : QString();
+    props.placeholder = QString::fromUtf8(textKey("Choose…"));
+    props.listWidth = 260;
+    select->setProps(props);
+    select->onPick = selectPick<QString>([pick = std::move(pick)](const QString& value) {
+        pick(value.isEmpty() ? std::nullopt : Uuid::parse(value.toStdString()));
+    });
+    select->setMinimumWidth(contactMin);
+    select->setMaximumWidth(contactMax);
+    return select;
+}
+
+AccountPicker* categoryPicker(const Workspace& books, const std::optional<Uuid>& selection, const char* placeholder,
+                              std::function<void(const std::optional<Uuid>&)> pick, QWidget* parent) {
+    auto* picker = new AccountPicker(parent);
+    picker->setObjectName(QStringLiteral("ruleCategory"));
+    picker->setProps({&books, selection, [](const Account& a) { return !a.isBank; }, QString::fromUtf8(placeholder), 1,
+                      {AccountType::expense, AccountType::income}});
+    picker->onSelect = std::move(pick);
+    picker->setMinimumWidth(categoryMin);
+    picker->setMaximumWidth(categoryMax);
+    return picker;
+}
+
+// The 36-point tile behind the import card's symbol.
+class TileView : public QWidget {
+public:
+    explicit TileView(QWidget* parent) : QWidget(parent) {
+        setFixedSize(36, 36);
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgActive), {}, 0);
+    }
+};
+
+QHBoxLayout* columnsRow(QWidget* row) {
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(14, 7, 14, 7);
+    layout->setSpacing(12);
+    return layout;
+}
+
+} // namespace
+
+BankImportSettings::BankImportSettings(AppStore& store, ViewContext& context, std::optional<ImportRulesModel::Draft> draft,
+                                       QWidget* parent)
+    : QWidget(parent), store_(store), context_(context), draft_(std::move(draft)), layout_(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("bankImportSettings"));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    connect(&store_, &AppStore::workspaceChanged, this, [this] {
+        // Edits typed into a rule's field come back as changes of the books: the rows stay
+        // while the rules are the same ones, so the field keeps its caret.
+        std::vector<Uuid> ids;
+        for (const ImportRule& rule : store_.workspace().importRules) ids.push_back(rule.id);
+        std::vector<Uuid> shownIDs;
+        for (const ImportRule& rule : shown_) shownIDs.push_back(rule.id);
+        if (ids != shownIDs) rebuild();
+    });
+    rebuild();
+}
+
+void BankImportSettings::paintEvent(QPaintEvent*) {}
+
+void BankImportSettings::setDraft(std::optional<ImportRulesModel::Draft> draft) {
+    draft_ = std::move(draft);
+    if (rebuildQueued_) return;
+    rebuildQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        rebuildQueued_ = false;
+        rebuild();
+    });
+}
+
+void BankImportSettings::rebuild() {
+    const Workspace& books = store_.workspace();
+    shown_.assign(books.importRules.begin(), books.importRules.end());
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    content_ = new QWidget(this);
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+
+    // Heading and introduction.
+    auto* heading = new QVBoxLayout;
+    heading->setSpacing(4);
+    QFont title = Theme::system(20, QFont::DemiBold);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+    heading->addWidget(bankingLabel(title, ColorRole::textPrimary, kelvo::tr("Bank import"), content_));
+    heading->addWidget(bankingLabel(Theme::ui(), ColorRole::textSecondary,
+                             kelvo::tr("Bring in transactions from a statement file. Rules pick the category; Kelvo also "
+                                       "learns from what you chose before."),
+                             content_, true));
+    column->addLayout(heading);
+
+    // The import card.
+    auto* card = new FigureBox(content_);
+    auto* cardRow = new QHBoxLayout(card);
+    cardRow->setContentsMargins(16, 16, 16, 16);
+    cardRow->setSpacing(14);
+    auto* tile = new TileView(card);
+    auto* tileLayout = new QVBoxLayout(tile);
+    tileLayout->setContentsMargins(0, 0, 0, 0);
+    tileLayout->addWidget(new SymbolView(QStringLiteral("tablecells"), 15, ColorRole::textSecondary, tile), 0, Qt::AlignCenter);
+    cardRow->addWidget(tile);
+    auto* cardTexts = new QVBoxLayout;
+    cardTexts->setSpacing(3);
+    cardTexts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, kelvo::tr("Import a statement"), card));
+    cardTexts->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
+                               kelvo::tr("A CSV or Excel file downloaded from your bank’s website."), card, true));
+    cardRow->addLayout(cardTexts, 1);
+    auto* choose = new HeaderButton(HeaderButton::Kind::primary, card);
+    choose->setObjectName(QStringLiteral("settingsImport"));
+    choose->setHeaderCompact(false);
+    choose->setProps({QString::fromUtf8(textKey("Choose file…")), QStringLiteral("square.and.arrow.up")});
+    choose->onClick = [this] { store_.importStatement(std::nullopt); };
+    cardRow->addWidget(choose);
+    column->addWidget(card);
+
+    // The rules' heading with "Add rule".
+    auto* rulesHead = new QHBoxLayout;
+    rulesHead->setContentsMargins(0, 8, 0, 0);
+    auto* rulesTexts = new QVBoxLayout;
+    rulesTexts->setSpacing(2);
+    rulesTexts->addWidget(bankingLabel(Theme::system(14, QFont::DemiBold), ColorRole::textPrimary, kelvo::tr("Rules"), content_));
+    rulesTexts->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
+                                kelvo::tr("Checked in order. The first rule whose text appears in the description wins."),
+                                content_, true));
+    rulesHead->addLayout(rulesTexts, 1);
+    // Disabled while the editor row is open: one new rule at a time.
+    auto* add = new StyledButton(content_);
+    add->setObjectName(QStringLiteral("addRule"));
+    add->setProps({QString::fromUtf8(textKey("Add rule")), false, false, !draft_.has_value(), QStringLiteral("plus")});
+    add->onClick = [this] { setDraft(ImportRulesModel::Draft{}); };
+    rulesHead->addWidget(add, 0, Qt::AlignBottom);
+    column->addLayout(rulesHead);
+
+    // The rules box.
+    auto* box = new FigureBox(content_);
+    box->setObjectName(QStringLiteral("rulesBox"));
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(1, 1, 1, 1);
+    rows->setSpacing(0);
+    auto* header = new LinedPart(LinedPart::Edge::bottom, ColorRole::border, box);
+    header->setFixedHeight(32);
+    QHBoxLayout* headerRow = columnsRow(header);
+    headerRow->setContentsMargins(14, 0, 14, 0);
+    QFont caps = Theme::system(10, QFont::Medium);
+    caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
+    headerRow->addWidget(bankingLabel(caps, ColorRole::textTertiary, kelvo::tr("WHEN THE DESCRIPTION CONTAINS"), header), 1);
+    auto* category = bankingLabel(caps, ColorRole::textTertiary, kelvo::tr("CATEGORY"), header);
+    category->setMinimumWidth(categoryMin);
+    category->setMaximumWidth(categoryMax);
+    headerRow->addWidget(category, 1);
+    auto* contact = bankingLabel(caps, ColorRole::textTertiary, kelvo::tr("CONTACT"), header);
+    contact->setMinimumWidth(contactMin);
+    contact->setMaximumWidth(contactMax);
+    headerRow->addWidget(contact, 1);
+    auto* used = bankingLabel(caps, ColorRole::textTertiary, kelvo::tr("USED"), header);
+    used->setFixedWidth(52);
+    used->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    headerRow->addWidget(used);
+    headerRow->addSpacing(16);
+    rows->addWidget(header);
+    if (shown_.empty() && !draft_) {
+        auto* empty = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
+                            kelvo::tr("No rules yet. Tick “Always use this” while reviewing an import, or add one here."),
+                            box, true);
+        empty->setContentsMargins(14, 14, 14, 14);
+        rows->addWidget(empty);
+    }
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        rows->addWidget(ruleRow(shown_[i], i + 1 < shown_.size() || draft_.has_value(), box));
+    if (draft_) rows->addWidget(draftRow(box));
+    column->addWidget(box);
+    column->addStretch(1);
+    layout_->addWidget(content_);
+}
+
+QWidget* BankImportSettings::ruleRow(const ImportRule& rule, bool lined, QWidget* parent) {
+    QWidget* row = lined ? static_cast<QWidget*>(new LinedPart(LinedPart::Edge::bottom, ColorRole::borderSubtle, parent))
+                         : new QWidget(parent);
+    row->setObjectName(QStringLiteral("rule:") + QString::fromStdString(rule.id.toString()));
+    QHBoxLayout* layout = columnsRow(row);
+    const Uuid id = rule.id;
+    auto* text = new TextField(row);
+    text->setObjectName(QStringLiteral("ruleText"));
+    text->editor()->setFont(Theme::amount(12));
+    text->setProps({QString::fromStdString(rule.text), QString::fromUtf8(textKey("e.g. AWS"))});
+    text->onEdited = [this, id](const QString& typed) {
+        const std::string value = typed.toStdString();
+        edit(id, [value](ImportRule& r) { r.text = value; });
+    };
+    layout->addWidget(text, 1);
+    layout->addWidget(categoryPicker(store_.workspace(), rule.accountID, textKey("Choose account"),
+                                     [this, id](const std::optional<Uuid>& picked) {
+                                         if (picked) edit(id, [picked](ImportRule& r) { r.accountID = *picked; });
+                                     },
+                                     row),
+                      1);
+    layout->addWidget(contactPicker(store_.workspace(), rule.contactID,
+                                    [this, id](const std::optional<Uuid>& picked) {
+                                        edit(id, [picked](ImportRule& r) { r.contactID = picked; });
+                                    },
+                                    row),
+                      1);
+    auto* uses = bankingLabel(Theme::amount(12), ColorRole::textTertiary, ImportRulesModel::usesText(rule.uses), row);
+    uses->setFixedWidth(52);
+    uses->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    layout->addWidget(uses);
+    auto* remove = new SymbolButton(QStringLiteral("trash"), 16, 12, Icons::Weight::regular, row);
+    remove->setObjectName(QStringLiteral("ruleDelete"));
+    remove->setRole(ColorRole::textTertiary);
+    iconHelp(remove, kelvo::tr("Delete rule"));
+    remove->onClick = [this, id] { confirmDelete(id); };
+    layout->addWidget(remove);
+    return row;
+}
+
+QWidget* BankImportSettings::draftRow(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("ruleDraft"));
+    row->setAutoFillBackground(true);
+    QPalette palette = row->palette();
+    palette.setColor(QPalette::Window, Painting::tinted(ColorRole::accentSubtle, 0.4));
+    row->setPalette(palette);
+    auto* lines = new QVBoxLayout(row);
+    lines->setContentsMargins(14, 10, 14, 10);
+    lines->setSpacing(8);
+    auto* fields = new QHBoxLayout;
+    fields->setSpacing(12);
+    auto* text = new TextField(row);
+    text->setObjectName(QStringLiteral("draftText"));
+    text->editor()->setFont(Theme::amount(12));
+    text->setProps({QString::fromStdString(draft_->text), QString::fromUtf8(textKey("e.g. AWS"))});
+    text->onEdited = [this](const QString& typed) {
+        // Typing keeps the field: only the problem and the save button follow.
+        draft_->text = typed.toStdString();
+        refreshDraftProblem();
+    };
+    connect(text->editor(), &QLineEdit::returnPressed, this, [this] {
+        if (!ImportRulesModel::problem(*draft_)) saveDraft();
+    });
+    fields->addWidget(text, 1);
+    fields->addWidget(categoryPicker(store_.workspace(), draft_->accountID, textKey("Choose a category…"),
+                                     [this](const std::optional<Uuid>& picked) {
+                                         draft_->accountID = picked;
+                                         setDraft(draft_);
+                                     },
+                                     row),
+                      1);
+    fields->addWidget(contactPicker(store_.workspace(), draft_->contactID,
+                                    [this](const std::optional<Uuid>& picked) {
+                                        draft_->contactID = picked;
+                                        setDraft(draft_);
+                                    },
+                                    row),
+                      1);
+    fields->addSpacing(80);
+    lines->addLayout(fields);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    const std::optional<QString> problem = ImportRulesModel::problem(*draft_);
+    draftProblem_ = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, problem.value_or(QString()), row, true);
+    draftProblem_->setObjectName(QStringLiteral("draftProblem"));
+    actions->addWidget(draftProblem_, 1);
+    auto* cancel = new StyledButton(row);
+    cancel->setObjectName(QStringLiteral("draftCancel"));
+    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
+    cancel->onClick = [this] { setDraft(std::nullopt); };
+    actions->addWidget(cancel);
+    auto* save = new StyledButton(row);
+    save->setObjectName(QStringLiteral("draftSave"));
+    save->setProps({QString::fromUtf8(textKey("Save rule")), true, false, !problem.has_value()});
+    save->onClick = [this] { saveDraft(); };
+    draftSave_ = save;
+    actions->addWidget(save);
+    lines->addLayout(actions);
+    // Escape cancels the draft, as the Cancel button does.
+    auto* escape = new QAction(row);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, [this] { setDraft(std::nullopt); });
+    row->addAction(escape);
+    return row;
+}
+
+void BankImportSettings::refreshDraftProblem() {
+    if (!draft_) return;
+    const std::optional<QString> problem = ImportRulesModel::problem(*draft_);
+    if (draftProblem_) draftProblem_->setText(problem.value_or(QString()));
+    if (draftSave_) draftSave_->setProps({QString::fromUtf8(textKey("Save rule")), true, false, !problem.has_value()});
+}
+
+bool BankImportSettings::saveDraft() {
+    if (!draft_) return false;
+    const std::optional<ImportRule> made = ImportRulesModel::rule(*draft_);
+    if (!made) return false;
+    const ImportRule rule = *made;
+    if (!store_.perform(QStringLiteral("Couldn’t save"), [rule](Workspace& books) { books.importRules.append(rule); }))
+        return false;
+    setDraft(std::nullopt);
+    return true;
+}
+
+void BankImportSettings::edit(const Uuid& id, const std::function<void(ImportRule&)>& change) {
+    store_.perform(QStringLiteral("Couldn’t save"), [id, change](Workspace& books) {
+        for (std::size_t i = 0; i < books.importRules.size(); ++i) {
+            if (books.importRules[i].id != id) continue;
+            ImportRule rule = books.importRules[i];
+            change(rule);
+            books.importRules.replace(i, rule);
+            return;
+        }
+    });
+}
+
+void BankImportSettings::confirmDelete(const Uuid& id) {
+    const auto& rules = store_.workspace().importRules;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        if (rules[i].id != id) continue;
+        const ImportRulesModel::DeletePrompt prompt = ImportRulesModel::deletePrompt(rules[i], i + 1);
+        AppStore* store = &store_;
+        Confirmation confirmation;
+        confirmation.title = prompt.title;
+        confirmation.message = prompt.message;
+        confirmation.button = kelvo::tr("Delete");
+        confirmation.destructive = true;
+        confirmation.action = [store, id] {
+            store->perform(QStringLiteral("Couldn’t save"), [id](Workspace& books) {
+                books.importRules.eraseIf([&](const ImportRule& rule) { return rule.id == id; });
+            });
+        };
+        store_.setConfirmation(std::move(confirmation));
+        return;
+    }
+}
+
+} // namespace kelvo
+
+#include "moc_BankImportSettings.cpp"

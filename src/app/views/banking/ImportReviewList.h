@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/views/banking/model/ImportReview.h"
+
+namespace kelvo {
+
+class AccountPicker;
+class ASelect;
+class TextField;
+
+/// The rows the review list shows: indices into the sheet's candidates, in their order.
+class ImportReviewModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void setShown(std::vector<std::size_t> shown);
+    [[nodiscard]] std::size_t candidateAt(int row) const { return shown_.at(static_cast<std::size_t>(row)); }
+    /// The list row of a candidate; none when it is not shown.
+    [[nodiscard]] std::optional<int> rowOf(std::size_t candidate) const;
+    /// Tells the views that the row of `candidate` changed (its height may too).
+    void touch(std::size_t candidate);
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    std::vector<std::size_t> shown_;
+};
+
+/// The review step's list of statement lines: a list view over `ImportReviewModel`, each row
+/// painted from the candidate, its choice and the books when it comes into sight, so a long
+/// statement scrolls at frame rate. The row's controls are drawn in place; a click on a picker
+/// puts the real picker over it for that choice, a click on the rule text the real field.
+/// Every choice leaves through the callbacks; the sheet owns the candidates and the choices.
+class ImportReviewList : public QListView {
+    Q_OBJECT
+public:
+    struct Props {
+        /// The sheet's candidates and choices; it keeps them alive while the list shows them.
+        const std::vector<ImportCandidate>* candidates = nullptr;
+        const ImportReview::Choices* rows = nullptr;
+        /// The books, for names, pickers and the rows' texts.
+        const Workspace* books = nullptr;
+        CurrencyCode currency;
+        std::optional<Uuid> bankID;
+        /// The numbers of the entries the candidates repeat.
+        const ImportReview::RepeatedNumbers* repeated = nullptr;
+    };
+    /// The parts of a row a click reaches.
+    enum class Cell : std::uint8_t { include, category, contact, makeRule, ruleText };
+
+    explicit ImportReviewList(QWidget* parent = nullptr);
+    ~ImportReviewList() override;
+    void setProps(Props props);
+    /// Shows these candidates (indices), in this order.
+    void setShown(std::vector<std::size_t> shown);
+    /// Paints the row of `candidate` again, its height worked out anew.
+    void touch(std::size_t candidate);
+
+    /// Where a part of the list row `row` lies, in the viewport's coordinates.
+    [[nodiscard]] QRect cellRect(int row, Cell cell) const;
+    /// Opens the picker of `cell` (category or contact) on list row `row`, as a click does.
+    void openPicker(int row, Cell cell);
+    [[nodiscard]] ImportReviewModel& rows() const { return *model_; }
+    /// The choice shown for a candidate: its entry, or the default of one without.
+    [[nodiscard]] ImportReview::RowChoice choiceOf(std::size_t candidate) const;
+    [[nodiscard]] const Props& props() const { return props_; }
+
+    std::function<void(std::size_t candidate, bool)> onInclude;
+    std::function<void(std::size_t candidate, const std::optional<Uuid>&)> onAccount;
+    std::function<void(std::size_t candidate, const std::optional<Uuid>&)> onContact;
+    std::function<void(std::size_t candidate, bool)> onMakeRule;
+    std::function<void(std::size_t candidate, const std::string&)> onRuleText;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void dropEditors();
+    void openRuleField(int row);
+    Props props_;
+    ImportReviewModel* model_;
+    QPointer<QWidget> editor_;
+};
+
+/// Paints one review row and tells its height.
+class ImportReviewDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit ImportReviewDelegate(ImportReviewList* list);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    /// The geometry of a row `width` wide for a candidate and its choice.
+    struct Layout {
+        QRectF include;
+        QRectF date;
+        QRectF description;
+        QStringList descriptionLines;
+        QRectF status;
+        QRectF category;
+        QRectF note;
+        QRectF contact;
+        QRectF amount;
+        bool ruleLine = false;
+        QRectF makeRule;
+        QRectF ruleLabel;
+        QStringList ruleLabelLines;
+        QRectF ruleText;
+        QRectF ruleAfter;
+        int height = 0;
+    };
+    [[nodiscard]] static Layout layout(const ImportCandidate& candidate, const ImportReview::RowTexts& texts, int width);
+
+private:
+    ImportReviewList* list_;
+};
+
+} // namespace kelvo

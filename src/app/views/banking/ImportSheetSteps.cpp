@@ -1,0 +1,759 @@
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/views/banking/BankPanelParts.h"
+#include "app/views/banking/BankingPaint.h"
+#include "app/views/banking/ImportReviewList.h"
+#include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/banking/model/ImportColumns.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/controls/IconLink.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/pickers/Pickers.h"
+#include "core/base/TextKey.h"
+#include "core/import/StatementCell.h"
+
+// The four steps of the statement import sheet and the footer bar they share. The sheet's
+// state and its transitions are in ImportStatementSheet.cpp.
+namespace kelvo {
+
+namespace {
+
+using Step = ImportSheetModel::Step;
+
+
+StyledButton* button(const char* name, const char* title, QWidget* parent, bool primary = false,
+                     std::optional<QString> symbol = std::nullopt, bool enabled = true) {
+    auto* made = new StyledButton(parent);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setProps({QString::fromUtf8(title), primary, false, enabled, std::move(symbol)});
+    return made;
+}
+
+// A symbol and a text after it in one colour, the text wrapping.
+QWidget* labelled(const QString& symbol, double points, const QString& shown, const QFont& font, ColorRole textRole,
+                  ColorRole symbolRole, QWidget* parent, const char* name = nullptr) {
+    auto* row = new QWidget(parent);
+    if (name) row->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(new SymbolView(symbol, points, symbolRole, row), 0, Qt::AlignTop);
+    layout->addWidget(bankingLabel(font, textRole, shown, row, true), 1);
+    return row;
+}
+
+// A frame around its one child that outlines it with corners of 6 in the warning colour when
+// asked (a clear outline otherwise), drawn over the child.
+class Outlined : public QWidget {
+public:
+    Outlined(QWidget* child, bool warn, QWidget* parent) : QWidget(parent) {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        child->setParent(this);
+        layout->addWidget(child);
+        if (warn) {
+            ring_ = new Ring(this);
+            ring_->raise();
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (ring_) ring_->setGeometry(rect());
+    }
+
+private:
+    class Ring : public QWidget {
+    public:
+        explicit Ring(QWidget* parent) : QWidget(parent) {
+            setAttribute(Qt::WA_TransparentForMouseEvents);
+            Painting::followTheme(this);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent*) override {
+            QPainter painter(this);
+            Painting::roundedBox(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, QColor(Qt::transparent),
+                                 Theme::color(ColorRole::warning), 1);
+        }
+    };
+    Ring* ring_ = nullptr;
+};
+
+// A rounded box of corners 8 on a fill with a 1-point outline.
+class TintBox : public QWidget {
+public:
+    TintBox(ColorRole fill, QWidget* parent) : QWidget(parent), fill_(fill) { Painting::followTheme(this); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(fill_), Theme::color(ColorRole::border), 1);
+    }
+
+private:
+    ColorRole fill_;
+};
+
+// The drop zone of the file step: a rounded frame, dashed in the accent while a file hovers.
+class DropZone : public QWidget {
+public:
+    DropZone(bool dropping, QWidget* parent) : QWidget(parent), dropping_(dropping) {
+        setObjectName(QStringLiteral("importDropZone"));
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPen pen(Theme::color(dropping_ ? ColorRole::accentMark : ColorRole::border), 1);
+        if (dropping_) pen.setDashPattern({4, 3});
+        painter.setPen(pen);
+        painter.setBrush(Theme::color(dropping_ ? ColorRole::accentSubtle : ColorRole::bgApp));
+        painter.drawRoundedRect(box, 8, 8);
+    }
+
+private:
+    bool dropping_;
+};
+
+// A thin bar of how much of the file is read.
+class ReadBar : public QWidget {
+public:
+    ReadBar(double share, QWidget* parent) : QWidget(parent), share_(share) {
+        setObjectName(QStringLiteral("importProgress"));
+        setFixedSize(240, 4);
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 2, Theme::color(ColorRole::bgActive), {}, 0);
+        const BankingPaint::Mirror m{QRectF(rect()), layoutDirection() == Qt::RightToLeft};
+        const double filled = std::clamp(share_, 0.0, 1.0) * width();
+        if (filled > 0) Painting::roundedBox(painter, m.at(0, 0, filled, height()), 2, Theme::color(ColorRole::accent), {}, 0);
+    }
+
+private:
+    double share_;
+};
+
+// A chip of the review's bar: its title and symbol in the tint on a capsule of the fill, with
+// an outline in the tint while selected.
+class ReviewChip : public KitButton {
+public:
+    ReviewChip(const ImportReview::Chip& chip, bool selected, QWidget* parent) : KitButton(parent), chip_(chip), selected_(selected) {
+        setObjectName(QStringLiteral("chip:") + QString::fromUtf8(ImportReview::filterKey(chip.filter).data()));
+        setFixedHeight(24);
+        setText(chip.title);
+        setAccessibleName(chip.title);
+        setCheckable(true);
+        setChecked(selected);
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        return {qRound(10 + Icons::pixelsForPoints(11.5) + 4 + BankingPaint::width(font(), chip_.title) + 10 + 2), 24};
+    }
+
+protected:
+    void nextCheckState() override {}
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        feedback_.apply(painter);
+        Painting::roundedBox(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, Theme::color(chip_.fill),
+                             selected_ ? Painting::tinted(chip_.tint, 0.6) : QColor(Qt::transparent), selected_ ? 1 : 0);
+        const BankingPaint::Mirror m{QRectF(rect()), layoutDirection() == Qt::RightToLeft};
+        const double side = Icons::pixelsForPoints(11.5);
+        BankingPaint::symbol(painter, m.at(10, 0, side, height()), chip_.symbol, 11.5, chip_.tint, layoutDirection(),
+                             devicePixelRatioF());
+        BankingPaint::line(painter, m.at(10 + side + 4, 0, width() - 24 - side, height()), chip_.title, font(), chip_.tint);
+    }
+
+private:
+    ImportReview::Chip chip_;
+    bool selected_;
+};
+
+QFont chipFont() { return Theme::system(11.5, QFont::Medium); }
+
+// Takes every item out of `layout`, nested layouts too, hiding their widgets at once and
+// deleting them once the event in progress is done (a click handler may sit in one of them).
+void emptyLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        if (QLayout* inner = item->layout()) emptyLayout(inner);
+        delete item;
+    }
+}
+
+} // namespace
+
+QWidget* ImportStatementSheet::footer(QWidget* parent, QWidget* content) {
+    auto* bar = new LinedPart(LinedPart::Edge::top, ColorRole::border, parent);
+    bar->setObjectName(QStringLiteral("importFooter"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(24, 14, 24, 14);
+    row->setSpacing(8);
+    content->setParent(bar);
+    row->addWidget(content, 1);
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return bar;
+}
+
+QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
+    auto* stepWidget = new QWidget(parent);
+    auto* column = new QVBoxLayout(stepWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* area = new QWidget(stepWidget);
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(24, 24, 24, 24);
+    areaLayout->setSpacing(16);
+
+    auto* into = new QVBoxLayout;
+    into->setSpacing(6);
+    into->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Into"), area));
+    auto* picker = new AccountPicker(area);
+    picker->setObjectName(QStringLiteral("importBank"));
+    picker->setProps({&store_.workspace(), bankID_, [](const Account& a) { return a.isBank; },
+                      QString::fromUtf8(textKey("Choose a bank account")), 1, {}});
+    picker->onSelect = [this](const std::optional<Uuid>& id) { pickBank(id); };
+    into->addWidget(picker);
+    if (const Account* account = bank()) {
+        auto* hint = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
+                          ImportSheetModel::intoHint(BankingBooks(store_.workspace(), store_.today()), *account), area, true);
+        hint->setObjectName(QStringLiteral("importIntoHint"));
+        into->addWidget(hint);
+    }
+    areaLayout->addLayout(into);
+
+    auto* zone = new DropZone(dropping_, area);
+    auto* zoneLayout = new QVBoxLayout(zone);
+    zoneLayout->setContentsMargins(28, 28, 28, 28);
+    zoneLayout->setSpacing(10);
+    zoneLayout->addWidget(new SymbolView(QStringLiteral("doc.badge.arrow.up"), 20, ColorRole::textSecondary, zone), 0,
+                          Qt::AlignHCenter);
+    auto* title = bankingLabel(Theme::system(14, QFont::DemiBold), ColorRole::textPrimary,
+                       kelvo::tr("Drop a CSV or Excel statement here"), zone);
+    title->setAlignment(Qt::AlignCenter);
+    zoneLayout->addWidget(title);
+    auto* explain = bankingLabel(Theme::uiSmall(), ColorRole::textSecondary,
+                         kelvo::tr("Download it from your bank’s website. Kelvo remembers the columns for each account."), zone,
+                         true);
+    explain->setAlignment(Qt::AlignCenter);
+    zoneLayout->addWidget(explain);
+    if (load_->isRunning()) {
+        // Reading: the share read for a large file, and a way to stop.
+        auto* reading = new QHBoxLayout;
+        reading->setSpacing(10);
+        reading->addStretch(1);
+        if (load_->showsProgress()) reading->addWidget(new ReadBar(loadShare_, zone), 0, Qt::AlignVCenter);
+        reading->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, kelvo::tr("Reading the file…"), zone));
+        auto* cancel = new IconLink(zone);
+        cancel->setObjectName(QStringLiteral("importCancelRead"));
+        cancel->setProps({kelvo::tr("Cancel"), std::nullopt, false, Theme::uiSmall(), ColorRole::accentText});
+        cancel->onClick = [this] { cancelLoad(); };
+        reading->addWidget(cancel);
+        reading->addStretch(1);
+        zoneLayout->addLayout(reading);
+    } else {
+        auto* choose = button("importChooseFile", textKey("Choose file…"), zone, false, QStringLiteral("folder"));
+        choose->onClick = [this] { chooseFile(); };
+        zoneLayout->addWidget(choose, 0, Qt::AlignHCenter);
+    }
+    if (fileError_) {
+        auto* problem = labelled(QStringLiteral("exclamationmark.triangle"), 11, ImportSheetModel::problemText(*fileError_),
+                                 Theme::uiSmall(), ColorRole::warning, ColorRole::warning, zone, "importProblem");
+        zoneLayout->addWidget(problem);
+    }
+    areaLayout->addWidget(zone);
+    column->addWidget(area, 1);
+
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(labelled(QStringLiteral("arrow.uturn.backward"), 11,
+                            kelvo::tr("An import is one change. Undo it from the result or from Activity."),
+                            Theme::uiSmall(), ColorRole::textTertiary, ColorRole::textTertiary, content),
+                   1);
+    auto* cancel = button("importCancel", textKey("Cancel"), content);
+    cancel->onClick = [this] {
+        if (close_) close_();
+    };
+    row->addWidget(cancel);
+    auto* next = button("importContinue", textKey("Continue"), content, false, QStringLiteral("arrow.forward"),
+                        file_.table.has_value() && bank() != nullptr);
+    next->onClick = [this] { setStep(Step::columns); };
+    row->addWidget(next);
+    column->addWidget(footer(stepWidget, content));
+    return stepWidget;
+}
+
+QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
+    const CSVTable table = file_.table.value_or(CSVTable());
+    const ImportColumns::Reading reading = ImportColumns::reading(mapping_, table);
+    const Account* account = bank();
+    const QString bankName = account ? QString::fromStdString(account->name) : QString();
+    const int rows = ImportSheetModel::fileRows(file_.table, mapping_);
+    const std::optional<QString> month = ImportColumns::lastImportMonth(store_.workspace(), bankID_);
+
+    auto* stepWidget = new QWidget(parent);
+    auto* column = new QVBoxLayout(stepWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, stepWidget);
+    scroll->setObjectName(QStringLiteral("importColumnsScroll"));
+    scroll->setWidgetResizable(true);
+    auto* body = new QWidget;
+    auto* stack = new QVBoxLayout(body);
+    stack->setContentsMargins(24, 24, 24, 24);
+    stack->setSpacing(14);
+
+    const ImportColumns::Status status = ImportColumns::status(reading, saved_, bankName, rows);
+    stack->addWidget(labelled(status.symbol, 12, status.text, Theme::uiMedium(), status.textColor, status.symbolColor, body,
+                              "importStatus"));
+
+    if (reading.unread) {
+        const ImportColumns::UnreadNotice notice = ImportColumns::unreadNotice(reading, mapping_, table, saved_, month);
+        auto* box = new TintBox(ColorRole::bgHover, body);
+        box->setObjectName(QStringLiteral("importUnreadNotice"));
+        auto* line = new QHBoxLayout(box);
+        line->setContentsMargins(12, 10, 12, 10);
+        line->setSpacing(10);
+        line->addWidget(new SymbolView(QStringLiteral("exclamationmark.triangle"), 12, ColorRole::warning, box), 0,
+                        Qt::AlignTop);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(8);
+        texts->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, notice.message, box, true));
+        auto* buttons = new QHBoxLayout;
+        buttons->setSpacing(10);
+        if (notice.fix && notice.fixTitle) {
+            auto* fix = new StyledButton(box);
+            fix->setObjectName(QStringLiteral("importUseOrder"));
+            fix->setProps({*notice.fixTitle, false, false, true, QStringLiteral("wand.and.stars")});
+            const DateOrder order = notice.fix->order;
+            fix->onClick = [this, order] {
+                StatementMapping next = mapping_;
+                next.dateOrder = order;
+                setMapping(std::move(next));
+            };
+            buttons->addWidget(fix);
+        }
+        auto* again = new IconLink(box);
+        again->setObjectName(QStringLiteral("importDetectAgain"));
+        again->setProps({kelvo::tr("Detect again"), std::nullopt, false, Theme::uiSmall(), ColorRole::accentText});
+        again->onClick = [this] { detectAgain(); };
+        buttons->addWidget(again, 0, Qt::AlignVCenter);
+        buttons->addStretch(1);
+        texts->addLayout(buttons);
+        line->addLayout(texts, 1);
+        stack->addWidget(box);
+    }
+
+    // The table of the file's columns.
+    auto* tableBox = new QWidget(body);
+    tableBox->setObjectName(QStringLiteral("importColumnTable"));
+    auto* tableColumn = new QVBoxLayout(tableBox);
+    tableColumn->setContentsMargins(0, 0, 0, 0);
+    tableColumn->setSpacing(0);
+    auto* heading = new LinedPart(LinedPart::Edge::bottom, ColorRole::border, tableBox);
+    heading->setFixedHeight(30);
+    heading->setAutoFillBackground(true);
+    QPalette headingPalette = heading->palette();
+    headingPalette.setColor(QPalette::Window, Theme::color(ColorRole::bgSurface));
+    heading->setPalette(headingPalette);
+    auto* headingRow = new QHBoxLayout(heading);
+    headingRow->setContentsMargins(14, 0, 14, 0);
+    headingRow->setSpacing(16);
+    QFont headingFont = Theme::system(10, QFont::Medium);
+    headingFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
+    auto* h1 = bankingLabel(headingFont, ColorRole::textTertiary, kelvo::tr("COLUMN IN THE FILE"), heading);
+    h1->setFixedWidth(150);
+    headingRow->addWidget(h1);
+    headingRow->addWidget(bankingLabel(headingFont, ColorRole::textTertiary, kelvo::tr("FIRST ROWS"), heading), 1);
+    auto* h3 = bankingLabel(headingFont, ColorRole::textTertiary, kelvo::tr("USE AS"), heading);
+    h3->setFixedWidth(220);
+    headingRow->addWidget(h3);
+    tableColumn->addWidget(heading);
+    const std::size_t firstRow = static_cast<std::size_t>(std::max(mapping_.firstRow, 0));
+    const std::vector<std::string>* headerCells =
+        mapping_.hasHeader && firstRow < table.rows.size() ? &table.rows[firstRow] : nullptr;
+    std::vector<SelectOption<int>> roleOptions;
+    for (ColumnRole each : ImportColumns::roles()) {
+        SelectOption<int> option;
+        option.value = static_cast<int>(each);
+        option.label = ImportColumns::roleLabel(each).toStdString();
+        roleOptions.push_back(std::move(option));
+    }
+    for (std::size_t i = 0; i < table.columnCount(); ++i) {
+        auto* line = new LinedPart(LinedPart::Edge::bottom, ColorRole::borderSubtle, tableBox);
+        auto* lineRow = new QHBoxLayout(line);
+        lineRow->setContentsMargins(14, 10, 14, 10);
+        lineRow->setSpacing(16);
+        const QString numbered = kelvo::tr("Column %ld", static_cast<long>(i + 1));
+        const QString name = headerCells && i < headerCells->size() && !(*headerCells)[i].empty()
+                                 ? QString::fromStdString((*headerCells)[i])
+                                 : numbered;
+        auto* nameCell = new QWidget(line);
+        nameCell->setFixedWidth(150);
+        auto* nameColumn = new QVBoxLayout(nameCell);
+        nameColumn->setContentsMargins(0, 0, 0, 0);
+        nameColumn->setSpacing(2);
+        nameColumn->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, name, nameCell, true));
+        nameColumn->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, numbered, nameCell));
+        lineRow->addWidget(nameCell, 0, Qt::AlignTop);
+        const ColumnRole role = kelvo::role(mapping_, i);
+        auto* values = new QVBoxLayout;
+        values->setSpacing(2);
+        for (const std::string& sample : samples(mapping_, i, table, 3)) {
+            values->addWidget(bankingLabel(Theme::amount(11), role == ColumnRole::ignore ? ColorRole::textTertiary : ColorRole::textSecondary,
+                                   QString::fromStdString(sample), line));
+        }
+        values->addStretch(1);
+        lineRow->addLayout(values, 1);
+        auto* select = new ASelect;
+        select->setObjectName(QStringLiteral("importRole:") + QString::number(i));
+        ASelect::Props props;
+        props.options = selectOptions(roleOptions);
+        props.selection = static_cast<int>(role);
+        props.listWidth = 260;
+        props.lines = 1;
+        select->setProps(props);
+        select->onPick = selectPick<int>([this, i](const int& value) { setRole(static_cast<ColumnRole>(value), i); });
+        auto* outlined = new Outlined(select, reading.unread && role == ColumnRole::date, line);
+        outlined->setFixedWidth(220);
+        lineRow->addWidget(outlined, 0, Qt::AlignTop);
+        tableColumn->addWidget(line);
+    }
+    auto* tableFrame = new FigureBox(body);
+    auto* frameLayout = new QVBoxLayout(tableFrame);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    frameLayout->addWidget(tableBox);
+    stack->addWidget(tableFrame);
+
+    if (const std::optional<QString> skipped = ImportColumns::skippedWarning(reading)) {
+        stack->addWidget(labelled(QStringLiteral("exclamationmark.triangle"), 11, *skipped, Theme::system(11),
+                                  ColorRole::textTertiary, ColorRole::textTertiary, body, "importSkipped"));
+    }
+
+    // The options: dates, amounts and the header row.
+    auto* options = new QHBoxLayout;
+    options->setSpacing(12);
+    auto* dates = new QVBoxLayout;
+    dates->setSpacing(6);
+    dates->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Dates"), body));
+    std::vector<SelectOption<int>> orderOptions;
+    for (DateOrder order : {DateOrder::ymd, DateOrder::mdy, DateOrder::dmy}) {
+        SelectOption<int> option;
+        option.value = static_cast<int>(order);
+        option.label = ImportColumns::dateOrderLabel(order, mapping_, saved_, reading.unread, reading.dateSample, month)
+                           .toStdString();
+        orderOptions.push_back(std::move(option));
+    }
+    auto* orderSelect = new ASelect;
+    orderSelect->setObjectName(QStringLiteral("importDateOrder"));
+    ASelect::Props orderProps;
+    orderProps.options = selectOptions(orderOptions);
+    orderProps.selection = static_cast<int>(mapping_.dateOrder);
+    orderProps.listWidth = 260;
+    orderProps.lines = 2;
+    orderSelect->setProps(orderProps);
+    orderSelect->onPick = selectPick<int>([this](const int& value) {
+        StatementMapping next = mapping_;
+        next.dateOrder = static_cast<DateOrder>(value);
+        setMapping(std::move(next));
+    });
+    dates->addWidget(new Outlined(orderSelect, reading.unread, body));
+    if (reading.unread)
+        dates->addWidget(bankingLabel(Theme::system(11), ColorRole::warning,
+                              kelvo::tr("None of the %ld dates match this order.", static_cast<long>(rows)), body, true));
+    options->addLayout(dates, 1);
+    auto* amounts = new QVBoxLayout;
+    amounts->setSpacing(6);
+    amounts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Amounts"), body));
+    auto* signs = new ASelect(body);
+    signs->setObjectName(QStringLiteral("importSigns"));
+    ASelect::Props signProps;
+    signProps.listWidth = 260;
+    signProps.lines = 2;
+    const bool hasAmount = std::find(mapping_.roles.begin(), mapping_.roles.end(), ColumnRole::amount) != mapping_.roles.end();
+    if (!hasAmount) {
+        SelectOption<int> split;
+        split.value = -1;
+        split.label = kelvo::tr("Money in and out are separate columns").toStdString();
+        signProps.options = selectOptions(std::vector<SelectOption<int>>{split});
+        signProps.selection = -1;
+    } else {
+        std::vector<SelectOption<int>> signOptions;
+        for (SignStyle style : {SignStyle::minusIsOut, SignStyle::minusIsIn}) {
+            SelectOption<int> option;
+            option.value = static_cast<int>(style);
+            option.label = ImportColumns::signsLabel(style).toStdString();
+            signOptions.push_back(std::move(option));
+        }
+        signProps.options = selectOptions(signOptions);
+        signProps.selection = static_cast<int>(mapping_.signs);
+        signs->onPick = selectPick<int>([this](const int& value) {
+            StatementMapping next = mapping_;
+            next.signs = static_cast<SignStyle>(value);
+            setMapping(std::move(next));
+        });
+    }
+    signs->setProps(signProps);
+    signs->setEnabled(hasAmount);
+    amounts->addWidget(signs);
+    amounts->addStretch(1);
+    options->addLayout(amounts, 1);
+    auto* headerRow = new Toggle(Toggle::Style::checkbox, body);
+    headerRow->setObjectName(QStringLiteral("importHasHeader"));
+    headerRow->setProps({QString::fromUtf8(textKey("First row is a header")), mapping_.hasHeader});
+    headerRow->onToggle = [this](bool on) {
+        StatementMapping next = mapping_;
+        next.hasHeader = on;
+        setMapping(std::move(next));
+    };
+    auto* headerColumn = new QVBoxLayout;
+    headerColumn->setContentsMargins(0, 26, 0, 0);
+    headerColumn->addWidget(headerRow);
+    headerColumn->addStretch(1);
+    options->addLayout(headerColumn);
+    stack->addLayout(options);
+    stack->addStretch(1);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* note = bankingLabel(Theme::uiSmall(), reading.unread ? ColorRole::warning : ColorRole::textTertiary,
+                      ImportColumns::footerNote(reading.unread, bankName, account != nullptr), content, true);
+    row->addWidget(note, 1);
+    auto* back = button("importBack", textKey("Back"), content, false, QStringLiteral("arrow.backward"));
+    back->onClick = [this] { setStep(Step::file); };
+    row->addWidget(back);
+    const std::size_t read = reading.lines.lines.size();
+    auto* review = new StyledButton(content);
+    review->setObjectName(QStringLiteral("importReview"));
+    review->setProps({ImportColumns::reviewTitle(read), true, false, reading.complete && account && read > 0,
+                      QStringLiteral("arrow.forward")});
+    review->onClick = [this] { startReview(); };
+    row->addWidget(review);
+    column->addWidget(footer(stepWidget, content));
+    return stepWidget;
+}
+
+QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
+    auto* stepWidget = new QWidget(parent);
+    auto* column = new QVBoxLayout(stepWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* area = new QWidget(stepWidget);
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(24, 24, 24, 24);
+    areaLayout->setSpacing(14);
+    reviewChips_ = new QWidget(area);
+    reviewChips_->setObjectName(QStringLiteral("importChips"));
+    auto* chips = new QHBoxLayout(reviewChips_);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(8);
+    areaLayout->addWidget(reviewChips_);
+
+    auto* frame = new FigureBox(area);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    reviewList_ = new ImportReviewList(frame);
+    if (context_.isSnapshot()) reviewList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    reviewList_->setProps({&candidates_, &rows_, &store_.workspace(), currency(), bankID_, &repeated_});
+    reviewList_->onInclude = [this](std::size_t at, bool on) { editRow(at, [on](ImportReview::RowChoice& c) { c.include = on; }); };
+    reviewList_->onAccount = [this](std::size_t at, const std::optional<Uuid>& id) {
+        editRow(at, [id](ImportReview::RowChoice& c) { c.accountID = id; });
+    };
+    reviewList_->onContact = [this](std::size_t at, const std::optional<Uuid>& id) {
+        editRow(at, [id](ImportReview::RowChoice& c) { c.contactID = id; });
+    };
+    reviewList_->onMakeRule = [this](std::size_t at, bool on) { editRow(at, [on](ImportReview::RowChoice& c) { c.makeRule = on; }); };
+    reviewList_->onRuleText = [this](std::size_t at, const std::string& typed) {
+        // The field keeps the text while it is typed; the row is painted again when it closes.
+        const auto found = rows_.find(candidates_.at(at).line.row);
+        if (found != rows_.end()) found->second.ruleText = typed;
+    };
+    frameLayout->addWidget(reviewList_);
+    areaLayout->addWidget(frame, 1);
+    column->addWidget(area, 1);
+
+    auto* content = new QWidget;
+    reviewFooter_ = content;
+    column->addWidget(footer(stepWidget, content));
+    refreshReview();
+    return stepWidget;
+}
+
+void ImportStatementSheet::refreshReview() {
+    if (step_ != Step::review || !reviewList_ || !reviewChips_ || !reviewFooter_) return;
+    const ImportReview::Counts counts = ImportReview::counts(candidates_, rows_);
+    const ImportReview::Filter filter = ImportReview::filterFrom(chipFilter_);
+
+    auto* chips = static_cast<QHBoxLayout*>(reviewChips_->layout());
+    emptyLayout(chips);
+    for (const ImportReview::Chip& chip : ImportReview::chips(counts)) {
+        auto* made = new ReviewChip(chip, chip.filter == filter && ImportReview::filterKey(chip.filter) == chipFilter_, reviewChips_);
+        made->setFont(chipFont());
+        const std::string key(ImportReview::filterKey(chip.filter));
+        made->onClick = [this, key] { setChipFilter(key); };
+        chips->addWidget(made);
+    }
+    chips->addStretch(1);
+
+    reviewList_->setProps({&candidates_, &rows_, &store_.workspace(), currency(), bankID_, &repeated_});
+    std::vector<std::size_t> shown = ImportReview::shown(candidates_, rows_, filter);
+    if (reviewList_->rows().rowCount() != static_cast<int>(shown.size()) || [&] {
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                if (reviewList_->rows().candidateAt(static_cast<int>(i)) != shown[i]) return true;
+            return false;
+        }())
+        reviewList_->setShown(std::move(shown));
+    else
+        reviewList_->viewport()->update();
+
+    auto* row = static_cast<QHBoxLayout*>(reviewFooter_->layout());
+    if (!row) {
+        row = new QHBoxLayout(reviewFooter_);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+    }
+    emptyLayout(row);
+    const ImportReview::Footer footer = ImportReview::footer(counts, currency());
+    auto* totals = new QVBoxLayout;
+    totals->setSpacing(2);
+    auto* importing = bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, footer.importing, reviewFooter_);
+    importing->setObjectName(QStringLiteral("importImporting"));
+    totals->addWidget(importing);
+    if (footer.totals) totals->addWidget(bankingLabel(Theme::amount(11), ColorRole::textTertiary, *footer.totals, reviewFooter_));
+    row->addLayout(totals, 1);
+    auto* back = button("importBack", textKey("Back"), reviewFooter_, false, QStringLiteral("arrow.backward"));
+    back->onClick = [this] { setStep(Step::columns); };
+    row->addWidget(back);
+    auto* import = new StyledButton(reviewFooter_);
+    import->setObjectName(QStringLiteral("importFinish"));
+    import->setProps({footer.button, true, false, footer.canImport, QStringLiteral("square.and.arrow.down")});
+    import->onClick = [this] { finish(); };
+    row->addWidget(import);
+}
+
+QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
+    auto* stepWidget = new QWidget(parent);
+    if (!result_) return stepWidget;
+    const StatementImportResult& result = *result_;
+    const QString bankName = ImportResult::bankName(result, store_.workspace());
+    auto* column = new QVBoxLayout(stepWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* area = new QWidget(stepWidget);
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(24, 24, 24, 24);
+    areaLayout->setSpacing(14);
+
+    auto* headline = new QHBoxLayout;
+    headline->setSpacing(12);
+    struct Circle : QWidget {
+        explicit Circle(QWidget* parent) : QWidget(parent) {
+            setFixedSize(34, 34);
+            Painting::followTheme(this);
+        }
+        void paintEvent(QPaintEvent*) override {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Theme::color(ColorRole::positiveSubtle));
+            painter.drawEllipse(QRectF(rect()));
+            BankingPaint::symbol(painter, QRectF(rect()), QStringLiteral("checkmark"), 13, ColorRole::positive,
+                                 layoutDirection(), devicePixelRatioF());
+        }
+    };
+    auto* circle = new Circle(area);
+    circle->setObjectName(QStringLiteral("importDoneBadge"));
+    headline->addWidget(circle, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    auto* title = bankingLabel(Theme::system(15, QFont::DemiBold), ColorRole::textPrimary, ImportResult::headline(result, bankName),
+                       area, true);
+    title->setObjectName(QStringLiteral("importHeadline"));
+    texts->addWidget(title);
+    texts->addWidget(bankingLabel(Theme::amount(11), ColorRole::textTertiary, ImportResult::summary(result), area, true));
+    headline->addLayout(texts, 1);
+    areaLayout->addLayout(headline);
+
+    const std::vector<ImportResult::Skipped> skipped = ImportResult::skippedParts(result, store_.workspace());
+    if (!skipped.empty()) {
+        auto* box = new FigureBox(area);
+        box->setObjectName(QStringLiteral("importSkippedBox"));
+        auto* rows = new QVBoxLayout(box);
+        rows->setContentsMargins(1, 1, 1, 1);
+        rows->setSpacing(0);
+        for (const ImportResult::Skipped& part : skipped) {
+            auto* line = new LinedPart(LinedPart::Edge::bottom, ColorRole::borderSubtle, box);
+            auto* lineRow = new QHBoxLayout(line);
+            lineRow->setContentsMargins(12, 9, 12, 9);
+            lineRow->setSpacing(12);
+            auto* lineTexts = new QVBoxLayout;
+            lineTexts->setSpacing(2);
+            lineTexts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, part.title, line, true));
+            if (!part.detail.isEmpty())
+                lineTexts->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, part.detail, line, true));
+            lineRow->addLayout(lineTexts, 1);
+            lineRow->addWidget(bankingLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, QString::number(part.count), line));
+            rows->addWidget(line);
+        }
+        areaLayout->addWidget(box);
+    }
+    if (const std::optional<ImportResult::BalanceCard> card = ImportResult::balanceCard(result, bankName)) {
+        auto* notice = new NoticeCard(area);
+        notice->setObjectName(QStringLiteral("importBalanceCheck"));
+        notice->setProps({card->symbol, card->text, NoticeCard::Tone::neutral, card->color, std::nullopt});
+        areaLayout->addWidget(notice);
+    }
+    column->addWidget(area);
+    column->addStretch(1);
+
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* undo = button("importUndo", textKey("Undo import"), content, false, QStringLiteral("arrow.uturn.backward"));
+    undo->onClick = [this] { undoImport(); };
+    row->addWidget(undo);
+    row->addStretch(1);
+    auto* reconcileButton = new StyledButton(content);
+    reconcileButton->setObjectName(QStringLiteral("importReconcile"));
+    reconcileButton->setProps({kelvo::tr("Reconcile %@", bankName), false, false, true, QStringLiteral("checkmark.seal")});
+    reconcileButton->onClick = [this] { reconcile(); };
+    row->addWidget(reconcileButton);
+    auto* done = button("importDone", textKey("Done"), content, true);
+    done->onClick = [this] {
+        if (close_) close_();
+    };
+    row->addWidget(done);
+    column->addWidget(footer(stepWidget, content));
+    return stepWidget;
+}
+
+} // namespace kelvo

@@ -1,0 +1,385 @@
+#include "app/views/banking/ImportStatementSheet.h"
+
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/LedgerState.h"
+#include "app/views/banking/BankingPaint.h"
+#include "app/views/banking/ImportReviewList.h"
+#include "app/views/banking/model/ImportColumns.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Theme.h"
+#include "core/import/ImportCandidates.h"
+#include "core/import/StatementColumns.h"
+
+namespace kelvo {
+
+namespace {
+
+using ImportSheetModel::Mark;
+using Step = ImportSheetModel::Step;
+
+// The header row: the title, the file chip and the step marks, painted.
+class SheetHeader : public QWidget {
+public:
+    SheetHeader(Step step, QString name, QWidget* parent)
+        : QWidget(parent), step_(step), name_(std::move(name)) {
+        setFixedHeight(56);
+        setObjectName(QStringLiteral("importHeader"));
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const Qt::LayoutDirection direction = layoutDirection();
+        const BankingPaint::Mirror m{QRectF(rect()), direction == Qt::RightToLeft};
+        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::border, direction);
+        const QFont titleFont = Theme::system(17, QFont::DemiBold);
+        const QString title = step_ == Step::result ? kelvo::tr("Statement imported") : kelvo::tr("Import statement");
+        const double titleWidth = BankingPaint::width(titleFont, title) + 2;
+        BankingPaint::line(painter, m.at(24, 0, titleWidth, height()), title, titleFont, ColorRole::textPrimary);
+
+        // The marks, from the trailing end.
+        struct Placed {
+            Step step;
+            QString label;
+        };
+        const std::vector<Placed> marks = {{Step::file, *ImportSheetModel::stepLabel(Step::file)},
+                                           {Step::columns, *ImportSheetModel::stepLabel(Step::columns)},
+                                           {Step::review, *ImportSheetModel::stepLabel(Step::review)}};
+        const auto labelFont = [&](Step mark) {
+            return Theme::system(12.5, mark == step_ ? QFont::DemiBold : QFont::Normal);
+        };
+        const double chevron = Icons::pixelsForPoints(9);
+        double width = 0;
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            width += 18 + 6 + BankingPaint::width(labelFont(marks[i].step), marks[i].label) + (i + 1 < marks.size() ? 10 + chevron + 10 : 0);
+        double x = this->width() - 24 - width;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const Mark mark = ImportSheetModel::mark(marks[i].step, step_);
+            const QRectF badge = m.at(x, (height() - 18) / 2.0, 18, 18);
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Theme::color(mark == Mark::done      ? ColorRole::positiveSubtle
+                                          : mark == Mark::current ? ColorRole::textPrimary
+                                                                  : ColorRole::bgActive));
+            painter.drawEllipse(badge);
+            painter.restore();
+            if (mark == Mark::done) {
+                BankingPaint::symbol(painter, badge, QStringLiteral("checkmark"), 8, ColorRole::positive, direction,
+                                     devicePixelRatioF());
+            } else {
+                BankingPaint::line(painter, badge, QString::number(static_cast<int>(marks[i].step)),
+                                   Theme::system(10, QFont::DemiBold),
+                                   mark == Mark::current ? ColorRole::bgElevated : ColorRole::textTertiary, Qt::AlignHCenter);
+            }
+            x += 18 + 6;
+            const double labelWidth = BankingPaint::width(labelFont(marks[i].step), marks[i].label) + 1;
+            BankingPaint::line(painter, m.at(x, 0, labelWidth, height()), marks[i].label, labelFont(marks[i].step),
+                               mark == Mark::current ? ColorRole::textPrimary : ColorRole::textTertiary);
+            x += labelWidth;
+            if (i + 1 < marks.size()) {
+                x += 10;
+                BankingPaint::symbol(painter, m.at(x, 0, chevron, height()), QStringLiteral("chevron.forward"), 9,
+                                     ColorRole::textDisabled, direction, devicePixelRatioF());
+                x += chevron + 10;
+            }
+        }
+        const double marksLeft = this->width() - 24 - width;
+
+        // The file chip on the columns and review steps.
+        if ((step_ == Step::columns || step_ == Step::review) && !name_.isEmpty()) {
+            const QFont chipFont = Theme::amount(11);
+            const double iconSide = Icons::pixelsForPoints(10);
+            const double room = std::max(0.0, marksLeft - 8 - (24 + titleWidth + 10));
+            const double chipWidth = std::min({300.0, room, 8 + iconSide + 5 + BankingPaint::width(chipFont, name_) + 8});
+            if (chipWidth > 40) {
+                const QRectF chip = m.at(24 + titleWidth + 10, (height() - 22) / 2.0, chipWidth, 22);
+                Painting::roundedBox(painter, chip, 5, Theme::color(ColorRole::bgActive), {}, 0);
+                const BankingPaint::Mirror c{chip, direction == Qt::RightToLeft};
+                BankingPaint::symbol(painter, c.at(8, chip.top(), iconSide, 22), QStringLiteral("doc"), 10,
+                                     ColorRole::textSecondary, direction, devicePixelRatioF());
+                painter.save();
+                painter.setFont(chipFont);
+                painter.setPen(Theme::color(ColorRole::textSecondary));
+                const double textWidth = chipWidth - 8 - iconSide - 5 - 8;
+                const QString shown = QFontMetricsF(chipFont).elidedText(name_, Qt::ElideMiddle, textWidth);
+                Painting::drawText(painter, c.at(8 + iconSide + 5, chip.top(), textWidth, 22),
+                                   Qt::AlignLeading | Qt::AlignVCenter, shown);
+                painter.restore();
+            }
+        }
+    }
+
+private:
+    Step step_;
+    QString name_;
+};
+
+} // namespace
+
+ImportStatementSheet::ImportStatementSheet(AppStore& store, ViewContext& context, StatementFile file,
+                                           const Workspace& books, bool review,
+                                           std::optional<StatementImportResult> result, std::function<void()> close,
+                                           QWidget* parent)
+    : QWidget(parent), store_(store), context_(context), close_(std::move(close)), file_(std::move(file)),
+      bankID_(file_.bankID), result_(std::move(result)), load_(new StatementLoad(this)), layout_(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("importStatementSheet"));
+    setAcceptDrops(true);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    std::tie(mapping_, saved_) = ImportSheetModel::mapping(file_.table.value_or(CSVTable()), bankID_, books);
+    step_ = result_ ? Step::result : !file_.table ? Step::file : review ? Step::review : Step::columns;
+    if (review && bankID_ && file_.table) {
+        const StatementLines read = lines(mapping_, *file_.table);
+        candidates_ = importCandidates(books, read.lines, *bankID_);
+        rows_ = ImportReview::choices(candidates_);
+        repeated_ = ImportReview::repeatedNumbers(books, candidates_);
+    }
+    connect(load_, &StatementLoad::finished, this, &ImportStatementSheet::loaded);
+    connect(load_, &StatementLoad::progressed, this, [this](double share) {
+        loadShare_ = share;
+        queueRebuild();
+    });
+    // A change of the books (an undo, an agent) shows at once: names, hints and rows follow.
+    connect(&store_, &AppStore::workspaceChanged, this, [this] {
+        if (step_ == Step::review) {
+            refreshReview();
+        } else {
+            queueRebuild();
+        }
+    });
+    rebuild();
+}
+
+ImportStatementSheet::~ImportStatementSheet() { load_->cancel(); }
+
+ImportReviewList* ImportStatementSheet::reviewList() const { return reviewList_.data(); }
+
+const Account* ImportStatementSheet::bank() const { return bankID_ ? store_.account(*bankID_) : nullptr; }
+
+StatementLines ImportStatementSheet::parsed() const { return lines(mapping_, file_.table.value_or(CSVTable())); }
+
+CurrencyCode ImportStatementSheet::currency() const { return ImportSheetModel::currency(store_.workspace(), bankID_); }
+
+void ImportStatementSheet::queueRebuild() {
+    if (rebuildQueued_) return;
+    rebuildQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        rebuildQueued_ = false;
+        rebuild();
+    });
+}
+
+void ImportStatementSheet::rebuild() {
+    if (page_) {
+        page_->hide();
+        page_->deleteLater();
+    }
+    page_ = new QWidget(this);
+    auto* column = new QVBoxLayout(page_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(header(page_));
+    switch (step_) {
+    case Step::file: column->addWidget(fileStep(page_), 1); break;
+    case Step::columns: column->addWidget(columnsStep(page_), 1); break;
+    case Step::review: column->addWidget(reviewStep(page_), 1); break;
+    case Step::result: column->addWidget(resultStep(page_), 1); break;
+    }
+    layout_->addWidget(page_);
+    const double width = ImportSheetModel::width(step_);
+    const ImportSheetModel::Heights heights = ImportSheetModel::heights(step_, SheetScaffold::windowHeight());
+    setFixedWidth(static_cast<int>(width));
+    setMinimumHeight(static_cast<int>(heights.min));
+    setMaximumHeight(static_cast<int>(heights.max));
+    updateGeometry();
+    Q_EMIT rebuilt();
+}
+
+QSize ImportStatementSheet::sizeHint() const {
+    const ImportSheetModel::Heights heights = ImportSheetModel::heights(step_, SheetScaffold::windowHeight());
+    const int width = static_cast<int>(ImportSheetModel::width(step_));
+    if (!ImportSheetModel::followsContent(step_)) return {width, static_cast<int>(heights.max)};
+    const int content = page_ && page_->layout() ? page_->layout()->totalHeightForWidth(width) : 0;
+    return {width, std::clamp(content, static_cast<int>(heights.min), static_cast<int>(heights.max))};
+}
+
+void ImportStatementSheet::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::color(ColorRole::bgElevated));
+}
+
+QWidget* ImportStatementSheet::header(QWidget* parent) {
+    return new SheetHeader(step_, QString::fromStdString(file_.name), parent);
+}
+
+void ImportStatementSheet::pickBank(const std::optional<Uuid>& id) {
+    bankID_ = id;
+    if (file_.table) std::tie(mapping_, saved_) = ImportSheetModel::mapping(*file_.table, bankID_, store_.workspace());
+    queueRebuild();
+}
+
+void ImportStatementSheet::load(const std::filesystem::path& path) {
+    loadShare_ = 0;
+    load_->start(path, ImportSheetModel::monthFirst());
+    queueRebuild();
+}
+
+void ImportStatementSheet::cancelLoad() {
+    load_->cancel();
+    queueRebuild();
+}
+
+void ImportStatementSheet::loaded(const StatementOutcome& outcome) {
+    if (const auto* problem = std::get_if<StatementProblem>(&outcome)) {
+        fileError_ = *problem;
+        queueRebuild();
+        return;
+    }
+    const StatementLoaded& read = std::get<StatementLoaded>(outcome);
+    fileError_.reset();
+    file_.table = read.read.table;
+    file_.name = read.read.name;
+    // The remembered mapping when it fits, else the one the reader detected.
+    const auto remembered = bankID_ ? store_.workspace().statementMappings.find(*bankID_)
+                                    : store_.workspace().statementMappings.end();
+    if (remembered != store_.workspace().statementMappings.end() &&
+        remembered->second.roles.size() == file_.table->columnCount()) {
+        mapping_ = rememberedFor(remembered->second, *file_.table);
+        saved_ = true;
+    } else {
+        mapping_ = read.detected;
+        saved_ = false;
+    }
+    if (bank()) step_ = Step::columns;
+    queueRebuild();
+}
+
+void ImportStatementSheet::chooseFile() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), QString(), kelvo::tr("Choose a statement (CSV or Excel) downloaded from your bank’s website") +
+                                        QStringLiteral(" (*.csv *.tsv *.txt *.xlsx *.xlsm);;") + kelvo::tr("All files") +
+                                        QStringLiteral(" (*)"));
+    if (!path.isEmpty()) load(path.toStdString());
+}
+
+void ImportStatementSheet::setStep(Step step) {
+    step_ = step;
+    queueRebuild();
+}
+
+void ImportStatementSheet::setRole(ColumnRole role, std::size_t column) {
+    mapping_ = ImportColumns::withRole(std::move(mapping_), role, column);
+    queueRebuild();
+}
+
+void ImportStatementSheet::setMapping(StatementMapping mapping) {
+    mapping_ = std::move(mapping);
+    queueRebuild();
+}
+
+void ImportStatementSheet::detectAgain() {
+    mapping_ = detect(file_.table.value_or(CSVTable()), ImportSheetModel::monthFirst());
+    saved_ = false;
+    queueRebuild();
+}
+
+void ImportStatementSheet::startReview() {
+    if (!bankID_) return;
+    const Workspace& books = store_.workspace();
+    candidates_ = importCandidates(books, parsed().lines, *bankID_);
+    rows_ = ImportReview::choices(candidates_);
+    repeated_ = ImportReview::repeatedNumbers(books, candidates_);
+    chipFilter_ = "all";
+    step_ = Step::review;
+    queueRebuild();
+}
+
+void ImportStatementSheet::setChipFilter(const std::string& filter) {
+    chipFilter_ = filter;
+    refreshReview();
+}
+
+void ImportStatementSheet::editRow(std::size_t candidate, const std::function<void(ImportReview::RowChoice&)>& change) {
+    if (candidate >= candidates_.size()) return;
+    const auto found = rows_.find(candidates_[candidate].line.row);
+    if (found == rows_.end()) return;
+    change(found->second);
+    if (reviewList_) reviewList_->touch(candidate);
+    refreshReview();
+}
+
+void ImportStatementSheet::finish() {
+    // Once posted, the sheet shows the result: a second click posts nothing.
+    if (!bankID_ || result_ || step_ != Step::review) return;
+    const ImportReview::Picked picked = ImportReview::picked(candidates_, rows_);
+    const StatementLines read = parsed();
+    std::optional<StatementImportResult> posted =
+        ImportResult::runStatementImport(store_, picked.choices, candidates_, *bankID_, file_.name, picked.rules, mapping_,
+                                         file_.table.value_or(CSVTable()), read.lines);
+    if (!posted) return;
+    result_ = std::move(posted);
+    step_ = Step::result;
+    rebuild();
+}
+
+void ImportStatementSheet::undoImport() {
+    if (!result_) return;
+    const std::optional<Uuid> change = ImportResult::importChange(*result_, store_.workspace());
+    if (change && !store_.undoChange(*change, false)) return;
+    if (close_) close_();
+}
+
+void ImportStatementSheet::reconcile() {
+    if (!result_) return;
+    const Uuid id = result_->bankID;
+    store_.editState<LedgerState>([&](LedgerState& s) { s.ledgerAccountID = id; });
+    store_.setScreen(Screen::reconciliation);
+    if (close_) close_();
+}
+
+void ImportStatementSheet::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && step_ == Step::result) {
+        if (close_) close_();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ImportStatementSheet::dragEnterEvent(QDragEnterEvent* event) {
+    if (step_ != Step::file || !event->mimeData()->hasUrls()) return;
+    event->acceptProposedAction();
+    dropping_ = true;
+    queueRebuild();
+}
+
+void ImportStatementSheet::dragLeaveEvent(QDragLeaveEvent*) {
+    dropping_ = false;
+    queueRebuild();
+}
+
+void ImportStatementSheet::dropEvent(QDropEvent* event) {
+    dropping_ = false;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) {
+        queueRebuild();
+        return;
+    }
+    event->acceptProposedAction();
+    load(urls.front().toLocalFile().toStdString());
+}
+
+} // namespace kelvo
+
+#include "moc_ImportStatementSheet.cpp"

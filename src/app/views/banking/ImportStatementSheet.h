@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/views/banking/model/ImportResult.h"
+#include "app/views/banking/model/ImportReview.h"
+#include "app/views/banking/model/ImportSheetModel.h"
+#include "app/views/banking/model/StatementLoad.h"
+#include "core/import/StatementColumns.h"
+
+class QVBoxLayout;
+
+namespace kelvo {
+
+class AppStore;
+class ImportReviewList;
+class ViewContext;
+
+/// The statement import sheet: four steps over one statement file. File: the money account it
+/// goes into and the file, dropped or chosen, read off the main thread. Columns: which column
+/// holds what and how dates and signs read, with fixes when no date reads. Review: every line
+/// with its category, contact and rule, filtered by chips. Result: what was posted and skipped,
+/// the balance check, and undo. All its state is its own and dies with it; the books change
+/// only when the review's lines are imported, as one change through the store.
+class ImportStatementSheet : public QWidget {
+    Q_OBJECT
+public:
+    using Step = ImportSheetModel::Step;
+    /// The sheet on `file` over `books`: on the result step with a result, else on the file step
+    /// without a table, the review step when `review`, the columns step otherwise. `close` ends it.
+    ImportStatementSheet(AppStore& store, ViewContext& context, StatementFile file, const Workspace& books, bool review,
+                         std::optional<StatementImportResult> result, std::function<void()> close,
+                         QWidget* parent = nullptr);
+    ~ImportStatementSheet() override;
+
+    // What the steps work on, for tests and the snapshot renderer.
+    [[nodiscard]] Step step() const { return step_; }
+    [[nodiscard]] const StatementFile& file() const { return file_; }
+    [[nodiscard]] const std::optional<Uuid>& bankID() const { return bankID_; }
+    [[nodiscard]] const StatementMapping& mapping() const { return mapping_; }
+    [[nodiscard]] bool saved() const { return saved_; }
+    [[nodiscard]] const std::vector<ImportCandidate>& candidates() const { return candidates_; }
+    [[nodiscard]] const ImportReview::Choices& rows() const { return rows_; }
+    [[nodiscard]] const std::optional<StatementImportResult>& result() const { return result_; }
+    [[nodiscard]] const std::optional<StatementProblem>& fileError() const { return fileError_; }
+    [[nodiscard]] bool isLoading() const { return load_->isRunning(); }
+    [[nodiscard]] ImportReviewList* reviewList() const;
+
+    // The steps' actions, as their controls run them.
+    /// Chooses the money account; with a file read, its mapping is chosen again.
+    void pickBank(const std::optional<Uuid>& id);
+    /// Reads the file at `path` off the main thread; the sheet shows its progress and takes it
+    /// when it arrives (a problem stays on the file step, the earlier file kept).
+    void load(const std::filesystem::path& path);
+    /// Drops the reading under way; nothing changes.
+    void cancelLoad();
+    void chooseFile();
+    void setStep(Step step);
+    void setRole(ColumnRole role, std::size_t column);
+    void setMapping(StatementMapping mapping);
+    void detectAgain();
+    void startReview();
+    void setChipFilter(const std::string& filter);
+    /// Changes one line's choice; `change` edits it in place (a line without one is left alone).
+    void editRow(std::size_t candidate, const std::function<void(ImportReview::RowChoice&)>& change);
+    /// Posts the ready lines and moves to the result; a second call while the result is shown
+    /// (a double click) posts nothing.
+    void finish();
+    void undoImport();
+    void reconcile();
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+Q_SIGNALS:
+    /// The step or its content was rebuilt.
+    void rebuilt();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void rebuild();
+    void queueRebuild();
+    void refreshReview();
+    void loaded(const StatementOutcome& outcome);
+    [[nodiscard]] const Account* bank() const;
+    [[nodiscard]] StatementLines parsed() const;
+    [[nodiscard]] CurrencyCode currency() const;
+    QWidget* header(QWidget* parent);
+    QWidget* fileStep(QWidget* parent);
+    QWidget* columnsStep(QWidget* parent);
+    QWidget* reviewStep(QWidget* parent);
+    QWidget* resultStep(QWidget* parent);
+    QWidget* footer(QWidget* parent, QWidget* content);
+
+    AppStore& store_;
+    ViewContext& context_;
+    std::function<void()> close_;
+    StatementFile file_;
+    Step step_ = Step::file;
+    std::optional<Uuid> bankID_;
+    StatementMapping mapping_;
+    bool saved_ = false;
+    std::vector<ImportCandidate> candidates_;
+    ImportReview::Choices rows_;
+    ImportReview::RepeatedNumbers repeated_;
+    std::optional<StatementImportResult> result_;
+    std::optional<StatementProblem> fileError_;
+    bool dropping_ = false;
+    std::string chipFilter_ = "all";
+    StatementLoad* load_;
+    double loadShare_ = 0;
+
+    QVBoxLayout* layout_;
+    QWidget* page_ = nullptr;
+    bool rebuildQueued_ = false;
+    QPointer<ImportReviewList> reviewList_;
+    QPointer<QWidget> reviewChips_;
+    QPointer<QWidget> reviewFooter_;
+};
+
+} // namespace kelvo

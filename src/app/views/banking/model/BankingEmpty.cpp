@@ -1,0 +1,27 @@
+#include "app/views/banking/model/BankingEmpty.h"
+
+#include <QStringList>
+
+#include "app/l10n/Tr.h"
+#include "core/banking/BankAccounts.h"
+
+namespace kelvo::BankingEmpty {
+
+std::vector<Candidate> candidates(const BankingBooks& figures) {
+    std::vector<Candidate> result;
+    for (const Account* account : markableMoneyAccounts(figures.books())) {
+        const int count = figures.liveEntryCount(account->id);
+        QStringList parts{tr("Asset")};
+        if (account->group) parts.push_back(QString::fromStdString(*account->group));
+        parts.push_back(count == 1 ? tr("1 entry") : tr("%ld entries", count));
+        result.push_back({account->id, QString::fromStdString(account->displayName()), parts.join(QStringLiteral(" · "))});
+    }
+    return result;
+}
+
+Account markedAsBank(Account account) {
+    account.isBank = true;
+    return account;
+}
+
+} // namespace kelvo::BankingEmpty

@@ -1,0 +1,41 @@
+#include "app/views/banking/model/BankingText.h"
+
+#include <QStringList>
+
+#include "app/l10n/Tr.h"
+#include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/RateText.h"
+#include "core/money/Format.h"
+
+namespace kelvo::BankingText {
+
+QString money(const Decimal& amount, const CurrencyCode& currency, bool plus) {
+    return FigureText::money(amount, currency, plus);
+}
+
+QString rate(const Decimal& rate, const CurrencyCode& currency, const CurrencyCode& reporting) {
+    return FigureText::isolated(RateText::rateText(rate, currency, reporting));
+}
+
+QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
+    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+}
+
+QString kindTitle(MoneyAccountKind kind) {
+    switch (kind) {
+    case MoneyAccountKind::bank: return trc("Bank", "kind");
+    case MoneyAccountKind::cash: return trc("Cash", "kind");
+    case MoneyAccountKind::card: return trc("Card", "kind");
+    }
+    return {};
+}
+
+QString dotted(std::initializer_list<QString> parts) {
+    QStringList kept;
+    for (const QString& part : parts) {
+        if (!part.isEmpty()) kept.push_back(part);
+    }
+    return kept.join(QStringLiteral(" · "));
+}
+
+} // namespace kelvo::BankingText

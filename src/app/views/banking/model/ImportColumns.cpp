@@ -1,0 +1,156 @@
+#include "app/views/banking/model/ImportColumns.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+#include "app/l10n/Tr.h"
+#include "app/views/banking/model/BankingText.h"
+#include "app/views/banking/model/ImportSheetModel.h"
+#include "core/banking/BankAccounts.h"
+#include "core/import/StatementCell.h"
+
+namespace kelvo::ImportColumns {
+
+std::span<const ColumnRole> roles() {
+    static constexpr ColumnRole all[] = {ColumnRole::ignore,  ColumnRole::date,     ColumnRole::description,
+                                         ColumnRole::amount,  ColumnRole::moneyIn,  ColumnRole::moneyOut,
+                                         ColumnRole::balance, ColumnRole::direction};
+    return all;
+}
+
+QString roleLabel(ColumnRole role) {
+    switch (role) {
+    case ColumnRole::ignore: return tr("Skip this column");
+    case ColumnRole::date: return tr("Date");
+    case ColumnRole::description: return tr("Description");
+    case ColumnRole::amount: return tr("Amount");
+    case ColumnRole::moneyIn: return tr("Money in");
+    case ColumnRole::moneyOut: return tr("Money out");
+    case ColumnRole::balance: return tr("Balance (check only)");
+    case ColumnRole::direction: return tr("In or out of the amount");
+    }
+    return {};
+}
+
+QString signsLabel(SignStyle signs) {
+    return signs == SignStyle::minusIsOut ? tr("Minus means money out") : tr("Minus means money in");
+}
+
+Reading reading(const StatementMapping& mapping, const CSVTable& table) {
+    Reading result;
+    result.lines = lines(mapping, table);
+    result.complete = isComplete(mapping);
+    result.unread = result.complete && result.lines.lines.empty();
+    for (std::size_t i = 0; i < mapping.roles.size(); ++i) {
+        if (mapping.roles[i] == ColumnRole::date) {
+            result.dateColumn = i;
+            break;
+        }
+    }
+    if (result.dateColumn) {
+        const std::vector<std::string> first = samples(mapping, *result.dateColumn, table, 1);
+        if (!first.empty()) result.dateSample = first.front();
+    }
+    return result;
+}
+
+Status status(const Reading& reading, bool saved, const QString& bankName, int fileRows) {
+    const QString warning = QStringLiteral("exclamationmark.triangle");
+    if (reading.unread && saved)
+        return {tr("Your saved choices for %@ read 0 of %ld rows", bankName, fileRows), warning};
+    if (reading.unread) return {tr("These choices read 0 of %ld rows", fileRows), warning};
+    if (reading.complete)
+        return {tr("Found dates, descriptions and amounts in %ld of %ld rows",
+                   static_cast<long>(reading.lines.lines.size()), fileRows),
+                QStringLiteral("checkmark.circle"), ColorRole::textPrimary, ColorRole::positive};
+    return {tr("Choose the date, description and amount columns"), QStringLiteral("exclamationmark.circle")};
+}
+
+std::optional<QString> skippedWarning(const Reading& reading) {
+    if (reading.unread) return std::nullopt;
+    // Every row of the table that gives no line: dropped for want of a date or an amount, or left
+    // out as a balance, total or pending line. Rows above the table (titles, account details)
+    // are no rows of it.
+    std::vector<int> rows;
+    for (const SkippedRow& skipped : reading.lines.skipped) {
+        if (skipped.reason != SkipReason::aboveTable) rows.push_back(skipped.row);
+    }
+    if (rows.empty()) return std::nullopt;
+    QStringList shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(rows.size(), 8); ++i) shown.push_back(QString::number(rows[i]));
+    QString list = shown.join(QStringLiteral(", "));
+    if (rows.size() > 8) list += QStringLiteral("…");
+    if (rows.size() == 1) return tr("1 row has no readable date or amount and will be skipped: %@", list);
+    return tr("%ld rows have no readable date or amount and will be skipped: %@", static_cast<long>(rows.size()), list);
+}
+
+UnreadNotice unreadNotice(const Reading& reading, const StatementMapping& mapping, const CSVTable& table, bool saved,
+                          const std::optional<QString>& lastImportMonth) {
+    UnreadNotice notice;
+    notice.fix = dateOrderFix(mapping, table);
+    if (notice.fix && reading.dateSample) {
+        std::optional<QString> written;
+        if (const std::optional<LocalDate> read = StatementCell::date(*reading.dateSample, notice.fix->order))
+            written = ImportSheetModel::write(*read, mapping.dateOrder);
+        const QString subject = !saved           ? tr("These choices")
+                                : lastImportMonth ? tr("The choices saved from your %@ import", *lastImportMonth)
+                                                  : tr("The saved choices");
+        notice.message = tr("This file writes dates as %@ (%@). %@ expect %@, so no date could be read.",
+                            *reading.dateSample, ImportSheetModel::pattern(notice.fix->order), subject,
+                            written.value_or(ImportSheetModel::pattern(mapping.dateOrder)));
+    } else {
+        notice.message = tr("No date in this file could be read with these choices. Check which column holds the date "
+                            "and how it is written.");
+    }
+    if (notice.fix) {
+        notice.fixTitle = tr("Use %@ · reads %ld rows", ImportSheetModel::pattern(notice.fix->order),
+                             static_cast<long>(notice.fix->rows));
+    }
+    return notice;
+}
+
+StatementMapping withRole(StatementMapping mapping, ColumnRole role, std::size_t index) {
+    std::vector<ColumnRole>& list = mapping.roles;
+    if (index >= list.size()) list.resize(index + 1, ColumnRole::ignore);
+    for (ColumnRole& existing : list) {
+        const bool single = role == ColumnRole::date || role == ColumnRole::description || role == ColumnRole::amount;
+        if (single && existing == role) existing = ColumnRole::ignore;
+        if (role == ColumnRole::amount && (existing == ColumnRole::moneyIn || existing == ColumnRole::moneyOut))
+            existing = ColumnRole::ignore;
+        if ((role == ColumnRole::moneyIn || role == ColumnRole::moneyOut) && existing == ColumnRole::amount)
+            existing = ColumnRole::ignore;
+    }
+    list[index] = role;
+    return mapping;
+}
+
+QString dateOrderLabel(DateOrder order, const StatementMapping& mapping, bool saved, bool unread,
+                       const std::optional<std::string>& sample, const std::optional<QString>& lastImportMonth) {
+    const QString name = ImportSheetModel::pattern(order);
+    if (saved && order == mapping.dateOrder && unread)
+        return lastImportMonth ? tr("%@ · saved from %@", name, *lastImportMonth) : name;
+    if (sample) {
+        if (const std::optional<LocalDate> read = StatementCell::date(*sample, order))
+            return tr("%@ · %@ is %@", name, *sample, BankingText::date(*read, "MMMd"));
+    }
+    return name;
+}
+
+std::optional<QString> lastImportMonth(const Workspace& books, const std::optional<Uuid>& bankID) {
+    if (!bankID) return std::nullopt;
+    const std::optional<StatementImportFacts> facts = lastImport(books, *bankID);
+    if (!facts) return std::nullopt;
+    return BankingText::date(LocalDate(2026, facts->through.month(), 1), "LLLL", true);
+}
+
+QString footerNote(bool unread, const QString& bankName, bool hasBank) {
+    if (unread) return tr("Nothing to review until dates can be read.");
+    return hasBank ? tr("Kelvo remembers these choices for %@.", bankName) : QString();
+}
+
+QString reviewTitle(std::size_t lines) {
+    return lines == 1 ? tr("Review 1 row") : tr("Review %ld rows", static_cast<long>(lines));
+}
+
+} // namespace kelvo::ImportColumns

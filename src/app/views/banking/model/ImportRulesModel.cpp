@@ -1,0 +1,49 @@
+#include "app/views/banking/model/ImportRulesModel.h"
+
+#include "app/l10n/Tr.h"
+#include "core/money/Format.h"
+
+namespace kelvo::ImportRulesModel {
+
+namespace {
+
+bool isBlank(QChar c) {
+    return c == u'\t' || (c.category() == QChar::Separator_Space);
+}
+
+} // namespace
+
+std::string trimmed(std::string_view text) {
+    const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    qsizetype from = 0;
+    qsizetype to = value.size();
+    while (from < to && isBlank(value[from])) ++from;
+    while (to > from && isBlank(value[to - 1])) --to;
+    return value.mid(from, to - from).toStdString();
+}
+
+std::optional<QString> problem(const Draft& draft) {
+    const bool text = !trimmed(draft.text).empty();
+    if (!text && !draft.accountID) return tr("Type the text to match and choose a category.");
+    if (!text) return tr("Type the text to match.");
+    if (!draft.accountID) return tr("Choose a category.");
+    return std::nullopt;
+}
+
+std::optional<ImportRule> rule(const Draft& draft) {
+    if (problem(draft)) return std::nullopt;
+    return ImportRule{Uuid::random(), trimmed(draft.text), *draft.accountID, draft.contactID, 0};
+}
+
+QString usesText(std::int64_t uses) {
+    return QString::fromStdString(Format::accounting(Decimal(uses), 0)) + QStringLiteral("×");
+}
+
+DeletePrompt deletePrompt(const ImportRule& rule, std::size_t position) {
+    const std::string text = trimmed(rule.text);
+    return {tr("Delete rule %ld?", static_cast<long>(position)),
+            text.empty() ? tr("Imports stop using it. Past entries don’t change.")
+                         : tr("“%@”: imports stop using it. Past entries don’t change.", text)};
+}
+
+} // namespace kelvo::ImportRulesModel

@@ -1,0 +1,198 @@
+#include "app/views/chat/ChatHistoryButton.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/chat/AgentChat.h"
+#include "app/l10n/Tr.h"
+#include "core/base/TextKey.h"
+#include "app/store/AppStore.h"
+#include "app/views/chat/ChatEnvironment.h"
+#include "app/views/chat/ChatParts.h"
+#include "app/views/chat/ChatPickers.h"
+#include "app/views/chat/model/HistoryModel.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/SearchField.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/Scroll.h"
+#include "core/platform/Clock.h"
+
+namespace kelvo {
+
+namespace {
+
+// One saved chat: its dot, title and when with the count, and the delete button; the whole
+// row opens it.
+class ThreadRow : public TappableRow {
+public:
+    ThreadRow(const HistoryMenu::Row& row, QWidget* parent) : TappableRow(parent), current_(row.isCurrent) {
+        setFixedHeight(36);
+        setAccessibleName(row.title);
+        setObjectName(QStringLiteral("threadRow"));
+        auto* layout = ChatParts::row(this, 8);
+        layout->setContentsMargins(8, 0, 6, 0);
+        layout->addWidget(new ChatParts::Dot(row.dot, 6, this));
+        auto* texts = new QWidget(this);
+        texts->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* column = ChatParts::column(texts, 1);
+        column->addWidget(ChatParts::label(row.title, row.isCurrent ? Theme::uiMedium() : Theme::ui(), ColorRole::textPrimary,
+                                           false, texts));
+        column->addWidget(ChatParts::label(row.subtitle, Theme::system(10.5), ColorRole::textTertiary, false, texts));
+        layout->addWidget(texts, 1);
+        layout->addSpacing(4);
+        remove = new SymbolButton(QStringLiteral("trash"), 22, 10, Icons::Weight::regular, this);
+        remove->setRole(ColorRole::textTertiary);
+        remove->setObjectName(QStringLiteral("deleteThread"));
+        remove->setToolTip(kelvo::tr("Delete chat"));
+        remove->setAccessibleName(kelvo::tr("Delete chat"));
+        layout->addWidget(remove);
+    }
+    SymbolButton* remove;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!current_) return;
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgActive), Qt::transparent, 0);
+    }
+
+private:
+    bool current_;
+};
+
+} // namespace
+
+ChatHistoryButton::ChatHistoryButton(ChatEnvironment& environment, QWidget* parent)
+    : QWidget(parent), environment_(environment), popover_(this) {
+    setFixedSize(24, 24);
+    auto* layout = ChatParts::row(this, 0);
+    button_ = new SymbolButton(QStringLiteral("clock.arrow.circlepath"), 24, 13, Icons::Weight::regular, this);
+    button_->setObjectName(QStringLiteral("historyButton"));
+    button_->setToolTip(kelvo::tr("Earlier chats"));
+    button_->setAccessibleName(kelvo::tr("Earlier chats"));
+    layout->addWidget(button_);
+    button_->onClick = [this] { toggle(); };
+    connect(&environment_.chat, &AgentChat::threadsChanged, this, [this] {
+        if (rows_) fillRows();
+    });
+}
+
+void ChatHistoryButton::toggle() {
+    environment_.chat.use(environment_.store.workspace().id);
+    QPointer<ChatHistoryButton> self(this);
+    popover_.toggle(button_, Edge::bottom, [self]() -> QWidget* {
+        auto* content = new QWidget;
+        auto* column = ChatParts::column(content, 0);
+        column->setContentsMargins(8, 8, 8, 8);
+        column->addWidget(self->makeList());
+        return content;
+    });
+}
+
+QWidget* ChatHistoryButton::makeList() {
+    auto* list = new QWidget;
+    list->setObjectName(QStringLiteral("historyList"));
+    list->setFixedWidth(320);
+    auto* column = ChatParts::column(list, 2);
+    auto* search = new SearchField(list);
+    search->setObjectName(QStringLiteral("historySearch"));
+    SearchField::Props props;
+    props.text = query_;
+    props.prompt = QString::fromUtf8(textKey("Search chats"));
+    props.respondsToFind = false;
+    search->setProps(props);
+    QPointer<ChatHistoryButton> self(this);
+    search->onEdited = [self, search](const QString& text) {
+        if (!self) return;
+        self->query_ = text;
+        SearchField::Props next;
+        next.text = text;
+        next.prompt = QString::fromUtf8(textKey("Search chats"));
+        next.respondsToFind = false;
+        search->setProps(next);
+        self->fillRows();
+    };
+    column->addWidget(search);
+    empty_ = ChatParts::label(QString(), Theme::uiSmall(), ColorRole::textTertiary, true, list);
+    empty_->setContentsMargins(8, 6, 8, 6);
+    column->addWidget(empty_);
+    auto* scroll = new ScrollArea(environment_.context, ScrollArea::Axis::vertical, true, list);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* rows = new QWidget(scroll);
+    rows_ = ChatParts::column(rows, 2);
+    rows_->setAlignment(Qt::AlignTop);
+    scroll->setWidget(rows);
+    scroll->setObjectName(QStringLiteral("historyRows"));
+    column->addWidget(scroll);
+    footer_ = ChatParts::label(QString(), Theme::system(10.5), ColorRole::textTertiary, true, list);
+    footer_->setContentsMargins(8, 4, 8, 2);
+    column->addWidget(footer_);
+    connect(list, &QObject::destroyed, this, [this] { rows_ = nullptr; });
+    fillRows();
+    return list;
+}
+
+void ChatHistoryButton::fillRows() {
+    if (!rows_) return;
+    const AgentChat& chat = environment_.chat;
+    const HistoryMenu::Menu menu =
+        HistoryMenu::menu(chat.threads(), query_, chat.currentID(), Clock::now(), chat.historyDays());
+    while (rows_->count() > 0) {
+        QLayoutItem* item = rows_->takeAt(0);
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    QWidget* owner = rows_->parentWidget();
+    int height = 0;
+    for (const HistoryMenu::Group& group : menu.groups) {
+        auto* heading = menuSection(group.title, owner);
+        rows_->addWidget(heading);
+        height += heading->sizeHint().height() + 2;
+        for (const HistoryMenu::Row& row : group.rows) {
+            auto* line = new ThreadRow(row, owner);
+            const Uuid id = row.id;
+            QPointer<ChatHistoryButton> self(this);
+            line->onClick = [self, id] {
+                if (!self) return;
+                for (const ChatThread& thread : self->environment_.chat.threads()) {
+                    if (thread.id != id) continue;
+                    const ChatThread chosen = thread;
+                    self->popover_.close();
+                    self->environment_.chat.open(chosen);
+                    return;
+                }
+            };
+            line->remove->onClick = [self, id] {
+                if (!self) return;
+                for (const ChatThread& thread : self->environment_.chat.threads()) {
+                    if (thread.id != id) continue;
+                    const ChatThread chosen = thread;
+                    // At once, without asking; the list stays open without the row.
+                    self->environment_.chat.remove(chosen);
+                    return;
+                }
+            };
+            rows_->addWidget(line);
+            height += 36 + 2;
+        }
+    }
+    if (auto* scroll = qobject_cast<QScrollArea*>(owner->parentWidget() ? owner->parentWidget()->parentWidget() : nullptr))
+        scroll->setFixedHeight(std::min(360, height));
+    auto* emptyLabel = static_cast<TextLabel*>(empty_);
+    emptyLabel->setText(menu.empty);
+    empty_->setVisible(!menu.empty.isEmpty());
+    static_cast<TextLabel*>(footer_)->setText(menu.footer);
+    if (auto* layer = OverlayLayer::of(this)) layer->refit();
+}
+
+} // namespace kelvo
+
+#include "moc_ChatHistoryButton.cpp"

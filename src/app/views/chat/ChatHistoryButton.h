@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "app/views/kit/PopoverHandle.h"
+
+class QVBoxLayout;
+
+namespace kelvo {
+
+class ChatEnvironment;
+class SymbolButton;
+
+/// The clock button of the chat panel's header and its list of the chats saved for the open
+/// books: searched by title, grouped by the day they were saved, each opened or deleted from
+/// its row. The search stays while the button is on screen.
+class ChatHistoryButton : public QWidget {
+    Q_OBJECT
+public:
+    ChatHistoryButton(ChatEnvironment& environment, QWidget* parent = nullptr);
+    /// Opens or closes the list, as a click does (it first makes the chat use the open books).
+    void toggle();
+    [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
+    /// The list's content, as the popover shows it.
+    [[nodiscard]] QWidget* makeList();
+    [[nodiscard]] QSize sizeHint() const override { return {24, 24}; }
+
+private:
+    void fillRows();
+
+    ChatEnvironment& environment_;
+    SymbolButton* button_;
+    PopoverHandle popover_;
+    QString query_;
+    QVBoxLayout* rows_ = nullptr;
+    QWidget* empty_ = nullptr;
+    QWidget* footer_ = nullptr;
+};
+
+} // namespace kelvo

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/chat/ChatBlock.h"
+
+class QTextDocument;
+class QVBoxLayout;
+
+namespace kelvo {
+
+class ViewContext;
+
+/// Styled text of an agent's reply that the user can select and copy: a document built run by
+/// run from the reply's own inline rules (never from markup of the platform's rich text).
+/// Links open, after a click, only when they are http or https addresses. Owns its document.
+class RichTextView : public QWidget {
+    Q_OBJECT
+public:
+    explicit RichTextView(QWidget* parent = nullptr);
+    ~RichTextView() override;
+    /// Shows `document` (taken over).
+    void setDocument(std::unique_ptr<QTextDocument> document);
+    [[nodiscard]] QTextDocument* document() const { return document_.get(); }
+    /// The selected text, empty when nothing is selected.
+    [[nodiscard]] QString selectedText() const;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    [[nodiscard]] int position(const QPoint& point) const;
+    [[nodiscard]] QString linkAt(const QPoint& point) const;
+    void copySelection() const;
+    void setWidthOf(int width) const;
+
+    std::unique_ptr<QTextDocument> document_;
+    int anchor_ = -1;
+    int cursor_ = -1;
+    QString pressedLink_;
+    bool dragged_ = false;
+};
+
+/// A reply's text as its blocks: paragraphs and lists as selectable styled text, code in a
+/// box of its own, tables as `ReplyTable`, and the writing caret. Laying out again after a
+/// chunk arrives keeps the pieces whose blocks did not change.
+class ReplyText : public QWidget {
+    Q_OBJECT
+public:
+    ReplyText(ViewContext& context, QWidget* parent = nullptr);
+    void setText(const std::string& text, bool writing);
+    [[nodiscard]] const std::vector<ChatBlock>& blocks() const noexcept { return blocks_; }
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+
+private:
+    struct Piece;
+    void rebuild(const std::vector<ChatBlock>& blocks, bool writing);
+
+    ViewContext& context_;
+    QVBoxLayout* column_;
+    std::vector<ChatBlock> blocks_;
+    bool writing_ = false;
+    std::string text_;
+    bool built_ = false;
+    /// The blocks each piece shows and the widget showing them.
+    std::vector<std::shared_ptr<Piece>> pieces_;
+};
+
+/// A table of a reply: a grid whose amount columns are right-aligned, scrolling sideways with a
+/// "Copy as CSV" button from four columns on, filling the width below that.
+class ReplyTable : public QWidget {
+    Q_OBJECT
+public:
+    ReplyTable(ViewContext& context, std::vector<std::string> header, std::vector<std::vector<std::string>> rows,
+               QWidget* parent = nullptr);
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+    /// The grid itself (tests).
+    [[nodiscard]] QWidget* grid() const { return grid_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    [[nodiscard]] int scrollerHeight(int width) const;
+
+    QWidget* grid_;
+    QWidget* scroller_ = nullptr;
+    QWidget* copy_ = nullptr;
+    bool scrolls_ = false;
+};
+
+} // namespace kelvo

@@ -1,0 +1,66 @@
+#include "app/views/chat/model/HistoryModel.h"
+
+#include <algorithm>
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "app/l10n/Tr.h"
+#include "app/views/chat/model/PickerModel.h"
+#include "core/base/TextKey.h"
+#include "core/money/Format.h"
+
+namespace kelvo::HistoryMenu {
+
+namespace {
+
+constexpr qint64 epoch2001 = 978'307'200;
+
+QDateTime moment(double seconds) {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((seconds + epoch2001) * 1000.0));
+}
+
+} // namespace
+
+std::int64_t questions(const ChatThread& thread) {
+    return std::count_if(thread.messages.begin(), thread.messages.end(),
+                         [](const ChatMessage& message) { return message.role == ChatMessage::Role::user; });
+}
+
+Menu menu(const std::vector<ChatThread>& threads, const QString& query, const Uuid& current, double now,
+          std::int64_t historyDays) {
+    Menu result;
+    result.groups = {Group{textKey("Today"), {}}, Group{textKey("Yesterday"), {}}, Group{textKey("Earlier"), {}}};
+    const QDate today = moment(now).date();
+    const QLocale locale(QString::fromStdString(Format::state().language));
+    for (const ChatThread& thread : threads) {
+        const QString title = QString::fromStdString(thread.title);
+        if (!query.isEmpty() && !title.contains(query, Qt::CaseInsensitive)) continue;
+        const QDateTime saved = moment(thread.updated);
+        const qint64 age = saved.date().daysTo(today);
+        const std::size_t group = age == 0 ? 0 : age == 1 ? 1 : 2;
+        QString when;
+        if (group < 2) {
+            when = locale.toString(saved.time(), QLocale::ShortFormat);
+        } else {
+            const QDate day = saved.date();
+            when = QString::fromStdString(
+                Format::formatted(LocalDate(day.year(), day.month(), day.day()), "MMMd", false, Format::state().language));
+        }
+        Row row;
+        row.id = thread.id;
+        row.title = title;
+        row.subtitle = when + QStringLiteral(" · ") + tr("%ld messages", questions(thread));
+        row.dot = Pickers::appColor(thread.backend);
+        row.isCurrent = thread.id == current;
+        result.groups[group].rows.push_back(std::move(row));
+    }
+    std::erase_if(result.groups, [](const Group& group) { return group.rows.empty(); });
+    if (result.groups.empty())
+        result.empty = threads.empty() ? tr("Chats you have here are kept for these books.") : tr("No chat matches.");
+    result.footer = historyDays < 1 ? tr("Kept on this computer until you clear them")
+                                    : tr("Kept %ld days on this computer · change in Settings", historyDays);
+    return result;
+}
+
+} // namespace kelvo::HistoryMenu

@@ -1,0 +1,142 @@
+#include "app/views/chat/model/MessageModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/l10n/Tr.h"
+#include "app/views/chat/model/PickerModel.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo::MessageModel {
+
+namespace {
+
+struct StepTitle {
+    std::string_view tool;
+    const char* running;
+    const char* done;
+};
+
+constexpr StepTitle stepTitles[] = {
+    {"get_overview", textKey("Reading the overview"), textKey("Read the overview")},
+    {"list_accounts", textKey("Looking at accounts"), textKey("Looked at accounts")},
+    {"get_account_ledger", textKey("Reading a ledger"), textKey("Read a ledger")},
+    {"search_entries", textKey("Searching entries"), textKey("Searched entries")},
+    {"get_profit_and_loss", textKey("Reading profit and loss"), textKey("Read profit and loss")},
+    {"get_balance_sheet", textKey("Reading the balance sheet"), textKey("Read the balance sheet")},
+    {"get_report", textKey("Running a report"), textKey("Ran a report")},
+    {"list_documents", textKey("Looking at invoices and bills"), textKey("Looked at invoices and bills")},
+    {"list_contacts", textKey("Looking at contacts"), textKey("Looked at contacts")},
+    {"get_tax_summary", textKey("Checking tax"), textKey("Checked tax")},
+    {"list_upcoming", textKey("Checking what’s coming up"), textKey("Checked what’s coming up")},
+    {"get_business_metrics", textKey("Reading key figures"), textKey("Read key figures")},
+    {"get_forecast", textKey("Reading the forecast"), textKey("Read the forecast")},
+    {"get_goals_and_budgets", textKey("Checking goals and budgets"), textKey("Checked goals and budgets")},
+    {"get_help", textKey("Reading the guide"), textKey("Read the guide")},
+    {"list_activity", textKey("Checking recent changes"), textKey("Checked recent changes")},
+    {"draft_journal_entry", textKey("Drafting an entry"), textKey("Drafted an entry")},
+    {"draft_document", textKey("Drafting an invoice or bill"), textKey("Drafted an invoice or bill")},
+    {"record_transactions", textKey("Recording transactions"), textKey("Recorded transactions")},
+    {"import_statement", textKey("Importing a statement"), textKey("Imported a statement")},
+    {"record_payment", textKey("Recording a payment"), textKey("Recorded a payment")},
+    {"attach_file", textKey("Attaching a file"), textKey("Attached a file")},
+    {"export_pdf", textKey("Making a PDF"), textKey("Made a PDF")},
+    {"invoice_from_sale", textKey("Making an invoice for the sale"), textKey("Made an invoice for the sale")},
+    {"record_trade", textKey("Recording a trade"), textKey("Recorded a trade")},
+    {"void_entry", textKey("Voiding an entry"), textKey("Voided an entry")},
+    {"void_document", textKey("Voiding an invoice or bill"), textKey("Voided an invoice or bill")},
+    {"save_contact", textKey("Saving a contact"), textKey("Saved a contact")},
+};
+
+void join(QString& into, const QString& part) {
+    if (part.isEmpty()) return;
+    if (!into.isEmpty()) into += QStringLiteral(" · ");
+    into += part;
+}
+
+} // namespace
+
+QString stepTitle(std::string_view tool, bool done) {
+    for (const StepTitle& row : stepTitles)
+        if (row.tool == tool) return tr(done ? row.done : row.running);
+    QString name = QString::fromUtf8(tool.data(), static_cast<qsizetype>(tool.size()));
+    name.replace(u'_', u' ');
+    if (!name.isEmpty()) name.replace(0, 1, name.left(1).toUpper());
+    return name;
+}
+
+std::vector<ChatStep> steps(const ChatMessage& message) {
+    if (message.steps) return *message.steps;
+    std::vector<ChatStep> result;
+    result.reserve(message.tools.size());
+    for (std::size_t i = 0; i < message.tools.size(); ++i) {
+        ChatStep step;
+        step.id = std::to_string(i);
+        step.tool = message.tools[i];
+        step.done = true;
+        result.push_back(std::move(step));
+    }
+    return result;
+}
+
+int failures(const std::vector<ChatStep>& steps) {
+    return static_cast<int>(
+        std::count_if(steps.begin(), steps.end(), [](const ChatStep& step) { return step.failed.value_or(false); }));
+}
+
+QString seconds(double value) {
+    if (value < 60) return QString::number(static_cast<long long>(std::round(value))) + u's';
+    const auto whole = static_cast<long long>(value);
+    return QString::number(whole / 60) + QStringLiteral("m ") + QString::number(whole % 60) + u's';
+}
+
+QString summary(const ChatMessage& message, const std::vector<ChatStep>& steps) {
+    QString text;
+    if (!steps.empty())
+        join(text, steps.size() == 1 ? tr("Used 1 tool") : tr("Used %ld tools", static_cast<long>(steps.size())));
+    const int failed = failures(steps);
+    if (failed == 0) {
+        if (message.thinking && !message.thinking->empty()) join(text, tr("Thought it through"));
+    } else {
+        join(text, failed == 1 ? tr("1 failed") : tr("%ld failed", static_cast<long>(failed)));
+    }
+    if (message.seconds) join(text, seconds(*message.seconds));
+    return text;
+}
+
+std::optional<QString> meta(const ChatMessage& message) {
+    QString text;
+    if (message.model) join(text, QString::fromStdString(*message.model));
+    if (message.seconds) join(text, seconds(*message.seconds));
+    if (message.cost && *message.cost > 0) join(text, Pickers::dollars(*message.cost));
+    if (text.isEmpty()) return std::nullopt;
+    return text;
+}
+
+QString stepRowTitle(const ChatStep& step) {
+    if (step.failed.value_or(false)) return tr("Couldn’t finish: %@", stepTitle(step.tool, false));
+    return stepTitle(step.tool, step.done);
+}
+
+Reply reply(const ChatMessage& message, const std::vector<ChatStep>& steps, bool writing, bool isLast, bool running,
+            bool showSteps, bool openSteps) {
+    Reply result;
+    result.hasThinking = message.thinking && !message.thinking->empty();
+    result.failures = failures(steps);
+    result.waiting = writing && steps.empty() && message.text.empty() && !result.hasThinking;
+    result.work = !steps.empty() || result.hasThinking;
+    result.active = writing || std::any_of(steps.begin(), steps.end(), [](const ChatStep& step) { return !step.done; });
+    result.box = result.active || showSteps || openSteps;
+    result.thinkingActive = result.active && steps.empty();
+    result.text = !message.text.empty();
+    result.cards = !writing;
+    result.stopped = !writing && message.stopped.value_or(false);
+    result.stoppedRetry = result.stopped && message.text.empty() && isLast && !running;
+    result.changedBeforeStop = result.stopped && message.changedBeforeStop.value_or(false);
+    result.actions = !writing && result.text;
+    result.retry = isLast && !running;
+    return result;
+}
+
+} // namespace kelvo::MessageModel

@@ -1,0 +1,94 @@
+#include "app/views/chat/model/PanelModel.h"
+
+#include <QUrl>
+
+#include "app/l10n/Tr.h"
+#include "app/views/chat/model/PickerModel.h"
+#include "core/money/Format.h"
+
+namespace kelvo::PanelModel {
+
+FollowKey followKey(const std::vector<ChatMessage>& messages, bool running) {
+    if (messages.empty()) return {};
+    const ChatMessage& last = messages.back();
+    const auto size = [](const auto& list) { return list ? static_cast<std::int64_t>(list->size()) : 0; };
+    return {running ? 1 : 0,
+            static_cast<std::int64_t>(last.draftEntryIDs.size()),
+            static_cast<std::int64_t>(last.draftDocumentIDs.size()),
+            size(last.postedEntryIDs),
+            size(last.issuedDocumentIDs),
+            size(last.pendingChangeIDs),
+            size(last.decisions),
+            last.thinking ? static_cast<std::int64_t>(QString::fromStdString(*last.thinking).size()) : 0};
+}
+
+std::optional<Uuid> lastQuestion(const std::vector<ChatMessage>& messages) {
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message)
+        if (message->role == ChatMessage::Role::user) return message->id;
+    return std::nullopt;
+}
+
+QString title(const std::vector<ChatMessage>& messages, const std::string& threadTitle) {
+    return messages.empty() ? tr("New chat") : QString::fromStdString(threadTitle);
+}
+
+std::optional<QString> cost(AgentBackend backend, const std::optional<double>& cost) {
+    if (backend != AgentBackend::api || !cost || *cost <= 0) return std::nullopt;
+    return tr("This chat · %@", Pickers::dollars(*cost));
+}
+
+QString contextLine(Screen screen, LocalDate today) {
+    return tr("Sees: %@ · %@", tr(screenTitle(screen)),
+              Format::formatted(today, "yMMMM", true, Format::state().language));
+}
+
+QString welcomeTitle(const std::string& booksName) { return tr("Ask anything about %@", booksName); }
+
+QString welcomeLine(AgentBackend backend, const std::optional<AIProviderStore::Selection>& selection) {
+    if (backend != AgentBackend::api)
+        return tr("Runs %@ on this computer with your own sign-in, connected to these books over MCP.",
+                  std::string(AgentBackends::title(backend)));
+    if (!selection) return tr("Choose a model below, or add one in Settings → AI agents.");
+    if (selection->first.isLocal()) return tr("Runs %@ on this computer. Nothing leaves it.", selection->second.title);
+    return tr("Uses %@ with your %@ key. What it reads from these books is sent to %@.", selection->second.title,
+              selection->first.name, selection->first.name);
+}
+
+QString welcomeFor(Screen screen) { return tr("For %@", tr(screenTitle(screen))); }
+
+QString jumpLabel(bool writing) { return writing ? tr("Jump to latest · writing") : tr("Jump to latest"); }
+
+Bubble bubble(const ChatMessage& message, bool isLast, bool isLastQuestion, bool running) {
+    Bubble result;
+    result.isLast = isLast;
+    switch (message.role) {
+    case ChatMessage::Role::user:
+        result.kind = Bubble::Kind::question;
+        result.canEdit = isLastQuestion && !running;
+        break;
+    case ChatMessage::Role::assistant: {
+        result.kind = Bubble::Kind::reply;
+        const bool hasSteps = message.steps && !message.steps->empty();
+        if (message.limit) result.limit = Uuid::parse(*message.limit);
+        result.midReply = !message.text.empty() || hasSteps;
+        result.reply = !(message.text.empty() && message.limit && !hasSteps);
+        break;
+    }
+    case ChatMessage::Role::error:
+        result.kind = Bubble::Kind::error;
+        result.tryAgain = isLast && !running;
+        break;
+    }
+    return result;
+}
+
+std::vector<std::string> droppedFiles(const std::vector<QString>& urls) {
+    std::vector<std::string> files;
+    for (const QString& text : urls) {
+        const QUrl url(text);
+        if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+    }
+    return files;
+}
+
+} // namespace kelvo::PanelModel

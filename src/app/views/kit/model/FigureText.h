@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "core/base/Decimal.h"
+#include "core/money/CurrencyCode.h"
+
+/// Figures written into sentences: an amount or a rate reads left to right wherever it stands,
+/// also inside an Arabic sentence.
+namespace kelvo::FigureText {
+
+/// In a right-to-left interface, `text` between a left-to-right isolate and its end, so that a
+/// figure ("16,350 Rp = $1", "+$2,643.27") keeps its order inside a right-to-left sentence;
+/// unchanged otherwise and when empty.
+[[nodiscard]] QString isolated(const QString& text);
+
+/// `Format::money` as interface text ("−" before a negative amount, "+" before a positive one
+/// with `plus`), isolated as a whole in a right-to-left interface.
+[[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency, bool plus = false);
+
+} // namespace kelvo::FigureText

@@ -1,0 +1,203 @@
+#include <QCoreApplication>
+#include <QTest>
+#include <QUndoGroup>
+
+#include <gtest/gtest.h>
+
+#include "app/store/state/BankingState.h"
+#include "app/views/banking/AccountRowsView.h"
+#include "app/views/banking/BankAccountPanel.h"
+#include "app/views/banking/BankAccountSheet.h"
+#include "app/views/banking/BankImportSettings.h"
+#include "app/views/banking/BankingStrip.h"
+#include "app/views/banking/BankingView.h"
+#include "app/views/banking/ForeignActivityView.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/layout/NoticeCard.h"
+#include "core/books/WorkspaceEditing.h"
+#include "support/WorkspaceBooks.h"
+#include "views/banking/BankingTestSupport.h"
+
+namespace kelvo::banking_widgets_test {
+namespace {
+
+using namespace test;
+
+struct PageBooks {
+    WorkspaceBooks b;
+    Account bank;
+    Account wise;
+    Account card;
+    Account sales;
+    PageBooks() {
+        bank = b.account("1010", "Checking", AccountType::asset, true);
+        wise = b.account("1020", "Wise", AccountType::asset, true);
+        wise.currencies = {CurrencyCode::usd(), CurrencyCode::sgd()};
+        b.books.accounts.replace(1, wise);
+        card = b.account("2200", "Card", AccountType::liability, true);
+        sales = b.account("4000", "Sales", AccountType::income);
+        b.post("2026-12-01", {{bank, "100", "0"}, {sales, "0", "100"}});
+        b.post("2026-12-02", {{wise, "50", "0", CurrencyCode::sgd(), "1.25"}, {sales, "0", "40"}});
+    }
+};
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+TEST(BankingViewTest, SelectingAnAccountOpensItsPanelAndAsksForRoom) {
+    PageBooks p;
+    BankingStore store(p.b.books);
+    store->setScreen(Screen::banking);
+    ViewContext context;
+    context.setContentWidth(1200);
+    {
+        BankingView page(*store, context);
+        page.resize(1200, 800);
+        page.show();
+        settle();
+        ASSERT_EQ(page.bankRows()->rows().size(), 2u);
+        EXPECT_EQ(page.cardRows()->rows().size(), 1u);
+        EXPECT_EQ(store->pageRoom(), (PageRoom{560, 560}));
+        EXPECT_EQ(page.panel(), nullptr);
+        // A click on the second bank row selects it.
+        const QRect row = page.bankRows()->rowRect(1);
+        QTest::mouseClick(page.bankRows(), Qt::LeftButton, {}, row.center());
+        settle();
+        EXPECT_EQ(store->state<BankingState>().selectedID, p.wise.id);
+        ASSERT_NE(page.panel(), nullptr);
+        EXPECT_EQ(store->pageRoom(), (PageRoom{560, 960}));
+        EXPECT_TRUE(page.bankRows()->rows()[1].selected);
+        // The sub-row of the currency without a rate opens the currency settings.
+        const int subY = row.bottom() + 32 + 16;
+        QTest::mouseClick(page.bankRows(), Qt::LeftButton, {}, QPoint(200, subY));
+        settle();
+        EXPECT_EQ(store->screen(), Screen::settings);
+    }
+    // Leaving the screen ends what the page showed.
+    EXPECT_EQ(store->state<BankingState>(), BankingState{});
+    EXPECT_EQ(store->pageRoom(), std::nullopt);
+}
+
+TEST(BankingViewTest, ArchivingTheSelectedAccountKeepsTheSelectionWithoutAPanel) {
+    PageBooks p;
+    BankingStore store(p.b.books);
+    store->setScreen(Screen::banking);
+    store->editState<BankingState>([&](BankingState& s) { s.selectedID = p.wise.id; });
+    ViewContext context;
+    BankingView page(*store, context);
+    page.resize(1200, 800);
+    page.show();
+    settle();
+    ASSERT_NE(page.panel(), nullptr);
+    Account archived = p.wise;
+    archived.isArchived = true;
+    ASSERT_TRUE(store->perform(QStringLiteral("Couldn’t save the account"), [&](Workspace& b) { save(b, archived); }));
+    settle();
+    EXPECT_EQ(page.panel(), nullptr);
+    EXPECT_EQ(store->state<BankingState>().selectedID, p.wise.id);
+    EXPECT_EQ(store->pageRoom(), (PageRoom{560, 960}));
+}
+
+TEST(BankingViewTest, TheEmptyStateMarksAnAccountAsOneUndoableStep) {
+    WorkspaceBooks b;
+    const Account cash = b.account("1000", "Cash", AccountType::asset, false, std::string("Cash and bank"));
+    BankingStore store(b.books);
+    store->setScreen(Screen::banking);
+    ViewContext context;
+    BankingView page(*store, context);
+    page.resize(1000, 800);
+    page.show();
+    settle();
+    StyledButton* mark = page.findChild<StyledButton*>(QStringLiteral("markAsBank"));
+    ASSERT_NE(mark, nullptr);
+    mark->click();
+    settle();
+    ASSERT_TRUE(store->account(cash.id)->isBank);
+    ASSERT_EQ(page.bankRows()->rows().size(), 1u);
+    store->undoGroup()->undo();
+    settle();
+    EXPECT_FALSE(store->account(cash.id)->isBank);
+    EXPECT_NE(page.findChild<StyledButton*>(QStringLiteral("markAsBank")), nullptr);
+}
+
+TEST(BankAccountSheetTest, AddsAnAccountAndStaysOpenWhenItsCodeIsTaken) {
+    PageBooks p;
+    BankingStore store(p.b.books);
+    ViewContext context;
+    int closed = 0;
+    BankAccountSheet sheet(*store, context, std::nullopt, [&] { ++closed; });
+    EXPECT_EQ(sheet.form().account.code, "1030");
+    // No name: nothing is saved.
+    EXPECT_FALSE(sheet.save());
+    const_cast<BankSheetForm::Form&>(sheet.form()).account.name = "Savings";
+    const_cast<BankSheetForm::Form&>(sheet.form()).account.code = "1010";
+    EXPECT_FALSE(sheet.save());
+    ASSERT_TRUE(store->alert());
+    EXPECT_EQ(store->alert()->title, QStringLiteral("Couldn’t save the account"));
+    EXPECT_EQ(closed, 0);
+    const_cast<BankSheetForm::Form&>(sheet.form()).account.code = " 1030 ";
+    EXPECT_TRUE(sheet.save());
+    EXPECT_EQ(closed, 1);
+    bool found = false;
+    for (const Account& account : store->workspace().accounts) {
+        if (account.name == "Savings") {
+            found = true;
+            EXPECT_EQ(account.code, "1030");
+            EXPECT_TRUE(account.isBank);
+            EXPECT_EQ(account.group, "Cash and bank");
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(BankAccountPanelTest, TheMoreMenuArchivesAndTheFooterOpensTheSheetAndReconciliation) {
+    PageBooks p;
+    BankingStore store(p.b.books);
+    ViewContext context;
+    BankAccountPanel panel(*store, context);
+    panel.setProps({p.bank, {p.bank.id, p.wise.id, p.card.id}, false,
+                    std::make_shared<const BankingBooks>(store->workspace(), store->today())});
+    panel.resize(400, 800);
+    panel.show();
+    settle();
+    HeaderButton* edit = panel.findChild<HeaderButton*>(QStringLiteral("panelEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->click();
+    ASSERT_TRUE(store->sheet());
+    EXPECT_TRUE(std::holds_alternative<sheets::BankAccount>(*store->sheet()));
+    HeaderButton* reconcile = panel.findChild<HeaderButton*>(QStringLiteral("panelReconcile"));
+    reconcile->click();
+    EXPECT_EQ(store->screen(), Screen::reconciliation);
+}
+
+TEST(BankImportSettingsTest, RulesAreAddedAtTheEndEditedInPlaceAndDeletedAfterAPrompt) {
+    PageBooks p;
+    const Account costs = p.b.account("6000", "Costs", AccountType::expense);
+    p.b.books.importRules.append(ImportRule{Uuid::random(), "AWS", costs.id, std::nullopt, 12});
+    BankingStore store(p.b.books);
+    ViewContext context;
+    BankImportSettings settings(*store, context);
+    settings.setDraft(ImportRulesModel::Draft{"AWS", std::nullopt, std::nullopt});
+    EXPECT_FALSE(settings.saveDraft());
+    settings.setDraft(ImportRulesModel::Draft{" AWS ", costs.id, std::nullopt});
+    ASSERT_TRUE(settings.saveDraft());
+    EXPECT_FALSE(settings.draft());
+    // A rule of the same text goes after the first: only the first can win.
+    ASSERT_EQ(store->workspace().importRules.size(), 2u);
+    EXPECT_EQ(store->workspace().importRules[1].text, "AWS");
+    EXPECT_EQ(store->workspace().importRules[1].uses, 0);
+    const Uuid second = store->workspace().importRules[1].id;
+    settings.edit(second, [](ImportRule& rule) { rule.text = ""; });
+    EXPECT_EQ(store->workspace().importRules[1].text, "");
+    settings.confirmDelete(second);
+    ASSERT_TRUE(store->confirmation());
+    EXPECT_EQ(store->confirmation()->title, QStringLiteral("Delete rule 2?"));
+    store->confirmation()->action();
+    ASSERT_EQ(store->workspace().importRules.size(), 1u);
+    EXPECT_EQ(store->workspace().importRules[0].uses, 12);
+}
+
+} // namespace
+} // namespace kelvo::banking_widgets_test

@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include "app/views/banking/model/ImportColumns.h"
+#include "app/views/banking/model/ImportResult.h"
+#include "app/views/banking/model/ImportReview.h"
+#include "app/views/banking/model/ImportRulesModel.h"
+#include "app/views/banking/model/ImportSheetModel.h"
+#include "core/import/ImportCandidates.h"
+#include "core/records/Contact.h"
+#include "support/WorkspaceBooks.h"
+#include "views/banking/BankingTestSupport.h"
+
+namespace kelvo::import_models_test {
+namespace {
+
+using namespace test;
+using ImportSheetModel::Step;
+
+CSVTable table(const char* text) { return CSVTable::parse(text); }
+
+TEST(ImportSheetModelTest, StepsNumberFromOneAndSizeTheSheet) {
+    EXPECT_EQ(ImportSheetModel::stepFrom(0), std::nullopt);
+    EXPECT_EQ(ImportSheetModel::stepFrom(5), std::nullopt);
+    EXPECT_EQ(ImportSheetModel::stepFrom(1), Step::file);
+    EXPECT_EQ(ImportSheetModel::mark(Step::file, Step::review), ImportSheetModel::Mark::done);
+    EXPECT_EQ(ImportSheetModel::mark(Step::review, Step::review), ImportSheetModel::Mark::current);
+    EXPECT_EQ(ImportSheetModel::mark(Step::review, Step::result), ImportSheetModel::Mark::done);
+    EXPECT_EQ(ImportSheetModel::width(Step::review), 980);
+    EXPECT_EQ(ImportSheetModel::width(Step::result), 560);
+    EXPECT_EQ(ImportSheetModel::width(Step::columns), 880);
+    using H = ImportSheetModel::Heights;
+    EXPECT_EQ(ImportSheetModel::heights(Step::columns, 600.0), (H{420, 572}));
+    EXPECT_EQ(ImportSheetModel::heights(Step::columns, 400.0), (H{372, 372}));
+    EXPECT_EQ(ImportSheetModel::heights(Step::columns, 300.0), (H{320, 320}));
+    EXPECT_EQ(ImportSheetModel::heights(Step::columns, 1000.0), (H{420, 760}));
+    EXPECT_EQ(ImportSheetModel::heights(Step::file, std::nullopt), (H{360, 720}));
+}
+
+TEST(ImportSheetModelTest, DatesAreWrittenInTheirOrdersPattern) {
+    const LocalDate day(2026, 3, 7);
+    EXPECT_EQ(ImportSheetModel::write(day, DateOrder::ymd), QStringLiteral("2026-03-07"));
+    EXPECT_EQ(ImportSheetModel::write(day, DateOrder::mdy), QStringLiteral("03/07/2026"));
+    EXPECT_EQ(ImportSheetModel::write(day, DateOrder::dmy), QStringLiteral("07/03/2026"));
+}
+
+TEST(ImportSheetModelTest, ARememberedMappingIsUsedOnlyWhenItsColumnsFit) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1010", "Bank", AccountType::asset, true);
+    const CSVTable six = table("Date,Text,Amount,Balance,Ref,Note\n2026-01-02,Coffee,-4.50,100,1,x\n");
+    StatementMapping remembered;
+    remembered.roles = {ColumnRole::date, ColumnRole::description, ColumnRole::amount, ColumnRole::balance, ColumnRole::ignore};
+    remembered.hasHeader = true;
+    b.books.statementMappings[bank.id] = remembered;
+    EXPECT_FALSE(ImportSheetModel::mapping(six, bank.id, b.books).second);
+    remembered.roles.push_back(ColumnRole::ignore);
+    b.books.statementMappings[bank.id] = remembered;
+    const auto [mapping, saved] = ImportSheetModel::mapping(six, bank.id, b.books);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(mapping.roles, remembered.roles);
+    EXPECT_FALSE(ImportSheetModel::mapping(six, std::nullopt, b.books).second);
+    EXPECT_EQ(ImportSheetModel::fileRows(std::nullopt, mapping), 0);
+    EXPECT_EQ(ImportSheetModel::fileRows(table("Date,Text,Amount\n"), mapping), 0);
+    EXPECT_EQ(ImportSheetModel::fileRows(six, mapping), 1);
+}
+
+TEST(ImportColumnsTest, RolesExcludeTheirRivals) {
+    StatementMapping mapping;
+    mapping.roles = {ColumnRole::description, ColumnRole::moneyIn, ColumnRole::moneyOut, ColumnRole::balance};
+    StatementMapping next = ImportColumns::withRole(mapping, ColumnRole::description, 3);
+    EXPECT_EQ(next.roles, (std::vector<ColumnRole>{ColumnRole::ignore, ColumnRole::moneyIn, ColumnRole::moneyOut,
+                                                   ColumnRole::description}));
+    next = ImportColumns::withRole(mapping, ColumnRole::balance, 0);
+    EXPECT_EQ(next.roles[3], ColumnRole::balance);
+    next = ImportColumns::withRole(mapping, ColumnRole::amount, 5);
+    EXPECT_EQ(next.roles, (std::vector<ColumnRole>{ColumnRole::description, ColumnRole::ignore, ColumnRole::ignore,
+                                                   ColumnRole::balance, ColumnRole::ignore, ColumnRole::amount}));
+    next = ImportColumns::withRole(next, ColumnRole::moneyIn, 1);
+    EXPECT_EQ(next.roles[5], ColumnRole::ignore);
+}
+
+TEST(ImportColumnsTest, AMappingThatReadsNoDateExplainsAndOffersTheOtherOrder) {
+    const CSVTable us = table("Date,Description,Amount\n11/02/2026,Coffee,-4.50\n11/13/2026,Tea,-3.00\n");
+    StatementMapping mapping = detect(us, true);
+    mapping.dateOrder = DateOrder::ymd;
+    const ImportColumns::Reading reading = ImportColumns::reading(mapping, us);
+    ASSERT_TRUE(reading.unread);
+    EXPECT_EQ(ImportColumns::status(reading, false, QString(), 2).text, QStringLiteral("These choices read 0 of 2 rows"));
+    EXPECT_EQ(ImportColumns::status(reading, true, QStringLiteral("Mercury"), 2).text,
+              QStringLiteral("Your saved choices for Mercury read 0 of 2 rows"));
+    EXPECT_FALSE(ImportColumns::skippedWarning(reading));
+    const ImportColumns::UnreadNotice notice = ImportColumns::unreadNotice(reading, mapping, us, false, std::nullopt);
+    ASSERT_TRUE(notice.fix);
+    EXPECT_EQ(notice.fix->order, DateOrder::mdy);
+    EXPECT_EQ(notice.fixTitle, QString::fromUtf8("Use MM/DD/YYYY · reads 2 rows"));
+    EXPECT_EQ(notice.message, QStringLiteral("This file writes dates as 11/02/2026 (MM/DD/YYYY). These choices expect "
+                                             "2026-11-02, so no date could be read."));
+    EXPECT_EQ(ImportColumns::dateOrderLabel(DateOrder::mdy, mapping, false, true, reading.dateSample, std::nullopt),
+              QString::fromUtf8("MM/DD/YYYY · 11/02/2026 is Nov 2"));
+    EXPECT_EQ(ImportColumns::dateOrderLabel(DateOrder::ymd, mapping, true, true, reading.dateSample, QStringLiteral("March")),
+              QString::fromUtf8("YYYY-MM-DD · saved from March"));
+    EXPECT_EQ(ImportColumns::footerNote(true, QString(), true), QStringLiteral("Nothing to review until dates can be read."));
+}
+
+TEST(ImportColumnsTest, SkippedRowsAreNamedUpToEight) {
+    std::string text = "Date,Description,Amount\n2026-01-01,Coffee,-4\n";
+    for (int i = 0; i < 9; ++i) text += "soon,Pending,x\n";
+    const CSVTable nine = table(text.c_str());
+    const StatementMapping mapping = detect(nine, false);
+    const ImportColumns::Reading reading = ImportColumns::reading(mapping, nine);
+    ASSERT_EQ(reading.lines.lines.size(), 1u);
+    EXPECT_EQ(ImportColumns::skippedWarning(reading),
+              QString::fromUtf8("9 rows have no readable date or amount and will be skipped: 3, 4, 5, 6, 7, 8, 9, 10…"));
+    EXPECT_EQ(ImportColumns::status(reading, false, QString(), 10).text,
+              QStringLiteral("Found dates, descriptions and amounts in 1 of 10 rows"));
+    EXPECT_EQ(ImportColumns::reviewTitle(1), QStringLiteral("Review 1 row"));
+    EXPECT_EQ(ImportColumns::reviewTitle(3), QStringLiteral("Review 3 rows"));
+}
+
+TEST(ImportReviewTest, RuleTextTakesTheFirstTellingWord) {
+    for (const auto& [description, rule] : std::vector<std::pair<std::string, std::string>>{
+             {"POS PURCHASE 4411 CAFE", "PURCHASE"},
+             {"pos trf to Jo", "pos trf to Jo"},
+             {"ST.MARK BAKERY 0451", "ST.MARK"},
+             {"K&L 0451", "K&L"},
+             {"The Coffee Shop", "Coffee"},
+             {"", ""},
+             {"THE. Shop", "THE."},
+         }) {
+        EXPECT_EQ(ImportReview::ruleText(description), rule) << description;
+    }
+}
+
+// Three lines: one suggested by a rule, a repeat of a posted entry, one without a suggestion.
+struct ReviewBooks {
+    WorkspaceBooks b;
+    Account bank;
+    Account costs;
+    Account sales;
+    std::vector<ImportCandidate> candidates;
+    ReviewBooks() {
+        bank = b.account("1010", "Bank", AccountType::asset, true);
+        costs = b.account("6000", "Software", AccountType::expense);
+        sales = b.account("4000", "Sales", AccountType::income);
+        b.books.importRules.append(ImportRule{Uuid::random(), "FIGMA", costs.id, std::nullopt, 2});
+        b.post("2026-11-04", {{costs, "15", "0"}, {bank, "0", "15"}});
+        candidates = importCandidates(b.books, lines(), bank.id);
+    }
+    std::vector<BankLine> lines() const {
+        return {BankLine{2, LocalDate(2026, 11, 3), "FIGMA ANNUAL", dec("-540"), std::nullopt},
+                BankLine{3, LocalDate(2026, 11, 4), "MERCURY FEE", dec("-15"), std::nullopt},
+                BankLine{4, LocalDate(2026, 11, 6), "STRIPE PAYOUT", dec("6420"), std::nullopt}};
+    }
+};
+
+TEST(ImportReviewTest, ChoicesStartFromTheSuggestionsAndCountByChip) {
+    ReviewBooks r;
+    ImportReview::Choices rows = ImportReview::choices(r.candidates);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[2].include);
+    EXPECT_EQ(rows[2].accountID, r.costs.id);
+    EXPECT_FALSE(rows[3].include);
+    EXPECT_TRUE(rows[4].include);
+    EXPECT_FALSE(rows[4].accountID);
+    EXPECT_EQ(rows[4].ruleText, "STRIPE");
+    ImportReview::Counts counts = ImportReview::counts(r.candidates, rows);
+    EXPECT_EQ(counts, (ImportReview::Counts{3, 1, 1, 1, 0, dec("0"), dec("-540")}));
+    std::vector<ImportReview::Chip> chips = ImportReview::chips(counts);
+    ASSERT_EQ(chips.size(), 4u);
+    EXPECT_EQ(chips[2].title, QStringLiteral("1 need a category"));
+    EXPECT_EQ(ImportReview::footer(counts, CurrencyCode::usd()),
+              (ImportReview::Footer{QStringLiteral("Importing 1 of 3"), QString::fromUtf8("Out −$540.00"),
+                                    QStringLiteral("Import 1 transaction"), true}));
+    EXPECT_EQ(ImportReview::shown(r.candidates, rows, ImportReview::Filter::missing), (std::vector<std::size_t>{2}));
+
+    // Giving the last line a category empties the "missing" list; its chip goes.
+    rows[4].accountID = r.sales.id;
+    counts = ImportReview::counts(r.candidates, rows);
+    EXPECT_TRUE(ImportReview::shown(r.candidates, rows, ImportReview::Filter::missing).empty());
+    chips = ImportReview::chips(counts);
+    EXPECT_EQ(chips.size(), 3u);
+    EXPECT_EQ(ImportReview::footer(counts, CurrencyCode::usd()).totals, QString::fromUtf8("In +$6,420.00 · Out −$540.00"));
+    rows[2].include = rows[4].include = false;
+    const ImportReview::Footer none = ImportReview::footer(ImportReview::counts(r.candidates, rows), CurrencyCode::usd());
+    EXPECT_EQ(none.button, QStringLiteral("Import 0 transactions"));
+    EXPECT_FALSE(none.canImport);
+    EXPECT_FALSE(none.totals);
+}
+
+TEST(ImportReviewTest, RowsSayWhereTheirCategoryCameFromAndOfferARuleWhenChanged) {
+    ReviewBooks r;
+    ImportReview::Choices rows = ImportReview::choices(r.candidates);
+    const ImportReview::RepeatedNumbers repeated = ImportReview::repeatedNumbers(r.b.books, r.candidates);
+    const auto rowTexts = [&](const ImportCandidate& c, const ImportReview::RowChoice& choice) {
+        return ImportReview::rowTexts(c, choice, r.b.books, CurrencyCode::usd(), repeated);
+    };
+    ImportReview::RowTexts texts = rowTexts(r.candidates[0], rows[2]);
+    EXPECT_EQ(texts.note, QStringLiteral("From your rule"));
+    EXPECT_FALSE(texts.ruleLabel);
+    EXPECT_EQ(texts.amount, QString::fromUtf8("−$540.00"));
+    EXPECT_EQ(texts.amountColor, ColorRole::textPrimary);
+    texts = rowTexts(r.candidates[1], rows[3]);
+    EXPECT_EQ(texts.status, QString::fromUtf8("Already in your books · 1"));
+    rows[4].accountID = r.sales.id;
+    texts = rowTexts(r.candidates[2], rows[4]);
+    EXPECT_EQ(texts.note, QStringLiteral("Changed by you"));
+    EXPECT_EQ(texts.ruleLabel, QString::fromUtf8("Always use 4000 · Sales for descriptions containing"));
+    EXPECT_EQ(texts.amountColor, ColorRole::positive);
+    rows[4].include = false;
+    EXPECT_FALSE(rowTexts(r.candidates[2], rows[4]).ruleLabel);
+    // Picking the suggestion again is no change.
+    rows[2].accountID = r.costs.id;
+    EXPECT_FALSE(ImportReview::changedByUser(rows[2]));
+    EXPECT_EQ(ImportReview::reason(ImportSuggestion::Reason::fromHistory(1)), QStringLiteral("Like 1 past entry"));
+    EXPECT_EQ(ImportReview::reason(ImportSuggestion::Reason::fromHistory(3)), QStringLiteral("Like 3 past entries"));
+    EXPECT_EQ(ImportReview::reason(ImportSuggestion::Reason::fromContact()), QStringLiteral("Used with this contact before"));
+    EXPECT_EQ(ImportReview::reason(std::nullopt), std::nullopt);
+}
+
+TEST(ImportReviewTest, OnlyIncludedCategorisedLinesPostAndChangedOnesWithTextMakeRules) {
+    ReviewBooks r;
+    ImportReview::Choices rows = ImportReview::choices(r.candidates);
+    rows[4].accountID = r.sales.id;
+    rows[4].ruleText = "  STRIPE\t";
+    rows[3].include = true; // a repeat ticked and given a category is imported like any line
+    rows[3].accountID = r.costs.id;
+    ImportReview::Picked picked = ImportReview::picked(r.candidates, rows);
+    ASSERT_EQ(picked.choices.size(), 3u);
+    ASSERT_EQ(picked.rules.size(), 2u);
+    EXPECT_EQ(picked.rules[0].text, "MERCURY");
+    EXPECT_EQ(picked.rules[1].text, "STRIPE");
+    EXPECT_EQ(picked.rules[1].accountID, r.sales.id);
+    EXPECT_EQ(picked.rules[1].uses, 0);
+    rows[3].makeRule = false;
+    rows[4].ruleText = "   ";
+    EXPECT_TRUE(ImportReview::picked(r.candidates, rows).rules.empty());
+    rows[4].ruleText = "STRIPE";
+    rows[4].makeRule = false;
+    EXPECT_TRUE(ImportReview::picked(r.candidates, rows).rules.empty());
+}
+
+TEST(ImportReviewTest, ContactsAreOfferedCapitalsFirstAndArchivedOnesNever) {
+    WorkspaceBooks b;
+    for (const auto& [name, archived] : std::vector<std::pair<const char*, bool>>{
+             {"beta", false}, {"Zed", false}, {"Alpha", false}, {"Gone", true}, {"Alpha", false}}) {
+        Contact contact;
+        contact.id = Uuid::random();
+        contact.name = name;
+        contact.isArchived = archived;
+        b.books.contacts.append(contact);
+    }
+    const std::vector<const Contact*> options = ImportReview::contactOptions(b.books);
+    ASSERT_EQ(options.size(), 4u);
+    EXPECT_EQ(options[0]->id, b.books.contacts[2].id);
+    EXPECT_EQ(options[1]->id, b.books.contacts[4].id);
+    EXPECT_EQ(options[2]->name, "Zed");
+    EXPECT_EQ(options[3]->name, "beta");
+}
+
+TEST(ImportResultTest, AnImportIsOneChangeThatRemembersTheMappingAndARefusedOneChangesNothing) {
+    ReviewBooks r;
+    const CSVTable file = table("Date,Description,Amount\n2026-11-03,FIGMA ANNUAL,-540\n");
+    const StatementMapping mapping = detect(file, false);
+    ImportReview::Choices rows = ImportReview::choices(r.candidates);
+    rows[4].accountID = r.sales.id;
+    const ImportReview::Picked picked = ImportReview::picked(r.candidates, rows);
+
+    // In euro books the dollar bank's lines have no rate: refused, and nothing is kept.
+    WorkspaceBooks euro(CurrencyCode::eur());
+    Workspace foreign = r.b.books;
+    foreign.reporting = CurrencyCode::eur();
+    Account usdBank = r.bank;
+    usdBank.currencies = {CurrencyCode::usd()};
+    foreign.accounts.replace(0, usdBank);
+    BankingStore refused(foreign);
+    const std::size_t before = refused->workspace().entries.size();
+    EXPECT_FALSE(ImportResult::runStatementImport(*refused, picked.choices, r.candidates, r.bank.id, "nov.csv",
+                                                  picked.rules, mapping, file, r.lines()));
+    ASSERT_TRUE(refused->alert());
+    EXPECT_EQ(refused->alert()->title, QStringLiteral("Couldn’t import the statement"));
+    EXPECT_EQ(refused->workspace().entries.size(), before);
+    EXPECT_TRUE(refused->workspace().statementMappings.empty());
+    EXPECT_EQ(refused->workspace().importRules.size(), 1u);
+
+    BankingStore store(r.b.books);
+    const std::optional<StatementImportResult> result = ImportResult::runStatementImport(
+        *store, picked.choices, r.candidates, r.bank.id, "nov.csv", picked.rules, mapping, file, r.lines());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->added.size(), 2u);
+    EXPECT_EQ(result->duplicates.size(), 1u);
+    EXPECT_EQ(result->leftForLater, 0);
+    EXPECT_EQ(result->moneyIn, dec("6420"));
+    EXPECT_EQ(result->moneyOut, dec("-540"));
+    EXPECT_EQ(store->workspace().statementMappings.at(r.bank.id), mapping);
+    EXPECT_EQ(store->workspace().importRules.size(), 2u);
+    EXPECT_EQ(ImportResult::headline(*result, QStringLiteral("Bank")), QStringLiteral("2 transactions added to Bank"));
+    EXPECT_EQ(ImportResult::summary(*result),
+              QString::fromStdString(result->added.front().number + " – " + result->added.back().number) +
+                  QString::fromUtf8(" · In +$6,420.00 · Out −$540.00"));
+    const std::vector<ImportResult::Skipped> skipped = ImportResult::skippedParts(*result, store->workspace());
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].title, QString::fromUtf8("1 skipped · already in your books"));
+    EXPECT_EQ(skipped[0].detail, QStringLiteral("1"));
+    EXPECT_FALSE(ImportResult::balanceCard(*result, QStringLiteral("Bank")));
+
+    // Undoing finds the import's one change set.
+    const std::optional<Uuid> change = ImportResult::importChange(*result, store->workspace());
+    ASSERT_TRUE(change);
+    ASSERT_TRUE(store->undoChange(*change, false));
+    EXPECT_EQ(store->workspace().entries.size(), 1u);
+    // Once undone, the newest set that touches the entry is the undo itself.
+    EXPECT_NE(ImportResult::importChange(*result, store->workspace()), change);
+}
+
+TEST(ImportResultTest, TheBalanceCheckComparesTheStatementWithTheBooks) {
+    StatementImportResult result;
+    result.currency = CurrencyCode::usd();
+    result.balanceCheck = StatementBalanceCheck{LocalDate(2026, 11, 30), dec("100"), dec("100")};
+    ImportResult::BalanceCard card = *ImportResult::balanceCard(result, QStringLiteral("Mercury"));
+    EXPECT_EQ(card.color, ColorRole::positive);
+    EXPECT_EQ(card.text, QStringLiteral("Balance check: the file ends at $100.00 on Nov 30, and so does Mercury on that "
+                                        "day. They match."));
+    result.balanceCheck->books = dec("99.99");
+    card = *ImportResult::balanceCard(result, QStringLiteral("Mercury"));
+    EXPECT_EQ(card.symbol, QStringLiteral("exclamationmark.triangle"));
+    EXPECT_TRUE(card.text.contains(QStringLiteral("but Mercury shows $99.99")));
+    EXPECT_EQ(ImportResult::headline(result, QStringLiteral("Mercury")), QStringLiteral("0 transactions added to Mercury"));
+    EXPECT_EQ(ImportResult::summary(result), QString());
+}
+
+} // namespace
+} // namespace kelvo::import_models_test
+
+namespace kelvo::import_rules_test {
+namespace {
+
+using namespace ImportRulesModel;
+
+TEST(ImportRulesModelTest, TheDraftsProblemDependsOnItsTextAndCategoryOnly) {
+    const Uuid account = Uuid::random();
+    EXPECT_EQ(problem(Draft{}), QStringLiteral("Type the text to match and choose a category."));
+    EXPECT_EQ(problem(Draft{"   ", account, std::nullopt}), QStringLiteral("Type the text to match."));
+    EXPECT_EQ(problem(Draft{"AWS", std::nullopt, Uuid::random()}), QStringLiteral("Choose a category."));
+    EXPECT_EQ(problem(Draft{"AWS", account, std::nullopt}), std::nullopt);
+    const std::optional<ImportRule> made = rule(Draft{"\u2003 Amazon  Web\t", account, std::nullopt});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->text, "Amazon  Web");
+    EXPECT_EQ(made->uses, 0);
+    EXPECT_FALSE(rule(Draft{"\t", account, std::nullopt}));
+}
+
+TEST(ImportRulesModelTest, UsesAndTheDeletePromptNameTheRule) {
+    EXPECT_EQ(usesText(12), QString::fromUtf8("12×"));
+    EXPECT_EQ(usesText(1234), QString::fromUtf8("1,234×"));
+    const ImportRule named{Uuid::random(), " AWS ", Uuid::random(), std::nullopt, 3};
+    EXPECT_EQ(deletePrompt(named, 3), (DeletePrompt{QStringLiteral("Delete rule 3?"),
+                                                    QString::fromUtf8("“AWS”: imports stop using it. Past entries don’t change.")}));
+    const ImportRule blank{Uuid::random(), "  ", Uuid::random(), std::nullopt, 0};
+    EXPECT_EQ(deletePrompt(blank, 1).message, QString::fromUtf8("Imports stop using it. Past entries don’t change."));
+}
+
+} // namespace
+} // namespace kelvo::import_rules_test

@@ -1,0 +1,256 @@
+// The plain view models of the chat panel: step texts and reply parts, the composer's mention
+// and send rules, the card buttons' rows, the usage bar and the menu of earlier chats.
+#include <QDateTime>
+#include <QSize>
+
+#include <gtest/gtest.h>
+
+#include "app/ai/AIKeyring.h"
+#include "app/views/chat/model/CardLayout.h"
+#include "app/views/chat/model/ComposerModel.h"
+#include "app/views/chat/model/HistoryModel.h"
+#include "app/views/chat/model/LimitModel.h"
+#include "app/views/chat/model/MessageModel.h"
+#include "core/platform/Clock.h"
+#include "core/preferences/Preferences.h"
+#include "core/provider/AICatalog.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+ChatStep step(std::string tool, bool done, bool failed = false) {
+    ChatStep made;
+    made.id = tool;
+    made.tool = std::move(tool);
+    made.done = done;
+    if (failed) made.failed = true;
+    return made;
+}
+
+TEST(ChatMessageModel, DurationsAndStepTitles) {
+    const std::pair<double, const char*> durations[] = {{0, "0s"},     {4.4, "4s"},     {4.5, "5s"},
+                                                        {59.4, "59s"}, {60, "1m 0s"},  {125.9, "2m 5s"}};
+    for (const auto& [value, text] : durations) EXPECT_EQ(MessageModel::seconds(value), QString::fromUtf8(text)) << value;
+
+    EXPECT_EQ(MessageModel::stepTitle("get_forecast", false), QStringLiteral("Reading the forecast"));
+    EXPECT_EQ(MessageModel::stepTitle("get_forecast", true), QStringLiteral("Read the forecast"));
+    // Tools this build does not know read as their names.
+    EXPECT_EQ(MessageModel::stepTitle("sync_bank_feeds", true), QStringLiteral("Sync bank feeds"));
+    EXPECT_EQ(MessageModel::stepTitle("", true), QString());
+    EXPECT_EQ(MessageModel::stepRowTitle(step("record_trade", true, true)), QStringLiteral("Couldn’t finish: Recording a trade"));
+}
+
+TEST(ChatMessageModel, SummaryAndFacts) {
+    ChatMessage reply = ChatMessage::make(ChatMessage::Role::assistant, "Done.");
+    reply.seconds = 4;
+    EXPECT_EQ(MessageModel::summary(reply, {step("list_accounts", true)}), QStringLiteral("Used 1 tool · 4s"));
+    EXPECT_EQ(MessageModel::summary(reply, {step("a", true), step("b", true, true), step("c", true, true)}),
+              QStringLiteral("Used 3 tools · 2 failed · 4s"));
+    reply.thinking = "Let me see";
+    EXPECT_EQ(MessageModel::summary(reply, {}), QStringLiteral("Thought it through · 4s"));
+
+    EXPECT_EQ(MessageModel::meta(ChatMessage::make(ChatMessage::Role::assistant, "x")), std::nullopt);
+    reply.model = "Claude Code";
+    reply.cost = 0.004;
+    EXPECT_EQ(MessageModel::meta(reply), QStringLiteral("Claude Code · 4s · US$0.004"));
+    reply.cost = 0;
+    EXPECT_EQ(MessageModel::meta(reply), QStringLiteral("Claude Code · 4s"));
+
+    // An older message without steps shows one done step per tool it used.
+    ChatMessage older = ChatMessage::make(ChatMessage::Role::assistant, "Old");
+    older.tools = {"get_overview", "list_documents"};
+    const std::vector<ChatStep> shown = MessageModel::steps(older);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].id, "1");
+    EXPECT_TRUE(shown[1].done);
+}
+
+TEST(ChatMessageModel, ReplyParts) {
+    ChatMessage empty = ChatMessage::make(ChatMessage::Role::assistant, "");
+    // Nothing arrived yet: only "Thinking…".
+    const MessageModel::Reply waiting = MessageModel::reply(empty, {}, true, true, true, false, false);
+    EXPECT_TRUE(waiting.waiting);
+    EXPECT_FALSE(waiting.cards);
+    EXPECT_FALSE(waiting.actions);
+
+    // A step still open keeps the box open, with no header, even after the text came.
+    ChatMessage working = ChatMessage::make(ChatMessage::Role::assistant, "Next quarter");
+    const std::vector<ChatStep> open = {step("get_forecast", true), step("list_upcoming", false)};
+    const MessageModel::Reply streaming = MessageModel::reply(working, open, true, true, true, false, false);
+    EXPECT_FALSE(streaming.waiting);
+    EXPECT_TRUE(streaming.active && streaming.box && streaming.text);
+
+    // Stopped with nothing written: "Try again" on the last message only while nothing runs.
+    ChatMessage stopped = ChatMessage::make(ChatMessage::Role::assistant, "");
+    stopped.stopped = true;
+    stopped.changedBeforeStop = true;
+    EXPECT_TRUE(MessageModel::reply(stopped, {}, false, true, false, false, false).stoppedRetry);
+    EXPECT_FALSE(MessageModel::reply(stopped, {}, false, true, true, false, false).stoppedRetry);
+    EXPECT_FALSE(MessageModel::reply(stopped, {}, false, false, false, false, false).stoppedRetry);
+    EXPECT_TRUE(MessageModel::reply(stopped, {}, false, false, false, false, false).changedBeforeStop);
+}
+
+TEST(ChatComposerModel, Mentions) {
+    const std::pair<const char*, std::optional<QString>> queries[] = {
+        {"@", QString()},          {"pay @Mer", QStringLiteral("mer")}, {"pay @Mer ", std::nullopt},
+        {"mail a@b.c", std::nullopt}, {"", std::nullopt},                 {"tab\t@x", std::nullopt},
+    };
+    for (const auto& [input, query] : queries) EXPECT_EQ(Composer::mentionQuery(QString::fromUtf8(input)), query) << input;
+
+    Composer::Candidates candidates;
+    for (int i = 0; i < 9; ++i) candidates.texts.push_back(QStringLiteral("10%1 · Bank %1").arg(i));
+    candidates.texts.push_back(QStringLiteral("Mercury Labs"));
+    for (const QString& text : candidates.texts) candidates.lowered.push_back(text.toLower());
+    EXPECT_EQ(Composer::matches(candidates, QString()).size(), Composer::mentionLimit);
+    EXPECT_EQ(Composer::matches(candidates, QStringLiteral("merc")), (std::vector<QString>{QStringLiteral("Mercury Labs")}));
+    EXPECT_TRUE(Composer::matches(candidates, QStringLiteral("zzz")).empty());
+
+    EXPECT_EQ(Composer::pick(QStringLiteral("pay  @mer"), QStringLiteral("Mercury Labs")), QStringLiteral("pay  @Mercury Labs "));
+    EXPECT_EQ(Composer::pick(QStringLiteral("@"), QStringLiteral("1010 · Bank")), QStringLiteral("@1010 · Bank "));
+    EXPECT_EQ(Composer::mentionButton(QString()), QStringLiteral("@"));
+    EXPECT_EQ(Composer::mentionButton(QStringLiteral("pay ")), QStringLiteral("pay @"));
+    EXPECT_EQ(Composer::mentionButton(QStringLiteral("pay")), QStringLiteral("pay @"));
+}
+
+TEST(ChatComposerModel, SendRulesAndSlots) {
+    EXPECT_FALSE(Composer::canSend(QStringLiteral(" \t "), false));
+    EXPECT_TRUE(Composer::canSend(QStringLiteral(" \t "), true));
+    EXPECT_TRUE(Composer::canSend(QStringLiteral("hi"), false));
+    EXPECT_EQ(Composer::question(QStringLiteral("  "), true), QStringLiteral("Look at the attached files."));
+    EXPECT_EQ(Composer::question(QStringLiteral(" hi "), true), QStringLiteral(" hi "));
+
+    EXPECT_EQ(Composer::attachmentSymbol("a/Receipt.PDF"), QStringLiteral("doc.text"));
+    EXPECT_EQ(Composer::attachmentSymbol("bank.csv"), QStringLiteral("tablecells"));
+    EXPECT_EQ(Composer::attachmentSymbol("photo.jpeg"), QStringLiteral("doc"));
+
+    EXPECT_EQ(Composer::slot(QStringLiteral("@me"), false, true), Composer::Slot::mentions);
+    EXPECT_EQ(Composer::slot(QStringLiteral("hi"), true, false), Composer::Slot::suggestions);
+    EXPECT_EQ(Composer::slot(QStringLiteral("hi"), true, true), Composer::Slot::nothing);
+    EXPECT_EQ(Composer::slot(QString(), false, false), Composer::Slot::nothing);
+    EXPECT_EQ(Composer::chips({"a", "b", "c"}), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(Composer::chips({}).empty());
+}
+
+TEST(ChatCardLayout, ButtonsFlowIntoRows) {
+    using CardLayout::Row;
+    const std::vector<QSize> sizes = {{80, 28}, {70, 28}, {100, 30}};
+    EXPECT_EQ(CardLayout::rows(sizes, 300, 6, true), (std::vector<Row>{Row{{0, 1, 2}, 30, true}}));
+    EXPECT_EQ(CardLayout::rows(sizes, 160, 6, false), (std::vector<Row>{Row{{0, 1}, 28, false}, Row{{2}, 30, false}}));
+    // A button wider than the card has a row of its own.
+    EXPECT_EQ(CardLayout::rows({{50, 28}, {400, 28}, {50, 28}}, 200, 6, false),
+              (std::vector<Row>{Row{{0}, 28, false}, Row{{1}, 28, false}, Row{{2}, 28, false}}));
+    EXPECT_TRUE(CardLayout::rows({}, 200, 6, true).empty());
+    EXPECT_EQ(CardLayout::size(sizes, 160, 6, false), QSize(160, 28 + 6 + 30));
+    // The trailing row's last button sits against the right edge.
+    const std::vector<QPoint> at = CardLayout::place(sizes, 300, 6, true);
+    EXPECT_EQ(at[0], QPoint(0, 0));
+    EXPECT_EQ(at[2].x(), 200);
+
+    EXPECT_TRUE(CardLayout::stacks(std::nullopt));
+    EXPECT_FALSE(CardLayout::stacks(QStringLiteral("$1,800.00")));
+    EXPECT_TRUE(CardLayout::stacks(QStringLiteral("Rp1,250,000,000,000")));
+}
+
+TEST(ChatLimitModel, UsageBar) {
+    EXPECT_EQ(LimitCardModel::barRole(0.79), ColorRole::chartLine);
+    EXPECT_EQ(LimitCardModel::barRole(0.8), ColorRole::warning);
+    EXPECT_DOUBLE_EQ(LimitCardModel::fillWidth(0.5, 200), 100);
+    EXPECT_DOUBLE_EQ(LimitCardModel::fillWidth(0, 200), 2);
+    EXPECT_DOUBLE_EQ(LimitCardModel::fillWidth(3, 200), 200);
+    EXPECT_DOUBLE_EQ(LimitCardModel::fillWidth(-1, 200), 2);
+}
+
+// Two keys with monthly limits; the first is used up.
+struct LimitedKeys {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    MemoryKeyring keyring;
+    AIProviderStore providers{preferences, folder / "data", keyring};
+    AIProvider anthropic{Uuid::random(), AIProviderKind::anthropic, std::nullopt, std::nullopt,
+                         AICatalog::defaults(AIProviderKind::anthropic), 20, "…abcd"};
+    AIProvider openai{Uuid::random(), AIProviderKind::openai, std::nullopt, std::nullopt,
+                      AICatalog::defaults(AIProviderKind::openai), 50, "…wxyz"};
+    double now = Clock::now();
+
+    LimitedKeys() {
+        EXPECT_EQ(providers.save(anthropic, "sk-a"), std::nullopt);
+        EXPECT_EQ(providers.save(openai, "sk-o"), std::nullopt);
+        spend(anthropic, 25);
+    }
+    void spend(const AIProvider& provider, double dollars) {
+        AIUsageRecord record;
+        record.date = now;
+        record.source = provider.id.toString();
+        record.cost = dollars;
+        record.messages = 1;
+        providers.record(record);
+    }
+};
+
+TEST(ChatLimitModel, TheCardOffersAnotherKeyThenAnAppThenNothing) {
+    LimitedKeys f;
+    const auto none = [](AgentBackend) { return false; };
+    const auto claude = [](AgentBackend backend) { return backend == AgentBackend::claudeCode; };
+    const std::optional<LimitCardModel::Card> card = LimitCardModel::card(f.providers, f.anthropic.id, false, f.now, none);
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->title, QStringLiteral("Anthropic’s monthly limit reached"));
+    EXPECT_EQ(card->explanation, QStringLiteral("This key has used US$25.00 of its US$20.00 limit this month. Nothing was "
+                                                "sent, and nothing in your books changed."));
+    EXPECT_DOUBLE_EQ(card->used, 1);
+    ASSERT_TRUE(card->change.has_value());
+    EXPECT_EQ(card->change->title, QStringLiteral("Use OpenAI instead"));
+    EXPECT_EQ(card->change->backend, AgentBackend::api);
+    EXPECT_TRUE(card->change->model.has_value());
+
+    // The other key used up too: an agent program found on this computer, else no switch.
+    f.spend(f.openai, 50);
+    const std::optional<LimitCardModel::Card> app = LimitCardModel::card(f.providers, f.anthropic.id, true, f.now, claude);
+    ASSERT_TRUE(app && app->change);
+    EXPECT_EQ(app->change->backend, AgentBackend::claudeCode);
+    EXPECT_EQ(app->change->model, std::nullopt);
+    EXPECT_TRUE(app->explanation.endsWith(QStringLiteral("The reply stopped before its next step.")));
+    EXPECT_FALSE(LimitCardModel::card(f.providers, f.anthropic.id, false, f.now, none)->change.has_value());
+    EXPECT_EQ(LimitCardModel::card(f.providers, Uuid::random(), false, f.now, none), std::nullopt);
+}
+
+TEST(ChatHistoryMenu, GroupsFiltersAndFooter) {
+    // Noon today here, in seconds since 2001.
+    const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+    const double now = static_cast<double>(noon.toSecsSinceEpoch() - 978'307'200);
+    const auto thread = [&](const char* title, double daysAgo, int questions) {
+        ChatThread made;
+        made.id = Uuid::random();
+        made.title = title;
+        made.updated = now - daysAgo * 86'400;
+        for (int i = 0; i < questions; ++i) {
+            made.messages.push_back(ChatMessage::make(ChatMessage::Role::user, "q"));
+            made.messages.push_back(ChatMessage::make(ChatMessage::Role::assistant, "a"));
+        }
+        return made;
+    };
+    const std::vector<ChatThread> threads = {thread("Stripe payouts", 0, 2), thread("November close", 1, 1),
+                                             thread("Stripe fees", 40, 3)};
+    const HistoryMenu::Menu all = HistoryMenu::menu(threads, QString(), threads[1].id, now, 30);
+    ASSERT_EQ(all.groups.size(), 3u);
+    EXPECT_STREQ(all.groups[0].title, "Today");
+    EXPECT_STREQ(all.groups[2].title, "Earlier");
+    EXPECT_TRUE(all.groups[1].rows[0].isCurrent);
+    EXPECT_TRUE(all.groups[0].rows[0].subtitle.endsWith(QStringLiteral(" · 2 messages")));
+    EXPECT_EQ(all.footer, QStringLiteral("Kept 30 days on this computer · change in Settings"));
+    EXPECT_TRUE(all.empty.isEmpty());
+
+    // The search looks in titles, in any letter case; groups left empty go.
+    const HistoryMenu::Menu stripe = HistoryMenu::menu(threads, QStringLiteral("STRIPE"), Uuid::random(), now, 0);
+    ASSERT_EQ(stripe.groups.size(), 2u);
+    EXPECT_STREQ(stripe.groups[1].title, "Earlier");
+    EXPECT_EQ(stripe.footer, QStringLiteral("Kept on this computer until you clear them"));
+
+    EXPECT_EQ(HistoryMenu::menu(threads, QStringLiteral("payroll"), Uuid::random(), now, 30).empty,
+              QStringLiteral("No chat matches."));
+    EXPECT_EQ(HistoryMenu::menu({}, QString(), Uuid::random(), now, 30).empty,
+              QStringLiteral("Chats you have here are kept for these books."));
+}
+
+} // namespace
+} // namespace kelvo

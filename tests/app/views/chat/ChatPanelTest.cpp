@@ -1,0 +1,291 @@
+// The chat panel offscreen: a pending change approved and declined from its card (each once,
+// however often the button is clicked), the panel at its narrowest and widest, and a thread
+// switched while a reply streams.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/ai/AIKeyring.h"
+#include "app/ai/AIProviderStore.h"
+#include "app/chat/AgentChat.h"
+#include "app/snapshot/chat/ChatFixture.h"
+#include "app/snapshot/chat/ChatStates.h"
+#include "app/store/AppStore.h"
+#include "app/views/chat/CardParts.h"
+#include "app/views/chat/ChatComposer.h"
+#include "app/views/chat/ChatEnvironment.h"
+#include "app/views/chat/ChatModeViews.h"
+#include "app/views/chat/ChatPanel.h"
+#include "app/views/chat/MessageList.h"
+#include "app/views/chat/ResultCards.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+// The number of the demo books' first issued bill without payments.
+std::string unpaidBill(const Workspace& books) {
+    for (const BusinessDocument& document : books.documents)
+        if (document.kind == DocumentKind::bill && document.status == DocumentStatus::issued && document.payments.empty())
+            return document.number;
+    return {};
+}
+
+// Demo books after a reply that left the void of an unpaid bill waiting for approval, a store
+// over them, and a chat of its own folders that shows the question and the reply.
+struct PendingChat {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    MemoryKeyring keyring;
+    AIProviderStore providers{preferences, folder / "data", keyring};
+    Snapshot::ChatFixture fixture{SampleData::demo(), SampleData::demoToday()};
+    std::string bill = unpaidBill(fixture.workspace);
+    ChatMessage question = ChatMessage::make(ChatMessage::Role::user, "Void " + bill + ", they sent it twice");
+    ChatMessage reply = Snapshot::ChatValues::reply(
+        fixture, "The void waits for you.", ChatMode::approve,
+        {{"void_document", JSONValue(JSONValue::Object{{"number", JSONValue(bill)}, {"reason", JSONValue(std::string("Sent twice"))}})}});
+    std::unique_ptr<AppStore> store;
+    std::unique_ptr<AgentChat> chat;
+    ViewContext context;
+    /// The changes of the demo books that wait besides the reply's.
+    std::size_t othersWaiting = 0;
+
+    PendingChat() {
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        store = std::make_unique<AppStore>(fixture.workspace, std::nullopt, options);
+        store->setToday(fixture.today);
+        othersWaiting = store->workspace().pending.size() - 1;
+        AgentChat::Options chatOptions;
+        chatOptions.preferences = &preferences;
+        chatOptions.dataFolder = folder / "data";
+        chatOptions.home = folder / "home";
+        chatOptions.providers = &providers;
+        chatOptions.findProgram = [](AgentBackend) -> std::optional<std::filesystem::path> { return std::nullopt; };
+        chat = std::make_unique<AgentChat>(std::move(chatOptions));
+        chat->setMessages({question, reply});
+    }
+
+    [[nodiscard]] Uuid pendingID() const { return reply.pendingChangeIDs.value().at(0); }
+    /// Whether the reply's change still waits.
+    [[nodiscard]] bool waits() const {
+        for (const PendingChange& change : store->workspace().pending)
+            if (change.id == pendingID()) return true;
+        return false;
+    }
+    /// Whether the bill is voided in the store's books.
+    [[nodiscard]] bool voided() const {
+        for (const BusinessDocument& document : store->workspace().documents)
+            if (document.number == bill) return document.status == DocumentStatus::voided;
+        return false;
+    }
+    [[nodiscard]] std::size_t decisions() const {
+        const std::optional<std::vector<ChatDecision>>& made = chat->messages().back().decisions;
+        return made ? made->size() : 0;
+    }
+};
+
+// The card of the pending change under the reply.
+ResultCard* pendingCard(ReplyCardsView& view, const Uuid& id) {
+    view.refreshNow();
+    for (const Cards::Item& item : view.items())
+        if (item.kind == Cards::Item::Kind::card && item.card.record == id) return dynamic_cast<ResultCard*>(view.card(item.key));
+    return nullptr;
+}
+
+// The cards under the chat's last reply, shown afresh, with the pending card's two buttons.
+struct PendingCards {
+    ChatEnvironment environment;
+    ReplyCardsView view;
+    ResultCard* card;
+    QAbstractButton* approve;
+    QAbstractButton* decline;
+
+    explicit PendingCards(PendingChat& f)
+        : environment(*f.store, *f.chat, f.providers, f.context, {}), view(environment, f.chat->messages().back()),
+          card(pendingCard(view, f.pendingID())), approve(card ? card->button(Cards::Action::approvePending) : nullptr),
+          decline(card ? card->button(Cards::Action::declinePending) : nullptr) {}
+
+    /// The pending card as the message now stands.
+    ResultCard* after(PendingChat& f) {
+        view.setMessage(f.chat->messages().back());
+        return pendingCard(view, f.pendingID());
+    }
+};
+
+TEST(ChatPendingCard, ApproveActsOnceAndTheCardSaysSo) {
+    PendingChat f;
+    ASSERT_FALSE(f.bill.empty());
+    ASSERT_TRUE(f.reply.pendingChangeIDs && f.reply.pendingChangeIDs->size() == 1);
+    ASSERT_TRUE(f.waits());
+    PendingCards cards(f);
+    ASSERT_NE(cards.approve, nullptr);
+    // A double click: the second finds the change gone and does nothing.
+    cards.approve->click();
+    cards.approve->click();
+    EXPECT_FALSE(f.waits());
+    EXPECT_EQ(f.store->workspace().pending.size(), f.othersWaiting);
+    EXPECT_TRUE(f.voided());
+    ASSERT_EQ(f.decisions(), 1u);
+    EXPECT_EQ(f.chat->messages().back().decisions->front().result, ChatDecision::Result::approved);
+
+    ResultCard* after = cards.after(f);
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(after->model().state.startsWith(QStringLiteral("Approved"))) << after->model().state.toStdString();
+    EXPECT_EQ(after->button(Cards::Action::approvePending), nullptr);
+    EXPECT_EQ(after->button(Cards::Action::declinePending), nullptr);
+}
+
+TEST(ChatPendingCard, DeclineActsOnceAndNothingIsPosted) {
+    PendingChat f;
+    PendingCards cards(f);
+    ASSERT_NE(cards.decline, nullptr);
+    cards.decline->click();
+    cards.decline->click();
+    // Approve after the decline (the card not yet redrawn) finds nothing waiting.
+    cards.approve->click();
+    EXPECT_FALSE(f.waits());
+    EXPECT_EQ(f.store->workspace().pending.size(), f.othersWaiting);
+    EXPECT_FALSE(f.voided());
+    ASSERT_EQ(f.decisions(), 1u);
+    EXPECT_EQ(f.chat->messages().back().decisions->front().result, ChatDecision::Result::declined);
+    EXPECT_TRUE(cards.after(f)->model().state.startsWith(QStringLiteral("Declined")));
+}
+
+TEST(ChatPendingCard, AChangeApprovedElsewhereIsNotApprovedAgain) {
+    PendingChat f;
+    PendingCards cards(f);
+    ASSERT_NE(cards.approve, nullptr);
+    // Approved on the review sheet before the card heard of it.
+    ASSERT_TRUE(f.store->approvePending({f.pendingID()}));
+    ASSERT_TRUE(f.voided());
+    cards.approve->click();
+    EXPECT_TRUE(f.voided());
+    EXPECT_EQ(f.decisions(), 0u);
+}
+
+// Every widget of `panel` that shows lies inside it, left to right.
+void expectInside(QWidget& panel) {
+    for (QWidget* child : panel.findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(&panel) || child->width() == 0) continue;
+        if (child->objectName() != QStringLiteral("resultCard") && child->objectName() != QStringLiteral("inputBox") &&
+            child->objectName() != QStringLiteral("cardButton"))
+            continue;
+        const QRect at(child->mapTo(&panel, QPoint(0, 0)), child->size());
+        EXPECT_GE(at.left(), 0) << child->objectName().toStdString() << " at width " << panel.width();
+        EXPECT_LE(at.right(), panel.width()) << child->objectName().toStdString() << " at width " << panel.width();
+    }
+}
+
+TEST(ChatPanel, FitsItsNarrowestAndWidestWidths) {
+    PendingChat f;
+    for (const int width : {340, 640}) {
+        ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+        panel.resize(width, 900);
+        panel.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(panel.title().toStdString(), f.chat->title());
+        EXPECT_GT(panel.findChildren<QWidget*>(QStringLiteral("resultCard")).size(), 0u);
+        expectInside(panel);
+    }
+}
+
+TEST(ChatPanel, ASwitchedThreadDropsTheStreamingReply) {
+    PendingChat f;
+    f.chat->setMessages({});
+    ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+    panel.resize(400, 800);
+    panel.show();
+    const std::vector<std::string> events = {
+        R"({"type":"stream_event","event":{"type":"content_block_start","content_block":{"type":"tool_use","id":"t1","name":"mcp__kelvo__get_forecast"}}})",
+        R"({"type":"stream_event","event":{"type":"content_block_start","content_block":{"type":"text"}}})",
+        R"({"type":"stream_event","event":{"type":"content_block_delta","delta":{"type":"text_delta","text":"Next quarter looks steady"}}})",
+    };
+    f.chat->replay("And what about next quarter?", events, AgentBackend::claudeCode);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.chat->isRunning());
+    ASSERT_EQ(f.chat->messages().size(), 2u);
+    EXPECT_TRUE(panel.findChild<QWidget*>(QStringLiteral("stopButton"))->isVisibleTo(&panel));
+    const std::size_t rowsWhileStreaming = panel.list()->madeRows();
+    EXPECT_GE(rowsWhileStreaming, 2u);
+
+    f.chat->newChat();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.chat->isRunning());
+    EXPECT_TRUE(f.chat->messages().empty());
+    EXPECT_EQ(panel.title(), QStringLiteral("New chat"));
+    EXPECT_FALSE(panel.findChild<QWidget*>(QStringLiteral("stopButton"))->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.findChild<QWidget*>(QStringLiteral("sendButton"))->isVisibleTo(&panel));
+    EXPECT_LT(panel.list()->madeRows(), rowsWhileStreaming);
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// Replies with no text that wraps (stopped before a word, or only working so far) still take
+// their height in the list.
+TEST(ChatPanel, AnEmptyStoppedReplyShowsItsNoteAndTryAgain) {
+    PendingChat f;
+    ChatMessage stopped = ChatMessage::make(ChatMessage::Role::assistant, "");
+    stopped.model = "Claude Code";
+    stopped.stopped = true;
+    f.chat->setMessages({ChatMessage::make(ChatMessage::Role::user, "Draft the November invoices"), stopped});
+    ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+    panel.resize(400, 640);
+    panel.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto* note = panel.findChild<QWidget*>(QStringLiteral("stoppedNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(&panel));
+    EXPECT_GT(note->height(), 0);
+    auto* retry = panel.findChild<QWidget*>(QStringLiteral("stoppedRetry"));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_TRUE(retry->isVisibleTo(&panel));
+}
+
+TEST(ChatPanel, AReplyWithOnlyARunningStepTakesItsHeight) {
+    PendingChat f;
+    f.chat->setMessages({});
+    ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+    panel.resize(400, 640);
+    panel.show();
+    f.chat->replay("What is coming up?",
+                   {R"({"type":"stream_event","event":{"type":"content_block_start","content_block":{"type":"tool_use","id":"t1","name":"mcp__kelvo__list_upcoming"}}})"},
+                   AgentBackend::claudeCode);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto* reply = panel.findChild<QWidget*>(QStringLiteral("agentReply"));
+    ASSERT_NE(reply, nullptr);
+    EXPECT_GT(reply->height(), 20);
+    f.chat->stop();
+}
+
+// The mode menu sizes itself from its hint alone (in its popover): every wrapped note shows whole.
+TEST(ChatModeMenu, ShowsEveryNoteWhole) {
+    PendingChat f;
+    ChatEnvironment environment(*f.store, *f.chat, f.providers, f.context, {});
+    const ChatCeiling ceiling(f.store->workspace().agentSettings, f.chat->agentName());
+    ChatModeMenu menu(environment, ceiling, [] {});
+    menu.resize(menu.sizeHint());
+    menu.show();
+    QApplication::processEvents();
+    for (TextLabel* label : menu.findChildren<TextLabel*>()) {
+        if (!label->wordWrap() || !label->isVisibleTo(&menu)) continue;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+    }
+}
+
+} // namespace
+} // namespace kelvo

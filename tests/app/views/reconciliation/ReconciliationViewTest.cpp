@@ -1,0 +1,347 @@
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QUndoGroup>
+
+#include <gtest/gtest.h>
+
+#include "ReconciliationTestSupport.h"
+#include "app/l10n/L10n.h"
+#include "app/store/state/LedgerState.h"
+#include "app/store/state/ReconciliationState.h"
+#include "app/views/kit/RowPaint.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/reconciliation/AddMissingSheet.h"
+#include "app/views/reconciliation/ReconciliationView.h"
+#include "app/views/reconciliation/StartColumn.h"
+#include "app/views/reconciliation/StatementList.h"
+#include "app/views/reconciliation/SummaryPanel.h"
+#include "app/views/reconciliation/model/ReconciliationText.h"
+#include "core/banking/ReconciliationStatement.h"
+#include "core/banking/Reconciling.h"
+#include "core/money/Format.h"
+
+namespace kelvo::reconciliation_view_test {
+namespace {
+
+using namespace test;
+
+void settle() {
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+}
+
+template <typename W>
+W* named(QWidget& page, const char* name) {
+    for (W* widget : page.findChildren<W*>(QString::fromLatin1(name))) {
+        if (widget->isVisible()) return widget;
+    }
+    return nullptr;
+}
+
+struct Page {
+    ReconciliationBooks r;
+    Reconciliation rec;
+    std::unique_ptr<ReconciliationStore> store;
+    ViewContext context;
+    std::unique_ptr<ReconciliationView> page;
+    explicit Page(double width = 1200) {
+        r.move("2026-11-03", r.bank, r.sales, "6500", "Acme retainer");
+        r.move("2026-11-09", r.bank, r.rent, "-3400", "Studio rent");
+        r.move("2026-11-29", r.bank, r.fees, "-12", "Card reader fee");
+        rec = r.open(r.bank, "2026-11-30", "3088");
+        store = std::make_unique<ReconciliationStore>(r.books());
+        (*store)->setScreen(Screen::reconciliation);
+        context.setContentWidth(width);
+        page = std::make_unique<ReconciliationView>(**store, context);
+        page->resize(static_cast<int>(width), 800);
+        page->show();
+        settle();
+    }
+    AppStore& books() const { return **store; }
+    const Reconciliation* stored() const {
+        for (const Reconciliation& r : books().workspace().reconciliations) {
+            if (r.id == rec.id) return &r;
+        }
+        return nullptr;
+    }
+    void tickRow(int row) {
+        const std::optional<Uuid> line = page->list()->lineAt(row);
+        ASSERT_TRUE(line);
+        page->list()->onToggle(*line);
+        settle();
+    }
+};
+
+TEST(ReconciliationViewTest, ASessionTickedToZeroIsFinishedThenReopened) {
+    Page p;
+    ASSERT_TRUE(p.page->list()->isVisible());
+    // The list: the statement's header, then its three lines.
+    ASSERT_EQ(p.page->list()->rows().rowCount(), 4);
+    for (int row = 1; row <= 3; ++row) p.tickRow(row);
+    EXPECT_EQ(p.stored()->clearedLineIDs.size(), 3u);
+    // Each tick was its own undoable step.
+    auto* finish = named<KitButton>(*p.page, "summaryFinish");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_TRUE(finish->isEnabled());
+    finish->click();
+    settle();
+    ASSERT_TRUE(p.stored()->completedOn);
+    EXPECT_EQ(*p.stored()->completedOn, LocalDate(2026, 12, 31));
+    const ReconciliationState& state = p.books().state<ReconciliationState>();
+    EXPECT_EQ(state.justFinished, p.rec.id);
+    EXPECT_NE(named<QWidget>(*p.page, "successCard"), nullptr);
+    EXPECT_NE(named<QWidget>(*p.page, "history"), nullptr);
+    EXPECT_NE(named<QWidget>(*p.page, "startCard"), nullptr);
+
+    // Reopen asks first; confirming takes the statement back to ticking.
+    auto* reopen = named<KitButton>(*p.page, "reopenLast");
+    ASSERT_NE(reopen, nullptr);
+    reopen->click();
+    ASSERT_TRUE(p.books().confirmation());
+    p.books().confirmation()->action();
+    settle();
+    EXPECT_FALSE(p.stored()->completedOn);
+    EXPECT_EQ(p.stored()->clearedLineIDs.size(), 3u);
+    EXPECT_FALSE(p.books().state<ReconciliationState>().justFinished);
+    EXPECT_TRUE(p.page->list()->isVisible());
+}
+
+TEST(ReconciliationViewTest, FinishIsRefusedWhileADifferenceRemains) {
+    Page p;
+    p.tickRow(1);
+    auto* finish = named<KitButton>(*p.page, "summaryFinish");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_FALSE(finish->isEnabled());
+    // Even asked directly, the core's finish rule keeps it open and says why.
+    p.page->finish(p.rec.id);
+    settle();
+    EXPECT_FALSE(p.stored()->completedOn);
+    ASSERT_TRUE(p.books().alert());
+    EXPECT_EQ(p.books().alert()->title, QString::fromUtf8("Can’t finish yet"));
+}
+
+TEST(ReconciliationViewTest, ABalanceTypedButNotSavedIsSavedBeforeFinishing) {
+    Page p;
+    for (int row = 1; row <= 3; ++row) p.tickRow(row);
+    auto* field = named<MoneyField>(*p.page, "summaryBalance");
+    ASSERT_NE(field, nullptr);
+    // The real statement says 3,100: typed, not yet saved with Return.
+    field->editor()->setText(QStringLiteral("3,100.00"));
+    p.page->finish(p.rec.id);
+    settle();
+    EXPECT_FALSE(p.stored()->completedOn);
+    EXPECT_EQ(p.stored()->statementBalance, dec("3100"));
+    EXPECT_FALSE(named<KitButton>(*p.page, "summaryFinish")->isEnabled());
+}
+
+TEST(ReconciliationViewTest, ATickKeepsWhatAnotherWriterTickedMeanwhile) {
+    Page p;
+    const ReconciliationStatus status = reconciliationStatus(p.books().workspace(), p.rec);
+    // An agent ticks the rent line while the page shows the session.
+    p.books().update([&](Workspace& books) {
+        Reconciliation changed = *p.stored();
+        changed.clearedLineIDs.insert(status.items[1].line.id);
+        saveReconciliation(books, changed);
+    });
+    // The page ticks the first line from what it drew before.
+    p.page->toggle({status.items[0].line.id}, p.rec.id, std::nullopt);
+    settle();
+    EXPECT_EQ(p.stored()->clearedLineIDs, (std::set<Uuid>{status.items[0].line.id, status.items[1].line.id}));
+}
+
+TEST(ReconciliationViewTest, TickAllThenUntickAllFromTheHeaderBox) {
+    Page p;
+    const std::set<Uuid> none;
+    p.page->toggle({reconciliationStatus(p.books().workspace(), p.rec).items[0].line.id}, p.rec.id, true);
+    settle();
+    EXPECT_EQ(p.stored()->clearedLineIDs.size(), 1u);
+    auto* header = named<StatementListHeader>(*p.page, "statementListHeader");
+    ASSERT_NE(header, nullptr);
+    header->onBox();
+    settle();
+    EXPECT_EQ(p.stored()->clearedLineIDs.size(), 3u);
+    header->onBox();
+    settle();
+    EXPECT_EQ(p.stored()->clearedLineIDs, none);
+}
+
+TEST(ReconciliationViewTest, SaveForLaterShowsTheInProgressCardAndDiscardAsksFirst) {
+    Page p;
+    auto* save = named<KitButton>(*p.page, "saveForLater");
+    ASSERT_NE(save, nullptr);
+    save->click();
+    settle();
+    EXPECT_NE(named<QWidget>(*p.page, "inProgressCard"), nullptr);
+    EXPECT_EQ(p.books().pageRoom(), (PageRoom{560, 560}));
+    auto* discard = named<KitButton>(*p.page, "discardSession");
+    ASSERT_NE(discard, nullptr);
+    discard->click();
+    ASSERT_TRUE(p.books().confirmation());
+    EXPECT_NE(p.stored(), nullptr);
+    p.books().confirmation()->action();
+    settle();
+    EXPECT_EQ(p.stored(), nullptr);
+    EXPECT_TRUE(p.books().state<ReconciliationState>().paused.empty());
+    EXPECT_NE(named<QWidget>(*p.page, "startCard"), nullptr);
+}
+
+TEST(ReconciliationViewTest, AMissingTransactionIsAddedTickedFromItsSheetAsOneUndoableChange) {
+    Page p;
+    auto* add = named<KitButton>(*p.page, "suggestionAction");
+    ASSERT_NE(add, nullptr);
+    // Nothing is ticked: the fallback card offers to add the difference; nothing is posted yet.
+    const std::size_t entries = p.books().workspace().entries.size();
+    add->click();
+    settle();
+    EXPECT_EQ(p.books().workspace().entries.size(), entries);
+    auto* sheet = named<AddMissingSheet>(*p.page, "addMissingSheet");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->form().kind, TransactionKind::moneyIn);
+    EXPECT_EQ(sheet->form().amount, "3,088.00");
+    EXPECT_EQ(sheet->form().date, LocalDate(2026, 11, 30));
+    auto* addTick = named<KitButton>(*p.page, "addMissingAdd");
+    ASSERT_NE(addTick, nullptr);
+    EXPECT_FALSE(addTick->isEnabled());
+    EXPECT_EQ(named<TextLabel>(*p.page, "addMissingAfter")->text(), QStringLiteral("$0.00"));
+
+    // A press of Return before the form is complete books nothing.
+    EXPECT_FALSE(sheet->save());
+    sheet->edit([&](AddMissingForm::Form& f) {
+        f.memo = " Interest ";
+        f.categoryID = p.r.sales.id;
+    });
+    settle();
+    EXPECT_TRUE(addTick->isEnabled());
+    addTick->click();
+    settle();
+    EXPECT_EQ(named<AddMissingSheet>(*p.page, "addMissingSheet"), nullptr);
+    ASSERT_EQ(p.books().workspace().entries.size(), entries + 1);
+    const JournalEntry& added = p.books().workspace().entries.back();
+    EXPECT_EQ(added.memo, "Interest");
+    EXPECT_EQ(added.date, LocalDate(2026, 11, 30));
+    EXPECT_TRUE(p.books().state<ReconciliationState>().added.contains(added.id));
+    // Ticked into the session: only the added line, which makes up the difference.
+    ASSERT_NE(p.stored(), nullptr);
+    EXPECT_EQ(p.stored()->clearedLineIDs.size(), 1u);
+    EXPECT_TRUE(reconciliationStatus(p.books().workspace(), *p.stored()).difference().isZero());
+    p.books().undoGroup()->undo();
+    EXPECT_EQ(p.books().workspace().entries.size(), entries);
+    EXPECT_TRUE(p.stored()->clearedLineIDs.empty());
+}
+
+TEST(ReconciliationViewTest, TheAddMissingSheetClosesOnCancelWithoutBookingAnything) {
+    Page p;
+    named<KitButton>(*p.page, "suggestionAction")->click();
+    settle();
+    ASSERT_NE(named<AddMissingSheet>(*p.page, "addMissingSheet"), nullptr);
+    named<KitButton>(*p.page, "addMissingCancel")->click();
+    settle();
+    EXPECT_EQ(named<AddMissingSheet>(*p.page, "addMissingSheet"), nullptr);
+    EXPECT_EQ(p.books().workspace().entries.size(), 3u);
+    EXPECT_TRUE(p.books().state<ReconciliationState>().added.empty());
+}
+
+TEST(ReconciliationViewTest, StartingAStatementFromTheStartCard) {
+    ReconciliationBooks r;
+    r.move("2026-11-03", r.bank, r.sales, "100", "Sale");
+    ReconciliationStore store(r.books());
+    store->setScreen(Screen::reconciliation);
+    ViewContext context;
+    ReconciliationView page(*store, context);
+    page.resize(1200, 800);
+    page.show();
+    settle();
+    auto* start = named<KitButton>(page, "startTicking");
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_EQ(*store->state<ReconciliationState>().statementDate, LocalDate(2026, 11, 30));
+    store->editState<ReconciliationState>([](ReconciliationState& state) { state.statementBalance = "100"; });
+    settle();
+    ASSERT_TRUE(start->isEnabled());
+    start->click();
+    settle();
+    const std::optional<Reconciliation> open = openReconciliation(store->workspace(), r.bank.id, CurrencyCode::usd());
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->statementBalance, dec("100"));
+    EXPECT_TRUE(store->state<ReconciliationState>().statementBalance.empty());
+    EXPECT_TRUE(page.list()->isVisible());
+    EXPECT_EQ(store->pageRoom(), (PageRoom{560, 960}));
+}
+
+TEST(ReconciliationViewTest, TheEmptyStateMarksAnAccountAsABank) {
+    WorkspaceBooks b;
+    b.account("1200", "Petty cash", AccountType::asset);
+    ReconciliationStore store(b.books);
+    store->setScreen(Screen::reconciliation);
+    ViewContext context;
+    ReconciliationView page(*store, context);
+    page.resize(1200, 800);
+    page.show();
+    settle();
+    auto* mark = named<KitButton>(page, "markAsBank");
+    ASSERT_NE(mark, nullptr);
+    mark->click();
+    settle();
+    EXPECT_TRUE(store->workspace().accounts[0].isBank);
+    EXPECT_NE(named<QWidget>(page, "startCard"), nullptr);
+}
+
+TEST(ReconciliationViewTest, PickingAnAccountFollowsInTheLedgerAndResetsTheList) {
+    Page p;
+    p.books().editState<ReconciliationState>([](ReconciliationState& state) {
+        state.tab = "Out";
+        state.query = "rent";
+    });
+    settle();
+    EXPECT_EQ(p.page->list()->rows().rowCount(), 2);
+    auto* picker = named<KitButton>(*p.page, "accountPicker");
+    ASSERT_NE(picker, nullptr);
+    static_cast<ASelect*>(static_cast<QWidget*>(picker))->onPick(QVariant::fromValue(p.r.card.id));
+    settle();
+    const ReconciliationState& state = p.books().state<ReconciliationState>();
+    EXPECT_EQ(state.accountID, p.r.card.id);
+    EXPECT_EQ(state.tab, "All");
+    EXPECT_TRUE(state.query.empty());
+    EXPECT_EQ(p.books().state<LedgerState>().ledgerAccountID, p.r.card.id);
+}
+
+TEST(ReconciliationViewTest, TheCompactPageFinishesFromItsHeader) {
+    Page p(900);
+    auto* finish = named<HeaderButton>(*p.page, "headerFinish");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(named<KitButton>(*p.page, "summaryFinish"), nullptr);
+    EXPECT_FALSE(finish->isEnabled());
+    EXPECT_NE(named<QWidget>(*p.page, "compactBar"), nullptr);
+}
+
+TEST(ReconciliationViewTest, TheDateColumnFitsTheLongestMonthOfTheLanguage) {
+    const auto use = [](AppLanguage language) {
+        L10n::use(language);
+        Format::setLanguage(std::string(enumName(L10n::language())));
+    };
+    for (const bool year : {false, true}) {
+        StatementRows::Context context;
+        context.showYear = year;
+        context.dateWidth = year ? 96 : 56;
+        use(AppLanguage::en);
+        EXPECT_EQ(fittedDateWidth(context), context.dateWidth);
+        // Arabic month names run longer than the English column without a year.
+        use(AppLanguage::ar);
+        const double fitted = fittedDateWidth(context);
+        for (int month = 1; month <= 12; ++month) {
+            const QString shown = ReconciliationText::date(LocalDate(2026, month, 28), year ? "yMMMd" : "MMMd");
+            EXPECT_LE(RowPaint::width(Theme::uiSmall(), shown), fitted) << shown.toStdString();
+        }
+        if (!year) {
+            EXPECT_GT(fitted, context.dateWidth);
+        }
+    }
+    use(AppLanguage::en);
+}
+
+} // namespace
+} // namespace kelvo::reconciliation_view_test
