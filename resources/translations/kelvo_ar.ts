@@ -12711,5 +12711,77 @@
         <source>What the statement says</source>
         <translation>ما يرد في كشف الحساب</translation>
     </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>النسخ الاحتياطية التلقائية</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>نُسخ احتياطيًا للتو</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>ملف PDF بعلامتك: غلاف وتعليق والتقارير الرئيسية</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>ملف CSV لكل سطر، لجداول البيانات أو تطبيق محاسبة آخر</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>تعذّرت الاستعادة</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>كل شيء: الحسابات والقيود والإعدادات والسجل. الاستيراد يدمج حسب المعرّف، فلا يتكرر شيء.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>تصدير البيانات</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>استيراد ودمج…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>حزمة نهاية الشهر</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>واحدة يوميًا في «%@». تُحفظ أحدث 30.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>الاستعادة من نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>استعادة هذه النسخة؟</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>استعادة…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>الاستعادة تستبدل دفاترك بالنسخة الاحتياطية كتغيير واحد يمكنك التراجع عنه في النشاط. تُنسخ دفاتر اليوم احتياطيًا أولًا.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>هذه الدفاتر غير محفوظة على القرص.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>ملف مساحة العمل · ‎.%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>دفاترك موجودة على هذا الحاسوب فقط. للمشاركة مع محاسبك أو شريك، صدّر ملفًا. يستوردونه في نسختهم من التطبيق.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>ستُستبدل دفاترك بهذه النسخة. يمكنك التراجع عن ذلك في النشاط.</translation>
+    </message>
 </context>
 </TS>

@@ -12711,5 +12711,77 @@
         <source>What the statement says</source>
         <translation>Was auf dem Auszug steht</translation>
     </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Automatische Sicherungen</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>Gerade gesichert</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>PDF im eigenen Design: Deckblatt, Kommentar und die wichtigsten Berichte</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>CSV aller Zeilen, für Tabellen oder eine andere Buchhaltungs-App</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>Wiederherstellen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>Alles: Konten, Buchungen, Einstellungen und Verlauf. Beim Import wird nach ID zusammengeführt, nichts wird doppelt.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Daten exportieren</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>Importieren &amp; zusammenführen…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>Monatsabschluss-Paket</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>Eine pro Tag, in „%@“. Die neuesten 30 bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>Aus einer Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Diese Sicherung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>Die Wiederherstellung ersetzt Ihre Bücher durch die Sicherung, als eine Änderung, die Sie unter Aktivität rückgängig machen können. Die heutigen Bücher werden zuerst gesichert.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>Diese Bücher sind nicht auf der Festplatte gespeichert.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>Arbeitsbereich-Datei · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>Ihre Bücher liegen nur auf diesem Computer. Um sie mit Ihrer Buchhaltung oder einem Partner zu teilen, exportieren Sie eine Datei. Diese wird in die eigene Kopie der App importiert.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>Ihre Bücher werden durch diese Sicherung ersetzt. Sie können das unter Aktivität rückgängig machen.</translation>
+    </message>
 </context>
 </TS>

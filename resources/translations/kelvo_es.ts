@@ -12711,5 +12711,77 @@
         <source>What the statement says</source>
         <translation>Lo que dice el extracto</translation>
     </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Copias automáticas</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>Copia hecha ahora mismo</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>PDF con tu marca: portada, comentario y los informes principales</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>CSV de cada línea, para hojas de cálculo u otra app de contabilidad</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>No se pudo restaurar</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>Todo: cuentas, asientos, ajustes e historial. Al importar se combina por ID, así que nada se duplica.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Exportar datos</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>Importar y combinar…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>Paquete de fin de mes</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>Una al día, en «%@». Se guardan las 30 más recientes.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>Restaurar desde una copia</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>¿Restaurar esta copia?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>Restaurar sustituye tus libros por la copia, como un solo cambio que puedes deshacer en Actividad. Antes se hace una copia de los libros de hoy.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>Estos libros no están guardados en disco.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>Archivo del espacio de trabajo · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>Tus libros solo están en este ordenador. Para compartirlos con tu gestor o un socio, exporta un archivo. Lo importan en su propia copia de la app.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>Tus libros se sustituirán por esta copia. Puedes deshacerlo en Actividad.</translation>
+    </message>
 </context>
 </TS>

@@ -12711,5 +12711,77 @@
         <source>What the statement says</source>
         <translation>Ce qu’indique le relevé</translation>
     </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Sauvegardes automatiques</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>Sauvegardé à l’instant</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>PDF à votre marque : couverture, commentaire et principaux rapports</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>CSV de chaque ligne, pour un tableur ou une autre app comptable</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>Restauration impossible</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>Tout : comptes, écritures, réglages et historique. L’import fusionne par ID, rien n’est dupliqué.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Exporter les données</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>Importer et fusionner…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>Dossier de fin de mois</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>Une par jour, dans « %@ ». Les 30 plus récentes sont gardées.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>Restaurer depuis une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Restaurer cette sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>La restauration remplace vos comptes par la sauvegarde, en une seule modification annulable dans Activité. Les comptes du jour sont d’abord sauvegardés.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>Ces comptes ne sont pas enregistrés sur le disque.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>Fichier d’espace de travail · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>Vos comptes ne sont que sur cet ordinateur. Pour les partager avec votre comptable ou un associé, exportez un fichier. Il l’importe dans sa propre copie de l’app.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>Vos comptes seront remplacés par cette sauvegarde. Vous pouvez annuler dans Activité.</translation>
+    </message>
 </context>
 </TS>

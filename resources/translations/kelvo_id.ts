@@ -12711,5 +12711,77 @@
         <source>What the statement says</source>
         <translation>Yang tertulis di rekening koran</translation>
     </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Cadangan otomatis</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>Baru saja dicadangkan</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>PDF bermerek: sampul, komentar, dan laporan utama</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>CSV setiap baris, untuk spreadsheet atau aplikasi akuntansi lain</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>Tidak dapat memulihkan</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>Semuanya: akun, entri, pengaturan, dan riwayat. Impor menggabungkan berdasarkan ID, jadi tidak ada yang ganda.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Ekspor data</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>Impor &amp; gabungkan…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>Paket akhir bulan</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>Satu per hari, di “%@”. 30 terbaru disimpan.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>Pulihkan dari cadangan</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Pulihkan cadangan ini?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Pulihkan…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>Pemulihan mengganti buku Anda dengan cadangan, sebagai satu perubahan yang bisa dibatalkan di Aktivitas. Buku hari ini dicadangkan dulu.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>Buku ini tidak disimpan ke disk.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>File ruang kerja · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>Buku Anda hanya ada di komputer ini. Untuk berbagi dengan akuntan atau mitra, ekspor file. Mereka mengimpornya ke salinan aplikasi mereka.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>Buku Anda akan diganti dengan cadangan ini. Anda bisa membatalkannya di Aktivitas.</translation>
+    </message>
 </context>
 </TS>

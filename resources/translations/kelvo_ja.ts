@@ -12711,5 +12711,77 @@
         <source>What the statement says</source>
         <translation>明細に記載された内容</translation>
     </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>自動バックアップ</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>今バックアップしました</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>ブランド入り PDF：表紙、コメント、主要レポート</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>全行の CSV。表計算や他の会計アプリ用</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>復元できませんでした</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>すべて：口座、仕訳、設定、履歴。取り込みは ID で統合するので、重複しません。</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>データの書き出し</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>取り込んで統合…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>月末パック</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>1 日 1 回、「%@」に。最新の 30 件を保持します。</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>バックアップから復元</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>このバックアップを復元しますか？</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>復元…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>復元すると帳簿がバックアップに置き換わります。1 つの変更としてアクティビティで取り消せます。今日の帳簿は先にバックアップされます。</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>この帳簿はディスクに保存されていません。</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>ワークスペースファイル · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>帳簿はこのコンピュータにだけあります。会計士やパートナーと共有するにはファイルを書き出してください。相手は自分のアプリに取り込みます。</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>帳簿がこのバックアップに置き換わります。アクティビティで取り消せます。</translation>
+    </message>
 </context>
 </TS>

@@ -12711,5 +12711,77 @@
         <source>What the statement says</source>
         <translation>O que diz o extrato</translation>
     </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Cópias automáticas</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>Cópia feita agora mesmo</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>PDF com a sua marca: capa, comentário e os principais relatórios</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>CSV de cada linha, para folhas de cálculo ou outra app de contabilidade</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>Não foi possível restaurar</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>Tudo: contas, lançamentos, definições e histórico. A importação junta por ID, por isso nada fica duplicado.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Exportar dados</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>Importar e juntar…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>Pacote de fim de mês</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>Uma por dia, em “%@”. As 30 mais recentes são mantidas.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>Restaurar de uma cópia</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Restaurar esta cópia?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>Restaurar substitui as suas contas pela cópia, como uma só alteração que pode desfazer em Atividade. As contas de hoje são copiadas primeiro.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>Estas contas não estão guardadas no disco.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>Ficheiro do espaço de trabalho · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>As suas contas só existem neste computador. Para partilhar com o seu contabilista ou um sócio, exporte um ficheiro. Eles importam-no para a sua própria cópia da app.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>As suas contas serão substituídas por esta cópia. Pode desfazer em Atividade.</translation>
+    </message>
 </context>
 </TS>

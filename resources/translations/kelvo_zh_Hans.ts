@@ -12711,5 +12711,77 @@
         <source>What the statement says</source>
         <translation>对账单上的描述</translation>
     </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>自动备份</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>刚刚已备份</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>带品牌的 PDF：封面、说明和主要报表</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>每一行的 CSV，用于电子表格或其他会计应用</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>无法恢复</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>全部内容：账户、分录、设置和历史。导入按 ID 合并，不会重复。</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>导入并合并…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>月末报告包</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>每天一份，位于“%@”。保留最新 30 份。</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>从备份恢复</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>恢复此备份？</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>恢复…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>恢复会用备份替换您的账簿，作为一次可在“活动”中撤销的更改。会先备份今天的账簿。</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>这些账簿未保存到磁盘。</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>工作区文件 · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>您的账簿只存放在这台电脑上。如需与会计或合伙人共享，请导出文件，对方将其导入自己的应用。</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>您的账簿将被此备份替换。可在“活动”中撤销。</translation>
+    </message>
 </context>
 </TS>

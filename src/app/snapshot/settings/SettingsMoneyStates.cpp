@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "core/books/Closing.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
@@ -49,12 +52,14 @@ std::string seconds(Clock::time_point since) {
     return text;
 }
 
-// One shot: a store of its own over `books`, the settings screen open on `section` in the
-// window shell, the sidebar open unless `folded`, the chat open when `chat`.
+// One shot: a store of its own over `books` (kept in `file` when given), the settings screen
+// open on `section` in the window shell, the sidebar open unless `folded`, the chat open when
+// `chat`.
 void shot(const std::filesystem::path& folder, const std::string& prefix, const std::string& name,
-          const Workspace& books, SettingsSection section, bool folded = false, bool chat = false) {
+          const Workspace& books, SettingsSection section, bool folded = false, bool chat = false,
+          std::optional<WorkspaceFile> file = std::nullopt) {
     const Clock::time_point started = Clock::now();
-    const std::unique_ptr<AppStore> shown = store(books);
+    const std::unique_ptr<AppStore> shown = store(books, std::move(file));
     if (shown->isSidebarCollapsed() != folded) shown->toggleSidebar(false);
     shown->openSettings(section);
     shown->setChatOpen(chat);
@@ -71,6 +76,29 @@ Workspace changed(const Workspace& books, const std::function<void(Workspace&)>&
         // The shot shows the books as they are.
     }
     return copy;
+}
+
+// The books saved into `folder` (emptied first) with `count` dated backup copies beside them,
+// two days apart back from 2026-12-31; none when a file cannot be written.
+std::optional<WorkspaceFile> backupFile(const Workspace& books, int count, const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    try {
+        const std::string name = books.name.substr(0, 40);
+        WorkspaceFile file(folder / (name + "." + std::string(WorkspaceFile::fileExtension)));
+        std::filesystem::create_directories(folder);
+        (void)file.save(books);
+        std::filesystem::create_directories(file.backupDirectory());
+        for (int i = 0; i < count; ++i) {
+            const LocalDate day = LocalDate(2026, 12, 31).addingDays(-2 * i);
+            std::filesystem::copy_file(file.path(), file.backupDirectory() / (name + " " + day.toString() + "." +
+                                                                              std::string(WorkspaceFile::fileExtension)));
+        }
+        return file;
+    } catch (const std::exception& error) {
+        say(std::string("couldn't write the backup folder: ") + error.what());
+        return std::nullopt;
+    }
 }
 
 Workspace dentalCare(CurrencyCode reporting) {
@@ -126,6 +154,20 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     take("currencies-main", money, S::currencies);
     take("fiscal-main", money, S::fiscal);
     take("numbering-main", money, S::numbering);
+    // The backups live in a scratch folder of their own, removed when the run ends.
+    const std::filesystem::path backups = std::filesystem::temp_directory_path() / "kelvo-settings-money";
+    const auto withBackups = [&](const std::string& name, int count) {
+        if (std::optional<WorkspaceFile> file = backupFile(money, count, backups))
+            shot(folder, prefix, name, money, S::backup, false, false, std::move(file));
+    };
+    withBackups("backup-main", 8);
+    const struct RemoveBackups {
+        std::filesystem::path folder;
+        ~RemoveBackups() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } removeBackups{backups};
     if (narrow) {
         take("currencies-chat", money, S::currencies, true, true);
         take("fiscal-chat", money, S::fiscal, true, true);
@@ -160,6 +202,10 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     take("fiscal-new-books",
          changed(dentalCare(CurrencyCode::idr()), [](Workspace& books) { books.closedThrough.reset(); }), S::fiscal);
     take("numbering-yearly", changed(money, [](Workspace& books) { books.numbering.yearly = true; }), S::numbering);
+    take("backup-no-file", money, S::backup);
+    withBackups("backup-one-backup", 1);
+    withBackups("backup-many-backups", 30);
+    withBackups("backup-no-backups-yet", 0);
     say("done in " + seconds(started) + " s");
 }
 

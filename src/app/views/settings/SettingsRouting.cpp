@@ -10,6 +10,7 @@
 #include "app/views/settings/AboutSettings.h"
 #include "app/views/settings/AgentsSettings.h"
 #include "app/views/settings/AppearanceSettings.h"
+#include "app/views/settings/BackupSettings.h"
 #include "app/views/settings/CurrencySettings.h"
 #include "app/views/settings/FiscalSettings.h"
 #include "app/views/settings/LanguageSettings.h"
@@ -46,6 +47,7 @@ QWidget* settingsPage(SettingsSection section, AppStore& store, ViewContext& con
     case S::help: return hostedPage(section, parts.help, store, context, parent);
     case S::language: return new LanguageSettings(store, context, parent);
     case S::agents: return new AgentsSettings(store, context, parts, parent);
+    case S::backup: return new BackupSettings(store, context, parent);
     case S::about: return new AboutSettings(store, context, parent);
     case S::appearance: return new AppearanceSettings(store, context, parent);
     case S::currencies: return new CurrencySettings(store, context, parent);

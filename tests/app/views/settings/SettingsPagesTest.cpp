@@ -2,6 +2,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,9 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/settings/AgentsSettings.h"
 #include "app/views/settings/AppearanceSettings.h"
+#include "app/views/settings/BackupSettings.h"
+#include "app/views/settings/model/BackupPage.h"
+#include "core/books/WorkspaceFile.h"
 #include "app/views/settings/model/AgentsPage.h"
 #include "app/views/settings/CurrencySettings.h"
 #include "app/views/settings/model/AboutPage.h"
@@ -467,6 +471,62 @@ TEST_F(SettingsPages, AgentAccessAndPermissionsAreStepsOfTheBooksAndTheTabIsReme
     store.preferences().set("aiAgentsTab", JSONValue("Nonsense"));
     EXPECT_EQ(AgentsPage::storedTab(store.preferences()), "Chat models");
     EXPECT_EQ(AgentsPage::replyLanguage(store.preferences()), "Same as app");
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST_F(SettingsPages, ABackupIsRestoredAsOneStepAndABrokenOneChangesNothing) {
+    TempFolder files;
+    WorkspaceBooks older;
+    older.books.name = "Older books";
+    WorkspaceFile olderFile(files.path() / "older.kelvo");
+    (void)olderFile.save(older.books);
+    const std::filesystem::path broken = files.path() / "broken.kelvo";
+    {
+        std::ofstream out(broken);
+        out << "not books";
+    }
+    WorkspaceBooks b;
+    b.books.name = "Now";
+    AppStore& store = over(b.books);
+    ViewContext context;
+    BackupSettings page(store, context);
+    page.restore(broken);
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->title, "Couldn’t restore");
+    EXPECT_EQ(store.workspace().name, "Now");
+    store.setAlert(std::nullopt);
+    const std::size_t changes = store.workspace().history.size();
+    page.restore(olderFile.path());
+    EXPECT_EQ(store.workspace().name, "Older books");
+    EXPECT_EQ(store.workspace().history.size(), changes + 1);
+    // Books without a file cannot be backed up; the page says nothing then.
+    page.backUpNow();
+    EXPECT_FALSE(page.backedUp());
+}
+
+TEST(BackupPageModel, RowsNewestFirstWithTheirSizes) {
+    TempFolder files;
+    for (const char* name : {"Acme 2025-03-30.kelvo", "Acme 2025-03-31.kelvo", "Acme 2025-03-31T14-05-09Z.kelvo"}) {
+        std::ofstream out(files.path() / name);
+        out << "1234";
+    }
+    const std::vector<BackupPage::Row> rows =
+        BackupPage::rows({files.path() / "Acme 2025-03-30.kelvo", files.path() / "Acme 2025-03-31.kelvo",
+                          files.path() / "Acme 2025-03-31T14-05-09Z.kelvo", files.path() / "missing.kelvo"});
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].name, "missing");
+    EXPECT_EQ(rows[1].name, "Acme 2025-03-31T14-05-09Z");
+    EXPECT_EQ(rows[3].name, "Acme 2025-03-30");
+    EXPECT_EQ(rows[0].size, BackupPage::sizeText(0));
+    EXPECT_EQ(rows[3].size, BackupPage::sizeText(4));
+    EXPECT_EQ(BackupPage::backupsHint(std::nullopt), "These books aren’t saved to disk.");
+    EXPECT_EQ(BackupPage::backupsHint(std::filesystem::path("/x/Acme Backups")),
+              "One a day, in “Acme Backups”. The newest 30 are kept.");
 }
 
 } // namespace
