@@ -19,7 +19,7 @@
 
 #include "BenchBooks.h"
 #include "app/services/BooksMerge.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"

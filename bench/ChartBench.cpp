@@ -11,7 +11,7 @@
 #include <random>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountPanel.h"
 #include "app/views/chart/ChartOfAccountsView.h"

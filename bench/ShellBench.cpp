@@ -10,7 +10,7 @@
 #include <random>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"

@@ -11,7 +11,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotRun.h"

@@ -6,3 +6,17 @@ find_program(KELVO_LLD ld.lld)
 if(KELVO_USE_LLD AND KELVO_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
+
+# Static libraries as thin archives: each names its object files instead of holding a second
+# copy of them, which saved about 0.4 GB of disk in the optimised build and 1.7 GB in the
+# sanitizer build. The libraries are only linked here, never installed or moved.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+
+# Programs with their debug information compressed: a test program of the optimised build
+# shrinks from about 134 MB to 62 MB, for about one more CPU-second per link. Off by default,
+# since an edit of one core file relinks every program; for a build short of disk (CI's).
+option(KELVO_COMPRESS_DEBUG "Link programs with their debug information compressed (zlib)" OFF)
+if(KELVO_COMPRESS_DEBUG)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()

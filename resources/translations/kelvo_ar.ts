@@ -12783,5 +12783,777 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>ستُستبدل دفاترك بهذه النسخة. يمكنك التراجع عن ذلك في النشاط.</translation>
     </message>
+    <message>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · مستحق %2$@</translation>
+    </message>
+    <message>
+        <source>%@ in the period</source>
+        <translation>%@ في الفترة</translation>
+    </message>
+    <message>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ قبل بداية دفاترك (%@)، لذا لا يوجد ما يُعرض بعد.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ غير موجود في هذا التقرير. تحقق منه قبل التصدير.</translation>
+    </message>
+    <message>
+        <source>%@ margin</source>
+        <translation>هامش %@</translation>
+    </message>
+    <message>
+        <source>%@ to date</source>
+        <translation>%@ حتى الآن</translation>
+    </message>
+    <message>
+        <source>%@, in millions</source>
+        <translation>%@، بالملايين</translation>
+    </message>
+    <message>
+        <source>%@, in thousands</source>
+        <translation>%@، بالآلاف</translation>
+    </message>
+    <message>
+        <source>%@: none</source>
+        <translation>%@: لا شيء</translation>
+    </message>
+    <message>
+        <source>%ld months</source>
+        <translation>%ld أشهر</translation>
+    </message>
+    <message>
+        <source>%ld quarters</source>
+        <translation>%ld أرباع</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>شهر واحد</translation>
+    </message>
+    <message>
+        <source>1 quarter</source>
+        <translation>ربع واحد</translation>
+    </message>
+    <message>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>تُترك النسبة فارغة عندما يكون الأساس صفرًا أو تتغير إشارة النتيجة.</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>تُخفى الحسابات التي لا حركة لها في الفترة.</translation>
+    </message>
+    <message>
+        <source>Accrual basis</source>
+        <translation>أساس الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>يعرض تقرير الأعمار ما يدين به العملاء لك وما تدين به للموردين بمجرد إصدار الفواتير.</translation>
+    </message>
+    <message>
+        <source>Analyse with %@</source>
+        <translation>حلّل باستخدام %@</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation>متوسط التكلفة</translation>
+    </message>
+    <message>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>حسابات الميزانية بأرصدتها؛ والإيرادات والمصروفات لهذه السنة المالية.</translation>
+    </message>
+    <message>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>متوازن · الأصول = الخصوم + حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Balanced · debits = credits</source>
+        <translation>متوازن · المدين = الدائن</translation>
+    </message>
+    <message>
+        <source>Best month</source>
+        <translation>أفضل شهر</translation>
+    </message>
+    <message>
+        <source>Best quarter</source>
+        <translation>أفضل ربع</translation>
+    </message>
+    <message>
+        <source>By age</source>
+        <translation>حسب العمر</translation>
+    </message>
+    <message>
+        <source>By invoice date</source>
+        <translation>حسب تاريخ الفاتورة</translation>
+    </message>
+    <message>
+        <source>Cash basis</source>
+        <translation>الأساس النقدي</translation>
+    </message>
+    <message>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>يُحسب الأساس النقدي لهذا التقرير من القيود نفسها: تُحتسب الفواتير عند سدادها بنسبة ما دُفع. لا يتغير شيء في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>الأساس النقدي · الإيرادات عند قبضها والمصروفات عند دفعها</translation>
+    </message>
+    <message>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>يمتلئ التدفق النقدي بمجرد تحرك الأموال في حساب بنكي أو نقدي.</translation>
+    </message>
+    <message>
+        <source>Cash on %@</source>
+        <translation>النقد في %@</translation>
+    </message>
+    <message>
+        <source>Choose another model</source>
+        <translation>اختر نموذجًا آخر</translation>
+    </message>
+    <message>
+        <source>Closing [report]</source>
+        <translation>الرصيد الختامي</translation>
+    </message>
+    <message>
+        <source>Customer · invoice</source>
+        <translation>العميل · الفاتورة</translation>
+    </message>
+    <message>
+        <source>Differs from %@ by %@</source>
+        <translation>يختلف عن %@ بمقدار %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>صاغه %@ من أرقام هذا التقرير · %@</translation>
+    </message>
+    <message>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>كل فاتورة تحت عميلها أو موردها.</translation>
+    </message>
+    <message>
+        <source>End of last year [report]</source>
+        <translation>نهاية العام الماضي</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>نهاية الشهر السابق</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>المصروفات المدفوعة</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>الأرقام حتى %@ نهائية (الدفاتر مقفلة حتى ذلك اليوم)؛ وما بعدها قد يتغير.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>نهائي</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>كاملة</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>بالملايين</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>في الفترة</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>بالآلاف</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>الإيرادات المقبوضة</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>صافي الدخل</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>الطريقة غير المباشرة</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>تختلف الاستثمارات عن ممتلكاتك بمقدار %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>يطابق %@</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>يطابق %@ · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>يطابق البنوك</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>المتوسط الشهري</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>أشهر</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>تُستبعد الأشهر التي تسبق بداية دفاترك (%@).</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>الحركة</translation>
+    </message>
+    <message>
+        <source>Net income · cash</source>
+        <translation>صافي الدخل · نقدي</translation>
+    </message>
+    <message>
+        <source>Next steps</source>
+        <translation>الخطوات التالية</translation>
+    </message>
+    <message>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>لم يُبع أو يُكسب شيء من الاستثمارات بعد.</translation>
+    </message>
+    <message>
+        <source>Off by %@ against the banks</source>
+        <translation>فرق %@ مقابل البنوك</translation>
+    </message>
+    <message>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>فرق %@ · الأصول تختلف عن الخصوم + حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>فرق %@ · المدين والدائن مختلفان</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>الأقدم أولًا</translation>
+    </message>
+    <message>
+        <source>One row per customer or vendor.</source>
+        <translation>صف واحد لكل عميل أو مورد.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>أرقام هذا التقرير وفترته فقط، تُرسل إلى %@ بمفتاحك. لا أدوات ولا بيانات أخرى من دفاترك.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>أرقام هذا التقرير وفترته فقط، عبر تطبيق %@ على هذا الحاسوب وحسابك الخاص. لا أدوات ولا بيانات أخرى من دفاترك. Kelvo لا يرفع أي شيء بنفسه.</translation>
+    </message>
+    <message>
+        <source>Opening [report]</source>
+        <translation>الرصيد الافتتاحي</translation>
+    </message>
+    <message>
+        <source>Over %@</source>
+        <translation>أكثر من %@</translation>
+    </message>
+    <message>
+        <source>Over %@ days</source>
+        <translation>أكثر من %@ يومًا</translation>
+    </message>
+    <message>
+        <source>Over %@ months</source>
+        <translation>أكثر من %@ أشهر</translation>
+    </message>
+    <message>
+        <source>Over 1 month</source>
+        <translation>أكثر من شهر</translation>
+    </message>
+    <message>
+        <source>Owed to you</source>
+        <translation>مستحق لك</translation>
+    </message>
+    <message>
+        <source>Partly final</source>
+        <translation>نهائي جزئيًا</translation>
+    </message>
+    <message>
+        <source>Payables aging</source>
+        <translation>أعمار الذمم الدائنة</translation>
+    </message>
+    <message>
+        <source>Previous period</source>
+        <translation>الفترة السابقة</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>تمتلئ الأرباح والخسائر بمجرد تسجيل إيراد أو مصروف. سجّل معاملة أو أنشئ فاتورة أو استورد كشف حساب بنكي.</translation>
+    </message>
+    <message>
+        <source>Q%@ %@</source>
+        <translation>ر%@ %@</translation>
+    </message>
+    <message>
+        <source>Quarterly average</source>
+        <translation>المتوسط الفصلي</translation>
+    </message>
+    <message>
+        <source>Quarters [report]</source>
+        <translation>أرباع</translation>
+    </message>
+    <message>
+        <source>Realized gains</source>
+        <translation>الأرباح المحققة</translation>
+    </message>
+    <message>
+        <source>Realized gains and investment income</source>
+        <translation>الأرباح المحققة ودخل الاستثمار</translation>
+    </message>
+    <message>
+        <source>Receivables aging</source>
+        <translation>أعمار الذمم المدينة</translation>
+    </message>
+    <message>
+        <source>Same period last year</source>
+        <translation>نفس الفترة من العام الماضي</translation>
+    </message>
+    <message>
+        <source>Show this account’s entries</source>
+        <translation>اعرض قيود هذا الحساب</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start</source>
+        <translation>منذ بداية السنة المالية</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>المورد · الفاتورة</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>تمتلئ الميزانية بمجرد تسجيل رصيد افتتاحي أو معاملة.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>الدفاتر مقفلة لكامل هذه الفترة</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>الدفاتر مقفلة حتى %@، لذا هذه الأرقام نهائية. أعد فتحها من الإعدادات › السنة المالية والإقفال.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>الأعمدة هي %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>يعرض ميزان المراجعة كل الحسابات بمجرد ترحيل أي شيء.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>الفواتير غير المدفوعة</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>الأرباح غير المحققة (الممتلكات غير المبيعة) تظهر في الميزانية والأرباح والخسائر، لا هنا.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>حتى شهر واحد</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>للمتابعة</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>أضعف شهر</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>أضعف ربع</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>ما الذي تغير</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>سنوات</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>السنوات هي سنتك المالية (من %@)</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>أرقامك صغيرة أصلًا: الآلاف ستقربها إلى لا شيء.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>الحسابات بلا حركة مخفية (عرض)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>أساس الاستحقاق: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>الأعمار حسب تاريخ الفاتورة في %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>حسابات الميزانية بأرصدتها؛ والإيرادات والمصروفات للسنة المالية من %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>الحسابات البنكية والنقدية %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>حسب تاريخ الاستحقاق</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>مقارنة بـ %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>عدّلته أنت</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>يساوي إجمالي الأصول</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>السنة المالية من %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>يُحسب التأخير من تاريخ الاستحقاق</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>لم يُبع شيء في %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>صف لكل عميل أو مورد (عرض › إظهار الفواتير للتفاصيل)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>المدفوعات الزائدة والأرصدة الدائنة مدرجة منفصلة</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>الأرباح غير المحققة في الميزانية والأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ قبل بداية دفاترك (%@)، لذا لا يوجد ما يُقارن به بعد.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>العمر حسب</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>حلّل</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>الأساس</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>قبل بداية دفاترك</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>انقر سطرًا لفتح قيده</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>أعمدة سابقة</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>تاريخ الفاتورة</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>أعمدة لاحقة</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>لا قيود في هذه الفترة.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>لم يُرحَّل شيء بعد</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>افتح في دفتر الأستاذ العام</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>إظهار رموز الحسابات</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>إظهار الحسابات بلا حركة</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>إظهار الفواتير</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>دائن</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>الأصول تساوي الخصوم زائد حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>استثمارات مشتراة</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>النقد في النهاية</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>النقد في البداية</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>التكلفة</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>تكلفة الإيرادات</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>الأرصدة الدائنة والمدفوعات الزائدة</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>أرصدة دائنة من الموردين</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>المدين يساوي الدائن</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>أرباح السنوات السابقة</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>الأنشطة التمويلية</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>الربح</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>إجمالي الربح</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>الدخل · الإجمالي والضريبة المقتطعة والصافي</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>الأنشطة الاستثمارية</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>الاستثمارات تطابق ممتلكاتك</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>ناقص الدخل المعاد استثماره · غير نقدي</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>ناقص الأرباح المحققة · محسوبة في الاستثمار</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>ناقص الأرباح غير المحققة · غير نقدية</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>يطابق التغير في أرصدتك البنكية</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>صافي النقد من الأنشطة التمويلية</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>صافي النقد من الأنشطة الاستثمارية</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>صافي النقد من الأنشطة التشغيلية</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>صافي التغير في النقد</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>صافي الدخل منذ بداية العام</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>بلا جهة اتصال</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>لا دخل في هذه الفترة</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>لا شيء في هذه الفترة</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>لم يُبع شيء في هذه الفترة</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>الأنشطة التشغيلية</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>المصروفات التشغيلية</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>الربح التشغيلي</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>إيرادات ومصروفات أخرى</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>دخل آخر · استثمارات</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>العائدات</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>الأرباح المحققة والدخل</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>المبيعات</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>بيع %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>استثمارات مبيعة</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>إجمالي الأصول</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>إجمالي تكلفة الإيرادات</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>إجمالي حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>الإجمالي من الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>إجمالي الإيرادات</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>إجمالي الخصوم</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>إجمالي الخصوم وحقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>إجمالي المصروفات التشغيلية</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>إجمالي الإيرادات والمصروفات الأخرى</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>إجمالي المستحق لك</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>إجمالي الأرباح المحققة</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>إجمالي المستحق عليك</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>الذمم الدائنة</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>الذمم المدينة</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>نقدي</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>الفترات</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>البند</translation>
+    </message>
 </context>
 </TS>

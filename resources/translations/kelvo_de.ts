@@ -12783,5 +12783,777 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Ihre Bücher werden durch diese Sicherung ersetzt. Sie können das unter Aktivität rückgängig machen.</translation>
     </message>
+    <message>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · fällig %2$@</translation>
+    </message>
+    <message>
+        <source>%@ in the period</source>
+        <translation>%@ im Zeitraum</translation>
+    </message>
+    <message>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ liegt vor dem Beginn Ihrer Buchhaltung (%@), daher gibt es noch nichts aufzulisten.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ steht nicht in diesem Bericht. Prüfen Sie es vor dem Export.</translation>
+    </message>
+    <message>
+        <source>%@ margin</source>
+        <translation>%@ Marge</translation>
+    </message>
+    <message>
+        <source>%@ to date</source>
+        <translation>%@ bis heute</translation>
+    </message>
+    <message>
+        <source>%@, in millions</source>
+        <translation>%@, in Millionen</translation>
+    </message>
+    <message>
+        <source>%@, in thousands</source>
+        <translation>%@, in Tausend</translation>
+    </message>
+    <message>
+        <source>%@: none</source>
+        <translation>%@: keine</translation>
+    </message>
+    <message>
+        <source>%ld months</source>
+        <translation>%ld Monate</translation>
+    </message>
+    <message>
+        <source>%ld quarters</source>
+        <translation>%ld Quartale</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>1 quarter</source>
+        <translation>1 Quartal</translation>
+    </message>
+    <message>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>Ein % bleibt leer, wenn die Basis null ist oder das Ergebnis das Vorzeichen wechselt.</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>Konten ohne Bewegung im Zeitraum sind ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Accrual basis</source>
+        <translation>Periodengerecht</translation>
+    </message>
+    <message>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>Die Fälligkeitsliste zeigt, was Kunden Ihnen und was Sie Lieferanten schulden, sobald Rechnungen gestellt oder erfasst sind.</translation>
+    </message>
+    <message>
+        <source>Analyse with %@</source>
+        <translation>Mit %@ analysieren</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation>Durchschnittskosten</translation>
+    </message>
+    <message>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>Bilanzkonten mit ihrem Saldo; Erträge und Aufwendungen für dieses Geschäftsjahr.</translation>
+    </message>
+    <message>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>Ausgeglichen · Aktiva = Passiva + Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Balanced · debits = credits</source>
+        <translation>Ausgeglichen · Soll = Haben</translation>
+    </message>
+    <message>
+        <source>Best month</source>
+        <translation>Bester Monat</translation>
+    </message>
+    <message>
+        <source>Best quarter</source>
+        <translation>Bestes Quartal</translation>
+    </message>
+    <message>
+        <source>By age</source>
+        <translation>Nach Alter</translation>
+    </message>
+    <message>
+        <source>By invoice date</source>
+        <translation>Nach Rechnungsdatum</translation>
+    </message>
+    <message>
+        <source>Cash basis</source>
+        <translation>Zahlungsbasis</translation>
+    </message>
+    <message>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>Die Zahlungsbasis wird für diesen Bericht aus denselben Buchungen ermittelt: Rechnungen zählen bei Zahlung, anteilig zum gezahlten Betrag. In der Buchhaltung ändert sich nichts.</translation>
+    </message>
+    <message>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>Zahlungsbasis · Erträge bei Eingang, Aufwendungen bei Zahlung</translation>
+    </message>
+    <message>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>Die Kapitalflussrechnung füllt sich, sobald Geld auf einem Bank- oder Kassenkonto fließt.</translation>
+    </message>
+    <message>
+        <source>Cash on %@</source>
+        <translation>Liquide Mittel am %@</translation>
+    </message>
+    <message>
+        <source>Choose another model</source>
+        <translation>Anderes Modell wählen</translation>
+    </message>
+    <message>
+        <source>Closing [report]</source>
+        <translation>Schlussbestand</translation>
+    </message>
+    <message>
+        <source>Customer · invoice</source>
+        <translation>Kunde · Rechnung</translation>
+    </message>
+    <message>
+        <source>Differs from %@ by %@</source>
+        <translation>Weicht von %@ um %@ ab</translation>
+    </message>
+    <message>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>Von %@ aus den Zahlen dieses Berichts entworfen · %@</translation>
+    </message>
+    <message>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>Jede Rechnung unter ihrem Kunden oder Lieferanten.</translation>
+    </message>
+    <message>
+        <source>End of last year [report]</source>
+        <translation>Ende des Vorjahres</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>Ende des Vormonats</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>Bezahlte Aufwendungen</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>Zahlen bis %@ sind endgültig (Bücher bis zu diesem Tag abgeschlossen); spätere können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>Endgültig</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>Vollständig</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>In Millionen</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>Im Zeitraum</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>In Tausend</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>Erhaltene Erträge</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>Erträge, netto</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>Indirekte Methode</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>Die Anlagen weichen um %@ von Ihren Beständen ab</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>Stimmt mit %@ überein</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>Stimmt mit %@ überein · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>Stimmt mit den Banken überein</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>Monatsdurchschnitt</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>Monate vor dem Beginn Ihrer Buchhaltung (%@) sind ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Net income · cash</source>
+        <translation>Ergebnis · Zahlungsbasis</translation>
+    </message>
+    <message>
+        <source>Next steps</source>
+        <translation>Nächste Schritte</translation>
+    </message>
+    <message>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>Noch nichts verkauft oder mit Anlagen verdient.</translation>
+    </message>
+    <message>
+        <source>Off by %@ against the banks</source>
+        <translation>Abweichung von %@ gegenüber den Banken</translation>
+    </message>
+    <message>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>Abweichung %@ · Aktiva weichen von Passiva + Eigenkapital ab</translation>
+    </message>
+    <message>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>Abweichung %@ · Soll und Haben weichen ab</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>Älteste zuerst</translation>
+    </message>
+    <message>
+        <source>One row per customer or vendor.</source>
+        <translation>Eine Zeile je Kunde oder Lieferant.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>Nur die Zahlen und der Zeitraum dieses Berichts, mit Ihrem Schlüssel an %@ gesendet. Keine Werkzeuge, keine weiteren Daten aus Ihrer Buchhaltung.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>Nur die Zahlen und der Zeitraum dieses Berichts, über die App %@ auf diesem Computer und Ihr eigenes Konto. Keine Werkzeuge, keine weiteren Daten aus Ihrer Buchhaltung. Kelvo lädt selbst nie etwas hoch.</translation>
+    </message>
+    <message>
+        <source>Opening [report]</source>
+        <translation>Anfangsbestand</translation>
+    </message>
+    <message>
+        <source>Over %@</source>
+        <translation>Über %@</translation>
+    </message>
+    <message>
+        <source>Over %@ days</source>
+        <translation>Über %@ Tage</translation>
+    </message>
+    <message>
+        <source>Over %@ months</source>
+        <translation>Über %@ Monate</translation>
+    </message>
+    <message>
+        <source>Over 1 month</source>
+        <translation>Über 1 Monat</translation>
+    </message>
+    <message>
+        <source>Owed to you</source>
+        <translation>Forderungen an Sie</translation>
+    </message>
+    <message>
+        <source>Partly final</source>
+        <translation>Teilweise endgültig</translation>
+    </message>
+    <message>
+        <source>Payables aging</source>
+        <translation>Fälligkeiten Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Previous period</source>
+        <translation>Vorheriger Zeitraum</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>Die Gewinn- und Verlustrechnung füllt sich, sobald Sie Erträge oder Aufwendungen erfassen. Erfassen Sie einen Umsatz, erstellen Sie eine Rechnung oder importieren Sie einen Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>Q%@ %@</source>
+        <translation>Q%@ %@</translation>
+    </message>
+    <message>
+        <source>Quarterly average</source>
+        <translation>Quartalsdurchschnitt</translation>
+    </message>
+    <message>
+        <source>Quarters [report]</source>
+        <translation>Quartale</translation>
+    </message>
+    <message>
+        <source>Realized gains</source>
+        <translation>Realisierte Gewinne</translation>
+    </message>
+    <message>
+        <source>Realized gains and investment income</source>
+        <translation>Realisierte Gewinne und Kapitalerträge</translation>
+    </message>
+    <message>
+        <source>Receivables aging</source>
+        <translation>Fälligkeiten Forderungen</translation>
+    </message>
+    <message>
+        <source>Same period last year</source>
+        <translation>Vorjahreszeitraum</translation>
+    </message>
+    <message>
+        <source>Show this account’s entries</source>
+        <translation>Buchungen dieses Kontos anzeigen</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start</source>
+        <translation>Seit Beginn des Geschäftsjahres</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>Lieferant · Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>Die Bilanz füllt sich, sobald Sie einen Anfangsbestand oder einen Umsatz erfassen.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>Die Bücher sind für diesen ganzen Zeitraum abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen, diese Zahlen sind also endgültig. Wieder öffnen unter Einstellungen › Geschäftsjahr &amp; Abschluss.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>Die Spalten lauten %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>Die Saldenliste zeigt jedes Konto, sobald etwas gebucht ist.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>Offene Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>Nicht realisierte Gewinne (nicht verkaufte Bestände) stehen in der Bilanz und in der GuV, nicht hier.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>Bis 1 Monat</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Im Blick behalten</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>Schwächster Monat</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>Schwächstes Quartal</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>Was sich geändert hat</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>Jahre sind Ihr Geschäftsjahr (ab %@)</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>Ihre Zahlen sind schon klein: In Tausend würden sie weggerundet.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>Konten ohne Bewegung sind ausgeblendet (Ansicht)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>periodengerecht: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>nach Rechnungsdatum gealtert in %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>Bilanzkonten mit ihrem Saldo; Erträge und Aufwendungen für das Geschäftsjahr ab %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>Bank- und Kassenkonten %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>nach Fälligkeit</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>verglichen mit %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>von Ihnen bearbeitet</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>entspricht der Summe der Aktiva</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>Geschäftsjahr ab %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>Verzug zählt ab Fälligkeit</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>nichts verkauft in %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>eine Zeile je Kunde oder Lieferant (Ansicht › Rechnungen zeigen für Details)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>Überzahlungen und Gutschriften sind gesondert aufgeführt</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>nicht realisierte Gewinne stehen in der Bilanz und in der GuV</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ liegt vor dem Beginn Ihrer Buchhaltung (%@), daher gibt es noch nichts zum Vergleichen.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>Periodengerecht</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>Alter nach</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>Vor Beginn Ihrer Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>Zeile anklicken, um die Buchung zu öffnen</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>Frühere Spalten</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Rechnungsdatum</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>Spätere Spalten</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>Keine Buchungen in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>Noch nichts gebucht</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>Im Hauptbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>Kontonummern zeigen</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>Konten ohne Bewegung zeigen</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>Rechnungen zeigen</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Aktiva entsprechen Passiva plus Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Gekaufte Anlagen</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Liquide Mittel am Ende</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Liquide Mittel am Anfang</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Umsatzkosten</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Gutschriften und Überzahlungen</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Gutschriften von Lieferanten</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Soll entspricht Haben</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Gewinnvortrag</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Finanzierungstätigkeit</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Bruttogewinn</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Erträge · brutto, einbehaltene Steuer und netto</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Investitionstätigkeit</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Die Anlagen stimmen mit Ihren Beständen überein</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Abzüglich reinvestierter Erträge · nicht zahlungswirksam</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Abzüglich realisierter Gewinne · in Investitionstätigkeit gezählt</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Abzüglich nicht realisierter Gewinne · nicht zahlungswirksam</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Stimmt mit der Veränderung Ihrer Bankguthaben überein</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Mittelfluss aus Finanzierungstätigkeit</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Mittelfluss aus Investitionstätigkeit</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Mittelfluss aus laufender Geschäftstätigkeit</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Veränderung der liquiden Mittel</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Ergebnis seit Jahresbeginn</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Kein Kontakt</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Keine Erträge in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Nichts in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Nichts verkauft in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Laufende Geschäftstätigkeit</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Betriebsaufwand</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Betriebsergebnis</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Sonstige Erträge und Aufwendungen</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Sonstige Erträge · Anlagen</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Erlös</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Realisierte Gewinne und Erträge</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>%@ verkauft</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Verkaufte Anlagen</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Summe Aktiva</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Summe Umsatzkosten</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Summe Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Summe aus Anlagen</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Summe Erträge</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Summe Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Summe Passiva &amp; Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Summe Betriebsaufwand</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Summe sonstige Erträge und Aufwendungen</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Summe Forderungen</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Summe realisierte Gewinne</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Summe Verbindlichkeiten gegenüber Lieferanten</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Forderungen</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Zahlungsbasis</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Zeiträume</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
 </context>
 </TS>

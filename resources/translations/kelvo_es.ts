@@ -12783,5 +12783,777 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Tus libros se sustituirán por esta copia. Puedes deshacerlo en Actividad.</translation>
     </message>
+    <message>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · vence %2$@</translation>
+    </message>
+    <message>
+        <source>%@ in the period</source>
+        <translation>%@ en el período</translation>
+    </message>
+    <message>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ es anterior al inicio de tus libros (%@), así que aún no hay nada que mostrar.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ no está en este informe. Revísalo antes de exportar.</translation>
+    </message>
+    <message>
+        <source>%@ margin</source>
+        <translation>margen del %@</translation>
+    </message>
+    <message>
+        <source>%@ to date</source>
+        <translation>%@ hasta la fecha</translation>
+    </message>
+    <message>
+        <source>%@, in millions</source>
+        <translation>%@, en millones</translation>
+    </message>
+    <message>
+        <source>%@, in thousands</source>
+        <translation>%@, en miles</translation>
+    </message>
+    <message>
+        <source>%@: none</source>
+        <translation>%@: ninguno</translation>
+    </message>
+    <message>
+        <source>%ld months</source>
+        <translation>%ld meses</translation>
+    </message>
+    <message>
+        <source>%ld quarters</source>
+        <translation>%ld trimestres</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mes</translation>
+    </message>
+    <message>
+        <source>1 quarter</source>
+        <translation>1 trimestre</translation>
+    </message>
+    <message>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>El % queda en blanco cuando la base es cero o el resultado cambia de signo.</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>Se ocultan las cuentas sin movimientos en el período.</translation>
+    </message>
+    <message>
+        <source>Accrual basis</source>
+        <translation>Base de devengo</translation>
+    </message>
+    <message>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>La antigüedad muestra lo que te deben los clientes y lo que debes a proveedores, en cuanto emitas facturas o registres facturas de compra.</translation>
+    </message>
+    <message>
+        <source>Analyse with %@</source>
+        <translation>Analizar con %@</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation>Costo promedio</translation>
+    </message>
+    <message>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>Cuentas de balance por su saldo; ingresos y gastos de este ejercicio.</translation>
+    </message>
+    <message>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>Cuadrado · activos = pasivos + patrimonio</translation>
+    </message>
+    <message>
+        <source>Balanced · debits = credits</source>
+        <translation>Cuadrado · debe = haber</translation>
+    </message>
+    <message>
+        <source>Best month</source>
+        <translation>Mejor mes</translation>
+    </message>
+    <message>
+        <source>Best quarter</source>
+        <translation>Mejor trimestre</translation>
+    </message>
+    <message>
+        <source>By age</source>
+        <translation>Por antigüedad</translation>
+    </message>
+    <message>
+        <source>By invoice date</source>
+        <translation>Por fecha de factura</translation>
+    </message>
+    <message>
+        <source>Cash basis</source>
+        <translation>Base de caja</translation>
+    </message>
+    <message>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>La base de caja se calcula para este informe a partir de los mismos asientos: las facturas cuentan al cobrarse o pagarse, en proporción a lo pagado. Nada cambia en los libros.</translation>
+    </message>
+    <message>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>Base de caja · ingresos al cobrarse, gastos al pagarse</translation>
+    </message>
+    <message>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>El flujo de caja se completa en cuanto se mueve dinero en una cuenta bancaria o de caja.</translation>
+    </message>
+    <message>
+        <source>Cash on %@</source>
+        <translation>Efectivo al %@</translation>
+    </message>
+    <message>
+        <source>Choose another model</source>
+        <translation>Elegir otro modelo</translation>
+    </message>
+    <message>
+        <source>Closing [report]</source>
+        <translation>Saldo final</translation>
+    </message>
+    <message>
+        <source>Customer · invoice</source>
+        <translation>Cliente · factura</translation>
+    </message>
+    <message>
+        <source>Differs from %@ by %@</source>
+        <translation>Difiere de %@ en %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>Redactado por %@ con las cifras de este informe · %@</translation>
+    </message>
+    <message>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>Cada factura bajo su cliente o proveedor.</translation>
+    </message>
+    <message>
+        <source>End of last year [report]</source>
+        <translation>Fin del año pasado</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>Fin del mes anterior</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>Gastos pagados</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>Las cifras hasta el %@ son definitivas (libros cerrados hasta ese día); las posteriores aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>Definitivo</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>Completos</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>En millones</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>En el período</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>En miles</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>Ingresos cobrados</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>Ingresos, netos</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>Método indirecto</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>Las inversiones difieren de tus posiciones en %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>Coincide con %@</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>Coincide con %@ · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>Coincide con los bancos</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>Promedio mensual</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>Se omiten los meses anteriores al inicio de tus libros (%@).</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Net income · cash</source>
+        <translation>Resultado neto · caja</translation>
+    </message>
+    <message>
+        <source>Next steps</source>
+        <translation>Próximos pasos</translation>
+    </message>
+    <message>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>Aún no se ha vendido ni ganado nada con inversiones.</translation>
+    </message>
+    <message>
+        <source>Off by %@ against the banks</source>
+        <translation>Diferencia de %@ con los bancos</translation>
+    </message>
+    <message>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>Diferencia de %@ · los activos no coinciden con pasivos + patrimonio</translation>
+    </message>
+    <message>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>Diferencia de %@ · el debe y el haber no coinciden</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>Más antiguas primero</translation>
+    </message>
+    <message>
+        <source>One row per customer or vendor.</source>
+        <translation>Una fila por cliente o proveedor.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>Solo las cifras y el período de este informe, enviados a %@ con tu clave. Sin herramientas ni otros datos de tus libros.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>Solo las cifras y el período de este informe, a través de la app %@ de este ordenador y tu propia cuenta. Sin herramientas ni otros datos de tus libros. Kelvo nunca sube nada por sí mismo.</translation>
+    </message>
+    <message>
+        <source>Opening [report]</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Over %@</source>
+        <translation>Más de %@</translation>
+    </message>
+    <message>
+        <source>Over %@ days</source>
+        <translation>Más de %@ días</translation>
+    </message>
+    <message>
+        <source>Over %@ months</source>
+        <translation>Más de %@ meses</translation>
+    </message>
+    <message>
+        <source>Over 1 month</source>
+        <translation>Más de 1 mes</translation>
+    </message>
+    <message>
+        <source>Owed to you</source>
+        <translation>Te deben</translation>
+    </message>
+    <message>
+        <source>Partly final</source>
+        <translation>Parcialmente definitivo</translation>
+    </message>
+    <message>
+        <source>Payables aging</source>
+        <translation>Antigüedad de cuentas por pagar</translation>
+    </message>
+    <message>
+        <source>Previous period</source>
+        <translation>Período anterior</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>Las pérdidas y ganancias se completan en cuanto registres un ingreso o un gasto. Registra una transacción, crea una factura o importa un extracto bancario.</translation>
+    </message>
+    <message>
+        <source>Q%@ %@</source>
+        <translation>T%@ %@</translation>
+    </message>
+    <message>
+        <source>Quarterly average</source>
+        <translation>Promedio trimestral</translation>
+    </message>
+    <message>
+        <source>Quarters [report]</source>
+        <translation>Trimestres</translation>
+    </message>
+    <message>
+        <source>Realized gains</source>
+        <translation>Ganancias realizadas</translation>
+    </message>
+    <message>
+        <source>Realized gains and investment income</source>
+        <translation>Ganancias realizadas e ingresos de inversión</translation>
+    </message>
+    <message>
+        <source>Receivables aging</source>
+        <translation>Antigüedad de cuentas por cobrar</translation>
+    </message>
+    <message>
+        <source>Same period last year</source>
+        <translation>Mismo período del año pasado</translation>
+    </message>
+    <message>
+        <source>Show this account’s entries</source>
+        <translation>Mostrar los asientos de esta cuenta</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start</source>
+        <translation>Desde el inicio del ejercicio</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>Proveedor · factura de compra</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>El balance se completa en cuanto registres un saldo inicial o una transacción.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>Los libros están cerrados durante todo este período</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>Los libros están cerrados hasta el %@, así que estas cifras son definitivas. Reabre en Ajustes › Ejercicio y cierre.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>Las columnas son %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>El balance de comprobación muestra cada cuenta en cuanto se registre algo.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>Facturas de compra impagadas</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>Las ganancias no realizadas (posiciones no vendidas) están en el balance y en pérdidas y ganancias, no aquí.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>Hasta 1 mes</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>A vigilar</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>Peor mes</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>Peor trimestre</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>Qué cambió</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>Los años son tu ejercicio (desde %@)</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>Tus cifras ya son cortas: en miles se redondearían a nada.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>las cuentas sin movimientos están ocultas (Ver)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>base de devengo: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>antigüedad por fecha de factura en %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>cuentas de balance por su saldo; ingresos y gastos del ejercicio desde %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>cuentas bancarias y de caja %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>por fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>comparado con %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>editado por ti</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>igual al total de activos</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>ejercicio desde %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>el retraso cuenta desde el vencimiento</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>nada vendido en %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>una fila por cliente o proveedor (Ver › Mostrar facturas para el detalle)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>los pagos en exceso y los abonos se listan aparte</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>las ganancias no realizadas están en el balance y en pérdidas y ganancias</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ es anterior al inicio de tus libros (%@), así que aún no hay con qué comparar.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>Devengo</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>Antigüedad por</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>Antes del inicio de tus libros</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>Haz clic en una línea para abrir su asiento</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>Columnas anteriores</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Fecha de factura</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>Columnas posteriores</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>No hay asientos en este período.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>Aún no hay nada registrado</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>Abrir en el libro mayor</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>Mostrar códigos de cuenta</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>Mostrar cuentas sin movimientos</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>Mostrar facturas</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>abono</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Los activos igualan pasivos más patrimonio</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Inversiones compradas</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Efectivo al final</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Efectivo al inicio</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Costo de ventas</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Abonos y pagos en exceso</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Abonos de proveedores</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>El debe iguala al haber</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Resultados de ejercicios anteriores</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Actividades de financiación</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Beneficio bruto</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Ingresos · bruto, impuesto retenido y neto</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Actividades de inversión</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Las inversiones coinciden con tus posiciones</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Menos ingresos reinvertidos · no es efectivo</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Menos ganancias realizadas · contadas en inversión</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Menos ganancias no realizadas · no es efectivo</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Coincide con la variación de tus saldos bancarios</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Efectivo neto de actividades de financiación</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Efectivo neto de actividades de inversión</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Efectivo neto de actividades de operación</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Variación neta del efectivo</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Resultado neto del año a la fecha</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Sin contacto</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Sin ingresos en este período</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Nada en este período</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Nada vendido en este período</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Actividades de operación</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Gastos operativos</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Beneficio operativo</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Otros ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Otros ingresos · inversiones</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Importe obtenido</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Ganancias realizadas e ingresos</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Vendido %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Inversiones vendidas</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total de activos</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total costo de ventas</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total patrimonio</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total de inversiones</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total ingresos</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total pasivos</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total pasivos y patrimonio</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total gastos operativos</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total otros ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total que te deben</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total ganancias realizadas</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total que debes</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>Por pagar</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Por cobrar</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Períodos</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
 </context>
 </TS>

@@ -12783,5 +12783,777 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Vos comptes seront remplacés par cette sauvegarde. Vous pouvez annuler dans Activité.</translation>
     </message>
+    <message>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · échéance %2$@</translation>
+    </message>
+    <message>
+        <source>%@ in the period</source>
+        <translation>%@ sur la période</translation>
+    </message>
+    <message>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ est antérieur au début de vos livres (%@) : il n’y a encore rien à afficher.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ ne figure pas dans ce rapport. Vérifiez-le avant l’export.</translation>
+    </message>
+    <message>
+        <source>%@ margin</source>
+        <translation>marge de %@</translation>
+    </message>
+    <message>
+        <source>%@ to date</source>
+        <translation>%@ à ce jour</translation>
+    </message>
+    <message>
+        <source>%@, in millions</source>
+        <translation>%@, en millions</translation>
+    </message>
+    <message>
+        <source>%@, in thousands</source>
+        <translation>%@, en milliers</translation>
+    </message>
+    <message>
+        <source>%@: none</source>
+        <translation>%@ : aucun</translation>
+    </message>
+    <message>
+        <source>%ld months</source>
+        <translation>%ld mois</translation>
+    </message>
+    <message>
+        <source>%ld quarters</source>
+        <translation>%ld trimestres</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>1 quarter</source>
+        <translation>1 trimestre</translation>
+    </message>
+    <message>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>Le % reste vide lorsque la base est nulle ou que le résultat change de signe.</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>Les comptes sans mouvement sur la période sont masqués.</translation>
+    </message>
+    <message>
+        <source>Accrual basis</source>
+        <translation>Comptabilité d’engagement</translation>
+    </message>
+    <message>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>Le vieillissement liste ce que vous doivent les clients et ce que vous devez aux fournisseurs, dès que des factures sont émises.</translation>
+    </message>
+    <message>
+        <source>Analyse with %@</source>
+        <translation>Analyser avec %@</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation>Coût moyen</translation>
+    </message>
+    <message>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>Comptes de bilan à leur solde ; produits et charges de cet exercice.</translation>
+    </message>
+    <message>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>Équilibré · actif = passif + capitaux propres</translation>
+    </message>
+    <message>
+        <source>Balanced · debits = credits</source>
+        <translation>Équilibré · débits = crédits</translation>
+    </message>
+    <message>
+        <source>Best month</source>
+        <translation>Meilleur mois</translation>
+    </message>
+    <message>
+        <source>Best quarter</source>
+        <translation>Meilleur trimestre</translation>
+    </message>
+    <message>
+        <source>By age</source>
+        <translation>Par ancienneté</translation>
+    </message>
+    <message>
+        <source>By invoice date</source>
+        <translation>Par date de facture</translation>
+    </message>
+    <message>
+        <source>Cash basis</source>
+        <translation>Comptabilité de trésorerie</translation>
+    </message>
+    <message>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>La comptabilité de trésorerie est calculée pour ce rapport à partir des mêmes écritures : les factures comptent une fois payées, au prorata du montant payé. Rien ne change dans les livres.</translation>
+    </message>
+    <message>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>Trésorerie · produits à l’encaissement, charges au paiement</translation>
+    </message>
+    <message>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>Le flux de trésorerie se remplit dès que de l’argent circule sur un compte bancaire ou de caisse.</translation>
+    </message>
+    <message>
+        <source>Cash on %@</source>
+        <translation>Trésorerie au %@</translation>
+    </message>
+    <message>
+        <source>Choose another model</source>
+        <translation>Choisir un autre modèle</translation>
+    </message>
+    <message>
+        <source>Closing [report]</source>
+        <translation>Solde de clôture</translation>
+    </message>
+    <message>
+        <source>Customer · invoice</source>
+        <translation>Client · facture</translation>
+    </message>
+    <message>
+        <source>Differs from %@ by %@</source>
+        <translation>Diffère de %@ de %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>Rédigé par %@ à partir des chiffres de ce rapport · %@</translation>
+    </message>
+    <message>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>Chaque facture sous son client ou fournisseur.</translation>
+    </message>
+    <message>
+        <source>End of last year [report]</source>
+        <translation>Fin de l’année dernière</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>Fin du mois précédent</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>Charges payées</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>Les chiffres jusqu’au %@ sont définitifs (livres clôturés jusqu’à ce jour) ; les suivants peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>Définitif</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>Complets</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brut</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>En millions</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>Sur la période</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>En milliers</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>Produits encaissés</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>Revenus, nets</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>Méthode indirecte</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>Les placements diffèrent de vos positions de %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>Correspond à %@</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>Correspond à %@ · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>Correspond aux banques</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>Moyenne mensuelle</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>Les mois antérieurs au début de vos livres (%@) sont exclus.</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Net income · cash</source>
+        <translation>Résultat net · trésorerie</translation>
+    </message>
+    <message>
+        <source>Next steps</source>
+        <translation>Prochaines étapes</translation>
+    </message>
+    <message>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>Rien n’a encore été vendu ni gagné sur les placements.</translation>
+    </message>
+    <message>
+        <source>Off by %@ against the banks</source>
+        <translation>Écart de %@ avec les banques</translation>
+    </message>
+    <message>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>Écart de %@ · l’actif diffère du passif + capitaux propres</translation>
+    </message>
+    <message>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>Écart de %@ · débits et crédits diffèrent</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>Plus anciennes d’abord</translation>
+    </message>
+    <message>
+        <source>One row per customer or vendor.</source>
+        <translation>Une ligne par client ou fournisseur.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>Uniquement les chiffres et la période de ce rapport, envoyés à %@ avec votre clé. Aucun outil, aucune autre donnée de vos livres.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>Uniquement les chiffres et la période de ce rapport, via l’app %@ de cet ordinateur et votre propre compte. Aucun outil, aucune autre donnée de vos livres. Kelvo n’envoie jamais rien lui-même.</translation>
+    </message>
+    <message>
+        <source>Opening [report]</source>
+        <translation>Solde d’ouverture</translation>
+    </message>
+    <message>
+        <source>Over %@</source>
+        <translation>Plus de %@</translation>
+    </message>
+    <message>
+        <source>Over %@ days</source>
+        <translation>Plus de %@ jours</translation>
+    </message>
+    <message>
+        <source>Over %@ months</source>
+        <translation>Plus de %@ mois</translation>
+    </message>
+    <message>
+        <source>Over 1 month</source>
+        <translation>Plus de 1 mois</translation>
+    </message>
+    <message>
+        <source>Owed to you</source>
+        <translation>Dû à vous</translation>
+    </message>
+    <message>
+        <source>Partly final</source>
+        <translation>Partiellement définitif</translation>
+    </message>
+    <message>
+        <source>Payables aging</source>
+        <translation>Vieillissement des dettes</translation>
+    </message>
+    <message>
+        <source>Previous period</source>
+        <translation>Période précédente</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>Le compte de résultat se remplit dès que vous enregistrez un produit ou une charge. Enregistrez une transaction, créez une facture ou importez un relevé bancaire.</translation>
+    </message>
+    <message>
+        <source>Q%@ %@</source>
+        <translation>T%@ %@</translation>
+    </message>
+    <message>
+        <source>Quarterly average</source>
+        <translation>Moyenne trimestrielle</translation>
+    </message>
+    <message>
+        <source>Quarters [report]</source>
+        <translation>Trimestres</translation>
+    </message>
+    <message>
+        <source>Realized gains</source>
+        <translation>Plus-values réalisées</translation>
+    </message>
+    <message>
+        <source>Realized gains and investment income</source>
+        <translation>Plus-values réalisées et revenus de placement</translation>
+    </message>
+    <message>
+        <source>Receivables aging</source>
+        <translation>Vieillissement des créances</translation>
+    </message>
+    <message>
+        <source>Same period last year</source>
+        <translation>Même période l’an dernier</translation>
+    </message>
+    <message>
+        <source>Show this account’s entries</source>
+        <translation>Afficher les écritures de ce compte</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start</source>
+        <translation>Depuis le début de l’exercice</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>Fournisseur · facture d’achat</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>Le bilan se remplit dès que vous enregistrez un solde d’ouverture ou une transaction.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>Les livres sont clôturés sur toute cette période</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>Les livres sont clôturés jusqu’au %@ : ces chiffres sont définitifs. Rouvrez-les dans Réglages › Exercice et clôture.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>Les colonnes sont %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>La balance liste chaque compte dès qu’une écriture est passée.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>Factures d’achat impayées</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>Les plus-values latentes (positions non vendues) figurent au bilan et au compte de résultat, pas ici.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>Jusqu’à 1 mois</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>À surveiller</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>Mois le plus faible</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>Trimestre le plus faible</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>Ce qui a changé</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>Les années suivent votre exercice (à partir de %@)</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>Vos chiffres sont déjà courts : en milliers, ils seraient arrondis à rien.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>les comptes sans mouvement sont masqués (Affichage)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>engagement : %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>ancienneté par date de facture en %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>comptes de bilan à leur solde ; produits et charges de l’exercice à partir du %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>comptes bancaires et de caisse %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>par date d’échéance</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>comparé à %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>modifié par vous</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>égal au total de l’actif</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>exercice à partir du %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>le retard compte à partir de l’échéance</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>rien vendu en %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>une ligne par client ou fournisseur (Affichage › Afficher les factures pour le détail)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>les trop-perçus et avoirs sont listés à part</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>les plus-values latentes figurent au bilan et au compte de résultat</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ est antérieur au début de vos livres (%@) : rien à comparer pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>Engagement</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>Ancienneté par</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>Avant le début de vos livres</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>Cliquez sur une ligne pour ouvrir son écriture</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>Colonnes précédentes</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Date de facture</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>Colonnes suivantes</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>Aucune écriture sur cette période.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>Rien n’est encore comptabilisé</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>Ouvrir dans le grand livre</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>Afficher les numéros de compte</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>Afficher les comptes sans mouvement</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>Afficher les factures</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>avoir</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>L’actif égale le passif plus les capitaux propres</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Placements achetés</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Trésorerie à la fin</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Trésorerie au début</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Coût des ventes</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Avoirs et trop-perçus</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Avoirs des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Les débits égalent les crédits</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Report à nouveau</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Activités de financement</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Plus-value</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Marge brute</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Revenus · brut, impôt retenu et net</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Activités d’investissement</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Les placements correspondent à vos positions</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Moins revenus réinvestis · non monétaire</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Moins plus-values réalisées · comptées en investissement</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Moins plus-values latentes · non monétaire</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Correspond à la variation de vos soldes bancaires</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Trésorerie nette des activités de financement</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Trésorerie nette des activités d’investissement</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Trésorerie nette des activités opérationnelles</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Variation nette de trésorerie</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Résultat net depuis le début de l’année</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Aucun contact</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Aucun revenu sur cette période</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Rien sur cette période</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Rien vendu sur cette période</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Activités opérationnelles</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Charges d’exploitation</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Résultat d’exploitation</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Autres produits et charges</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Autres produits · placements</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Produit de cession</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Plus-values réalisées et revenus</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventes</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Vendu %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Placements vendus</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total de l’actif</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total coût des ventes</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total des capitaux propres</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total des placements</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total des produits</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total du passif</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total du passif et des capitaux propres</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total des charges d’exploitation</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total des autres produits et charges</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total dû à vous</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total des plus-values réalisées</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total que vous devez</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>Dettes</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Créances</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Trésorerie</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Périodes</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
 </context>
 </TS>

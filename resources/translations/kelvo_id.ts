@@ -12783,5 +12783,777 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Buku Anda akan diganti dengan cadangan ini. Anda bisa membatalkannya di Aktivitas.</translation>
     </message>
+    <message>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · jatuh tempo %2$@</translation>
+    </message>
+    <message>
+        <source>%@ in the period</source>
+        <translation>%@ dalam periode</translation>
+    </message>
+    <message>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ sebelum pembukuan Anda dimulai (%@), jadi belum ada yang bisa ditampilkan.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ tidak ada di laporan ini. Periksa sebelum mengekspor.</translation>
+    </message>
+    <message>
+        <source>%@ margin</source>
+        <translation>margin %@</translation>
+    </message>
+    <message>
+        <source>%@ to date</source>
+        <translation>%@ hingga kini</translation>
+    </message>
+    <message>
+        <source>%@, in millions</source>
+        <translation>%@, dalam jutaan</translation>
+    </message>
+    <message>
+        <source>%@, in thousands</source>
+        <translation>%@, dalam ribuan</translation>
+    </message>
+    <message>
+        <source>%@: none</source>
+        <translation>%@: tidak ada</translation>
+    </message>
+    <message>
+        <source>%ld months</source>
+        <translation>%ld bulan</translation>
+    </message>
+    <message>
+        <source>%ld quarters</source>
+        <translation>%ld kuartal</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 bulan</translation>
+    </message>
+    <message>
+        <source>1 quarter</source>
+        <translation>1 kuartal</translation>
+    </message>
+    <message>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>% dibiarkan kosong jika dasarnya nol atau hasilnya berganti tanda.</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>Akun tanpa aktivitas dalam periode disembunyikan.</translation>
+    </message>
+    <message>
+        <source>Accrual basis</source>
+        <translation>Basis akrual</translation>
+    </message>
+    <message>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>Umur piutang dan utang menampilkan apa yang pelanggan utangkan kepada Anda dan apa yang Anda utangkan kepada pemasok, setelah faktur atau tagihan diterbitkan.</translation>
+    </message>
+    <message>
+        <source>Analyse with %@</source>
+        <translation>Analisis dengan %@</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation>Biaya rata-rata</translation>
+    </message>
+    <message>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>Akun neraca pada saldonya; pendapatan dan beban untuk tahun fiskal ini.</translation>
+    </message>
+    <message>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>Seimbang · aset = liabilitas + ekuitas</translation>
+    </message>
+    <message>
+        <source>Balanced · debits = credits</source>
+        <translation>Seimbang · debit = kredit</translation>
+    </message>
+    <message>
+        <source>Best month</source>
+        <translation>Bulan terbaik</translation>
+    </message>
+    <message>
+        <source>Best quarter</source>
+        <translation>Kuartal terbaik</translation>
+    </message>
+    <message>
+        <source>By age</source>
+        <translation>Menurut umur</translation>
+    </message>
+    <message>
+        <source>By invoice date</source>
+        <translation>Menurut tanggal faktur</translation>
+    </message>
+    <message>
+        <source>Cash basis</source>
+        <translation>Basis kas</translation>
+    </message>
+    <message>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>Basis kas dihitung untuk laporan ini dari jurnal yang sama: faktur dan tagihan dihitung saat dibayar, sebanding dengan yang dibayar. Tidak ada yang berubah di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>Basis kas · pendapatan saat diterima, beban saat dibayar</translation>
+    </message>
+    <message>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>Arus kas terisi setelah ada uang bergerak di akun bank atau kas.</translation>
+    </message>
+    <message>
+        <source>Cash on %@</source>
+        <translation>Kas pada %@</translation>
+    </message>
+    <message>
+        <source>Choose another model</source>
+        <translation>Pilih model lain</translation>
+    </message>
+    <message>
+        <source>Closing [report]</source>
+        <translation>Saldo akhir</translation>
+    </message>
+    <message>
+        <source>Customer · invoice</source>
+        <translation>Pelanggan · faktur</translation>
+    </message>
+    <message>
+        <source>Differs from %@ by %@</source>
+        <translation>Berbeda dari %@ sebesar %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>Disusun oleh %@ dari angka laporan ini · %@</translation>
+    </message>
+    <message>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>Setiap faktur di bawah pelanggan atau pemasoknya.</translation>
+    </message>
+    <message>
+        <source>End of last year [report]</source>
+        <translation>Akhir tahun lalu</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>Akhir bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>Beban dibayar</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>Angka hingga %@ sudah final (pembukuan ditutup hingga hari itu); setelahnya masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>Penuh</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>Dalam jutaan</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>Dalam periode</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>Dalam ribuan</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>Pendapatan diterima</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>Pendapatan, bersih</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>Metode tidak langsung</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>Investasi berbeda dari kepemilikan Anda sebesar %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>Cocok dengan %@</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>Cocok dengan %@ · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>Cocok dengan bank</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>Rata-rata bulanan</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>Bulan</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>Bulan sebelum pembukuan Anda dimulai (%@) tidak disertakan.</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>Mutasi</translation>
+    </message>
+    <message>
+        <source>Net income · cash</source>
+        <translation>Laba bersih · kas</translation>
+    </message>
+    <message>
+        <source>Next steps</source>
+        <translation>Langkah berikutnya</translation>
+    </message>
+    <message>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>Belum ada investasi yang dijual atau menghasilkan.</translation>
+    </message>
+    <message>
+        <source>Off by %@ against the banks</source>
+        <translation>Selisih %@ terhadap bank</translation>
+    </message>
+    <message>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>Selisih %@ · aset berbeda dari liabilitas + ekuitas</translation>
+    </message>
+    <message>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>Selisih %@ · debit dan kredit berbeda</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>Terlama dahulu</translation>
+    </message>
+    <message>
+        <source>One row per customer or vendor.</source>
+        <translation>Satu baris per pelanggan atau pemasok.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>Hanya angka dan periode laporan ini, dikirim ke %@ dengan kunci Anda. Tanpa alat, tanpa data lain dari pembukuan Anda.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>Hanya angka dan periode laporan ini, melalui aplikasi %@ di komputer ini dan akun Anda sendiri. Tanpa alat, tanpa data lain dari pembukuan Anda. Kelvo sendiri tidak pernah mengunggah apa pun.</translation>
+    </message>
+    <message>
+        <source>Opening [report]</source>
+        <translation>Saldo awal</translation>
+    </message>
+    <message>
+        <source>Over %@</source>
+        <translation>Lebih dari %@</translation>
+    </message>
+    <message>
+        <source>Over %@ days</source>
+        <translation>Lebih dari %@ hari</translation>
+    </message>
+    <message>
+        <source>Over %@ months</source>
+        <translation>Lebih dari %@ bulan</translation>
+    </message>
+    <message>
+        <source>Over 1 month</source>
+        <translation>Lebih dari 1 bulan</translation>
+    </message>
+    <message>
+        <source>Owed to you</source>
+        <translation>Piutang Anda</translation>
+    </message>
+    <message>
+        <source>Partly final</source>
+        <translation>Sebagian final</translation>
+    </message>
+    <message>
+        <source>Payables aging</source>
+        <translation>Umur utang</translation>
+    </message>
+    <message>
+        <source>Previous period</source>
+        <translation>Periode sebelumnya</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>Laba rugi terisi begitu Anda mencatat pendapatan atau beban. Catat transaksi, buat faktur, atau impor rekening koran.</translation>
+    </message>
+    <message>
+        <source>Q%@ %@</source>
+        <translation>K%@ %@</translation>
+    </message>
+    <message>
+        <source>Quarterly average</source>
+        <translation>Rata-rata kuartalan</translation>
+    </message>
+    <message>
+        <source>Quarters [report]</source>
+        <translation>Kuartal</translation>
+    </message>
+    <message>
+        <source>Realized gains</source>
+        <translation>Keuntungan terealisasi</translation>
+    </message>
+    <message>
+        <source>Realized gains and investment income</source>
+        <translation>Keuntungan terealisasi dan pendapatan investasi</translation>
+    </message>
+    <message>
+        <source>Receivables aging</source>
+        <translation>Umur piutang</translation>
+    </message>
+    <message>
+        <source>Same period last year</source>
+        <translation>Periode yang sama tahun lalu</translation>
+    </message>
+    <message>
+        <source>Show this account’s entries</source>
+        <translation>Tampilkan jurnal akun ini</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start</source>
+        <translation>Sejak awal tahun fiskal</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>Pemasok · tagihan</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>Neraca terisi begitu Anda mencatat saldo awal atau transaksi.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>Pembukuan ditutup untuk seluruh periode ini</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>Pembukuan ditutup hingga %@, jadi angka ini sudah final. Buka kembali di Pengaturan › Tahun fiskal &amp; penutupan.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>Kolomnya adalah %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>Neraca saldo menampilkan setiap akun setelah ada yang diposting.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>Tagihan belum dibayar</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>Keuntungan belum terealisasi (kepemilikan belum dijual) ada di Neraca dan Laba rugi, bukan di sini.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>Hingga 1 bulan</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Perlu diperhatikan</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>Bulan terlemah</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>Kuartal terlemah</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>Apa yang berubah</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>Tahun</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>Tahun mengikuti tahun fiskal Anda (mulai %@)</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>Angka Anda sudah kecil: ribuan akan membulatkannya menjadi nol.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>akun tanpa aktivitas disembunyikan (Tampilan)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>basis akrual: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>umur menurut tanggal faktur dalam %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>akun neraca pada saldonya; pendapatan dan beban untuk tahun fiskal mulai %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>akun bank dan kas %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>menurut tanggal jatuh tempo</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>dibandingkan dengan %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>diedit oleh Anda</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>sama dengan total aset</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>tahun fiskal mulai %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>keterlambatan dihitung dari tanggal jatuh tempo</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>tidak ada penjualan dalam %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>satu baris per pelanggan atau pemasok (Tampilan › Tampilkan faktur untuk detail)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>kelebihan bayar dan kredit dicantumkan terpisah</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>keuntungan belum terealisasi ada di Neraca dan Laba rugi</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ sebelum pembukuan Anda dimulai (%@), jadi belum ada pembanding.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>Akrual</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>Umur menurut</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analisis</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>Sebelum pembukuan Anda dimulai</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>Klik baris untuk membuka jurnalnya</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>Kolom sebelumnya</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Tanggal faktur</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>Kolom berikutnya</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>Tidak ada jurnal dalam periode ini.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>Belum ada yang diposting</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>Buka di Buku besar</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>Tampilkan kode akun</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>Tampilkan akun tanpa aktivitas</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>Tampilkan faktur</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>kredit</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Aset sama dengan liabilitas ditambah ekuitas</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Investasi dibeli</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Kas pada akhir</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Kas pada awal</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Biaya</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Beban pokok pendapatan</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Kredit dan kelebihan bayar</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Kredit dari pemasok</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Debit sama dengan kredit</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Laba tahun-tahun sebelumnya</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Aktivitas pendanaan</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Keuntungan</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Laba kotor</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Pendapatan · bruto, pajak dipotong, dan bersih</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Aktivitas investasi</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Investasi cocok dengan kepemilikan Anda</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Dikurangi pendapatan diinvestasikan kembali · bukan kas</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Dikurangi keuntungan terealisasi · dihitung di investasi</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Dikurangi keuntungan belum terealisasi · bukan kas</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Cocok dengan perubahan saldo bank Anda</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Kas bersih dari aktivitas pendanaan</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Kas bersih dari aktivitas investasi</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Kas bersih dari aktivitas operasi</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Perubahan bersih kas</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Laba bersih tahun berjalan</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Tanpa kontak</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Tidak ada pendapatan dalam periode ini</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Tidak ada apa pun dalam periode ini</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Tidak ada penjualan dalam periode ini</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Aktivitas operasi</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Beban operasional</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Laba operasional</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Pendapatan dan beban lain</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Pendapatan lain · investasi</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Hasil penjualan</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Jumlah unit</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Keuntungan terealisasi dan pendapatan</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Penjualan</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Terjual %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Investasi dijual</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total aset</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total beban pokok pendapatan</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total ekuitas</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total dari investasi</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total pendapatan</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total liabilitas</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total liabilitas &amp; ekuitas</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total beban operasional</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total pendapatan dan beban lain</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total piutang Anda</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total keuntungan terealisasi</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total utang Anda</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>Utang</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>Piutang</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Baris</translation>
+    </message>
 </context>
 </TS>

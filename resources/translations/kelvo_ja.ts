@@ -12783,5 +12783,777 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>帳簿がこのバックアップに置き換わります。アクティビティで取り消せます。</translation>
     </message>
+    <message>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · 期日 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ in the period</source>
+        <translation>期間内 %@</translation>
+    </message>
+    <message>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ は帳簿の開始日（%@）より前のため、まだ表示するものがありません。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ はこのレポートにありません。書き出す前に確認してください。</translation>
+    </message>
+    <message>
+        <source>%@ margin</source>
+        <translation>利益率 %@</translation>
+    </message>
+    <message>
+        <source>%@ to date</source>
+        <translation>%@ 累計</translation>
+    </message>
+    <message>
+        <source>%@, in millions</source>
+        <translation>%@、百万単位</translation>
+    </message>
+    <message>
+        <source>%@, in thousands</source>
+        <translation>%@、千単位</translation>
+    </message>
+    <message>
+        <source>%@: none</source>
+        <translation>%@: なし</translation>
+    </message>
+    <message>
+        <source>%ld months</source>
+        <translation>%ld か月</translation>
+    </message>
+    <message>
+        <source>%ld quarters</source>
+        <translation>%ld 四半期</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 か月</translation>
+    </message>
+    <message>
+        <source>1 quarter</source>
+        <translation>1 四半期</translation>
+    </message>
+    <message>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>基準がゼロのとき、または結果の符号が変わるときは % を空欄にします。</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>期間内に動きのない勘定は非表示です。</translation>
+    </message>
+    <message>
+        <source>Accrual basis</source>
+        <translation>発生主義</translation>
+    </message>
+    <message>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>請求書や仕入請求書を発行すると、顧客からの未収額と仕入先への未払額が年齢別に表示されます。</translation>
+    </message>
+    <message>
+        <source>Analyse with %@</source>
+        <translation>%@ で分析</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation>平均原価</translation>
+    </message>
+    <message>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>貸借対照表の勘定は残高で、収益と費用は当事業年度分です。</translation>
+    </message>
+    <message>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>一致 · 資産 = 負債 + 純資産</translation>
+    </message>
+    <message>
+        <source>Balanced · debits = credits</source>
+        <translation>一致 · 借方 = 貸方</translation>
+    </message>
+    <message>
+        <source>Best month</source>
+        <translation>最も良い月</translation>
+    </message>
+    <message>
+        <source>Best quarter</source>
+        <translation>最も良い四半期</translation>
+    </message>
+    <message>
+        <source>By age</source>
+        <translation>経過日数別</translation>
+    </message>
+    <message>
+        <source>By invoice date</source>
+        <translation>請求日基準</translation>
+    </message>
+    <message>
+        <source>Cash basis</source>
+        <translation>現金主義</translation>
+    </message>
+    <message>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>現金主義はこのレポートのために同じ仕訳から算出します。請求書は支払われた時点で、支払額の割合に応じて計上されます。帳簿は変わりません。</translation>
+    </message>
+    <message>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>現金主義 · 収益は入金時、費用は支払時</translation>
+    </message>
+    <message>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>銀行口座や現金勘定でお金が動くと、キャッシュフローが表示されます。</translation>
+    </message>
+    <message>
+        <source>Cash on %@</source>
+        <translation>%@ の現金</translation>
+    </message>
+    <message>
+        <source>Choose another model</source>
+        <translation>別のモデルを選択</translation>
+    </message>
+    <message>
+        <source>Closing [report]</source>
+        <translation>期末残高</translation>
+    </message>
+    <message>
+        <source>Customer · invoice</source>
+        <translation>顧客 · 請求書</translation>
+    </message>
+    <message>
+        <source>Differs from %@ by %@</source>
+        <translation>%@ と %@ の差があります</translation>
+    </message>
+    <message>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>%@ がこのレポートの数値から作成 · %@</translation>
+    </message>
+    <message>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>各請求書を顧客または仕入先の下に表示します。</translation>
+    </message>
+    <message>
+        <source>End of last year [report]</source>
+        <translation>前年末</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>前月末</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>支払済み費用</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>%@ までの数値は確定済みです（その日まで締め済み）。以降はまだ変わることがあります。</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>全額</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>総額</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>百万単位</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>期間内</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>千単位</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>受取済み収益</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>収益（純額）</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>間接法</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>投資が保有銘柄と %@ 異なります</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>%@ と一致</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>%@ と一致 · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>銀行と一致</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>月平均</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>月別</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>帳簿の開始日（%@）より前の月は含めません。</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>増減</translation>
+    </message>
+    <message>
+        <source>Net income · cash</source>
+        <translation>純利益 · 現金主義</translation>
+    </message>
+    <message>
+        <source>Next steps</source>
+        <translation>次のステップ</translation>
+    </message>
+    <message>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>投資の売却や収益はまだありません。</translation>
+    </message>
+    <message>
+        <source>Off by %@ against the banks</source>
+        <translation>銀行と %@ の差</translation>
+    </message>
+    <message>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>%@ の差 · 資産と負債 + 純資産が一致しません</translation>
+    </message>
+    <message>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>%@ の差 · 借方と貸方が一致しません</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>古い順</translation>
+    </message>
+    <message>
+        <source>One row per customer or vendor.</source>
+        <translation>顧客または仕入先ごとに1行。</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>このレポートの数値と期間のみを、あなたのキーで %@ に送信します。ツールも帳簿の他のデータも送りません。</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>このレポートの数値と期間のみを、このコンピュータの %@ アプリとあなた自身のアカウントを通じて送ります。ツールも帳簿の他のデータも送りません。Kelvo 自体は何もアップロードしません。</translation>
+    </message>
+    <message>
+        <source>Opening [report]</source>
+        <translation>期首残高</translation>
+    </message>
+    <message>
+        <source>Over %@</source>
+        <translation>%@ 超</translation>
+    </message>
+    <message>
+        <source>Over %@ days</source>
+        <translation>%@ 日超</translation>
+    </message>
+    <message>
+        <source>Over %@ months</source>
+        <translation>%@ か月超</translation>
+    </message>
+    <message>
+        <source>Over 1 month</source>
+        <translation>1 か月超</translation>
+    </message>
+    <message>
+        <source>Owed to you</source>
+        <translation>未収額</translation>
+    </message>
+    <message>
+        <source>Partly final</source>
+        <translation>一部確定</translation>
+    </message>
+    <message>
+        <source>Payables aging</source>
+        <translation>買掛金年齢表</translation>
+    </message>
+    <message>
+        <source>Previous period</source>
+        <translation>前期間</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>収益か費用を記録すると損益計算書が表示されます。取引を記録するか、請求書を作成するか、銀行明細を取り込んでください。</translation>
+    </message>
+    <message>
+        <source>Q%@ %@</source>
+        <translation>Q%@ %@</translation>
+    </message>
+    <message>
+        <source>Quarterly average</source>
+        <translation>四半期平均</translation>
+    </message>
+    <message>
+        <source>Quarters [report]</source>
+        <translation>四半期別</translation>
+    </message>
+    <message>
+        <source>Realized gains</source>
+        <translation>実現損益</translation>
+    </message>
+    <message>
+        <source>Realized gains and investment income</source>
+        <translation>実現損益と投資収益</translation>
+    </message>
+    <message>
+        <source>Receivables aging</source>
+        <translation>売掛金年齢表</translation>
+    </message>
+    <message>
+        <source>Same period last year</source>
+        <translation>前年同期</translation>
+    </message>
+    <message>
+        <source>Show this account’s entries</source>
+        <translation>この勘定の仕訳を表示</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start</source>
+        <translation>事業年度の開始以降</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>仕入先 · 仕入請求書</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>開始残高か取引を記録すると貸借対照表が表示されます。</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>この期間はすべて締め済みです</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>%@ まで締め済みのため、これらの数値は確定です。設定 › 事業年度と締めで再開できます。</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>列は %@ です。</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>何か転記されると、試算表にすべての勘定が表示されます。</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>未払いの仕入請求書</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>未実現損益（未売却の保有分）はここではなく、貸借対照表と損益計算書にあります。</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>1 か月以内</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>注意点</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>最も弱い月</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>最も弱い四半期</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>変化した点</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>年別</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>年は事業年度です（%@ 開始）</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>数値がすでに小さいため、千単位では丸められて消えてしまいます。</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>動きのない勘定は非表示（表示）</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>発生主義: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>請求日基準で %@ に区分</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>貸借対照表の勘定は残高、収益と費用は %@ からの事業年度分</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>銀行・現金勘定 %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>期日基準</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>%@ と比較</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>あなたが編集</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>資産合計と一致</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>%@ 開始の事業年度</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>遅延は期日から数えます</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>%@ に売却なし</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>顧客・仕入先ごとに1行（詳細は 表示 › 請求書を表示）</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>過払いとクレジットは別に表示</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>未実現損益は貸借対照表と損益計算書にあります</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ は帳簿の開始日（%@）より前のため、まだ比較対象がありません。</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>発生主義</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>経過の基準</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>帳簿の開始前</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>行をクリックして仕訳を開く</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>前の列</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>請求日</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>後の列</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>この期間の仕訳はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>まだ転記がありません</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>総勘定元帳で開く</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>勘定コードを表示</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>動きのない勘定を表示</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>請求書を表示</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>クレジット</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>資産は負債と純資産の合計に一致</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>購入した投資</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>期末の現金</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>期首の現金</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>原価</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>売上原価</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>クレジットと過払い</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>仕入先からのクレジット</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>借方と貸方が一致</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>繰越利益</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>財務活動</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>損益</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>売上総利益</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>収益 · 総額、源泉徴収税、純額</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>投資活動</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>投資は保有銘柄と一致</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>再投資された収益を控除 · 非資金</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>実現損益を控除 · 投資活動に計上</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>未実現損益を控除 · 非資金</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>銀行残高の増減と一致</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>財務活動によるキャッシュ・フロー</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>投資活動によるキャッシュ・フロー</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>営業活動によるキャッシュ・フロー</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>現金の純増減</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>純利益（年初来）</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>連絡先なし</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>この期間の収益はありません</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>この期間は何もありません</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>この期間の売却はありません</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>営業活動</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>営業費用</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>営業利益</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>その他の収益と費用</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>その他の収益 · 投資</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>売却代金</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>実現損益と収益</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>売却</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>%@ を売却</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>売却した投資</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>資産合計</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>売上原価合計</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>純資産合計</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>投資からの合計</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>収益合計</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>負債合計</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>負債・純資産合計</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>営業費用合計</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>その他の収益と費用の合計</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>未収額合計</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>実現損益合計</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>未払額合計</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>買掛金</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>売掛金</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>現金主義</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>項目</translation>
+    </message>
 </context>
 </TS>

@@ -12783,5 +12783,777 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>As suas contas serão substituídas por esta cópia. Pode desfazer em Atividade.</translation>
     </message>
+    <message>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · vence %2$@</translation>
+    </message>
+    <message>
+        <source>%@ in the period</source>
+        <translation>%@ no período</translation>
+    </message>
+    <message>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ é anterior ao início dos seus livros (%@), então ainda não há nada para listar.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ não está neste relatório. Verifique antes de exportar.</translation>
+    </message>
+    <message>
+        <source>%@ margin</source>
+        <translation>margem de %@</translation>
+    </message>
+    <message>
+        <source>%@ to date</source>
+        <translation>%@ até hoje</translation>
+    </message>
+    <message>
+        <source>%@, in millions</source>
+        <translation>%@, em milhões</translation>
+    </message>
+    <message>
+        <source>%@, in thousands</source>
+        <translation>%@, em milhares</translation>
+    </message>
+    <message>
+        <source>%@: none</source>
+        <translation>%@: nenhum</translation>
+    </message>
+    <message>
+        <source>%ld months</source>
+        <translation>%ld meses</translation>
+    </message>
+    <message>
+        <source>%ld quarters</source>
+        <translation>%ld trimestres</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mês</translation>
+    </message>
+    <message>
+        <source>1 quarter</source>
+        <translation>1 trimestre</translation>
+    </message>
+    <message>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>O % fica em branco quando a base é zero ou o resultado muda de sinal.</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>Contas sem movimento no período ficam ocultas.</translation>
+    </message>
+    <message>
+        <source>Accrual basis</source>
+        <translation>Regime de competência</translation>
+    </message>
+    <message>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>O envelhecimento mostra o que os clientes lhe devem e o que você deve a fornecedores, assim que faturas ou contas forem emitidas.</translation>
+    </message>
+    <message>
+        <source>Analyse with %@</source>
+        <translation>Analisar com %@</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation>Custo médio</translation>
+    </message>
+    <message>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>Contas do balanço pelo saldo; receitas e despesas deste exercício.</translation>
+    </message>
+    <message>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>Equilibrado · ativos = passivos + patrimônio</translation>
+    </message>
+    <message>
+        <source>Balanced · debits = credits</source>
+        <translation>Equilibrado · débitos = créditos</translation>
+    </message>
+    <message>
+        <source>Best month</source>
+        <translation>Melhor mês</translation>
+    </message>
+    <message>
+        <source>Best quarter</source>
+        <translation>Melhor trimestre</translation>
+    </message>
+    <message>
+        <source>By age</source>
+        <translation>Por idade</translation>
+    </message>
+    <message>
+        <source>By invoice date</source>
+        <translation>Por data da fatura</translation>
+    </message>
+    <message>
+        <source>Cash basis</source>
+        <translation>Regime de caixa</translation>
+    </message>
+    <message>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>O regime de caixa é calculado para este relatório a partir dos mesmos lançamentos: faturas e contas contam quando pagas, na proporção do valor pago. Nada muda nos livros.</translation>
+    </message>
+    <message>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>Regime de caixa · receitas quando recebidas, despesas quando pagas</translation>
+    </message>
+    <message>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>O fluxo de caixa é preenchido assim que o dinheiro se move numa conta bancária ou de caixa.</translation>
+    </message>
+    <message>
+        <source>Cash on %@</source>
+        <translation>Caixa em %@</translation>
+    </message>
+    <message>
+        <source>Choose another model</source>
+        <translation>Escolher outro modelo</translation>
+    </message>
+    <message>
+        <source>Closing [report]</source>
+        <translation>Saldo final</translation>
+    </message>
+    <message>
+        <source>Customer · invoice</source>
+        <translation>Cliente · fatura</translation>
+    </message>
+    <message>
+        <source>Differs from %@ by %@</source>
+        <translation>Difere de %@ em %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>Redigido por %@ com os números deste relatório · %@</translation>
+    </message>
+    <message>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>Cada fatura sob seu cliente ou fornecedor.</translation>
+    </message>
+    <message>
+        <source>End of last year [report]</source>
+        <translation>Fim do ano passado</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>Fim do mês anterior</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>Despesas pagas</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>Os números até %@ são definitivos (livros fechados até esse dia); os posteriores ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>Definitivo</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>Completos</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>Em milhões</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>No período</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>Em milhares</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>Receitas recebidas</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>Receitas, líquidas</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>Método indireto</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>Os investimentos diferem das suas posições em %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>Confere com %@</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>Confere com %@ · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>Confere com os bancos</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>Média mensal</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>Os meses anteriores ao início dos seus livros (%@) ficam de fora.</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Net income · cash</source>
+        <translation>Lucro líquido · caixa</translation>
+    </message>
+    <message>
+        <source>Next steps</source>
+        <translation>Próximos passos</translation>
+    </message>
+    <message>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>Nada vendido ou ganho com investimentos ainda.</translation>
+    </message>
+    <message>
+        <source>Off by %@ against the banks</source>
+        <translation>Diferença de %@ em relação aos bancos</translation>
+    </message>
+    <message>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>Diferença de %@ · ativos diferem de passivos + patrimônio</translation>
+    </message>
+    <message>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>Diferença de %@ · débitos e créditos diferem</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>Mais antigas primeiro</translation>
+    </message>
+    <message>
+        <source>One row per customer or vendor.</source>
+        <translation>Uma linha por cliente ou fornecedor.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>Apenas os números e o período deste relatório, enviados a %@ com sua chave. Sem ferramentas, sem outros dados dos seus livros.</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>Apenas os números e o período deste relatório, pelo app %@ deste computador e sua própria conta. Sem ferramentas, sem outros dados dos seus livros. O Kelvo nunca envia nada por conta própria.</translation>
+    </message>
+    <message>
+        <source>Opening [report]</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Over %@</source>
+        <translation>Mais de %@</translation>
+    </message>
+    <message>
+        <source>Over %@ days</source>
+        <translation>Mais de %@ dias</translation>
+    </message>
+    <message>
+        <source>Over %@ months</source>
+        <translation>Mais de %@ meses</translation>
+    </message>
+    <message>
+        <source>Over 1 month</source>
+        <translation>Mais de 1 mês</translation>
+    </message>
+    <message>
+        <source>Owed to you</source>
+        <translation>Devido a você</translation>
+    </message>
+    <message>
+        <source>Partly final</source>
+        <translation>Parcialmente definitivo</translation>
+    </message>
+    <message>
+        <source>Payables aging</source>
+        <translation>Envelhecimento de contas a pagar</translation>
+    </message>
+    <message>
+        <source>Previous period</source>
+        <translation>Período anterior</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>O demonstrativo de resultados é preenchido assim que você registrar uma receita ou despesa. Registre uma transação, crie uma fatura ou importe um extrato bancário.</translation>
+    </message>
+    <message>
+        <source>Q%@ %@</source>
+        <translation>T%@ %@</translation>
+    </message>
+    <message>
+        <source>Quarterly average</source>
+        <translation>Média trimestral</translation>
+    </message>
+    <message>
+        <source>Quarters [report]</source>
+        <translation>Trimestres</translation>
+    </message>
+    <message>
+        <source>Realized gains</source>
+        <translation>Ganhos realizados</translation>
+    </message>
+    <message>
+        <source>Realized gains and investment income</source>
+        <translation>Ganhos realizados e rendimentos de investimentos</translation>
+    </message>
+    <message>
+        <source>Receivables aging</source>
+        <translation>Envelhecimento de contas a receber</translation>
+    </message>
+    <message>
+        <source>Same period last year</source>
+        <translation>Mesmo período do ano passado</translation>
+    </message>
+    <message>
+        <source>Show this account’s entries</source>
+        <translation>Mostrar os lançamentos desta conta</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start</source>
+        <translation>Desde o início do exercício</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>Fornecedor · conta</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>O balanço é preenchido assim que você registrar um saldo inicial ou uma transação.</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>Os livros estão fechados para todo este período</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>Os livros estão fechados até %@, então estes números são definitivos. Reabra em Ajustes › Exercício e fechamento.</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>As colunas são %@.</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>O balancete lista cada conta assim que algo for lançado.</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>Contas não pagas</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>Ganhos não realizados (posições não vendidas) estão no balanço e no resultado, não aqui.</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>Até 1 mês</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>Mês mais fraco</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>Trimestre mais fraco</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>O que mudou</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>Anos</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>Os anos seguem seu exercício (a partir de %@)</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>Seus números já são curtos: em milhares seriam arredondados para nada.</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>contas sem movimento estão ocultas (Ver)</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>competência: %@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>idade pela data da fatura em %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>contas do balanço pelo saldo; receitas e despesas do exercício a partir de %@</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>contas bancárias e de caixa %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>pela data de vencimento</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>comparado com %@</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>editado por você</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>igual ao total de ativos</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>exercício a partir de %@</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>o atraso conta a partir do vencimento</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>nada vendido em %@</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>uma linha por cliente ou fornecedor (Ver › Mostrar faturas para o detalhe)</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>pagamentos a maior e créditos são listados à parte</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>ganhos não realizados estão no balanço e no resultado</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ é anterior ao início dos seus livros (%@), então ainda não há com o que comparar.</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>Competência</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>Idade por</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analisar</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Regime</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>Antes do início dos seus livros</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>Clique numa linha para abrir o lançamento</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>Colunas anteriores</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Data da fatura</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>Colunas posteriores</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>Nenhum lançamento neste período.</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>Nada lançado ainda</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>Abrir no razão geral</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>Mostrar códigos de conta</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>Mostrar contas sem movimento</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>Mostrar faturas</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>crédito</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>Ativos iguais a passivos mais patrimônio</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>Investimentos comprados</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>Caixa no fim</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>Caixa no início</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>Custo da receita</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>Créditos e pagamentos a maior</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>Créditos de fornecedores</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>Débitos iguais a créditos</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>Lucros de exercícios anteriores</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>Atividades de financiamento</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganho</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>Lucro bruto</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>Rendimentos · bruto, imposto retido e líquido</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>Atividades de investimento</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>Os investimentos conferem com suas posições</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>Menos rendimentos reinvestidos · não caixa</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>Menos ganhos realizados · contados em investimento</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>Menos ganhos não realizados · não caixa</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>Confere com a variação dos seus saldos bancários</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>Caixa líquido das atividades de financiamento</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>Caixa líquido das atividades de investimento</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>Caixa líquido das atividades operacionais</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>Variação líquida do caixa</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>Lucro líquido no ano até a data</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>Sem contato</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>Sem rendimentos neste período</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>Nada neste período</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>Nada vendido neste período</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>Atividades operacionais</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>Despesas operacionais</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>Lucro operacional</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>Outras receitas e despesas</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>Outras receitas · investimentos</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>Receita da venda</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>Ganhos realizados e rendimentos</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Vendas</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>Vendido %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>Investimentos vendidos</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>Total de ativos</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>Total do custo da receita</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>Total do patrimônio</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>Total dos investimentos</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total de receitas</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>Total de passivos</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>Total de passivos e patrimônio</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>Total de despesas operacionais</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>Total de outras receitas e despesas</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>Total devido a você</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>Total de ganhos realizados</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>Total que você deve</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>A pagar</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>A receber</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>Caixa</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Períodos</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
 </context>
 </TS>

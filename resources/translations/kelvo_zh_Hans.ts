@@ -12783,5 +12783,777 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>您的账簿将被此备份替换。可在“活动”中撤销。</translation>
     </message>
+    <message>
+        <source>%1$@ · due %2$@</source>
+        <translation>%1$@ · 到期 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ in the period</source>
+        <translation>期间内 %@</translation>
+    </message>
+    <message>
+        <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
+        <translation>%@ 早于账簿开始日期（%@），因此暂无内容可列出。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t in this report. Check it before exporting.</source>
+        <translation>%@ 不在此报表中。导出前请核对。</translation>
+    </message>
+    <message>
+        <source>%@ margin</source>
+        <translation>利润率 %@</translation>
+    </message>
+    <message>
+        <source>%@ to date</source>
+        <translation>%@ 至今</translation>
+    </message>
+    <message>
+        <source>%@, in millions</source>
+        <translation>%@，以百万计</translation>
+    </message>
+    <message>
+        <source>%@, in thousands</source>
+        <translation>%@，以千计</translation>
+    </message>
+    <message>
+        <source>%@: none</source>
+        <translation>%@：无</translation>
+    </message>
+    <message>
+        <source>%ld months</source>
+        <translation>%ld 个月</translation>
+    </message>
+    <message>
+        <source>%ld quarters</source>
+        <translation>%ld 个季度</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 个月</translation>
+    </message>
+    <message>
+        <source>1 quarter</source>
+        <translation>1 个季度</translation>
+    </message>
+    <message>
+        <source>A % is left blank when the base is zero or the result changes sign.</source>
+        <translation>当基数为零或结果变号时，% 留空。</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are hidden.</source>
+        <translation>期间内无发生额的科目已隐藏。</translation>
+    </message>
+    <message>
+        <source>Accrual basis</source>
+        <translation>权责发生制</translation>
+    </message>
+    <message>
+        <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
+        <translation>开具发票或录入账单后，账龄表会列出客户欠您的款项以及您欠供应商的款项。</translation>
+    </message>
+    <message>
+        <source>Analyse with %@</source>
+        <translation>使用 %@ 分析</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation>平均成本</translation>
+    </message>
+    <message>
+        <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
+        <translation>资产负债表科目按余额；收入和费用按本财年。</translation>
+    </message>
+    <message>
+        <source>Balanced · assets = liabilities + equity</source>
+        <translation>平衡 · 资产 = 负债 + 权益</translation>
+    </message>
+    <message>
+        <source>Balanced · debits = credits</source>
+        <translation>平衡 · 借方 = 贷方</translation>
+    </message>
+    <message>
+        <source>Best month</source>
+        <translation>最佳月份</translation>
+    </message>
+    <message>
+        <source>Best quarter</source>
+        <translation>最佳季度</translation>
+    </message>
+    <message>
+        <source>By age</source>
+        <translation>按账龄</translation>
+    </message>
+    <message>
+        <source>By invoice date</source>
+        <translation>按发票日期</translation>
+    </message>
+    <message>
+        <source>Cash basis</source>
+        <translation>收付实现制</translation>
+    </message>
+    <message>
+        <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
+        <translation>本报表的收付实现制由相同分录计算：发票和账单在付款时按已付比例计入。账簿不会改变。</translation>
+    </message>
+    <message>
+        <source>Cash basis · income when it is received, expenses when they are paid</source>
+        <translation>收付实现制 · 收入于收款时、费用于付款时确认</translation>
+    </message>
+    <message>
+        <source>Cash flow fills in once money moves in a bank or cash account.</source>
+        <translation>银行或现金账户有资金变动后，现金流量表即会填充。</translation>
+    </message>
+    <message>
+        <source>Cash on %@</source>
+        <translation>%@ 的现金</translation>
+    </message>
+    <message>
+        <source>Choose another model</source>
+        <translation>选择其他模型</translation>
+    </message>
+    <message>
+        <source>Closing [report]</source>
+        <translation>期末余额</translation>
+    </message>
+    <message>
+        <source>Customer · invoice</source>
+        <translation>客户 · 发票</translation>
+    </message>
+    <message>
+        <source>Differs from %@ by %@</source>
+        <translation>与 %@ 相差 %@</translation>
+    </message>
+    <message>
+        <source>Drafted by %@ from this report’s figures · %@</source>
+        <translation>由 %@ 根据本报表数据起草 · %@</translation>
+    </message>
+    <message>
+        <source>Each invoice under its customer or vendor.</source>
+        <translation>每张发票列在其客户或供应商下。</translation>
+    </message>
+    <message>
+        <source>End of last year [report]</source>
+        <translation>去年年末</translation>
+    </message>
+    <message>
+        <source>End of previous month</source>
+        <translation>上月末</translation>
+    </message>
+    <message>
+        <source>Expenses paid</source>
+        <translation>已付费用</translation>
+    </message>
+    <message>
+        <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
+        <translation>截至 %@ 的数据已最终确定（账簿已结账至该日）；之后的数据仍可能变化。</translation>
+    </message>
+    <message>
+        <source>Final [report]</source>
+        <translation>已定</translation>
+    </message>
+    <message>
+        <source>Full [amounts]</source>
+        <translation>完整</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>总额</translation>
+    </message>
+    <message>
+        <source>In millions</source>
+        <translation>以百万计</translation>
+    </message>
+    <message>
+        <source>In the period</source>
+        <translation>期间内</translation>
+    </message>
+    <message>
+        <source>In thousands</source>
+        <translation>以千计</translation>
+    </message>
+    <message>
+        <source>Income received</source>
+        <translation>已收收入</translation>
+    </message>
+    <message>
+        <source>Income, net</source>
+        <translation>收益，净额</translation>
+    </message>
+    <message>
+        <source>Indirect method</source>
+        <translation>间接法</translation>
+    </message>
+    <message>
+        <source>Investments differ from your holdings by %@</source>
+        <translation>投资与您的持仓相差 %@</translation>
+    </message>
+    <message>
+        <source>Matches %@</source>
+        <translation>与 %@ 一致</translation>
+    </message>
+    <message>
+        <source>Matches %@ · %@</source>
+        <translation>与 %@ 一致 · %@</translation>
+    </message>
+    <message>
+        <source>Matches the banks</source>
+        <translation>与银行一致</translation>
+    </message>
+    <message>
+        <source>Monthly average</source>
+        <translation>月平均</translation>
+    </message>
+    <message>
+        <source>Months [report]</source>
+        <translation>按月</translation>
+    </message>
+    <message>
+        <source>Months before your books start (%@) are left out.</source>
+        <translation>账簿开始日期（%@）之前的月份已略去。</translation>
+    </message>
+    <message>
+        <source>Movement [report]</source>
+        <translation>变动</translation>
+    </message>
+    <message>
+        <source>Net income · cash</source>
+        <translation>净利润 · 收付实现制</translation>
+    </message>
+    <message>
+        <source>Next steps</source>
+        <translation>后续步骤</translation>
+    </message>
+    <message>
+        <source>Nothing sold or earned on investments yet.</source>
+        <translation>尚无投资出售或收益。</translation>
+    </message>
+    <message>
+        <source>Off by %@ against the banks</source>
+        <translation>与银行相差 %@</translation>
+    </message>
+    <message>
+        <source>Off by %@ · assets differ from liabilities + equity</source>
+        <translation>相差 %@ · 资产与负债 + 权益不符</translation>
+    </message>
+    <message>
+        <source>Off by %@ · debits and credits differ</source>
+        <translation>相差 %@ · 借贷不平</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>最早的在前</translation>
+    </message>
+    <message>
+        <source>One row per customer or vendor.</source>
+        <translation>每个客户或供应商一行。</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, sent to %@ with your key. No tools, no other data from your books.</source>
+        <translation>仅发送本报表的数据和期间，使用您的密钥发送到 %@。不含工具，也不含账簿中的其他数据。</translation>
+    </message>
+    <message>
+        <source>Only this report’s figures and period, through the %@ app on this computer and your own account. No tools, no other data from your books. Kelvo never uploads anything itself.</source>
+        <translation>仅本报表的数据和期间，通过本机上的 %@ 应用和您自己的账户发送。不含工具，也不含账簿中的其他数据。Kelvo 本身从不上传任何内容。</translation>
+    </message>
+    <message>
+        <source>Opening [report]</source>
+        <translation>期初余额</translation>
+    </message>
+    <message>
+        <source>Over %@</source>
+        <translation>超过 %@</translation>
+    </message>
+    <message>
+        <source>Over %@ days</source>
+        <translation>超过 %@ 天</translation>
+    </message>
+    <message>
+        <source>Over %@ months</source>
+        <translation>超过 %@ 个月</translation>
+    </message>
+    <message>
+        <source>Over 1 month</source>
+        <translation>超过 1 个月</translation>
+    </message>
+    <message>
+        <source>Owed to you</source>
+        <translation>应收</translation>
+    </message>
+    <message>
+        <source>Partly final</source>
+        <translation>部分已定</translation>
+    </message>
+    <message>
+        <source>Payables aging</source>
+        <translation>应付账龄</translation>
+    </message>
+    <message>
+        <source>Previous period</source>
+        <translation>上一期间</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
+        <translation>记录收入或费用后，利润表即会填充。请记录一笔交易、创建发票或导入银行对账单。</translation>
+    </message>
+    <message>
+        <source>Q%@ %@</source>
+        <translation>第%@季度 %@</translation>
+    </message>
+    <message>
+        <source>Quarterly average</source>
+        <translation>季度平均</translation>
+    </message>
+    <message>
+        <source>Quarters [report]</source>
+        <translation>按季度</translation>
+    </message>
+    <message>
+        <source>Realized gains</source>
+        <translation>已实现收益</translation>
+    </message>
+    <message>
+        <source>Realized gains and investment income</source>
+        <translation>已实现收益与投资收入</translation>
+    </message>
+    <message>
+        <source>Receivables aging</source>
+        <translation>应收账龄</translation>
+    </message>
+    <message>
+        <source>Same period last year</source>
+        <translation>去年同期</translation>
+    </message>
+    <message>
+        <source>Show this account’s entries</source>
+        <translation>显示此科目的分录</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start</source>
+        <translation>自财年开始</translation>
+    </message>
+    <message>
+        <source>Supplier · bill</source>
+        <translation>供应商 · 账单</translation>
+    </message>
+    <message>
+        <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
+        <translation>记录期初余额或交易后，资产负债表即会填充。</translation>
+    </message>
+    <message>
+        <source>The books are closed for this whole period</source>
+        <translation>此整个期间的账簿已结账</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
+        <translation>账簿已结账至 %@，因此这些数据已最终确定。可在设置 › 财年与结账中重新打开。</translation>
+    </message>
+    <message>
+        <source>The columns read %@.</source>
+        <translation>各列为 %@。</translation>
+    </message>
+    <message>
+        <source>The trial balance lists every account once something is posted.</source>
+        <translation>过账后，试算平衡表会列出每个科目。</translation>
+    </message>
+    <message>
+        <source>Unpaid bills</source>
+        <translation>未付账单</translation>
+    </message>
+    <message>
+        <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
+        <translation>未实现收益（未出售的持仓）在资产负债表和利润表中，不在此处。</translation>
+    </message>
+    <message>
+        <source>Up to 1 month</source>
+        <translation>1 个月以内</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>需关注</translation>
+    </message>
+    <message>
+        <source>Weakest month</source>
+        <translation>最弱月份</translation>
+    </message>
+    <message>
+        <source>Weakest quarter</source>
+        <translation>最弱季度</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>变化</translation>
+    </message>
+    <message>
+        <source>Years [report]</source>
+        <translation>按年</translation>
+    </message>
+    <message>
+        <source>Years are your fiscal year (from %@)</source>
+        <translation>年份为您的财年（自 %@ 起）</translation>
+    </message>
+    <message>
+        <source>Your figures are already short: thousands would round them away.</source>
+        <translation>您的数据已经很小：以千计会被舍入掉。</translation>
+    </message>
+    <message>
+        <source>accounts with no activity are hidden (View)</source>
+        <translation>无发生额的科目已隐藏（视图）</translation>
+    </message>
+    <message>
+        <source>accrual basis: %@</source>
+        <translation>权责发生制：%@</translation>
+    </message>
+    <message>
+        <source>aged by invoice date in %@</source>
+        <translation>按发票日期计龄，分为 %@</translation>
+    </message>
+    <message>
+        <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
+        <translation>资产负债表科目按余额；收入和费用按自 %@ 起的财年</translation>
+    </message>
+    <message>
+        <source>bank and cash accounts %@</source>
+        <translation>银行和现金账户 %@</translation>
+    </message>
+    <message>
+        <source>by due date</source>
+        <translation>按到期日</translation>
+    </message>
+    <message>
+        <source>compared with %@</source>
+        <translation>与 %@ 比较</translation>
+    </message>
+    <message>
+        <source>edited by you</source>
+        <translation>由您编辑</translation>
+    </message>
+    <message>
+        <source>equals total assets</source>
+        <translation>等于资产总额</translation>
+    </message>
+    <message>
+        <source>fiscal year from %@</source>
+        <translation>财年自 %@ 起</translation>
+    </message>
+    <message>
+        <source>lateness counts from the due date</source>
+        <translation>逾期自到期日起算</translation>
+    </message>
+    <message>
+        <source>nothing sold in %@</source>
+        <translation>%@ 无出售</translation>
+    </message>
+    <message>
+        <source>one row per customer or vendor (View › Show invoices for the detail)</source>
+        <translation>每个客户或供应商一行（详情见 视图 › 显示发票）</translation>
+    </message>
+    <message>
+        <source>overpayments and credits are listed apart</source>
+        <translation>多付款和贷项单独列出</translation>
+    </message>
+    <message>
+        <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
+        <translation>未实现收益在资产负债表和利润表中</translation>
+    </message>
+    <message>
+        <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
+        <translation>— %@ 早于账簿开始日期（%@），因此暂无可比较的数据。</translation>
+    </message>
+    <message>
+        <source>Accrual</source>
+        <translation>权责发生制</translation>
+    </message>
+    <message>
+        <source>Age by</source>
+        <translation>账龄依据</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <source>Before your books start</source>
+        <translation>早于账簿开始日期</translation>
+    </message>
+    <message>
+        <source>Click a line to open its entry</source>
+        <translation>点击一行以打开其分录</translation>
+    </message>
+    <message>
+        <source>Earlier columns</source>
+        <translation>更早的列</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>发票日期</translation>
+    </message>
+    <message>
+        <source>Later columns</source>
+        <translation>更晚的列</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>此期间没有分录。</translation>
+    </message>
+    <message>
+        <source>Nothing posted yet</source>
+        <translation>尚未过账</translation>
+    </message>
+    <message>
+        <source>Open in General ledger</source>
+        <translation>在总账中打开</translation>
+    </message>
+    <message>
+        <source>Show account codes</source>
+        <translation>显示科目代码</translation>
+    </message>
+    <message>
+        <source>Show accounts with no activity</source>
+        <translation>显示无发生额的科目</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>显示发票</translation>
+    </message>
+    <message>
+        <source>credit</source>
+        <translation>贷项</translation>
+    </message>
+    <message>
+        <source>Assets equal liabilities plus equity</source>
+        <translation>资产等于负债加权益</translation>
+    </message>
+    <message>
+        <source>Bought investments</source>
+        <translation>购入的投资</translation>
+    </message>
+    <message>
+        <source>Cash at the end</source>
+        <translation>期末现金</translation>
+    </message>
+    <message>
+        <source>Cash at the start</source>
+        <translation>期初现金</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>成本</translation>
+    </message>
+    <message>
+        <source>Cost of revenue</source>
+        <translation>营业成本</translation>
+    </message>
+    <message>
+        <source>Credits and overpayments</source>
+        <translation>贷项和多付款</translation>
+    </message>
+    <message>
+        <source>Credits from suppliers</source>
+        <translation>供应商贷项</translation>
+    </message>
+    <message>
+        <source>Debits equal credits</source>
+        <translation>借方等于贷方</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years</source>
+        <translation>以前年度收益</translation>
+    </message>
+    <message>
+        <source>Financing activities</source>
+        <translation>筹资活动</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>收益</translation>
+    </message>
+    <message>
+        <source>Gross profit</source>
+        <translation>毛利润</translation>
+    </message>
+    <message>
+        <source>Income · gross, tax withheld and net</source>
+        <translation>收入 · 总额、预扣税和净额</translation>
+    </message>
+    <message>
+        <source>Investing activities</source>
+        <translation>投资活动</translation>
+    </message>
+    <message>
+        <source>Investments match your holdings</source>
+        <translation>投资与持仓一致</translation>
+    </message>
+    <message>
+        <source>Less income reinvested · not cash</source>
+        <translation>减：再投资收入 · 非现金</translation>
+    </message>
+    <message>
+        <source>Less realized gains · counted in investing</source>
+        <translation>减：已实现收益 · 计入投资活动</translation>
+    </message>
+    <message>
+        <source>Less unrealized gains · not cash</source>
+        <translation>减：未实现收益 · 非现金</translation>
+    </message>
+    <message>
+        <source>Matches the change in your bank balances</source>
+        <translation>与银行余额变动一致</translation>
+    </message>
+    <message>
+        <source>Net cash from financing activities</source>
+        <translation>筹资活动产生的现金净额</translation>
+    </message>
+    <message>
+        <source>Net cash from investing activities</source>
+        <translation>投资活动产生的现金净额</translation>
+    </message>
+    <message>
+        <source>Net cash from operating activities</source>
+        <translation>经营活动产生的现金净额</translation>
+    </message>
+    <message>
+        <source>Net change in cash</source>
+        <translation>现金净变动</translation>
+    </message>
+    <message>
+        <source>Net income, year to date</source>
+        <translation>本年累计净利润</translation>
+    </message>
+    <message>
+        <source>No contact</source>
+        <translation>无联系人</translation>
+    </message>
+    <message>
+        <source>No income in this period</source>
+        <translation>此期间无收入</translation>
+    </message>
+    <message>
+        <source>Nothing in this period</source>
+        <translation>此期间无内容</translation>
+    </message>
+    <message>
+        <source>Nothing sold in this period</source>
+        <translation>此期间无出售</translation>
+    </message>
+    <message>
+        <source>Operating activities</source>
+        <translation>经营活动</translation>
+    </message>
+    <message>
+        <source>Operating expenses</source>
+        <translation>营业费用</translation>
+    </message>
+    <message>
+        <source>Operating profit</source>
+        <translation>营业利润</translation>
+    </message>
+    <message>
+        <source>Other income and expenses</source>
+        <translation>其他收入和费用</translation>
+    </message>
+    <message>
+        <source>Other income · investments</source>
+        <translation>其他收入 · 投资</translation>
+    </message>
+    <message>
+        <source>Proceeds</source>
+        <translation>出售所得</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Realized gains and income</source>
+        <translation>已实现收益和收入</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>出售</translation>
+    </message>
+    <message>
+        <source>Sold %@</source>
+        <translation>已出售 %@</translation>
+    </message>
+    <message>
+        <source>Sold investments</source>
+        <translation>出售的投资</translation>
+    </message>
+    <message>
+        <source>Total assets</source>
+        <translation>资产总计</translation>
+    </message>
+    <message>
+        <source>Total cost of revenue</source>
+        <translation>营业成本合计</translation>
+    </message>
+    <message>
+        <source>Total equity</source>
+        <translation>权益合计</translation>
+    </message>
+    <message>
+        <source>Total from investments</source>
+        <translation>投资合计</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>收入合计</translation>
+    </message>
+    <message>
+        <source>Total liabilities</source>
+        <translation>负债合计</translation>
+    </message>
+    <message>
+        <source>Total liabilities &amp; equity</source>
+        <translation>负债和权益合计</translation>
+    </message>
+    <message>
+        <source>Total operating expenses</source>
+        <translation>营业费用合计</translation>
+    </message>
+    <message>
+        <source>Total other income and expenses</source>
+        <translation>其他收入和费用合计</translation>
+    </message>
+    <message>
+        <source>Total owed to you</source>
+        <translation>应收合计</translation>
+    </message>
+    <message>
+        <source>Total realized gains</source>
+        <translation>已实现收益合计</translation>
+    </message>
+    <message>
+        <source>Total you owe</source>
+        <translation>应付合计</translation>
+    </message>
+    <message>
+        <source>Payables</source>
+        <translation>应付</translation>
+    </message>
+    <message>
+        <source>Receivables</source>
+        <translation>应收</translation>
+    </message>
+    <message>
+        <source>Cash [basis]</source>
+        <translation>收付实现制</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>期间</translation>
+    </message>
+    <message>
+        <source>View [report menu]</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "core/base/EnumCases.h"
 #include "core/books/LocalizedName.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/provider/AIClient.h"
 #include "core/records/AgentProposal.h"

@@ -7,6 +7,9 @@
 
 #include "core/history/HistoryDiff.h"
 #include "core/history/TrackedRecords.h"
+#include "core/records/AgentProposal.h"
+#include "core/records/PendingChange.h"
+#include "core/records/ProposalOutcome.h"
 
 namespace kelvo {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotRun.h"

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <vector>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/l10n/L10n.h"

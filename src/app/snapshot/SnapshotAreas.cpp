@@ -20,6 +20,7 @@
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
+#include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/reconciliation/ReconciliationStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
@@ -46,7 +47,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation", &renderReconciliationStates, &renderReconciliationStress},
-    {"reports"},
+    {"reports", &renderReportsStates},
     {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books"},
     {"settings-money", &renderSettingsMoneyStates},

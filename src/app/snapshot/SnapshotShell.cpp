@@ -26,6 +26,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
+#include "app/views/reports/ReportScreens.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/taxes/TaxesScreens.h"
@@ -57,6 +58,7 @@ const ShellServices& programServices() {
                                 filled.editors[EditorKind::taxCode], filled.editors[EditorKind::customerStatement],
                                 paperParts);
         registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
+        registerReportScreens(filled.pages);
         registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
                              filled.editors[EditorKind::taxFiling]);
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],

@@ -2,7 +2,7 @@
 
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/store/ProgramSetting.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 

@@ -157,20 +157,40 @@ QString partName(const std::string& field) {
 
 } // namespace
 
+struct AppStore::Held {
+    Held(Workspace books, std::optional<WorkspaceFile> file)
+        : workspace(std::move(books)), file(std::move(file)), base(workspace) {}
+
+    Workspace workspace;
+    std::optional<WorkspaceFile> file;
+    Workspace base;
+    std::optional<RecentWorkspace> trashing;
+    std::optional<AgentWorkspaceRequest> agentRequest;
+    std::optional<AgentConnection> connectionRequest;
+    std::optional<FileStatus> refusedFile;
+    WorkspaceSummaries summaries;
+};
+
 AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppStoreOptions options, QObject* parent)
     : QObject(parent),
-      workspace_(std::move(workspace)),
-      file_(std::move(file)),
-      base_(workspace_),
+      held_(std::make_unique<Held>(std::move(workspace), std::move(file))),
+      workspace_(held_->workspace),
+      file_(held_->file),
+      base_(held_->base),
       fileWork_(std::make_unique<StoreFileWork>(this)),
+      trashing_(held_->trashing),
+      agentRequest_(held_->agentRequest),
+      connectionRequest_(held_->connectionRequest),
       preferences_(options.preferences ? options.preferences : &Preferences::standard()),
       snapshotRun_(options.snapshotRun),
       rendersSnapshots_(options.rendersSnapshots),
       hooks_(std::move(options.hooks)),
+      refusedFile_(held_->refusedFile),
       panels_(std::move(options.panels)),
       fileManager_(std::move(options.fileManager)),
       supportFolder_(std::move(options.supportFolder)),
       samples_(std::move(options.samples)),
+      summaries_(held_->summaries),
       undoGroup_(new QUndoGroup(this)) {
     isLaunching_ = !snapshotRun_;
     appearance_ = appearanceFrom(preferences_->value("appearance"));
@@ -1070,4 +1090,4 @@ void AppStore::noteOtherNames(const std::string& note) {
 
 } // namespace kelvo
 
-#include "moc_AppStore.cpp"
+#include "moc_AppStoreCore.cpp"

@@ -5,7 +5,7 @@
 
 #include "app/l10n/AppLanguage.h"
 #include "core/base/Decimal.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/json/BinaryData.h"
 #include "core/records/ChartTemplate.h"
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "core/books/Workspace.h"
-
 namespace kelvo {
+
+struct Workspace;
 
 /// The demo books as the launch and the store see them: the program's own unless a caller (a test) puts
 /// others in. Every member may be emptied: without `demo` the launch writes no demo books and a

@@ -7,6 +7,10 @@
 
 namespace kelvo {
 
+constexpr auto RateTable::jsonFields() {
+    return jsonFieldList(jsonRequired<&RateTable::reporting>("reporting"), jsonRequired<&RateTable::rates_>("rates"));
+}
+
 constexpr auto ExchangeRate::jsonFields() {
     return jsonFieldList(jsonRequired<&ExchangeRate::currency>("currency"), jsonRequired<&ExchangeRate::date>("date"),
                          jsonRequired<&ExchangeRate::unitsPerReporting>("unitsPerReporting"));

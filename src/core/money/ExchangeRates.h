@@ -80,10 +80,8 @@ public:
 private:
     friend struct JsonCoding<RateTable>;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&RateTable::reporting>("reporting"),
-                             jsonRequired<&RateTable::rates_>("rates"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 
     std::vector<ExchangeRate> rates_;
 };

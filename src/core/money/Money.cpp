@@ -17,6 +17,12 @@
 
 namespace kelvo {
 
+constexpr auto Money::jsonFields() {
+    return jsonFieldList(jsonRequired<&Money::amount>("amount"), jsonRequired<&Money::currency>("currency"));
+}
+
+template struct RecordCoding<Money>;
+
 namespace {
 
 namespace number = icu::number;

@@ -64,9 +64,8 @@ struct Money {
 
     /// JSON: {"amount": the decimal as a number with its exact digits, "currency": the code};
     /// both keys are required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Money::amount>("amount"), jsonRequired<&Money::currency>("currency"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// The short number text of `value`'s magnitude: below 1000 (after rounding to a whole number,
@@ -85,6 +84,9 @@ struct Money {
 /// with a digit on both sides changes, so the point ending "Mio." and the blank before a
 /// suffix stay as they are.
 [[nodiscard]] std::string swappingNumberMarks(std::string_view text, const Locale& from, const Locale& to);
+
+// The coding is compiled once, in Money.cpp.
+extern template struct RecordCoding<Money>;
 
 } // namespace kelvo
 

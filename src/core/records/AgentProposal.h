@@ -43,14 +43,8 @@ struct AgentProposal {
 
         bool operator==(const AccountChange&) const = default;
 
-        static constexpr auto jsonFields() {
-            return jsonFieldList(
-                jsonRequired<&AccountChange::code>("code"), jsonDefaulted<&AccountChange::newCode>("newCode"),
-                jsonDefaulted<&AccountChange::name>("name"), jsonDefaulted<&AccountChange::type>("type"),
-                jsonDefaulted<&AccountChange::group>("group"), jsonDefaulted<&AccountChange::isBank>("isBank"),
-                jsonDefaulted<&AccountChange::currencies>("currencies"),
-                jsonDefaulted<&AccountChange::archive>("archive"));
-        }
+        static constexpr bool jsonFieldsInSource = true;
+        static constexpr auto jsonFields();
     };
 
     /// One opening balance.
@@ -68,11 +62,8 @@ struct AgentProposal {
 
         bool operator==(const OpeningLine&) const = default;
 
-        static constexpr auto jsonFields() {
-            return jsonFieldList(
-                jsonRequired<&OpeningLine::accountCode>("accountCode"), jsonRequired<&OpeningLine::balance>("balance"),
-                jsonDefaulted<&OpeningLine::currency>("currency"), jsonDefaulted<&OpeningLine::rate>("rate"));
-        }
+        static constexpr bool jsonFieldsInSource = true;
+        static constexpr auto jsonFields();
     };
 
     /// The opening balances to post as one entry.
@@ -88,11 +79,8 @@ struct AgentProposal {
 
         bool operator==(const OpeningBalances&) const = default;
 
-        static constexpr auto jsonFields() {
-            return jsonFieldList(jsonDefaulted<&OpeningBalances::date>("date"),
-                                 jsonRequired<&OpeningBalances::lines>("lines"),
-                                 jsonDefaulted<&OpeningBalances::balancingAccountCode>("balancingAccountCode"));
-        }
+        static constexpr bool jsonFieldsInSource = true;
+        static constexpr auto jsonFields();
     };
 
     /// A customer or vendor to add or change, matched by name ignoring letter case. An empty
@@ -119,17 +107,8 @@ struct AgentProposal {
 
         bool operator==(const ContactChange&) const = default;
 
-        static constexpr auto jsonFields() {
-            return jsonFieldList(
-                jsonRequired<&ContactChange::name>("name"), jsonDefaulted<&ContactChange::kind>("kind"),
-                jsonDefaulted<&ContactChange::email>("email"), jsonDefaulted<&ContactChange::phone>("phone"),
-                jsonDefaulted<&ContactChange::address>("address"), jsonDefaulted<&ContactChange::taxID>("taxID"),
-                jsonDefaulted<&ContactChange::contactPerson>("contactPerson"),
-                jsonDefaulted<&ContactChange::currency>("currency"),
-                jsonDefaulted<&ContactChange::paymentTermsDays>("paymentTermsDays"),
-                jsonDefaulted<&ContactChange::documentLanguage>("documentLanguage"),
-                jsonDefaulted<&ContactChange::archive>("archive"));
-        }
+        static constexpr bool jsonFieldsInSource = true;
+        static constexpr auto jsonFields();
     };
 
     /// A tax code to add or change, matched by code ignoring letter case.
@@ -147,12 +126,8 @@ struct AgentProposal {
 
         bool operator==(const TaxCodeChange&) const = default;
 
-        static constexpr auto jsonFields() {
-            return jsonFieldList(
-                jsonRequired<&TaxCodeChange::code>("code"), jsonDefaulted<&TaxCodeChange::name>("name"),
-                jsonDefaulted<&TaxCodeChange::rate>("rate"), jsonDefaulted<&TaxCodeChange::kind>("kind"),
-                jsonDefaulted<&TaxCodeChange::payableAccountCode>("payableAccountCode"));
-        }
+        static constexpr bool jsonFieldsInSource = true;
+        static constexpr auto jsonFields();
     };
 
     /// Business-profile details; an empty text clears the profile's value.
@@ -170,16 +145,8 @@ struct AgentProposal {
 
         bool operator==(const ProfileChange&) const = default;
 
-        static constexpr auto jsonFields() {
-            return jsonFieldList(
-                jsonDefaulted<&ProfileChange::legalName>("legalName"),
-                jsonDefaulted<&ProfileChange::address>("address"), jsonDefaulted<&ProfileChange::email>("email"),
-                jsonDefaulted<&ProfileChange::phone>("phone"), jsonDefaulted<&ProfileChange::website>("website"),
-                jsonDefaulted<&ProfileChange::taxID>("taxID"),
-                jsonDefaulted<&ProfileChange::registrationNumber>("registrationNumber"),
-                jsonDefaulted<&ProfileChange::showTaxID>("showTaxID"),
-                jsonDefaulted<&ProfileChange::documentLanguage>("documentLanguage"));
-        }
+        static constexpr bool jsonFieldsInSource = true;
+        static constexpr auto jsonFields();
     };
 
     /// Two book settings.
@@ -191,10 +158,8 @@ struct AgentProposal {
 
         bool operator==(const SettingsChange&) const = default;
 
-        static constexpr auto jsonFields() {
-            return jsonFieldList(jsonDefaulted<&SettingsChange::fiscalYearStartMonth>("fiscalYearStartMonth"),
-                                 jsonDefaulted<&SettingsChange::incomeTaxRate>("incomeTaxRate"));
-        }
+        static constexpr bool jsonFieldsInSource = true;
+        static constexpr auto jsonFields();
     };
 
     /// Identity of the proposal; kept through merges.
@@ -235,6 +200,13 @@ struct AgentProposal {
 };
 
 // Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<AgentProposal::AccountChange>;
+extern template struct RecordCoding<AgentProposal::OpeningLine>;
+extern template struct RecordCoding<AgentProposal::OpeningBalances>;
+extern template struct RecordCoding<AgentProposal::ContactChange>;
+extern template struct RecordCoding<AgentProposal::TaxCodeChange>;
+extern template struct RecordCoding<AgentProposal::ProfileChange>;
+extern template struct RecordCoding<AgentProposal::SettingsChange>;
 extern template struct RecordCoding<AgentProposal>;
 
 } // namespace kelvo

@@ -8,6 +8,11 @@
 
 namespace kelvo {
 
+constexpr auto NumberingSettings::Series::jsonFields() {
+    return jsonFieldList(jsonRequired<&Series::prefix>("prefix"), jsonRequired<&Series::digits>("digits"),
+                         jsonRequired<&Series::next>("next"));
+}
+
 constexpr auto NumberingSettings::jsonFields() {
     return jsonFieldList(
         jsonRequired<&NumberingSettings::invoices>("invoices"), jsonRequired<&NumberingSettings::bills>("bills"),

@@ -30,10 +30,8 @@ struct NumberingSettings {
 
         bool operator==(const Series&) const = default;
 
-        static constexpr auto jsonFields() {
-            return jsonFieldList(jsonRequired<&Series::prefix>("prefix"), jsonRequired<&Series::digits>("digits"),
-                                 jsonRequired<&Series::next>("next"));
-        }
+        static constexpr bool jsonFieldsInSource = true;
+        static constexpr auto jsonFields();
     };
 
     /// The invoice series: "INV-", 4 digits, next 1.

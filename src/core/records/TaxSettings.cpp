@@ -2,6 +2,12 @@
 
 namespace kelvo {
 
+constexpr auto TaxSettings::jsonFields() {
+    using T = TaxSettings;
+    return jsonFieldList(jsonRequired<&T::incomeTaxRate>("incomeTaxRate"), jsonDefaulted<&T::paidByYear>("paidByYear"),
+                         jsonDefaulted<&T::fiscalYearStartMonth>("fiscalYearStartMonth"));
+}
+
 TaxSettings::TaxSettings(Decimal incomeTaxRate, Decimal paidThisYear, int fiscalYearStartMonth,
                          std::map<std::string, Decimal> paidByYear)
     : incomeTaxRate(incomeTaxRate), paidByYear(std::move(paidByYear)), fiscalYearStartMonth(fiscalYearStartMonth) {

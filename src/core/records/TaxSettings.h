@@ -55,12 +55,8 @@ struct TaxSettings {
 
     /// "incomeTaxRate" is required; "fiscalYearStartMonth" (1 when absent) and "paidByYear"
     /// (empty when absent) are always written. See `JsonCoding<TaxSettings>` for older files.
-    static constexpr auto jsonFields() {
-        using T = TaxSettings;
-        return jsonFieldList(jsonRequired<&T::incomeTaxRate>("incomeTaxRate"),
-                             jsonDefaulted<&T::paidByYear>("paidByYear"),
-                             jsonDefaulted<&T::fiscalYearStartMonth>("fiscalYearStartMonth"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// The fields of `TaxSettings::jsonFields`, plus two rules for reading: a fiscalYearStartMonth

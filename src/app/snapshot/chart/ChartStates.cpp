@@ -14,7 +14,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/chart/ChartShots.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountEditor.h"
 #include "app/views/chart/GroupSheets.h"

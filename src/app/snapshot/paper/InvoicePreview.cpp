@@ -9,7 +9,7 @@
 
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/DocumentPreview.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 class QPdfDocument;
 

@@ -9,7 +9,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/ViewContext.h"

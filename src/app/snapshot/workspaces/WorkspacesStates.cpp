@@ -16,7 +16,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/CommandPalette.h"
 #include "app/views/shell/LaunchScreen.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chart/NameField.h"
 #include "app/views/chart/RoleSwitchSheet.h"
 #include "app/views/chart/RoleTag.h"
@@ -32,7 +32,7 @@
 #include "app/views/kit/pickers/NamePicker.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/chart/BalanceHistory.h"
@@ -29,7 +29,7 @@
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/books/AccountRole.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/ControlChecks.h"
 #include "core/money/Format.h"

@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/charts/HoverSlot.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo {

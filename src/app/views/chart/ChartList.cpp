@@ -26,7 +26,7 @@ constexpr int codeColumn = 52;
 constexpr int rowGap = 12;
 
 QFont nameFont() { return Theme::system(13, QFont::DemiBold); }
-QFont tagFont() { return Theme::uiSmall(); }
+QFont listTagFont() { return Theme::uiSmall(); }
 QFont roleFont() { return Theme::system(10.5); }
 
 QString money(const Decimal& amount, const CurrencyCode& currency) {
@@ -51,7 +51,7 @@ struct Tag {
 
 std::vector<Tag> tagList(const ChartRows::Tags& tags) {
     std::vector<Tag> result;
-    if (!tags.kind.isEmpty()) result.push_back({Tag::Kind::text, tags.kind, Painting::textWidth(tagFont(), tags.kind)});
+    if (!tags.kind.isEmpty()) result.push_back({Tag::Kind::text, tags.kind, Painting::textWidth(listTagFont(), tags.kind)});
     if (tags.role) {
         const QString label = ChartRows::roleText(*tags.role).label;
         result.push_back({Tag::Kind::role, label,
@@ -65,12 +65,12 @@ std::vector<Tag> tagList(const ChartRows::Tags& tags) {
                                           text)});
         if (tags.shownWhileOpen) {
             const QString note = trKit("shown while open");
-            result.push_back({Tag::Kind::text, note, Painting::textWidth(tagFont(), note)});
+            result.push_back({Tag::Kind::text, note, Painting::textWidth(listTagFont(), note)});
         }
     }
     if (tags.unused) {
         const QString note = trKit("no entries");
-        result.push_back({Tag::Kind::text, note, Painting::textWidth(tagFont(), note)});
+        result.push_back({Tag::Kind::text, note, Painting::textWidth(listTagFont(), note)});
     }
     return result;
 }
@@ -195,7 +195,7 @@ QRect ChartList::showButtonRect(const Item& item, const QRect& rect) const {
     font.setWeight(QFont::Medium);
     const QString text = ChartRows::noteText(*item.note);
     const int x = inset + item.indent + codeColumn + 8 +
-                  std::min(Painting::textWidth(tagFont(), text), std::max(0, rect.width() / 2)) + 8;
+                  std::min(Painting::textWidth(listTagFont(), text), std::max(0, rect.width() / 2)) + 8;
     return m.at(x, rect.top(), Painting::textWidth(font, kelvo::tr("Show")), rect.height()).toRect();
 }
 
@@ -363,7 +363,7 @@ void ChartList::paintAccount(QPainter& painter, const Item& item, const QRect& r
         const QRectF box = m.at(x, tagTop, tag.width, 18);
         switch (tag.kind) {
         case Tag::Kind::text:
-            painter.setFont(tagFont());
+            painter.setFont(listTagFont());
             painter.setPen(Theme::color(ColorRole::textTertiary));
             Painting::drawText(painter, box, Qt::AlignVCenter | Qt::AlignLeading, tag.text);
             break;
@@ -414,11 +414,11 @@ void ChartList::paintNote(QPainter& painter, const Item& item, const QRect& rect
     const int amountWidth = Painting::textWidth(amountFont, amount);
     const QString text = ChartRows::noteText(*item.note);
     const double textX = lead + codeColumn + 8;
-    const int textWidth = std::min(Painting::textWidth(tagFont(), text), std::max(0, rect.width() / 2));
-    painter.setFont(tagFont());
+    const int textWidth = std::min(Painting::textWidth(listTagFont(), text), std::max(0, rect.width() / 2));
+    painter.setFont(listTagFont());
     painter.setPen(Theme::color(ColorRole::textTertiary));
     Painting::drawText(painter, m.at(textX, rect.top(), textWidth, rect.height()), Qt::AlignVCenter | Qt::AlignLeading,
-                       QFontMetricsF(tagFont()).elidedText(text, Qt::ElideRight, textWidth));
+                       QFontMetricsF(listTagFont()).elidedText(text, Qt::ElideRight, textWidth));
     QFont showFont = Theme::uiSmall();
     showFont.setWeight(QFont::Medium);
     painter.setFont(showFont);

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountPanel.h"
@@ -32,7 +32,7 @@
 #include "app/views/kit/pickers/AsOfPicker.h"
 #include "app/views/kit/pickers/PickerParts.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 #include "core/preferences/Preferences.h"
 

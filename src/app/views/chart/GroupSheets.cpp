@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chart/model/GroupSheets.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -19,7 +19,7 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 #include "core/money/Format.h"
 
@@ -27,7 +27,7 @@ namespace kelvo {
 
 namespace {
 
-QString money(const Decimal& amount, const CurrencyCode& currency) {
+QString moneyText(const Decimal& amount, const CurrencyCode& currency) {
     return QString::fromStdString(Format::money(amount, currency));
 }
 
@@ -65,7 +65,7 @@ public:
         column->addWidget(line);
         row->addLayout(column, 1);
         auto* total = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, this);
-        total->setText(money(a.total + b.total, books.reporting));
+        total->setText(moneyText(a.total + b.total, books.reporting));
         row->addWidget(total);
         Painting::followTheme(this);
     }
@@ -273,7 +273,7 @@ void MergeGroupSheet::rebuild() {
     primary->onClick = [this] { confirm(); };
     scaffold_ = new SheetScaffold(content, footer, this);
     scaffold_->setProps({kelvo::tr("Merge %@ into…", QString::fromStdString(name_)),
-                         countText(own.count) + QStringLiteral(" · ") + money(own.total, books.reporting) +
+                         countText(own.count) + QStringLiteral(" · ") + moneyText(own.total, books.reporting) +
                              QStringLiteral(" · ") + section,
                          460, false, contentHeight});
     layout_->addWidget(scaffold_);

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chart/model/RoleSwitch.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -14,7 +14,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

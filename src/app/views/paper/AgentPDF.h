@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/json/JSONValue.h"
 
 namespace kelvo {

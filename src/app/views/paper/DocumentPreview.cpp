@@ -16,7 +16,7 @@
 #include <map>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"

@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/controls/AIBadge.h"
@@ -22,7 +22,7 @@ namespace kelvo {
 
 namespace {
 
-constexpr int sheetWidth = 520;
+constexpr int requestSheetWidth = 520;
 
 // A borderless link of the button row, in small tertiary text.
 class SettingsLink : public KitButton {
@@ -46,7 +46,7 @@ private:
 };
 
 QVBoxLayout* frame(QWidget* sheet, const QString& name, const QString& title) {
-    sheet->setFixedWidth(sheetWidth);
+    sheet->setFixedWidth(requestSheetWidth);
     sheet->setFocusPolicy(Qt::StrongFocus);
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(24, 24, 24, 24);
@@ -126,7 +126,7 @@ AgentWorkspaceRequestSheet::AgentWorkspaceRequestSheet(AppStore& store, AgentWor
     Painting::followTheme(this);
 }
 
-QSize AgentWorkspaceRequestSheet::sizeHint() const { return QSize(sheetWidth, layout()->heightForWidth(sheetWidth)); }
+QSize AgentWorkspaceRequestSheet::sizeHint() const { return QSize(requestSheetWidth, layout()->heightForWidth(requestSheetWidth)); }
 
 void AgentWorkspaceRequestSheet::paintEvent(QPaintEvent*) { paintFrame(this); }
 
@@ -158,7 +158,7 @@ AgentConnectionSheet::AgentConnectionSheet(AppStore& store, AgentConnection conn
     Painting::followTheme(this);
 }
 
-QSize AgentConnectionSheet::sizeHint() const { return QSize(sheetWidth, layout()->heightForWidth(sheetWidth)); }
+QSize AgentConnectionSheet::sizeHint() const { return QSize(requestSheetWidth, layout()->heightForWidth(requestSheetWidth)); }
 
 void AgentConnectionSheet::paintEvent(QPaintEvent*) { paintFrame(this); }
 

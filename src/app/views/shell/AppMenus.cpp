@@ -6,7 +6,7 @@
 #include <QUndoGroup>
 
 #include "app/services/AppLock.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Theme.h"
 
 namespace kelvo {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"

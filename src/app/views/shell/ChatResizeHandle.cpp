@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/layout/Scroll.h"
@@ -17,7 +17,7 @@ namespace kelvo {
 
 namespace {
 
-constexpr int panelWidth = 640;
+constexpr int paletteWidth = 640;
 constexpr int rowHeight = 34;
 constexpr int headerHeight = 28;
 constexpr int listMax = 360;
@@ -143,7 +143,7 @@ private:
 CommandPalette::CommandPalette(AppStore& store, ViewContext& context, QWidget* parent)
     : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("commandPalette"));
-    setFixedWidth(panelWidth);
+    setFixedWidth(paletteWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -215,7 +215,7 @@ void CommandPalette::setQuery(const QString& query) { field_->setText(query); }
 void CommandPalette::focusSearch() { field_->setFocus(Qt::OtherFocusReason); }
 
 QSize CommandPalette::sizeHint() const {
-    return QSize(panelWidth, 52 + std::min(list_->height(), listMax) + 36);
+    return QSize(paletteWidth, 52 + std::min(list_->height(), listMax) + 36);
 }
 
 void CommandPalette::rematch() {

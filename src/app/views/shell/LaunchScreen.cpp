@@ -6,12 +6,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/shell/model/ToastModel.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

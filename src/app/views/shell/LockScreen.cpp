@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/services/AppLock.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/shell/model/WelcomeModel.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

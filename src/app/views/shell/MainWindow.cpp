@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/shell/AppMenus.h"
 #include "app/views/shell/PreviewWindows.h"

@@ -6,7 +6,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"

@@ -2,7 +2,7 @@
 
 #include <QResizeEvent>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/RecurringState.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/views/kit/ScreenHeader.h"

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"

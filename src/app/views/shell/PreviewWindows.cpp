@@ -7,7 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/services/AppLock.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 
 namespace kelvo {
 

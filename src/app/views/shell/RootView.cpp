@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "app/services/AppLock.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/AlertCard.h"

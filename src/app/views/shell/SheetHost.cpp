@@ -4,7 +4,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/EntryState.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"

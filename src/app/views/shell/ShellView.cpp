@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/ChatPlaceholder.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
@@ -17,6 +17,7 @@
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/shell/Paint.h"
 #include "app/views/shell/WorkspaceSwitcher.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"

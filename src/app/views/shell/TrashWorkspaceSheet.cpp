@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
@@ -14,12 +14,13 @@
 #include "app/views/shell/Paint.h"
 #include "app/views/shell/model/ShellCommands.h"
 #include "app/views/shell/model/TrashRule.h"
+#include "core/books/WorkspaceFile.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr int sheetWidth = 460;
+constexpr int trashSheetWidth = 460;
 
 // The trash symbol on its 14 % tint.
 class TrashTile : public QWidget {
@@ -48,7 +49,7 @@ std::size_t backupCount(const RecentWorkspace& workspace) {
 TrashWorkspaceSheet::TrashWorkspaceSheet(AppStore& store, RecentWorkspace workspace, QWidget* parent)
     : QWidget(parent), store_(store), workspace_(std::move(workspace)) {
     setObjectName(QStringLiteral("trashSheet"));
-    setFixedWidth(sheetWidth);
+    setFixedWidth(trashSheetWidth);
     const QString name = QString::fromStdString(workspace_.summary.name);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
@@ -121,7 +122,7 @@ TrashWorkspaceSheet::TrashWorkspaceSheet(AppStore& store, RecentWorkspace worksp
     refresh();
 }
 
-QSize TrashWorkspaceSheet::sizeHint() const { return QSize(sheetWidth, layout()->heightForWidth(sheetWidth)); }
+QSize TrashWorkspaceSheet::sizeHint() const { return QSize(trashSheetWidth, layout()->heightForWidth(trashSheetWidth)); }
 
 void TrashWorkspaceSheet::type(const QString& text) {
     typed_ = text;

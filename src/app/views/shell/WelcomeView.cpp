@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/FontMeasurer.h"

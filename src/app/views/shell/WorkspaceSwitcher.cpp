@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/RecentWorkspace.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
@@ -17,12 +18,13 @@
 #include "app/views/shell/Paint.h"
 #include "app/views/shell/model/ShellCommands.h"
 #include "app/views/shell/model/SwitcherModel.h"
+#include "core/books/WorkspaceFile.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr int panelWidth = 300;
+constexpr int switcherWidth = 300;
 
 // A row of the switcher: its content on the active fill while the pointer is over it; the
 // whole rectangle takes clicks. A right click asks for the row's menu.
@@ -159,7 +161,7 @@ QWidget* divider(QWidget* parent) { return new Divider(parent); }
 
 WorkspaceSwitcher::WorkspaceSwitcher(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("workspaceSwitcher"));
-    setFixedWidth(panelWidth);
+    setFixedWidth(switcherWidth);
     new QVBoxLayout(this);
     for (auto signal : {&AppStore::recentPathsChanged, &AppStore::fileChanged, &AppStore::workspaceChanged,
                         &AppStore::saveStatusChanged}) {
@@ -168,7 +170,7 @@ WorkspaceSwitcher::WorkspaceSwitcher(AppStore& store, QWidget* parent) : QWidget
     rebuild();
 }
 
-QSize WorkspaceSwitcher::sizeHint() const { return QSize(panelWidth, layout()->sizeHint().height()); }
+QSize WorkspaceSwitcher::sizeHint() const { return QSize(switcherWidth, layout()->sizeHint().height()); }
 
 void WorkspaceSwitcher::rebuild() {
     // The rows are few (nine at most): each change of the store lays the panel out afresh.

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/StoreBooksDates.h"
 #include "app/views/kit/model/ListPeriod.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/JournalRecords.h"

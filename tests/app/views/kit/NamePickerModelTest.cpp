@@ -2,7 +2,7 @@
 
 #include "app/views/kit/model/NamePickerModel.h"
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 
 namespace kelvo::name_picker_model_test {

@@ -7,7 +7,7 @@
 #include "KitTestSupport.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/pickers/Pickers.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "support/Values.h"
 

@@ -6,9 +6,10 @@
 #include <QUndoGroup>
 
 #include "app/l10n/L10n.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/paper/DocumentPreview.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "support/DocumentShop.h"
 #include "support/TempFolder.h"

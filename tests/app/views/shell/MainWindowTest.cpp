@@ -2,10 +2,12 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 

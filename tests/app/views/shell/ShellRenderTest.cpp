@@ -11,7 +11,7 @@
 #include "ShellTestSupport.h"
 
 #include "app/services/AppLock.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/l10n/L10n.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
@@ -21,6 +21,9 @@
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/shell/TrashWorkspaceSheet.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/SampleBooks.h"

@@ -10,7 +10,7 @@
 #include "ShellTestSupport.h"
 
 #include "app/services/AppLock.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/DocumentsState.h"
@@ -26,6 +26,9 @@
 #include "app/views/shell/ShellView.h"
 #include "app/views/shell/ToastView.h"
 #include "app/views/shell/model/ShellCommands.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/preferences/Preferences.h"
 #include "support/SampleBooks.h"
 #include "support/TempFolder.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/store/RecentWorkspace.h"
 #include "app/views/shell/model/SwitcherModel.h"
 
 namespace kelvo {

@@ -14,7 +14,7 @@
 #include <fstream>
 
 #include "app/services/AppLock.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
 #include "app/store/state/HelpState.h"
 #include "app/store/state/SettingsState.h"

@@ -9,7 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "core/banking/BankAccounts.h"
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 
 namespace kelvo::AccountForm {

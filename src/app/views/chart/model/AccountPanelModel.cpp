@@ -5,8 +5,9 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/banking/BankAccounts.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
+#include "core/records/Reconciliation.h"
 
 namespace kelvo::AccountPanelModel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo::BalanceHistoryModel {

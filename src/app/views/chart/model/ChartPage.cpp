@@ -8,7 +8,7 @@
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/DatePreset.h"
 #include "core/money/Format.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/l10n/Tr.h"
 #include "core/banking/BankAccounts.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/ControlChecks.h"
 #include "core/base/UnicodeText.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/PickerOptions.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 
 namespace kelvo::GroupSheets {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/BidiText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/ledger/Ledger.h"
 

@@ -18,9 +18,9 @@ namespace kelvo {
 
 namespace {
 
-constexpr int padding = 10;
+constexpr int calendarPadding = 10;
 constexpr int calendarWidth = 250;
-constexpr int spacing = 6;
+constexpr int calendarSpacing = 6;
 constexpr int cellHeight = 26;
 constexpr int columnGap = 2;
 constexpr int headerHeight = 22;
@@ -77,7 +77,7 @@ MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, QWidget* pare
     QPalette palette = title_->palette();
     palette.setColor(QPalette::WindowText, Theme::color(ColorRole::textSecondary));
     title_->setPalette(palette);
-    title_->setGeometry(padding, padding, calendarWidth - 2 * padding - 48, headerHeight);
+    title_->setGeometry(calendarPadding, calendarPadding, calendarWidth - 2 * calendarPadding - 48, headerHeight);
     const auto arrow = [this](const char* symbol, const char* name, int by, int x) {
         auto* button = new SymbolButton(QString::fromLatin1(symbol), 22, 11, Icons::Weight::regular, this);
         button->setObjectName(QString::fromLatin1(name));
@@ -85,10 +85,10 @@ MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, QWidget* pare
         iconHelp(button, trKit(by < 0 ? "Previous month" : "Next month"));
         button->onClick = [this, by] { stepMonth(by); };
         button->move(QStyle::visualRect(layoutDirection(), QRect(0, 0, calendarWidth, 1), QRect(x, 0, 22, 1)).left(),
-                     padding);
+                     calendarPadding);
     };
-    arrow("chevron.backward", "previousMonth", -1, calendarWidth - padding - 46);
-    arrow("chevron.forward", "nextMonth", 1, calendarWidth - padding - 22);
+    arrow("chevron.backward", "previousMonth", -1, calendarWidth - calendarPadding - 46);
+    arrow("chevron.forward", "nextMonth", 1, calendarWidth - calendarPadding - 22);
 
     footer_ = new Footer(this);
     auto* today = new TextButton(trKit("Today"), footer_);
@@ -106,9 +106,9 @@ MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, QWidget* pare
 void MonthCalendar::refreshTitle() {
     title_->setText(dateText(month_, "yMMMM", true));
     const int rows = MonthGrid::of(month_).rows;
-    const int top = gridTop() + rows * cellHeight + (rows - 1) * spacing + spacing;
-    footer_->setGeometry(padding, top, calendarWidth - 2 * padding, footerHeight);
-    setFixedHeight(top + footerHeight + padding);
+    const int top = gridTop() + rows * cellHeight + (rows - 1) * calendarSpacing + calendarSpacing;
+    footer_->setGeometry(calendarPadding, top, calendarWidth - 2 * calendarPadding, footerHeight);
+    setFixedHeight(top + footerHeight + calendarPadding);
     updateGeometry();
     update();
 }
@@ -118,13 +118,15 @@ void MonthCalendar::stepMonth(int by) {
     refreshTitle();
 }
 
-int MonthCalendar::gridTop() const { return padding + headerHeight + spacing + weekdayHeight + spacing; }
+int MonthCalendar::gridTop() const {
+    return calendarPadding + headerHeight + calendarSpacing + weekdayHeight + calendarSpacing;
+}
 
 QRect MonthCalendar::cell(int row, int column) const {
-    const double columnWidth = (calendarWidth - 2 * padding - 6.0 * columnGap) / 7;
-    const int left = padding + qRound(column * (columnWidth + columnGap));
-    const int right = padding + qRound(column * (columnWidth + columnGap) + columnWidth);
-    const QRect logical(left, gridTop() + row * (cellHeight + spacing), right - left, cellHeight);
+    const double columnWidth = (calendarWidth - 2 * calendarPadding - 6.0 * columnGap) / 7;
+    const int left = calendarPadding + qRound(column * (columnWidth + columnGap));
+    const int right = calendarPadding + qRound(column * (columnWidth + columnGap) + columnWidth);
+    const QRect logical(left, gridTop() + row * (cellHeight + calendarSpacing), right - left, cellHeight);
     return QStyle::visualRect(layoutDirection(), rect(), logical);
 }
 
@@ -149,8 +151,10 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
     const std::vector<std::string> headers = MonthGrid::weekdayHeaders(Format::state().language);
     for (int column = 0; column < 7; ++column) {
         const QRect below = cell(0, column);
-        Painting::drawText(painter, QRect(below.left(), padding + headerHeight + spacing, below.width(), weekdayHeight),
-                           Qt::AlignCenter, QString::fromStdString(headers[static_cast<std::size_t>(column)]));
+        Painting::drawText(
+            painter,
+            QRect(below.left(), calendarPadding + headerHeight + calendarSpacing, below.width(), weekdayHeight),
+            Qt::AlignCenter, QString::fromStdString(headers[static_cast<std::size_t>(column)]));
     }
     const MonthGrid grid = MonthGrid::of(month_);
     const LocalDate today = LocalDate::today();

@@ -14,9 +14,9 @@ namespace kelvo {
 namespace {
 
 constexpr int rowHeight = 28;
-constexpr int rowGap = 1;
+constexpr int dropdownRowGap = 1;
 constexpr int margin = 4;
-constexpr int listMaxHeight = 320;
+constexpr int dropdownMaxHeight = 320;
 
 } // namespace
 
@@ -36,11 +36,11 @@ void DropdownListView::setItems(std::vector<DropdownItem> items) {
 
 QSize DropdownListView::sizeHint() const {
     const int count = static_cast<int>(items_.size());
-    return QSize(width_, 2 * margin + count * rowHeight + std::max(0, count - 1) * rowGap);
+    return QSize(width_, 2 * margin + count * rowHeight + std::max(0, count - 1) * dropdownRowGap);
 }
 
 QRect DropdownListView::rowRect(std::size_t index) const {
-    const QRect logical(margin, margin + static_cast<int>(index) * (rowHeight + rowGap), width() - 2 * margin,
+    const QRect logical(margin, margin + static_cast<int>(index) * (rowHeight + dropdownRowGap), width() - 2 * margin,
                         rowHeight);
     return QStyle::visualRect(layoutDirection(), rect(), logical);
 }
@@ -137,7 +137,7 @@ void ADropdown::setProps(Props props) {
     if (list_) {
         list_->setItems(props_.items);
         if (QWidget* scroll = list_->parentWidget() ? list_->parentWidget()->parentWidget() : nullptr)
-            scroll->setFixedHeight(std::min(listMaxHeight, list_->sizeHint().height()));
+            scroll->setFixedHeight(std::min(dropdownMaxHeight, list_->sizeHint().height()));
         OverlayLayer::of(this)->refit();
     }
 }
@@ -162,7 +162,7 @@ void ADropdown::toggle() {
             if (self) self->pick(index);
         };
         scroll->setWidget(view);
-        scroll->setFixedSize(props_.width, std::min(listMaxHeight, view->sizeHint().height()));
+        scroll->setFixedSize(props_.width, std::min(dropdownMaxHeight, view->sizeHint().height()));
         list_ = view;
         return scroll;
     });

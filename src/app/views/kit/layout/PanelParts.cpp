@@ -27,7 +27,7 @@ int widgetHeight(const QWidget* widget, int width) {
     return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
 }
 
-QString translated(const QString& key) { return trKit(key.toStdString()); }
+QString translatedKey(const QString& key) { return trKit(key.toStdString()); }
 
 QFont sectionTitleFont() { return Theme::system(13, QFont::DemiBold); }
 
@@ -81,7 +81,7 @@ void PanelFact::setValueWidget(QWidget* value) {
 
 int PanelFact::heightForWidth(int width) const {
     const QFont font = Theme::ui();
-    const int label = TextBlock::height(font, TextBlock::lines(font, translated(props_.label), labelWidth).size());
+    const int label = TextBlock::height(font, TextBlock::lines(font, translatedKey(props_.label), labelWidth).size());
     const int value =
         valueWidget_
             ? widgetHeight(valueWidget_, valueWidthIn(width))
@@ -89,11 +89,11 @@ int PanelFact::heightForWidth(int width) const {
     return std::max(label, value);
 }
 
-void PanelFact::retranslate() { setAccessibleName(translated(props_.label)); }
+void PanelFact::retranslate() { setAccessibleName(translatedKey(props_.label)); }
 
 void PanelFact::relayout() {
     const QFont font = Theme::ui();
-    labelLines_ = TextBlock::lines(font, translated(props_.label), labelWidth);
+    labelLines_ = TextBlock::lines(font, translatedKey(props_.label), labelWidth);
     valueLines_ =
         valueWidget_ ? QStringList() : TextBlock::lines(font, props_.value, valueWidthIn(width()), factValueLines);
     if (valueWidget_) {
@@ -133,13 +133,13 @@ PanelSectionTitle::PanelSectionTitle(QWidget* parent) : QWidget(parent) {
 void PanelSectionTitle::setProps(const Props& props) {
     if (props == props_) return;
     props_ = props;
-    setAccessibleName(translated(props_.title));
+    setAccessibleName(translatedKey(props_.title));
     updateGeometry();
     update();
 }
 
 QSize PanelSectionTitle::sizeHint() const {
-    int width = Painting::textWidth(sectionTitleFont(), translated(props_.title));
+    int width = Painting::textWidth(sectionTitleFont(), translatedKey(props_.title));
     if (props_.detail) width += 8 + Painting::textWidth(Theme::uiSmall(), *props_.detail);
     return QSize(width, height());
 }
@@ -148,7 +148,7 @@ QSize PanelSectionTitle::minimumSizeHint() const { return QSize(0, height()); }
 
 void PanelSectionTitle::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        setAccessibleName(translated(props_.title));
+        setAccessibleName(translatedKey(props_.title));
         updateGeometry();
         update();
     }
@@ -162,7 +162,7 @@ void PanelSectionTitle::paintEvent(QPaintEvent*) {
     const QFontMetricsF metrics(titleFont);
     const double baseline = metrics.ascent();
     // The title keeps its width first; the detail takes what is left after it.
-    const QString title = QFontMetrics(titleFont).elidedText(translated(props_.title), Qt::ElideRight, width());
+    const QString title = QFontMetrics(titleFont).elidedText(translatedKey(props_.title), Qt::ElideRight, width());
     const int titleWidth = Painting::textWidth(titleFont, title);
     const auto drawAt = [&](int x, int w, const QString& text) {
         const QRect box = QStyle::visualRect(direction, rect(), QRect(x, 0, w, height()));

@@ -13,8 +13,8 @@ namespace kelvo {
 
 namespace {
 
-constexpr int padding = 24;
-constexpr int spacing = 12;
+constexpr int barPadding = 24;
+constexpr int barSpacing = 12;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -46,13 +46,13 @@ int ListSummaryBar::badgeWidth() const {
 void ListSummaryBar::arrange() {
     const int trailing = props_.trailing.isEmpty() ? 0 : Painting::textWidth(Theme::uiSmall(), props_.trailing);
     // What the figures may take: all but the padding, the badge, the least space and the trailing text.
-    const double available =
-        width() - 2 * padding - (props_.badge ? badgeWidth() + spacing : 0) - spacing - 12 - spacing - trailing;
+    const double available = width() - 2 * barPadding - (props_.badge ? badgeWidth() + barSpacing : 0) - barSpacing -
+                             12 - barSpacing - trailing;
     choice_ = SummaryBarModel::choose(props_.figures, props_.currency, props_.contentWidth, available,
                                       interfaceMeasurer(), translated);
     figureRects_.clear();
     const QFont label = Theme::uiSmall();
-    int x = padding;
+    int x = barPadding;
     for (const SummaryBarModel::FigureView& view : choice_.views) {
         if (!figureRects_.empty()) x += static_cast<int>(choice_.arrangement.spacing);
         int w = view.label ? Painting::textWidth(label, qt(*view.label)) + 6 : 0;
@@ -89,7 +89,7 @@ void ListSummaryBar::paintEvent(QPaintEvent*) {
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::top, ColorRole::border, direction);
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::border, direction);
     const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
-    int end = padding;
+    int end = barPadding;
     for (std::size_t i = 0; i < choice_.views.size(); ++i) {
         const SummaryBarModel::FigureView& view = choice_.views[i];
         const QRect box = visual(figureRects_[i]);
@@ -119,7 +119,7 @@ void ListSummaryBar::paintEvent(QPaintEvent*) {
     }
     if (props_.badge) {
         const int w = badgeWidth();
-        const QRect badge(end + (choice_.views.empty() ? 0 : spacing), 10, w, 20);
+        const QRect badge(end + (choice_.views.empty() ? 0 : barSpacing), 10, w, 20);
         // The badge lies on its own colour at 14 %.
         kelvo::Badge::paint(painter, visual(badge), badgeProps(*props_.badge), props_.badge->text, direction,
                             devicePixelRatioF(), 0.14);
@@ -128,7 +128,7 @@ void ListSummaryBar::paintEvent(QPaintEvent*) {
         painter.setFont(Theme::uiSmall());
         painter.setPen(Theme::color(ColorRole::textTertiary));
         const int w = Painting::textWidth(painter.font(), props_.trailing);
-        Painting::drawText(painter, visual(QRect(width() - padding - w, 0, w, height())),
+        Painting::drawText(painter, visual(QRect(width() - barPadding - w, 0, w, height())),
                            Qt::AlignTrailing | Qt::AlignVCenter, props_.trailing);
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 
 namespace kelvo::NamePickerModel {

@@ -15,7 +15,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 
 namespace kelvo {

@@ -3,7 +3,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
 

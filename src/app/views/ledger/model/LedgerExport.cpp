@@ -4,7 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/ledger/model/LedgerModel.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo::LedgerExport {

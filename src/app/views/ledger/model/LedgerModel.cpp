@@ -5,12 +5,13 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/PeriodText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/FiscalYear.h"
 #include "core/ledger/GeneralLedger.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerFilter.h"
 #include "core/money/Format.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

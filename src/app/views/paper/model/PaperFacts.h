@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/l10n/AppLanguage.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -9,7 +9,7 @@
 
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/DocumentText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentPrint.h"
 #include "core/money/FormatArgument.h"

@@ -8,7 +8,7 @@
 
 #include "app/l10n/AppLanguage.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -6,7 +6,8 @@
 
 #include "app/l10n/Tr.h"
 #include "app/services/AppLock.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/platform/RecentPaths.h"
 
 namespace kelvo {

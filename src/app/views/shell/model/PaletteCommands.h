@@ -11,7 +11,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/Screen.h"
 #include "app/l10n/AppLanguage.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "core/records/AgentProposal.h"
 #include "core/tax/TaxReturn.h"

@@ -1,6 +1,6 @@
 #include "app/views/shell/model/ShellCommands.h"
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/DocumentsState.h"

@@ -1,6 +1,7 @@
 #include "app/views/shell/model/SwitcherModel.h"
 
 #include "app/l10n/Tr.h"
+#include "app/store/RecentWorkspace.h"
 #include "app/views/shell/model/PathText.h"
 #include "core/platform/RecentPaths.h"
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/model/Colors.h"
 
 namespace kelvo {

@@ -1,0 +1,121 @@
+// The report screens on books of 100,000 posted entries over 60 accounts: the profit and loss
+// by month for the year (the report, its fit, the row views), the balance sheet's row views,
+// the ledger panel of one account, and the profit and loss page refreshing after one edit.
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "BenchBooks.h"
+#include "app/store/AppStore.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/reports/ReportScreen.h"
+#include "app/views/reports/ReportTable.h"
+#include "app/views/reports/model/ReportDrill.h"
+#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/model/ReportRowViews.h"
+#include "core/books/StarterBooks.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int entryCount = 100'000;
+const LocalDate today(2026, 6, 30);
+
+const Workspace& largeBooks() {
+    static const Workspace books = [] {
+        std::mt19937 random(7);
+        Workspace made = emptyBooks("Large", CurrencyCode::usd());
+        made.accounts = bench::makeChart(60);
+        made.entries = bench::makeSales(entryCount, made.accounts, random);
+        return made;
+    }();
+    return books;
+}
+
+ReportOptions byMonth() {
+    ReportOptions options;
+    options.preset = DatePreset::thisYear;
+    options.layout = ReportLayout::byMonth;
+    return options;
+}
+
+void BM_ProfitAndLossByMonthRows(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    const ReportContext context{books, today};
+    for (auto _ : state) {
+        const Report report = buildScreenReport(books, today, ReportKind::profitAndLoss, byMonth());
+        const ReportTableFit fit = ReportTableFit::make(report, ReportScale::full,
+                                                        ReportCaptions::columnTitles(context, report), 1400, 0,
+                                                        ReportFontMeasurer());
+        benchmark::DoNotOptimize(ReportRowViews::rows(context, report, fit, {}, true, std::nullopt));
+    }
+}
+BENCHMARK(BM_ProfitAndLossByMonthRows)->Unit(benchmark::kMillisecond);
+
+void BM_BalanceSheetRows(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    const ReportContext context{books, today};
+    for (auto _ : state) {
+        const Report report = buildScreenReport(books, today, ReportKind::balanceSheet, ReportOptions{});
+        const ReportTableFit fit = ReportTableFit::make(report, ReportScale::full,
+                                                        ReportCaptions::columnTitles(context, report), 960, 0,
+                                                        ReportFontMeasurer());
+        benchmark::DoNotOptimize(ReportRowViews::rows(context, report, fit, {}, true, std::nullopt));
+    }
+}
+BENCHMARK(BM_BalanceSheetRows)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerPanelOfOneAccount(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    const ReportContext context{books, today};
+    const Report report = buildScreenReport(books, today, ReportKind::profitAndLoss, byMonth());
+    const Account& account = books.accounts[10];
+    for (auto _ : state) benchmark::DoNotOptimize(ReportDrill::make(context, account, report, report.columns.back()));
+}
+BENCHMARK(BM_LedgerPanelOfOneAccount)->Unit(benchmark::kMillisecond);
+
+void BM_PageRefreshAfterOneEdit(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvo-report-bench";
+    std::filesystem::create_directories(folder);
+    Preferences preferences(folder / "preferences.json");
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    AppStore store(largeBooks(), std::nullopt, std::move(options));
+    store.setToday(today);
+    store.setScreen(Screen::profitAndLoss);
+    ReportOptionsStore::setOptions(store, byMonth(), ReportKind::profitAndLoss);
+    ViewContext context;
+    context.setSnapshot(true);
+    ReportScreen page(store, context, ReportKind::profitAndLoss);
+    page.resize(1400, 900);
+    page.show();
+    QApplication::processEvents();
+    int round = 0;
+    for (auto _ : state) {
+        const std::string name = "Edited " + std::to_string(++round);
+        store.update([&](Workspace& books) {
+            Account account = books.accounts[12];
+            account.name = name;
+            books.accounts.replace(12, account);
+        });
+        QApplication::processEvents();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PageRefreshAfterOneEdit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kelvo
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,187 @@
+#include "app/snapshot/reports/ReportsStates.h"
+
+#include <QSizeF>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/snapshot/Drive.h"
+#include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/SnapshotStore.h"
+#include "app/store/AppStore.h"
+#include "app/views/reports/ReportScreen.h"
+#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/model/ReportPage.h"
+#include "core/reports/ReportBooks.h"
+#include "core/samples/SampleData.h"
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string dateText(const std::optional<LocalDate>& date) {
+    return date ? "Optional(" + date->toString() + ")" : std::string("nil");
+}
+
+// One report screen inside the window shell, with the kind's options changed by `edit` (none:
+// the defaults), written to the prefix, the name and ".png", then its timing line.
+void screen(const Workspace& books, const std::filesystem::path& folder, const std::string& prefix,
+            const std::string& name, ReportKind kind, const std::function<void(ReportOptions&)>& edit = {},
+            const std::string& drilledCode = {}) {
+    const Clock::time_point started = Clock::now();
+    const std::unique_ptr<AppStore> shot = store(books);
+    shot->setScreen(ReportPage::screen(kind));
+    if (edit) {
+        ReportOptions options = ReportOptionsStore::options(*shot, kind);
+        edit(options);
+        ReportOptionsStore::setOptions(*shot, options, kind);
+    }
+    const SnapshotSize window = windowSize();
+    // The ledger panel of the account with `drilledCode` open, as a click on its row opens it.
+    std::optional<Uuid> drilled;
+    for (const Account& account : books.accounts)
+        if (!drilledCode.empty() && account.code == drilledCode) drilled = account.id;
+    const SnapshotView root = rootView(*shot);
+    render(
+        [&root, drilled](ViewContext& context) {
+            QWidget* view = root(context);
+            if (drilled)
+                if (auto* page = view->findChild<ReportScreen*>()) page->toggleDrill(*drilled);
+            return view;
+        },
+        QSizeF(window.width, window.height), folder / (prefix + name + ".png"));
+    char line[160];
+    std::snprintf(line, sizeof line, "  %s: %.1f s", name.c_str(),
+                  std::chrono::duration<double>(Clock::now() - started).count());
+    say(line);
+}
+
+// The report screen of `kind` in a live window with one control clicked, shot whole and with
+// the popover alone ("-popover").
+void driven(const Workspace& books, const std::filesystem::path& folder, const std::string& name, ReportKind kind,
+            const char* control, const std::function<void(ReportOptions&)>& edit = {}) {
+    const std::unique_ptr<AppStore> shot = store(books);
+    shot->setScreen(ReportPage::screen(kind));
+    if (edit) {
+        ReportOptions options = ReportOptionsStore::options(*shot, kind);
+        edit(options);
+        ReportOptionsStore::setOptions(*shot, options, kind);
+    }
+    const SnapshotSize window = windowSize();
+    Drive drive(rootView(*shot), QSizeF(window.width, window.height));
+    if (!drive.click(control)) return;
+    drive.shot(folder / (name + ".png"));
+    drive.shotPopover(folder / (name + "-popover.png"));
+}
+
+} // namespace
+
+void renderReportsStates(const std::filesystem::path& folder) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const Workspace books = SampleData::demo();
+    say("reports: " + std::to_string(books.entries.size()) + " entries, " + std::to_string(books.accounts.size()) +
+        " accounts, books start " + dateText(booksStart(books)) + ", closed through " + dateText(books.closedThrough));
+    const bool narrow = windowSize().width < 1200;
+    const std::string prefix = narrow ? "narrow-" : "";
+
+    screen(books, folder, prefix, "pnl-month", ReportKind::profitAndLoss);
+    screen(books, folder, prefix, "bs-today", ReportKind::balanceSheet);
+    screen(books, folder, prefix, "cf-month", ReportKind::cashFlow);
+    screen(books, folder, prefix, "tb-today", ReportKind::trialBalance);
+    screen(books, folder, prefix, "aging-receivables", ReportKind::receivablesAging);
+    screen(books, folder, prefix, "gains-ytd", ReportKind::realizedGains,
+           [](ReportOptions& options) { options.preset = DatePreset::yearToDate; });
+    if (narrow) {
+        screen(books, folder, prefix, "pnl-ytd-by-month", ReportKind::profitAndLoss, [](ReportOptions& options) {
+            options.preset = DatePreset::yearToDate;
+            options.layout = ReportLayout::byMonth;
+        });
+        screen(books, folder, prefix, "aging-payables", ReportKind::receivablesAging,
+               [](ReportOptions& options) { options.aging = DocumentKind::bill; });
+        return;
+    }
+    const auto pnl = [&](const char* name, const std::function<void(ReportOptions&)>& edit) {
+        screen(books, folder, prefix, name, ReportKind::profitAndLoss, edit);
+    };
+    pnl("pnl-no-comparison", [](ReportOptions&) {});
+    pnl("pnl-same-period-last-year", [](ReportOptions& o) { o.comparison = ReportComparison::previousYear; });
+    pnl("pnl-ytd", [](ReportOptions& o) { o.preset = DatePreset::yearToDate; });
+    pnl("pnl-ytd-by-month", [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.layout = ReportLayout::byMonth;
+    });
+    pnl("pnl-ytd-by-quarter", [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.layout = ReportLayout::byQuarter;
+    });
+    pnl("pnl-last-fiscal-year", [](ReportOptions& o) { o.preset = DatePreset::lastYear; });
+    pnl("pnl-last-quarter", [](ReportOptions& o) { o.preset = DatePreset::lastQuarter; });
+    pnl("pnl-closed-month", [](ReportOptions& o) { o.month = LocalDate(2026, 10, 1); });
+    pnl("pnl-ytd-thousands", [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.amounts = ReportScale::thousands;
+    });
+    pnl("pnl-ytd-millions", [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.amounts = ReportScale::millions;
+    });
+    pnl("pnl-before-books", [](ReportOptions& o) {
+        o.customFrom = LocalDate(2019, 1, 1);
+        o.customTo = LocalDate(2019, 12, 31);
+    });
+    pnl("pnl-custom-range", [](ReportOptions& o) {
+        o.customFrom = LocalDate(2026, 7, 10);
+        o.customTo = LocalDate(2026, 11, 20);
+    });
+    screen(books, folder, prefix, "aging-payables", ReportKind::receivablesAging,
+           [](ReportOptions& o) { o.aging = DocumentKind::bill; });
+    screen(books, folder, prefix, "bs-compared", ReportKind::balanceSheet,
+           [](ReportOptions& o) { o.comparison = ReportComparison::previousYear; });
+    screen(books, folder, prefix, "bs-ledger-panel", ReportKind::balanceSheet, {}, "1010");
+    driven(books, folder, "pnl-view-menu", ReportKind::profitAndLoss, "reportView");
+    driven(books, folder, "aging-view-menu", ReportKind::receivablesAging, "reportView");
+    driven(books, folder, "pnl-compare-menu", ReportKind::profitAndLoss, "reportCompare");
+    {
+        // One step toward earlier months with the stepper of the table's head.
+        const std::unique_ptr<AppStore> shot = store(books);
+        shot->setScreen(Screen::profitAndLoss);
+        ReportOptions options = ReportOptionsStore::options(*shot, ReportKind::profitAndLoss);
+        options.preset = DatePreset::yearToDate;
+        options.layout = ReportLayout::byMonth;
+        ReportOptionsStore::setOptions(*shot, options, ReportKind::profitAndLoss);
+        const SnapshotSize window = windowSize();
+        Drive drive(rootView(*shot), QSizeF(window.width, window.height));
+        if (drive.click("reportEarlierColumns")) drive.shot(folder / "pnl-ytd-by-month-earlier.png");
+    }
+    // A pick in the view menu redraws the report behind the menu, which stays open.
+    {
+        const std::unique_ptr<AppStore> shot = store(books);
+        shot->setScreen(Screen::balanceSheet);
+        const SnapshotSize window = windowSize();
+        Drive drive(rootView(*shot), QSizeF(window.width, window.height));
+        if (drive.click("reportView")) {
+            ReportOptions options = ReportOptionsStore::options(*shot, ReportKind::balanceSheet);
+            options.showsCodes = false;
+            ReportOptionsStore::setOptions(*shot, options, ReportKind::balanceSheet);
+            drive.settle(8);
+            drive.shot(folder / "bs-view-menu-codes-off.png");
+        }
+    }
+    screen(books, folder, prefix, "pnl-ledger-panel", ReportKind::profitAndLoss,
+           [](ReportOptions& o) { o.preset = DatePreset::yearToDate; }, "4000");
+    screen(books, folder, prefix, "pnl-ytd-by-month-ledger-panel", ReportKind::profitAndLoss,
+           [](ReportOptions& o) {
+               o.preset = DatePreset::yearToDate;
+               o.layout = ReportLayout::byMonth;
+           },
+           "6000");
+}
+
+} // namespace kelvo::Snapshot

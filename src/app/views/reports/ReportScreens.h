@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/views/reports/ReportScreen.h"
+
+namespace kelvo {
+
+/// Fills the window's pages of the report screens: profit and loss, balance sheet, cash flow,
+/// trial balance, aging and realized gains. `Page` is the shell's factory type, taken as a template so this area
+/// needs nothing of the shell.
+template <typename Pages>
+void registerReportScreens(Pages& pages) {
+    const auto page = [](ReportKind kind) {
+        return [kind](const auto&, AppStore& store, ViewContext& context) -> QWidget* {
+            return new ReportScreen(store, context, kind);
+        };
+    };
+    pages[Screen::profitAndLoss] = page(ReportKind::profitAndLoss);
+    pages[Screen::balanceSheet] = page(ReportKind::balanceSheet);
+    pages[Screen::cashFlow] = page(ReportKind::cashFlow);
+    pages[Screen::trialBalance] = page(ReportKind::trialBalance);
+    pages[Screen::aging] = page(ReportKind::receivablesAging);
+    pages[Screen::investmentGains] = page(ReportKind::realizedGains);
+}
+
+} // namespace kelvo

@@ -1,0 +1,145 @@
+#include "app/views/reports/model/ReportFootnote.h"
+
+#include <QStringList>
+
+#include "app/l10n/Tr.h"
+#include "core/base/TextKey.h"
+#include "app/views/reports/model/ReportSettings.h"
+#include "core/money/Format.h"
+#include "core/reports/ReportBooks.h"
+
+namespace kelvo::ReportFootnote {
+
+namespace {
+
+const QString dot = QStringLiteral(" \u00B7 ");
+
+LocalDate fiscalStartOf(const ReportContext& context, LocalDate date) {
+    const int start = context.fiscalStart();
+    return *LocalDate::make(date.month() < start ? date.year() - 1 : date.year(), start, 1);
+}
+
+QString lengthText(AgingOptions::Length length) {
+    return length == AgingOptions::Length::month ? tr("1 month") : tr("%ld days", AgingOptions::days(length));
+}
+
+} // namespace
+
+QString fiscalStartText(const ReportContext& context, LocalDate date) {
+    return ReportCaptions::date(fiscalStartOf(context, date), "MMMd");
+}
+
+QString currency(const ReportContext& context, const Report& report, const ReportOptions& options) {
+    return ReportCaptions::currencyText(shownScale(options.amounts, report.largestFigure()),
+                                        context.books.reporting.rawValue());
+}
+
+QString fiscal(const ReportContext& context, const Report& report) {
+    return tr("fiscal year from %@", fiscalStartText(context, ReportCaptions::reportRange(context, report).to));
+}
+
+QString line(const ReportContext& context, const Report& report, const ReportOptions& options) {
+    QStringList parts;
+    switch (report.kind) {
+    case ReportKind::profitAndLoss:
+    case ReportKind::balanceSheet:
+        parts << (report.basis == ReportBasis::cash
+                      ? tr("Cash basis · income when it is received, expenses when they are paid")
+                      : tr("Accrual basis"));
+        parts << currency(context, report, options) << fiscal(context, report);
+        if (!options.showsEmpty) parts << tr("accounts with no activity are hidden (View)");
+        break;
+    case ReportKind::cashFlow: {
+        parts << tr("Indirect method") << currency(context, report, options);
+        QStringList codes;
+        for (const Account& account : context.books.accounts)
+            if (account.isBank && account.type == AccountType::asset && !account.isArchived)
+                codes << QString::fromStdString(account.code);
+        if (!codes.isEmpty()) parts << tr("bank and cash accounts %@", codes.join(QStringLiteral(", ")));
+        break;
+    }
+    case ReportKind::trialBalance: {
+        const LocalDate date = report.columns.empty() ? context.today : report.columns.front().to;
+        parts << currency(context, report, options)
+              << tr("balance-sheet accounts at their balance; income and expenses for the fiscal year from %@",
+                    fiscalStartText(context, date));
+        break;
+    }
+    case ReportKind::receivablesAging:
+    case ReportKind::payablesAging: {
+        parts << (report.kind == ReportKind::receivablesAging ? tr("Open invoices") : tr("Unpaid bills"));
+        parts << currency(context, report, options);
+        const AgingOptions& aging = options.agingView;
+        if (aging.ageBy == AgingOptions::AgeBy::invoiceDate) {
+            parts << tr("aged by invoice date in %@",
+                        QString::number(aging.periods) + QStringLiteral(" \u00D7 ") + lengthText(aging.length));
+        } else {
+            parts << tr("lateness counts from the due date");
+        }
+        if (!aging.showsInvoices) parts << tr("one row per customer or vendor (View › Show invoices for the detail)");
+        for (const ReportRow& row : report.rows) {
+            if (row.id == "credits") {
+                parts << tr("overpayments and credits are listed apart");
+                break;
+            }
+        }
+        break;
+    }
+    case ReportKind::realizedGains:
+        parts << (context.books.investmentSettings.costMethod == CostMethod::fifo ? tr("Oldest first")
+                                                                                  : tr("Average cost"));
+        parts << currency(context, report, options) << tr("unrealized gains are on the Balance sheet and in Profit and loss");
+        break;
+    }
+    if (const std::optional<QString> compared = ReportCaptions::comparisonText(context, report)) parts << *compared;
+    return parts.join(dot);
+}
+
+QString help(const Report& report) {
+    QStringList lines;
+    switch (report.kind) {
+    case ReportKind::trialBalance:
+        lines << tr("Balance-sheet accounts at their balance; income and expenses for this fiscal year.");
+        break;
+    case ReportKind::realizedGains:
+        lines << tr("Unrealized gains (holdings not sold) are on the Balance sheet and in Profit & loss, not here.");
+        break;
+    case ReportKind::profitAndLoss:
+        lines << tr("Accounts with nothing in the period are hidden.");
+        if (report.showsChange) lines << tr("A % is left blank when the base is zero or the result changes sign.");
+        break;
+    case ReportKind::cashFlow: lines << tr("Accounts with nothing in the period are hidden."); break;
+    default: break;
+    }
+    if (report.basis == ReportBasis::cash)
+        lines << tr("Cash basis is worked out for this report from the same entries: invoices and bills count when "
+                       "paid, in proportion to what was paid. Nothing in the books changes.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::vector<QString> warnings(const ReportContext& context, const Report& report, const ReportOptions& options) {
+    std::vector<QString> shown;
+    if (const std::optional<LocalDate> start = booksStart(context.books)) {
+        const QString startText = ReportCaptions::date(*start, "yMMMd");
+        const ReportColumn* missing = nullptr;
+        for (const ReportColumn& column : report.columns) {
+            if (!column.available) {
+                missing = &column;
+                break;
+            }
+        }
+        if (missing) {
+            shown.push_back(tr("— %@ is before your books start (%@), so there’s nothing to compare with yet.",
+                               ReportCaptions::columnTitle(context, *missing), startText));
+        } else if (report.hasPeriodColumns() &&
+                   ReportSettings::range(options, context.today, context.fiscalStart()).from < *start) {
+            shown.push_back(tr("Months before your books start (%@) are left out.", startText));
+        }
+    }
+    if (report.holdingsCheck && !report.holdingsCheck->passed)
+        shown.push_back(tr("Investments differ from your holdings by %@",
+                           QString::fromStdString(Format::money(report.holdingsCheck->difference, context.books.reporting))));
+    return shown;
+}
+
+} // namespace kelvo::ReportFootnote

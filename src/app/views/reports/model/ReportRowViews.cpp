@@ -1,0 +1,103 @@
+#include "app/views/reports/model/ReportRowViews.h"
+
+#include "app/l10n/Tr.h"
+#include "core/money/Format.h"
+
+namespace kelvo::ReportRowViews {
+
+namespace {
+
+std::optional<QString> late(const ReportRow& row, const Report& report) {
+    const std::optional<int> days = ReportCaptions::daysLate(row, report);
+    if (!days) return std::nullopt;
+    return ReportLines::lateBadge(*days);
+}
+
+ReportRowView view(const ReportContext& context, const Report& report, const ReportTableFit& fit,
+                   const ReportLine& line, const std::set<std::string>& opened, bool showsCodes,
+                   const std::optional<Uuid>& drilled, bool first) {
+    const ReportRow& row = line.row;
+    ReportRowView shown;
+    shown.id = row.id;
+    shown.look = ReportLines::look(line, report, first);
+    shown.label = ReportLines::labelParts(line, report, context.books, showsCodes);
+    shown.chevron = ReportLines::chevron(line, opened);
+    shown.foldedCaption = ReportLines::foldedCaption(line);
+    shown.help = ReportLines::help(line, report);
+    const bool aging = report.kind == ReportKind::receivablesAging || report.kind == ReportKind::payablesAging;
+    if (row.style == ReportRowStyle::detail) {
+        shown.credit = aging && row.argument.has_value();
+        shown.late = late(row, report);
+    }
+    if (line.single) {
+        shown.second = ReportCaptions::label(*line.single, report);
+        shown.secondLate = late(*line.single, report);
+    }
+    if (shown.look.showsFigures) {
+        if (ReportCells::hasCaptions(report, row)) {
+            shown.captions = true;
+            for (const int column : fit.visible) {
+                shown.cells.push_back({ReportCells::caption(column), ColorRole::textTertiary});
+                shown.setApart.push_back(false);
+            }
+        } else {
+            for (const int column : fit.visible) {
+                shown.cells.push_back(ReportCells::value(report, fit, row, column, line.emptySection, false));
+                shown.setApart.push_back(ReportCells::setsApart(report, column));
+            }
+            if (fit.showsChange) shown.change = ReportCells::changeCells(report, fit, row, line.emptySection);
+        }
+    }
+    shown.interactive = ReportLines::interactive(line, opened);
+    shown.drilled = drilled && row.accountID == drilled;
+    shown.target = ReportLines::target(line);
+    return shown;
+}
+
+} // namespace
+
+std::vector<ReportRowView> rows(const ReportContext& context, const Report& report, const ReportTableFit& fit,
+                                const std::set<std::string>& opened, bool showsCodes,
+                                const std::optional<Uuid>& drilled) {
+    const std::vector<ReportLine> lines = ReportLines::lines(report, opened);
+    std::vector<ReportRowView> shown;
+    shown.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        shown.push_back(view(context, report, fit, lines[i], opened, showsCodes, drilled, i == 0));
+    return shown;
+}
+
+std::optional<ReportRowView> result(const ReportContext& context, const Report& report, const ReportTableFit& fit,
+                                    bool showsCodes) {
+    const std::optional<ReportRow> row = finalRow(report);
+    if (!row) return std::nullopt;
+    ReportRowView shown = view(context, report, fit, ReportLine{*row}, {}, showsCodes, std::nullopt, false);
+    shown.label = {std::nullopt, ReportCaptions::label(*row, report)};
+    shown.interactive = false;
+    return shown;
+}
+
+std::optional<ReportHeaderView> header(const ReportContext& context, const Report& report, const ReportTableFit& fit) {
+    if (!ReportLines::showsHeader(fit)) return std::nullopt;
+    const std::vector<QString> titles = ReportCaptions::columnTitles(context, report);
+    const LocalDate closed = context.books.closedThrough.value_or(LocalDate(1900, 1, 1));
+    ReportHeaderView header;
+    header.first = ReportLines::firstHeading(report, context.aging);
+    for (const int column : fit.visible)
+        header.cells.push_back(ReportLines::headCell(report, fit, context.aging, column, titles, closed));
+    if (fit.showsChange) header.change = tr("Change");
+    if (fit.showsPercent) header.percent = QStringLiteral("%");
+    return header;
+}
+
+std::optional<ReportCheckView> check(const ReportContext& context, const Report& report) {
+    if (report.kind != ReportKind::trialBalance) return std::nullopt;
+    const std::optional<ReportRow> row = finalRow(report);
+    if (!row) return std::nullopt;
+    const Decimal difference = ReportCells::checkDifference(report, *row);
+    const bool passed = difference.isZero();
+    return ReportCheckView{
+        ReportCells::checkNote(report.kind, passed, difference, context.books.reporting), passed};
+}
+
+} // namespace kelvo::ReportRowViews

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "app/l10n/L10n.h"
+#include "app/views/reports/model/ReportCaptions.h"
+#include "core/money/Format.h"
+#include "support/ReportBooksSupport.h"
+#include "support/Values.h"
+
+namespace kelvo::report_captions_test {
+namespace {
+
+using test::day;
+using test::dec;
+using namespace ReportCaptions;
+
+ReportColumn period(const char* from, const char* to, bool year = false) {
+    ReportColumn column;
+    column.kind = ReportColumnKind::period;
+    column.from = day(from);
+    column.to = day(to);
+    column.isYear = year;
+    return column;
+}
+
+class ReportCaptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Format::setReportingCurrency(CurrencyCode::usd());
+        Format::setLanguage("en");
+    }
+    ReportContext context(int fiscalStart) {
+        books.books.tax.fiscalYearStartMonth = fiscalStart;
+        return {books.books, day("2026-06-15")};
+    }
+    test::ReportBooks books;
+};
+
+TEST_F(ReportCaptionsTest, ColumnHeadingsNameMonthsQuartersAndFiscalYears) {
+    const ReportContext april = context(4);
+    EXPECT_EQ(columnTitle(april, period("2025-04-01", "2025-06-30")), QStringLiteral("Q1 2025"));
+    EXPECT_EQ(columnTitle(april, period("2025-01-01", "2025-03-31")), QStringLiteral("Q4 2025"));
+    EXPECT_EQ(columnTitle(april, period("2025-04-01", "2026-03-31")), QStringLiteral("FY 2026"));
+    EXPECT_EQ(columnTitle(april, period("2025-04-01", "2025-06-15", true)), QStringLiteral("FY 2026 to date"));
+    EXPECT_EQ(columnTitle(april, period("2025-04-01", "2025-04-30")), QStringLiteral("Apr 2025"));
+    const ReportContext january = context(1);
+    EXPECT_EQ(columnTitle(january, period("2025-01-01", "2025-12-31", true)), QStringLiteral("2025"));
+    EXPECT_EQ(columnTitle(january, period("2025-01-01", "2025-03-10", true)), QStringLiteral("2025 to date"));
+    EXPECT_EQ(columnTitle(january, period("2025-01-01", "2025-03-31")), QStringLiteral("Q1 2025"));
+    EXPECT_EQ(columnTitle(january, period("2025-01-01", "2025-12-31")), QStringLiteral("2025"));
+    EXPECT_EQ(columnTitle(january, period("2025-01-15", "2025-02-14")), range(day("2025-01-15"), day("2025-02-14")));
+    EXPECT_EQ(columnTitle(january, period("2025-02-01", "2025-04-30")), range(day("2025-02-01"), day("2025-04-30")));
+    ReportColumn total;
+    total.kind = ReportColumnKind::total;
+    EXPECT_EQ(columnTitle(january, total), QStringLiteral("Total"));
+}
+
+TEST_F(ReportCaptionsTest, ClosedStatesOfPeriodsAndPositions) {
+    books.books.closedThrough = day("2025-03-31");
+    const ReportContext at = context(1);
+    const auto state = [&](ReportKind kind, std::vector<ReportColumn> columns) {
+        Report report;
+        report.kind = kind;
+        report.columns = std::move(columns);
+        return closedState(at, report).kind;
+    };
+    EXPECT_EQ(state(ReportKind::profitAndLoss, {period("2025-01-01", "2025-03-31")}), ClosedState::Kind::closed);
+    EXPECT_EQ(state(ReportKind::profitAndLoss, {period("2025-01-01", "2025-12-31")}), ClosedState::Kind::partlyClosed);
+    EXPECT_EQ(state(ReportKind::profitAndLoss, {period("2025-04-01", "2025-04-30")}), ClosedState::Kind::open);
+    ReportColumn march;
+    march.kind = ReportColumnKind::asOf;
+    march.to = day("2025-03-31");
+    ReportColumn april = march;
+    april.to = day("2025-04-30");
+    EXPECT_EQ(state(ReportKind::balanceSheet, {march}), ClosedState::Kind::closed);
+    EXPECT_EQ(state(ReportKind::balanceSheet, {april}), ClosedState::Kind::open);
+    books.books.closedThrough.reset();
+    const ReportContext never = context(1);
+    Report report;
+    report.columns = {period("2025-01-01", "2025-03-31")};
+    EXPECT_EQ(closedState(never, report).kind, ClosedState::Kind::open);
+}
+
+TEST_F(ReportCaptionsTest, ScaledFiguresRoundToTheirScaleAndDashAtZero) {
+    EXPECT_EQ(scaledText(ReportScale::thousands, dec("400")), QStringLiteral("\u2014"));
+    EXPECT_EQ(scaledText(ReportScale::thousands, dec("1234.5")), QStringLiteral("1"));
+    EXPECT_EQ(scaledText(ReportScale::millions, dec("-2500000")), QStringLiteral("(2.5)"));
+    EXPECT_EQ(scaledText(ReportScale::full, dec("0.004")), QStringLiteral("\u2014"));
+    Format::setReportingCurrency(CurrencyCode("JPY"));
+    EXPECT_EQ(scaledText(ReportScale::full, dec("0.4")), QStringLiteral("\u2014"));
+    Format::setReportingCurrency(CurrencyCode::usd());
+    EXPECT_EQ(currencyText(ReportScale::thousands, "USD"), QStringLiteral("USD, in thousands"));
+}
+
+TEST_F(ReportCaptionsTest, AgingHeadingsInLongAndShortForm) {
+    using Case = AgingBucketTitle::Case;
+    EXPECT_EQ(agingTitle({Case::days, 1, 30}, false), QStringLiteral("1\u201330 days"));
+    EXPECT_EQ(agingTitle({Case::days, 1, 30}, true), QStringLiteral("1\u201330"));
+    EXPECT_EQ(agingTitle({Case::overDays, 90, 0}, false), QStringLiteral("Over 90 days"));
+    EXPECT_EQ(agingTitle({Case::overDays, 90, 0}, true), QStringLiteral("Over 90"));
+    EXPECT_EQ(agingTitle({Case::months, 0, 1}, true), QStringLiteral("Up to 1 month"));
+    EXPECT_EQ(agingTitle({Case::months, 1, 2}, false), QStringLiteral("1\u20132 months"));
+    EXPECT_EQ(agingTitle({Case::overMonths, 1, 0}, false), QStringLiteral("Over 1 month"));
+    EXPECT_EQ(agingTitle({Case::overMonths, 3, 0}, false), QStringLiteral("Over 3 months"));
+    EXPECT_EQ(agingColumnsText(AgingOptions::standard()), QStringLiteral("Current, 1\u201330, 31\u201360, 61\u201390, Over 90"));
+}
+
+TEST_F(ReportCaptionsTest, RowLabelsAndDaysLate) {
+    Report aging;
+    aging.kind = ReportKind::receivablesAging;
+    ReportColumn asOf;
+    asOf.kind = ReportColumnKind::label;
+    asOf.to = day("2025-03-31");
+    aging.columns = {asOf};
+    ReportRow invoice;
+    invoice.style = ReportRowStyle::detail;
+    invoice.label = "INV-7";
+    invoice.translate = false;
+    invoice.documentID = Uuid::random();
+    invoice.date = day("2025-03-01");
+    EXPECT_EQ(label(invoice, aging), QStringLiteral("INV-7 \u00B7 due Mar 1, 2025"));
+    EXPECT_EQ(daysLate(invoice, aging), 30);
+    invoice.date = day("2025-03-31");
+    EXPECT_FALSE(daysLate(invoice, aging));
+
+    Report pnl;
+    ReportRow sales;
+    sales.label = "Total %@";
+    sales.argument = "Sales";
+    EXPECT_EQ(label(sales, pnl), QStringLiteral("Total sales"));
+    sales.argument = "VAT";
+    EXPECT_EQ(label(sales, pnl), QStringLiteral("Total VAT"));
+    Report gains;
+    gains.kind = ReportKind::realizedGains;
+    sales.argument = "Sales";
+    EXPECT_EQ(label(sales, gains), QStringLiteral("Total Sales"));
+}
+
+TEST_F(ReportCaptionsTest, SignedPercentagesKeepTheSignOfTheUnroundedValue) {
+    EXPECT_EQ(percentSigned(dec("0.1234")), QStringLiteral("+12.3%"));
+    EXPECT_EQ(percentSigned(dec("-0.05")), QStringLiteral("\u22125.0%"));
+    EXPECT_EQ(percentSigned(dec("0")), QStringLiteral("0.0%"));
+    EXPECT_EQ(percentSigned(dec("-0.0004")), QStringLiteral("\u22120.0%"));
+}
+
+TEST_F(ReportCaptionsTest, PeriodLinesRangesAndComparisons) {
+    const ReportContext at = context(1);
+    Report empty;
+    EXPECT_TRUE(periodText(at, empty).isEmpty());
+    EXPECT_EQ(reportRange(at, empty), (ReportRange{std::nullopt, day("2026-06-15")}));
+    Report sheet;
+    sheet.kind = ReportKind::balanceSheet;
+    ReportColumn end;
+    end.kind = ReportColumnKind::asOf;
+    end.to = day("2026-05-31");
+    ReportColumn earlier = end;
+    earlier.to = day("2026-04-30");
+    sheet.columns = {end, earlier};
+    sheet.showsChange = true;
+    EXPECT_EQ(periodText(at, sheet), QStringLiteral("As of May 31, 2026"));
+    EXPECT_EQ(comparisonText(at, sheet), QStringLiteral("compared with Apr 30, 2026"));
+    Report months;
+    months.kind = ReportKind::profitAndLoss;
+    ReportColumn total;
+    total.kind = ReportColumnKind::total;
+    total.from = day("2026-01-01");
+    total.to = day("2026-03-31");
+    months.columns = {period("2026-01-01", "2026-01-31"), period("2026-02-01", "2026-02-28"), total};
+    EXPECT_EQ(reportRange(at, months), (ReportRange{day("2026-01-01"), day("2026-03-31")}));
+    EXPECT_FALSE(comparisonText(at, months));
+}
+
+} // namespace
+} // namespace kelvo::report_captions_test

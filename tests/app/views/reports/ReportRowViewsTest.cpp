@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/reports/model/ReportRowLabels.h"
+#include "app/views/reports/model/ReportRowViews.h"
+#include "core/money/Format.h"
+#include "core/samples/SampleData.h"
+#include "support/Values.h"
+#include "tests/app/views/reports/ReportTestSupport.h"
+
+namespace kelvo::report_row_views_test {
+namespace {
+
+using test::day;
+using test::dec;
+
+class ReportRowViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Format::setReportingCurrency(CurrencyCode::usd());
+        Format::setLanguage("en");
+    }
+    const report_test::FixedMeasurer measurer;
+};
+
+ReportRow row(std::string id, ReportRowStyle style, ReportValues values, std::optional<Uuid> account = {}) {
+    ReportRow r;
+    r.id = std::move(id);
+    r.label = r.id;
+    r.translate = false;
+    r.style = style;
+    r.values = std::move(values);
+    r.accountID = account;
+    return r;
+}
+
+Report trialBalance(Decimal debit, Decimal credit) {
+    Report report;
+    report.kind = ReportKind::trialBalance;
+    ReportColumn d{ReportColumnKind::label, "Debit", std::nullopt, day("2026-06-30")};
+    ReportColumn c{ReportColumnKind::label, "Credit", std::nullopt, day("2026-06-30")};
+    report.columns = {d, c};
+    const Uuid bank = Uuid::random();
+    report.rows = {row("tb.1000", ReportRowStyle::item, {debit, std::nullopt}, bank),
+                   row("tb.3000", ReportRowStyle::item, {std::nullopt, credit}),
+                   row("total", ReportRowStyle::grand, {debit, credit})};
+    return report;
+}
+
+TEST_F(ReportRowViewsTest, EachLineHoldsOneCellPerVisibleColumnAndMarksTheDrilledAccount) {
+    const Workspace books = SampleData::demo();
+    const ReportContext context{books, day("2026-06-30")};
+    const Report report = trialBalance(dec("120"), dec("120"));
+    const ReportTableFit fit = ReportTableFit::make(report, ReportScale::full, {}, 900, 0, measurer);
+    const std::vector<ReportRowView> rows = ReportRowViews::rows(context, report, fit, {}, true, report.rows[0].accountID);
+    ASSERT_EQ(rows.size(), 2u); // the grand row is the result row, drawn under the table
+    for (const ReportRowView& shown : rows) EXPECT_EQ(shown.cells.size(), fit.visible.size());
+    EXPECT_TRUE(rows[0].drilled);
+    EXPECT_TRUE(rows[0].interactive);
+    EXPECT_FALSE(rows[1].drilled);
+    EXPECT_EQ(rows[0].cells[1].text, QStringLiteral("—")); // a missing figure in a trial balance
+    const std::optional<ReportRowView> result = ReportRowViews::result(context, report, fit, true);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->id, "total");
+    EXPECT_FALSE(result->interactive);
+}
+
+TEST_F(ReportRowViewsTest, TheTrialBalanceCheckLineSaysWhetherDebitsEqualCredits) {
+    const Workspace books = SampleData::demo();
+    const ReportContext context{books, day("2026-06-30")};
+    const struct {
+        const char* debit;
+        const char* credit;
+        bool passed;
+    } cases[] = {{"120", "120", true}, {"120.004", "120", true}, {"132.50", "120", false}};
+    for (const auto& c : cases) {
+        const std::optional<ReportCheckView> check = ReportRowViews::check(context, trialBalance(dec(c.debit), dec(c.credit)));
+        ASSERT_TRUE(check) << c.debit;
+        EXPECT_EQ(check->passed, c.passed) << c.debit;
+        EXPECT_EQ(check->text.startsWith(QStringLiteral("Off by")), !c.passed) << check->text.toStdString();
+    }
+    Report balance = trialBalance(dec("1"), dec("1"));
+    balance.kind = ReportKind::balanceSheet;
+    EXPECT_FALSE(ReportRowViews::check(context, balance));
+}
+
+TEST_F(ReportRowViewsTest, TheRealizedGainsIncomeRowHeadsItsColumnsWithCaptions) {
+    const Workspace books = SampleData::demo();
+    const ReportContext context{books, day("2026-06-30")};
+    Report gains;
+    gains.kind = ReportKind::realizedGains;
+    for (const char* label : {"Quantity", "Proceeds", "Cost", "Gain"})
+        gains.columns.push_back({ReportColumnKind::label, label, day("2026-01-01"), day("2026-06-30")});
+    ReportRow income = row("income", ReportRowStyle::section, {});
+    income.translate = true;
+    gains.rows = {income, row("income.aapl", ReportRowStyle::item, {std::nullopt, dec("10"), dec("1"), dec("9")})};
+    const ReportTableFit fit = ReportTableFit::make(gains, ReportScale::full, {}, 900, 0, measurer);
+    const std::vector<ReportRowView> rows = ReportRowViews::rows(context, gains, fit, {}, true, std::nullopt);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].captions);
+    ASSERT_EQ(rows[0].cells.size(), 4u);
+    EXPECT_EQ(rows[0].cells[1].text, QStringLiteral("Gross"));
+    EXPECT_EQ(rows[0].cells[3].text, QStringLiteral("Net"));
+    EXPECT_FALSE(rows[0].change);
+    EXPECT_FALSE(rows[1].captions);
+}
+
+TEST_F(ReportRowViewsTest, TheHeaderShowsOnlyWithTwoFigureColumns) {
+    const Workspace books = SampleData::demo();
+    const ReportContext context{books, day("2026-06-30")};
+    const Report two = trialBalance(dec("1"), dec("1"));
+    const std::optional<ReportHeaderView> header =
+        ReportRowViews::header(context, two, ReportTableFit::make(two, ReportScale::full, {}, 900, 0, measurer));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->cells.size(), 2u);
+    EXPECT_FALSE(header->change);
+    Report one = two;
+    one.columns.resize(1);
+    EXPECT_FALSE(ReportRowViews::header(context, one, ReportTableFit::make(one, ReportScale::full, {}, 900, 0, measurer)));
+}
+
+} // namespace
+} // namespace kelvo::report_row_views_test
+
+namespace kelvo::report_row_views_test {
+namespace {
+
+// A row label the builders write that the table does not list would stay in English on screen.
+TEST(ReportRowLabelsTest, EveryTranslatedLabelOfTheDemoReportsIsListed) {
+    const Workspace books = SampleData::demo();
+    const LocalDate today = day("2026-12-31");
+    std::set<std::string> listed;
+    for (const char* label : reportRowLabels()) listed.insert(label);
+    for (const ReportKind kind : {ReportKind::profitAndLoss, ReportKind::balanceSheet, ReportKind::cashFlow,
+                                  ReportKind::trialBalance, ReportKind::receivablesAging, ReportKind::payablesAging}) {
+        ReportOptions options;
+        options.preset = DatePreset::thisYear;
+        options.layout = ReportLayout::byQuarter;
+        options.aging = kind == ReportKind::payablesAging ? DocumentKind::bill : DocumentKind::invoice;
+        const Report report = buildScreenReport(books, today, kind, options);
+        for (const ReportRow& row : report.rows)
+            if (row.translate) {
+                EXPECT_TRUE(listed.contains(row.label)) << row.id << ": " << row.label;
+            }
+        if (report.check) {
+            EXPECT_TRUE(listed.contains(report.check->label)) << report.check->label;
+        }
+    }
+}
+
+} // namespace
+} // namespace kelvo::report_row_views_test

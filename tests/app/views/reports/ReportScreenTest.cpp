@@ -1,0 +1,154 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "app/store/state/ReportsState.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/reports/ReportBody.h"
+#include "app/views/reports/ReportScreen.h"
+#include "app/views/reports/ReportTable.h"
+#include "app/views/reports/model/ReportOptionsStore.h"
+#include "core/samples/SampleData.h"
+#include "support/Values.h"
+#include "tests/app/views/reports/ReportTestSupport.h"
+
+namespace kelvo::report_screen_test {
+namespace {
+
+using test::day;
+
+const Account& account(const Workspace& books, std::string_view code) {
+    for (const Account& candidate : books.accounts)
+        if (candidate.code == code) return candidate;
+    throw std::runtime_error("no account " + std::string(code));
+}
+
+class ReportScreenTest : public ::testing::Test {
+protected:
+    AppStore& open(Screen screen) {
+        AppStore& store = fixture.over(SampleData::demo(), day("2026-12-15"), true);
+        store.setScreen(screen);
+        return store;
+    }
+    report_test::StoreFixture fixture;
+    ViewContext context;
+};
+
+TEST_F(ReportScreenTest, AClickOnAnAccountOpensItsLedgerPanelAndASecondOrNewOptionsCloseIt) {
+    AppStore& store = open(Screen::balanceSheet);
+    ReportScreen page(store, context, ReportKind::balanceSheet);
+    page.resize(1400, 900);
+    const Uuid bank = account(store.workspace(), "1010").id;
+    ReportRowView row;
+    row.id = "assets.1010";
+    row.target.accountID = bank;
+    row.interactive = true;
+    page.body()->table()->onClick(row);
+    QApplication::processEvents();
+    EXPECT_EQ(page.drill(), bank);
+    EXPECT_EQ(store.pageRoom(), (PageRoom{560, 1160}));
+    page.body()->table()->onClick(row);
+    QApplication::processEvents();
+    EXPECT_FALSE(page.drill());
+    EXPECT_EQ(store.pageRoom(), (PageRoom{560, 760}));
+
+    page.toggleDrill(bank);
+    QApplication::processEvents();
+    ReportOptions options = ReportOptionsStore::options(store, ReportKind::balanceSheet);
+    options.showsCodes = false;
+    ReportOptionsStore::setOptions(store, options, ReportKind::balanceSheet);
+    QApplication::processEvents();
+    EXPECT_FALSE(page.drill());
+}
+
+TEST_F(ReportScreenTest, OpeningTheLedgerPanelClosesTheAnalysis) {
+    AppStore& store = open(Screen::profitAndLoss);
+    store.editState<ReportsState>([](ReportsState& state) { state.isAnalysisOpen = true; });
+    ReportScreen page(store, context, ReportKind::profitAndLoss);
+    page.toggleDrill(account(store.workspace(), "4000").id);
+    QApplication::processEvents();
+    EXPECT_FALSE(store.state<ReportsState>().isAnalysisOpen);
+}
+
+TEST_F(ReportScreenTest, LeavingForAnotherScreenForgetsTheOptionsButNotForTheLedger) {
+    AppStore& store = open(Screen::profitAndLoss);
+    ReportOptions options = ReportOptionsStore::options(store, ReportKind::profitAndLoss);
+    options.month = day("2026-10-01");
+    {
+        ReportScreen page(store, context, ReportKind::profitAndLoss);
+        ReportOptionsStore::setOptions(store, options, ReportKind::profitAndLoss);
+        store.setScreen(Screen::generalLedger);
+    }
+    EXPECT_EQ(ReportOptionsStore::options(store, ReportKind::profitAndLoss).month, day("2026-10-01"));
+    store.setScreen(Screen::profitAndLoss);
+    {
+        ReportScreen page(store, context, ReportKind::profitAndLoss);
+        store.setScreen(Screen::overview);
+    }
+    EXPECT_FALSE(ReportOptionsStore::options(store, ReportKind::profitAndLoss).month);
+    EXPECT_EQ(store.pageRoom(), std::nullopt);
+}
+
+} // namespace
+} // namespace kelvo::report_screen_test
+
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/reports/ReportViewMenu.h"
+
+namespace kelvo::report_screen_test {
+namespace {
+
+TEST_F(ReportScreenTest, TheViewMenuOffersTheSettingsOfItsKindAndStoresEachPick) {
+    AppStore& store = open(Screen::aging);
+    std::optional<ReportOptions> stored;
+    ReportViewMenuContent aging(store, ReportKind::receivablesAging, [&](const ReportOptions& options) {
+        stored = options;
+        ReportOptionsStore::setOptions(store, options, ReportKind::receivablesAging);
+    });
+    aging.setReport(ReportOptionsStore::report(store, ReportKind::receivablesAging));
+    EXPECT_EQ(aging.width(), 340);
+    ASSERT_TRUE(aging.findChild<ASelect*>(QStringLiteral("reportAgingPeriods")));
+    const QList<Toggle*> switches = aging.findChildren<Toggle*>();
+    ASSERT_EQ(switches.size(), 1); // "Show invoices" only: no row options on an aging
+    switches.front()->onToggle(false);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->agingView.showsInvoices);
+
+    ReportViewMenuContent profit(store, ReportKind::profitAndLoss, [](const ReportOptions&) {});
+    profit.setReport(ReportOptionsStore::report(store, ReportKind::profitAndLoss));
+    EXPECT_EQ(profit.width(), 300);
+    EXPECT_FALSE(profit.findChild<ASelect*>(QStringLiteral("reportAgingPeriods")));
+    EXPECT_EQ(profit.findChildren<Toggle*>().size(), 2); // no activity, account codes
+}
+
+} // namespace
+} // namespace kelvo::report_screen_test
+
+namespace kelvo::report_screen_test {
+namespace {
+
+TEST_F(ReportScreenTest, StepsMoveTheHiddenColumnsOneAtATimeAndNewOptionsBringTheLatestBack) {
+    AppStore& store = open(Screen::profitAndLoss);
+    ReportOptions options = ReportOptionsStore::options(store, ReportKind::profitAndLoss);
+    options.preset = DatePreset::thisYear;
+    options.layout = ReportLayout::byMonth;
+    ReportBody body(store);
+    body.resize(700, 600);
+    body.setReport(ReportOptionsStore::report(store, ReportKind::profitAndLoss, options), options, std::nullopt);
+    const ReportTableFit latest = body.fit();
+    ASSERT_GT(latest.hiddenBefore, 1);
+    EXPECT_EQ(latest.hiddenAfter, 0);
+    body.table()->onStep(1);
+    EXPECT_EQ(body.fit().hiddenBefore, latest.hiddenBefore - 1);
+    EXPECT_EQ(body.fit().hiddenAfter, 1);
+    body.table()->onStep(-5); // never past the latest columns
+    EXPECT_EQ(body.fit().hiddenAfter, 0);
+    body.table()->onStep(1);
+    options.showsCodes = false;
+    body.setReport(ReportOptionsStore::report(store, ReportKind::profitAndLoss, options), options, std::nullopt);
+    EXPECT_EQ(body.fit().hiddenAfter, 0);
+}
+
+} // namespace
+} // namespace kelvo::report_screen_test
