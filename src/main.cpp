@@ -13,6 +13,7 @@
 #include "app/services/AgentNoticeBus.h"
 #include "app/services/AppNotifications.h"
 #include "app/services/AppInstance.h"
+#include "app/services/DiskEncryption.h"
 #include "app/services/BooksLanguage.h"
 #include "app/services/LauncherBadge.h"
 #include "app/services/ProcessEntry.h"
@@ -45,6 +46,8 @@
 #include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
+#include "app/views/settings/SettingsScreens.h"
+#include "app/snapshot/SettingsScreenParts.h"
 #include "app/views/taxes/TaxesScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
@@ -161,8 +164,14 @@ int main(int argc, char* argv[]) {
     // The one chat session of the app, beside the store; it ends any agent program it runs
     // before the program quits.
     AgentChat chat;
-    registerProviderScreens(services.pages[Screen::settings], services.editors[EditorKind::aiProvider], chat,
-                            AIProviderStore::shared());
+    registerProviderScreens(services.editors[EditorKind::aiProvider], AIProviderStore::shared());
+    // The settings screen, with the pages and parts other areas build for it; kept for the run.
+    SettingsParts settingsParts = settingsScreenParts(chat, AIProviderStore::shared());
+    settingsParts.rescheduleReminders = [&notifications](const AppStore& books) {
+        notifications.reschedule(books.workspace(), books.today(), books.isSampleBooks());
+    };
+    settingsParts.diskEncryption = &DiskEncryption::isOnInBackground;
+    registerSettingsScreen(services.pages[Screen::settings], settingsParts);
     registerChatPanel(services.chatPanel, chat, AIProviderStore::shared(), ChatServices{paperParts.exportPDF, {}, {}});
     services.askAgent = [&chat, &store](const QString& question) {
         store->setChatOpen(true);

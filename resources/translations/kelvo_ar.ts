@@ -13147,5 +13147,741 @@
         <source>Everyone</source>
         <translation>الجميع</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ مستخدمة بالفعل في سلسلة أخرى. اختر بادئة أخرى كي لا تتعارض الأرقام أبدًا.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld مستندات</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>مستند واحد</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>السعر المُدخل لتاريخ ما يحل محل أي سعر لتلك العملة في اليوم نفسه. حذف السعر لا يغيّر القيود المسجلة به من قبل.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>أضف سعر %@</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>أضف سعرًا كي تُعرض المبالغ بعملة %@ بعملة %@.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>أضف السعر</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>يضيف السنة، مثل INV-2027-0001، ويبدأ من 1 كل سنة.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>إقفال الدفاتر</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>تعذّر حذف السعر</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>تعذّر حفظ السعر</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>العملات المستخدمة</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>المسودات بلا رقم: تحصل الفاتورة أو الإشعار الدائن على الرقم التالي عند إصدارها، فلا يترك حذف مسودة فجوة أبدًا. تُرقَّم عروض الأسعار عند إنشائها لأنها تُرسل كمسودات.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>أدخل سعرًا أكبر من الصفر.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>أدخل عددًا صحيحًا، %ld أو أكثر.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>القيود المسجلة تحتفظ بسعرها. تستخدم التقارير وإعادة التقييم في ذلك اليوم السعر السابق له إن وُجد.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>يمكن لكل حساب وفاتورة وفاتورة مورد استخدام أي عملة أدناه. تُعرض التقارير والميزانيات والأهداف بعملة التقارير.</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>أعطها بادئة، مثل INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>كيف تُرقَّم الفواتير وفواتير الموردين وقيود اليومية الجديدة. لا تتكرر الأرقام أبدًا، وهو ما تشترطه مصالح الضرائب في معظم البلدان.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>الأخير %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>يقفل فترة منتهية كي لا يتغير شيء في ذلك التاريخ أو قبله. أعد فتحها لتصحيح شيء ما.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>تستخدم إعادة التقييم في نهاية الشهر والتقارير سعر %@ ‏(%@) حتى تضيف سعرًا. الأسعار تأتي منك؛ لا يجلبها Kelvo أبدًا.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>لا يوجد سعر %@ ليوم %@ بعد</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>لا يوجد سعر بعد</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>الأرقام تتقدم فقط. أدنى رقم مقبول هو %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>اختر عملة غير %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>سجل الأسعار</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>حذف سعر %@ ليوم %@؟</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>احذف هذا السعر</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>أعد فتح الدفاتر لتغيير هذا.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>عملة التقارير · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>حدّد اليوم الذي تؤرَّخ به الأرصدة الافتتاحية. تُظهر التقارير «—» لما قبله.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>حُددت عند إنشاء الدفاتر. تُقرأ الأسعار بالعملة الأضعف مقابل 1 من الأقوى.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>ابدأ من جديد كل سنة</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>يبدأ في %@. حتى ذلك الحين تستمر الأرقام كما هي.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>مخزنة على هذا الحاسوب فقط</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>الرقم التالي يتقدم فقط. تستخدم تطبيقات الذكاء الاصطناعي السلسلة نفسها، فتحصل الفاتورة التي يعدّها وكيل على الرقم التالي كأي فاتورة أخرى.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>اكتبه بالاتجاه المعاكس</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>متى تبدأ سنتك، وإلى أي حد الدفاتر مقفلة.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>تبدأ دفاترك في اليوم التالي، %@. تُظهر التقارير «—» لما قبله.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>حول Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>النسخ الاحتياطي والمشاركة</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>النشاط التجاري</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>البيانات والذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>اللغة والمنطقة</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>الخصوصية والأمان</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>الخانات</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>الرقم التالي</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>البادئة</translation>
+    </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld دقيقة</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>ساعة واحدة</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>تطبيقات الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>مسموح</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>يمكن لأي شخص معه هذا الحاسوب قراءة دفاترك من قرصه. احفظ مجلد المنزل على قرص مشفّر.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>يطلب كلمة مرور تسجيل الدخول عند فتح Kelvo. لا شيء جديد لتتذكره ولا شيء لتفقده.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>حظر</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>العودة تطلب ذلك دائمًا أولًا.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>تشفير القرص</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>انسَ: سيسأل مجددًا في المرة القادمة</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>لا يستطيع Kelvo التحقق من كلمات المرور على هذا الحاسوب، لذا لا يمكن قفله.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>القفل</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>اقفل Kelvo بكلمة مرور تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>اقفل بعد</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>اقفل عند سكون الحاسوب أو قفل الشاشة</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>أبدًا أثناء الفتح</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>تطبيقات الذكاء الاصطناعي الجديدة تستأذن قبل الاتصال</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>غير مسموح</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>يمكن قفل ملفات PDF بكلمة مرور من نافذة التصدير أو بواسطة وكيلك. أرسل كلمة المرور بشكل منفصل.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>الإرسال</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>عند أول اتصال لتطبيق، يطلب Kelvo إذنك ويتذكر البرنامج. أي برنامج آخر بالاسم نفسه يسأل مجددًا.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>عندما لا يُستخدم Kelvo طوال هذه المدة</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>دفاترك ملف على هذا الحاسوب. هذه الإعدادات تحفظ خصوصيتها عندما يجلس غيرك إلى مكتبك، وعند فقدان حاسوبك، وعندما يطلب تطبيق ذكاء اصطناعي الاتصال.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>دفاترك ونسخها الاحتياطية وصادراتها مشفّرة على القرص كلما كان هذا الحاسوب مطفأً أو مقفلًا.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>يوم واحد</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>إعداد للمراجعة أو تغييرات للموافقة، عندما لا يكون Kelvo في المقدمة</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>تغييرات الوكيل للمراجعة</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>وكيل ينتظرك</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>فواتير للدفع</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>تغييرات أجراها وكيل بينما Kelvo ليس في المقدمة</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>إقفال الشهر الماضي</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>اليوم التالي · متأخرة</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>أيام قبل تاريخ استحقاق فاتورة المورد، لتُدفع في موعدها</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>أيام قبل استحقاق سند أو وديعة أو دفع قسيمة، وعندما يصبح السعر قديمًا بشهر</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>أيام قبل انتهاء صلاحية عرض السعر، ما دام العميل يستطيع القبول</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>أيام قبل مواعيد الإقرار والدفع من رموز الضرائب لديك، مع المستحق حتى الآن</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>أيام قبل تاريخ الاستحقاق لتذكير العميل، واليوم التالي إن بقيت غير مدفوعة</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>يصل كل تذكير في هذا الوقت من يومه</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>إن لم يُقفل الشهر الماضي بعد: طابق البنوك واقفله</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>فواتير مستحقة على العملاء</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>يذكّرك Kelvo قبل استحقاق المال وعندما ينتظرك وكيل، حتى وهو ليس في المقدمة. مكان واحد لكل تذكير؛ تبقى الإشعارات على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>مبالغ مستحقة</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>في %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>في اليوم نفسه</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>عروض أسعار على وشك الانتهاء</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>جاهز للإنشاء أو التأكيد</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>ذكّرني في</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>فواتير متكررة للإنشاء، وقيود تنتظر كمسودات، وبنود مضبوطة لتذكيرك: قبل يوم أو في اليوم نفسه</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>مواعيد الضرائب</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>متى</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>سطح المكتب يقرر إن كان Kelvo يستطيع عرض الإشعارات. غيّر ذلك في أي وقت من إعدادات الإشعارات فيه.</translation>
+    </message>
+    <message>
+        <source>AI replies</source>
+        <translation>ردود الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>لغة التطبيق</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>لغة التطبيق · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>التقويم والمجاميع الأسبوعية</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>لغة الدردشة وتحليل التقارير وملاحظات الوكيل</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>حاليًا %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>التنسيقات والمستندات</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>طريقة كتابة المبالغ</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>لغة الفواتير والمستندات</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>اللغة تغيّر التطبيق لك فقط. تبقى دفاترك ومبالغك وتقاريرك كما هي.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>تستخدم الفواتير الجديدة لغة جهة الاتصال، وإلا هذه</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>الأرقام</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>مثل التطبيق</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>يبدأ الأسبوع يوم</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>لون التمييز</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>بني</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>سماوي</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>رمادي غرافيتي</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
+        <translation>مظهر Kelvo على هذا الحاسوب. لا تتأثر دفاترك وصادراتك.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>ليموني</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>وردي</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>The main button, what’s selected, switches and focus.</source>
+        <translation>الزر الرئيسي، والعناصر المحددة، والمفاتيح، والتركيز.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>السمة</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>يعمل وكلاء الذكاء الاصطناعي على حاسوبك ولا يرون دفاترك إلا عبر الوصول الذي تسمح به في الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>البحث عن تحديثات</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>البحث عن التحديثات تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>تواصل مع الدعم</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>نزّله من الصفحة التي تُفتح وثبّته كما ثبّت Kelvo. لا تُمس دفاترك.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>مرة في اليوم. يقرأ Kelvo رقم الإصدار فقط؛ ولا يُرسل شيء عن دفاترك.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>الخصوصية</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>صدر في %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>تجمع الإعدادات النشاط التجاري والعملات والسنة المالية والترقيم واللغة والخصوصية والإشعارات والمظهر في مكان واحد</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>تُحسب الأرقام الضريبية مما تسجله. وهي ليست استشارة ضريبية.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>يُضبط قفل التطبيق ومدة الخمول تحت الخصوصية والأمان</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>هذا الإصدار لا يبحث عن تحديثات</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>الإصدار %@ ‏(%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>الإصدار والتحديثات والجديد.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>الجديد في %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>لديك %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>دفاترك ملف على هذا الحاسوب. ليس لدى Kelvo حساب ولا خادم، ولا يرسل عنها شيئًا إلى أي مكان.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>لديك أحدث إصدار</translation>
+    </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>تُكتب ردود الوكيل بـ</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>دائمًا، أيًّا كان اختيارك: لا يستطيع الوكلاء تغيير الفترات المقفلة، ويُلغون القيود المرحّلة أو يعكسونها بدل حذفها، ولا ينقلون المال أبدًا. Kelvo غير متصل بأي بنك.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>ينطبق على كل تطبيق بوصول كامل، وعلى الدردشة في Kelvo أيًّا كان النموذج. التطبيقات للقراءة فقط تستطيع الاطلاع دون تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>التطبيقات والأذونات</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>اسأل أولًا</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>تحدّث مع دفاترك داخل Kelvo، أو اربط تطبيق الذكاء الاصطناعي الخاص بك. كل تغيير يجريه الذكاء الاصطناعي يُعلَّم بشارة AI ويمكن التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>التطبيقات المتصلة</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>متصل · آخر استخدام %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>وصول كامل</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>لم يتصل أي تطبيق بعد. اربط تطبيقًا عبر إعداد خوادم MCP فيه، ثم اسأله شيئًا عن دفاترك.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>قراءة فقط</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>يُضبط في اللغة والمنطقة</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>ما يراه الوكلاء وكيف يجيبون.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>ما يسمح به الوصول الكامل</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>النسخ الاحتياطية التلقائية</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>نُسخ احتياطيًا للتو</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>ملف PDF بعلامتك: غلاف وتعليق والتقارير الرئيسية</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>ملف CSV لكل سطر، لجداول البيانات أو تطبيق محاسبة آخر</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>تعذّرت الاستعادة</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>كل شيء: الحسابات والقيود والإعدادات والسجل. الاستيراد يدمج حسب المعرّف، فلا يتكرر شيء.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>تصدير البيانات</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>استيراد ودمج…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>حزمة نهاية الشهر</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>واحدة يوميًا في «%@». تُحفظ أحدث 30.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>الاستعادة من نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>استعادة هذه النسخة؟</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>استعادة…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>الاستعادة تستبدل دفاترك بالنسخة الاحتياطية كتغيير واحد يمكنك التراجع عنه في النشاط. تُنسخ دفاتر اليوم احتياطيًا أولًا.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>هذه الدفاتر غير محفوظة على القرص.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>ملف مساحة العمل · ‎.%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>دفاترك موجودة على هذا الحاسوب فقط. للمشاركة مع محاسبك أو شريك، صدّر ملفًا. يستوردونه في نسختهم من التطبيق.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>ستُستبدل دفاترك بهذه النسخة. يمكنك التراجع عن ذلك في النشاط.</translation>
+    </message>
 </context>
 </TS>

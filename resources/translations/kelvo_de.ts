@@ -13147,5 +13147,741 @@
         <source>Everyone</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ wird bereits von einem anderen Nummernkreis verwendet. Wählen Sie ein anderes Präfix, damit sich Nummern nie überschneiden.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld Dokumente</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 Dokument</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>Ein für ein Datum eingegebener Kurs ersetzt jeden Kurs dieser Währung am selben Tag. Das Entfernen eines Kurses ändert keine Buchungen, die bereits damit erfasst wurden.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>Kurs für %@ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>Fügen Sie einen Kurs hinzu, damit Beträge in %@ in %@ angezeigt werden können.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>Kurs hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>Fügt das Jahr hinzu, z. B. INV-2027-0001, und beginnt jedes Jahr wieder bei 1.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>Abschluss der Bücher</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>Kurs konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>Kurs konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>Verwendete Währungen</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>Entwürfe haben keine Nummer: Eine Rechnung oder Gutschrift erhält die nächste Nummer beim Stellen, daher hinterlässt das Löschen eines Entwurfs nie eine Lücke. Angebote werden beim Anlegen nummeriert, da sie als Entwürfe versandt werden.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>Geben Sie einen Kurs über null ein.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>Geben Sie eine ganze Zahl ab %ld ein.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>Bereits erfasste Buchungen behalten ihren eigenen Kurs. Berichte und Neubewertungen an diesem Tag verwenden den Kurs davor, falls es einen gibt.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>Jedes Konto, jede Rechnung und jede Eingangsrechnung kann jede der folgenden Währungen verwenden. Berichte, Budgets und Ziele werden in Ihrer Berichtswährung angezeigt.</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>Geben Sie ein Präfix an, etwa INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>Wie neue Rechnungen, Eingangsrechnungen und Buchungen nummeriert werden. Nummern wiederholen sich nie, wie es Finanzämter in den meisten Ländern verlangen.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>Zuletzt %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>Sperrt einen abgeschlossenen Zeitraum, damit sich bis einschließlich zum Datum nichts ändern kann. Öffnen Sie ihn wieder, um etwas zu korrigieren.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>Monatsend-Neubewertung und Berichte verwenden den Kurs vom %@ (%@), bis Sie einen hinzufügen. Kurse kommen von Ihnen; Kelvo ruft sie nie ab.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>Noch kein %@-Kurs für %@</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>Noch kein Kurs</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>Nummern gehen nur vorwärts. Der niedrigste mögliche Wert ist %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>Wählen Sie eine andere Währung als %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>Kursverlauf</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>Den %@-Kurs vom %@ entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>Diesen Kurs entfernen</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>Öffnen Sie die Bücher wieder, um dies zu ändern.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>Berichtswährung · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>Legen Sie den Tag fest, auf den Ihre Eröffnungssalden datiert sind. Berichte zeigen „—“ für alles davor.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>Beim Anlegen der Bücher festgelegt. Kurse lesen sich als schwächere Währung pro 1 der stärkeren.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>Jedes Jahr neu beginnen</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>Beginnt am %@. Bis dahin laufen die Nummern weiter wie bisher.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>Nur auf diesem Computer gespeichert</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>Die nächste Nummer kann nur vorwärts gehen. KI-Apps verwenden dieselben Nummernkreise, daher erhält eine von einem Agenten entworfene Rechnung die nächste Nummer wie jede andere.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>Andersherum eingeben</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>Wann Ihr Jahr beginnt und bis wann die Bücher gesperrt sind.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>Ihre Bücher beginnen am Folgetag, dem %@. Berichte zeigen „—“ für alles davor.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>Über Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>Sicherung &amp; Teilen</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Unternehmen</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>Daten &amp; KI</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>Sprache &amp; Region</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>Datenschutz &amp; Sicherheit</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>Nächste Nummer</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld Minuten</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>KI-Apps</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>Wer diesen Computer hat, könnte Ihre Bücher von der Festplatte lesen. Legen Sie Ihren Persönlichen Ordner auf eine verschlüsselte Festplatte.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Fragt beim Öffnen von Kelvo nach Ihrem Anmeldepasswort. Nichts Neues zu merken und nichts zu verlieren.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>Beim Zurückkehren wird immer zuerst gefragt.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>Festplattenverschlüsselung</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>Vergessen: fragt beim nächsten Mal erneut</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>Kelvo kann auf diesem Computer keine Passwörter prüfen und daher nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>Kelvo mit Ihrem Anmeldepasswort sperren</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>Sperren nach</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Sperren, wenn der Computer ruht oder der Bildschirm gesperrt wird</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>Nie, solange geöffnet</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>Neue KI-Apps fragen vor dem Verbinden</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>PDFs lassen sich im Export-Fenster oder von Ihrem Agenten mit einem Passwort sperren. Senden Sie das Passwort getrennt.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Versand</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>Wenn sich eine App zum ersten Mal verbindet, fragt Kelvo Sie um Erlaubnis und merkt sich das Programm. Ein anderes Programm mit demselben Namen fragt erneut.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Wenn Kelvo so lange nicht benutzt wurde</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>Ihre Bücher sind eine Datei auf diesem Computer. Diese Einstellungen schützen sie, wenn jemand anderes an Ihrem Platz sitzt, wenn Ihr Computer verloren geht und wenn eine KI-App sich verbinden möchte.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>Ihre Bücher, Sicherungen und Exporte sind auf der Festplatte verschlüsselt, solange dieser Computer aus oder gesperrt ist.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Eine Einrichtung zum Prüfen oder Änderungen zum Freigeben, wenn Kelvo nicht im Vordergrund ist</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>Agentenänderungen zum Prüfen</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>Agent wartet auf Sie</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>Zu zahlende Rechnungen</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Änderungen eines Agenten, während Kelvo nicht im Vordergrund ist</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>Letzten Monat abschließen</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>Tag danach · überfällig</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>Tage vor dem Fälligkeitsdatum einer Rechnung, damit sie pünktlich bezahlt wird</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>Tage vor Fälligkeit einer Anleihe oder Einlage oder einer Kuponzahlung, und wenn ein Kurs einen Monat alt ist</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>Tage vor dem Gültigkeitsende eines Angebots, solange der Kunde noch zusagen kann</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>Tage vor Melde- und Zahlungsterminen Ihrer Steuerschlüssel, mit dem bisher geschuldeten Betrag</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>Tage vor dem Fälligkeitsdatum, um den Kunden zu erinnern, und am Tag danach, wenn noch offen</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>Jede Erinnerung kommt an ihrem Tag zu dieser Uhrzeit</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>Wenn der letzte Monat noch offen ist: Banken abgleichen und sperren</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>Offene Kundenrechnungen</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>Kelvo erinnert Sie, bevor Geld fällig wird und wenn ein Agent wartet, auch wenn es nicht im Vordergrund ist. Ein Ort für jede Erinnerung; Mitteilungen bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>Fällige Beträge</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>Am %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>Am Tag selbst</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>Bald ablaufende Angebote</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>Bereit zum Erstellen oder Bestätigen</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>Erinnern um</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>Wiederkehrende Rechnungen zum Erstellen, Buchungen als Entwürfe und Posten mit Erinnerung: am Vortag oder am Tag selbst</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>Steuerfristen</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>Ihre Arbeitsumgebung entscheidet, ob Kelvo Mitteilungen zeigen darf. Ändern Sie das jederzeit in deren Mitteilungseinstellungen.</translation>
+    </message>
+    <message>
+        <source>AI replies</source>
+        <translation>KI-Antworten</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>App-Sprache</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>App-Sprache · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>Kalender und Wochensummen</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>Sprache von Chat, Berichtsanalyse und Agentennotizen</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>Derzeit %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>Formate &amp; Dokumente</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>Wie Beträge geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>Sprache von Rechnungen &amp; Dokumenten</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>Die Sprache ändert nur die App für Sie. Ihre Bücher, Beträge und Berichte bleiben gleich.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>Neue Rechnungen verwenden die Sprache des Kontakts, sonst diese</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>Wie die App</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>Woche beginnt am</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>Akzentfarbe</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>Graphit</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
+        <translation>Wie Kelvo auf diesem Computer aussieht. Ihre Bücher und Exporte bleiben unberührt.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limette</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>The main button, what’s selected, switches and focus.</source>
+        <translation>Hauptschaltfläche, Auswahl, Schalter und Fokus.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>KI-Agenten laufen auf Ihrem Computer und sehen Ihre Bücher nur mit dem Zugriff, den Sie unter Einstellungen → KI-Agenten erlauben.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>Laden Sie es von der Seite, die sich öffnet, und installieren Sie es wie Kelvo. Ihre Bücher bleiben unberührt.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>Einmal am Tag. Kelvo liest nur die Versionsnummer; nichts über Ihre Bücher wird gesendet.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>Veröffentlicht am %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>Die Einstellungen bündeln Unternehmen, Währungen, Geschäftsjahr, Nummerierung, Sprache, Datenschutz, Mitteilungen und Erscheinungsbild an einem Ort</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>Steuerzahlen werden aus Ihren Buchungen berechnet. Sie sind keine Steuerberatung.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>Die App-Sperre und ihre Wartezeit stellen Sie unter Datenschutz &amp; Sicherheit ein</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>Diese Version sucht nicht nach Updates</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>Version %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>Version, Updates und Neuerungen.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>Neu in %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>Sie haben %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>Ihre Bücher sind eine Datei auf diesem Computer. Kelvo hat kein Konto und keinen Server und sendet nichts darüber irgendwohin.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Sie sind auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>Agentenantworten sind auf</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>Immer, was Sie auch wählen: Agenten können abgeschlossene Zeiträume nicht ändern, sie stornieren oder kehren gebuchte Buchungen um, statt sie zu löschen, und sie bewegen nie Geld. Kelvo ist mit keiner Bank verbunden.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>Gilt für jede App mit Vollzugriff und für den Chat in Kelvo, egal welches Modell ihn ausführt. Apps mit Lesezugriff können schauen, aber nichts ändern.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>Apps &amp; Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>Erst fragen</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Chatten Sie in Kelvo mit Ihren Büchern oder verbinden Sie Ihre eigene KI-App. Jede Änderung einer KI ist mit einem KI-Abzeichen markiert und kann unter Aktivität rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>Verbundene Apps</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>Verbunden · zuletzt verwendet %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>Vollzugriff</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>Noch keine App verbunden. Verbinden Sie eine über die Einrichtung ihrer MCP-Server und fragen Sie sie dann etwas zu Ihren Büchern.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Nur lesen</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>Unter Sprache &amp; Region festgelegt</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>Was Agenten sehen und wie sie antworten.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>Was Vollzugriff erlaubt</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Automatische Sicherungen</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>Gerade gesichert</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>PDF im eigenen Design: Deckblatt, Kommentar und die wichtigsten Berichte</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>CSV aller Zeilen, für Tabellen oder eine andere Buchhaltungs-App</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>Wiederherstellen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>Alles: Konten, Buchungen, Einstellungen und Verlauf. Beim Import wird nach ID zusammengeführt, nichts wird doppelt.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Daten exportieren</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>Importieren &amp; zusammenführen…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>Monatsabschluss-Paket</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>Eine pro Tag, in „%@“. Die neuesten 30 bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>Aus einer Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Diese Sicherung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>Die Wiederherstellung ersetzt Ihre Bücher durch die Sicherung, als eine Änderung, die Sie unter Aktivität rückgängig machen können. Die heutigen Bücher werden zuerst gesichert.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>Diese Bücher sind nicht auf der Festplatte gespeichert.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>Arbeitsbereich-Datei · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>Ihre Bücher liegen nur auf diesem Computer. Um sie mit Ihrer Buchhaltung oder einem Partner zu teilen, exportieren Sie eine Datei. Diese wird in die eigene Kopie der App importiert.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>Ihre Bücher werden durch diese Sicherung ersetzt. Sie können das unter Aktivität rückgängig machen.</translation>
+    </message>
 </context>
 </TS>

@@ -13147,5 +13147,741 @@
         <source>Everyone</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ ya lo usa otra serie. Elige otro prefijo para que los números nunca coincidan.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld documentos</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 documento</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>Un tipo introducido para una fecha sustituye a cualquier tipo de esa moneda en el mismo día. Quitar un tipo no cambia los asientos ya registrados con él.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>Añadir tipo del %@</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>Añade un tipo para que los importes en %@ puedan mostrarse en %@.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>Añadir tipo</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>Añade el año, p. ej. INV-2027-0001, y vuelve a empezar en 1 cada año.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>Cierre de los libros</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>No se pudo quitar el tipo</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>No se pudo guardar el tipo</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>Monedas en uso</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>Los borradores no tienen número: una factura o nota de crédito recibe el siguiente número al emitirse, así que borrar un borrador nunca deja un hueco. Los presupuestos se numeran al crearse, porque se envían como borradores.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>Introduce un tipo mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>Introduce un número entero, %ld o mayor.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>Los asientos ya registrados conservan su propio tipo. Los informes y revaluaciones de ese día usan el tipo anterior, si lo hay.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>Cada cuenta, factura y factura de proveedor puede usar cualquier moneda de abajo. Los informes, presupuestos y objetivos se muestran en tu moneda de informes.</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>Ponle un prefijo, como INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>Cómo se numeran las nuevas facturas, facturas de proveedor y asientos. Los números nunca se repiten, como exige Hacienda en la mayoría de países.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>Último %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>Bloquea un periodo terminado para que nada en esa fecha o antes pueda cambiar. Reábrelo para corregir algo.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>La revaluación de fin de mes y los informes usan el tipo del %@ (%@) hasta que añadas uno. Los tipos los pones tú; Kelvo nunca los descarga.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>Aún no hay tipo de %@ para el %@</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>Aún sin tipo</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>Los números solo avanzan. El mínimo que acepta es %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>Elige una moneda distinta de %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>Historial de tipos</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>¿Quitar el tipo de %@ del %@?</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>Quitar este tipo</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>Reabre los libros para cambiar esto.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>Moneda de informes · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>Fija el día de tus saldos de apertura. Los informes muestran «—» para todo lo anterior.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>Se fijó al crear los libros. Los tipos se leen como la moneda más débil por 1 de la más fuerte.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>Empezar de nuevo cada año</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>Empieza el %@. Hasta entonces los números siguen como están.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>Guardado solo en este ordenador</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>El siguiente número solo puede avanzar. Las apps de IA usan las mismas series, así que una factura redactada por un agente recibe el siguiente número como cualquier otra.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>Escribirlo al revés</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>Cuándo empieza tu año y hasta dónde están bloqueados los libros.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>Tus libros empiezan el día siguiente, %@. Los informes muestran «—» para todo lo anterior.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>Acerca de Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>Copia y uso compartido</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>Datos e IA</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>Idioma y región</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>Privacidad y seguridad</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Dígitos</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>Siguiente número</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefijo</translation>
+    </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>Apps de IA</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>Cualquiera con este ordenador podría leer tus libros desde su disco. Guarda tu carpeta personal en un disco cifrado.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Pide tu contraseña de inicio de sesión al abrir Kelvo. Nada nuevo que recordar ni que perder.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>Al volver siempre se pide primero.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>Cifrado del disco</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>Olvidar: volverá a preguntar la próxima vez</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>Kelvo no puede comprobar contraseñas en este ordenador, así que no se puede bloquear.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>Bloquear Kelvo con tu contraseña de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>Bloquear tras</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Bloquear cuando el ordenador entra en reposo o se bloquea la pantalla</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>Nunca mientras esté abierto</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>Las apps de IA nuevas preguntan antes de conectarse</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>No permitido</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>Los PDF se pueden bloquear con contraseña desde la hoja Exportar o mediante tu agente. Envía la contraseña por separado.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envío</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>La primera vez que una app se conecta, Kelvo te pide permiso y recuerda qué programa era. Otro programa con el mismo nombre vuelve a preguntar.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Este ordenador</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Cuando Kelvo lleva este tiempo sin usarse</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>Tus libros son un archivo en este ordenador. Esto los mantiene privados cuando otra persona está en tu mesa, cuando pierdes el ordenador y cuando una app de IA pide conectarse.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>Tus libros, copias y exportaciones están cifrados en el disco siempre que este ordenador está apagado o bloqueado.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Una configuración que revisar o cambios que aprobar, cuando Kelvo no está delante</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>Cambios del agente por revisar</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>Un agente te espera</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>Facturas por pagar</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Cambios que hizo un agente mientras Kelvo no estaba delante</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>Cerrar el mes pasado</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>Día siguiente · vencida</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>Días antes del vencimiento de una factura, para pagarla a tiempo</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>Días antes de que venza un bono o depósito o se pague un cupón, y cuando un precio tenga un mes</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>Días antes de que caduque un presupuesto, mientras el cliente aún puede aceptar</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>Días antes de las fechas de declaración y pago de tus códigos de impuesto, con lo debido hasta ahora</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>Días antes del vencimiento, para recordárselo al cliente, y el día siguiente si sigue sin pagar</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>Cada recordatorio llega a esta hora en su día</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>Si el mes pasado aún no está cerrado: concilia los bancos y bloquéalo</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>Facturas que deben los clientes</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>Kelvo te avisa antes de que venza un pago y cuando un agente espera, aunque no esté delante. Un solo lugar para cada recordatorio; las notificaciones se quedan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>Pagos pendientes</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>El %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>El mismo día</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>Presupuestos a punto de caducar</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>Listo para crear o confirmar</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>Recordarme a las</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>Facturas periódicas por crear, asientos en borrador y elementos con aviso: el día antes o el mismo día</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>Plazos de impuestos</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>Tu escritorio decide si Kelvo puede mostrar notificaciones. Cámbialo cuando quieras en sus ajustes de notificaciones.</translation>
+    </message>
+    <message>
+        <source>AI replies</source>
+        <translation>Respuestas de la IA</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Idioma de la app</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>Idioma de la app · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>Calendario y totales semanales</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>Idioma del chat, el análisis de informes y las notas del agente</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>Ahora %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>Formatos y documentos</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>Cómo se escriben los importes</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>Idioma de facturas y documentos</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>El idioma solo cambia la app para ti. Tus libros, importes e informes siguen igual.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>Las facturas nuevas usan el idioma del contacto; si no, este</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>Igual que la app</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>La semana empieza el</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>Color de acento</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>Grafito</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
+        <translation>Cómo se ve Kelvo en este ordenador. Tus libros y exportaciones no cambian.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>The main button, what’s selected, switches and focus.</source>
+        <translation>El botón principal, lo seleccionado, los interruptores y el foco.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>Los agentes de IA se ejecutan en tu ordenador y solo ven tus libros con el acceso que permitas en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Buscar actualizaciones automáticamente</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Contactar con soporte</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>Descárgalo desde la página que se abre e instálalo como instalaste Kelvo. Tus libros no se tocan.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>Una vez al día. Kelvo solo lee el número de versión; no se envía nada de tus libros.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>Publicada el %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>Los ajustes reúnen la empresa, las monedas, el ejercicio, la numeración, el idioma, la privacidad, las notificaciones y la apariencia en un solo lugar</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>Las cifras de impuestos se calculan a partir de lo que registras. No son asesoramiento fiscal.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>El bloqueo de la app y su tiempo de espera se ajustan en Privacidad y seguridad</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>Esta versión no busca actualizaciones</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>Versión %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>Versión, actualizaciones y novedades.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>Novedades de %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>Tienes la %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>Tus libros son un archivo en este ordenador. Kelvo no tiene cuenta ni servidor y no envía nada sobre ellos a ninguna parte.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Tienes la última versión</translation>
+    </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>Las respuestas del agente se escriben en</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>Siempre, elijas lo que elijas: los agentes no pueden cambiar periodos cerrados, anulan o revierten asientos contabilizados en lugar de borrarlos y nunca mueven dinero. Kelvo no está conectado a ningún banco.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>Se aplica a toda app con acceso total y al chat de Kelvo, sea cual sea el modelo. Las apps de solo lectura pueden mirar pero no cambiar nada.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>Apps y permisos</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>Preguntar antes</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Chatea con tus libros dentro de Kelvo o conecta tu propia app de IA. Cada cambio que hace una IA lleva una insignia de IA y se puede deshacer en Actividad.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>Apps conectadas</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>Conectada · último uso %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>Acceso total</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>Aún no se ha conectado ninguna app. Conecta una desde la configuración de sus servidores MCP y pregúntale algo sobre tus libros.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>Se ajusta en Idioma y región</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>Lo que ven los agentes y cómo responden.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>Qué permite el acceso total</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Copias automáticas</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>Copia hecha ahora mismo</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>PDF con tu marca: portada, comentario y los informes principales</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>CSV de cada línea, para hojas de cálculo u otra app de contabilidad</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>No se pudo restaurar</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>Todo: cuentas, asientos, ajustes e historial. Al importar se combina por ID, así que nada se duplica.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Exportar datos</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>Importar y combinar…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>Paquete de fin de mes</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>Una al día, en «%@». Se guardan las 30 más recientes.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>Restaurar desde una copia</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>¿Restaurar esta copia?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>Restaurar sustituye tus libros por la copia, como un solo cambio que puedes deshacer en Actividad. Antes se hace una copia de los libros de hoy.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>Estos libros no están guardados en disco.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>Archivo del espacio de trabajo · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>Tus libros solo están en este ordenador. Para compartirlos con tu gestor o un socio, exporta un archivo. Lo importan en su propia copia de la app.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>Tus libros se sustituirán por esta copia. Puedes deshacerlo en Actividad.</translation>
+    </message>
 </context>
 </TS>

@@ -13147,5 +13147,741 @@
         <source>Everyone</source>
         <translation>Tout le monde</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ est déjà utilisé par une autre série. Choisissez un autre préfixe pour que les numéros ne se croisent jamais.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld documents</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 document</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>Un taux saisi pour une date remplace tout taux de cette devise le même jour. Supprimer un taux ne modifie pas les écritures déjà enregistrées avec lui.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>Ajouter le taux du %@</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>Ajoutez un taux pour que les montants en %@ puissent s’afficher en %@.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>Ajouter le taux</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>Ajoute l’année, p. ex. INV-2027-0001, et repart de 1 chaque année.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>Clôture des comptes</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>Impossible de supprimer le taux</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>Impossible d’enregistrer le taux</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>Devises utilisées</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>Les brouillons n’ont pas de numéro : une facture ou un avoir reçoit le numéro suivant à son émission, donc supprimer un brouillon ne laisse jamais de trou. Les devis sont numérotés à leur création, car ils sont envoyés comme brouillons.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>Saisissez un taux supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>Saisissez un nombre entier, %ld ou plus.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>Les écritures déjà enregistrées gardent leur propre taux. Les rapports et réévaluations de ce jour utilisent le taux précédent, s’il y en a un.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>Chaque compte, facture et facture fournisseur peut utiliser n’importe quelle devise ci-dessous. Les rapports, budgets et objectifs s’affichent dans votre devise de présentation.</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>Donnez-lui un préfixe, comme INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>Comment sont numérotées les nouvelles factures, factures fournisseurs et écritures. Les numéros ne se répètent jamais, comme l’exige le fisc de la plupart des pays.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>Dernier %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>Verrouille une période terminée pour que rien à cette date ou avant ne puisse changer. Rouvrez-la pour corriger quelque chose.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>La réévaluation de fin de mois et les rapports utilisent le taux du %@ (%@) jusqu’à ce que vous en ajoutiez un. Les taux viennent de vous ; Kelvo ne les récupère jamais.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>Pas encore de taux %@ pour le %@</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>Pas encore de taux</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>Les numéros ne font qu’avancer. Le plus bas possible est %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>Choisissez une devise autre que %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>Historique des taux</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>Supprimer le taux %@ du %@ ?</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>Supprimer ce taux</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>Rouvrez les comptes pour modifier ceci.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>Devise de présentation · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>Fixez le jour de vos soldes d’ouverture. Les rapports affichent « — » pour tout ce qui précède.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>Fixée à la création des comptes. Les taux se lisent en devise la plus faible pour 1 de la plus forte.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>Recommencer chaque année</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>Commence le %@. D’ici là, les numéros continuent comme avant.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>Stocké sur cet ordinateur uniquement</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>Le numéro suivant ne peut qu’avancer. Les apps d’IA utilisent les mêmes séries : une facture rédigée par un agent reçoit le numéro suivant comme toute autre.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>Saisir dans l’autre sens</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>Quand commence votre exercice, et jusqu’où les comptes sont verrouillés.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>Vos comptes commencent le lendemain, le %@. Les rapports affichent « — » pour tout ce qui précède.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>À propos de Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>Sauvegarde et partage</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>Données et IA</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>Langue et région</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>Confidentialité et sécurité</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>Numéro suivant</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld minutes</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>Apps d’IA</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Autorisé</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>Toute personne ayant cet ordinateur pourrait lire vos comptes depuis son disque. Placez votre dossier personnel sur un disque chiffré.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Demande votre mot de passe de session à l’ouverture de Kelvo. Rien de nouveau à retenir ni à perdre.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloquer</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>Au retour, la question est toujours posée d’abord.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>Chiffrement du disque</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>Oublier : il redemandera la prochaine fois</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>Kelvo ne peut pas vérifier les mots de passe sur cet ordinateur ; il ne peut donc pas être verrouillé.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouillage</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>Verrouiller Kelvo avec votre mot de passe de session</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>Verrouiller après</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Verrouiller quand l’ordinateur se met en veille ou que l’écran se verrouille</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>Jamais tant qu’il est ouvert</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>Les nouvelles apps d’IA demandent avant de se connecter</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>Les PDF peuvent être verrouillés par mot de passe depuis la fenêtre Exporter, ou par votre agent. Envoyez le mot de passe séparément.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>La première fois qu’une app se connecte, Kelvo vous demande de l’autoriser et retient de quel programme il s’agit. Un autre programme portant le même nom redemande.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Quand Kelvo n’a pas été utilisé depuis ce temps</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>Vos comptes sont un fichier sur cet ordinateur. Ces réglages les protègent quand quelqu’un d’autre est à votre bureau, quand votre ordinateur est perdu et quand une app d’IA demande à se connecter.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>Vos comptes, sauvegardes et exports sont chiffrés sur le disque quand cet ordinateur est éteint ou verrouillé.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Une configuration à examiner ou des modifications à approuver, quand Kelvo n’est pas au premier plan</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>Modifications de l’agent à examiner</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>Un agent vous attend</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>Factures à payer</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Modifications faites par un agent quand Kelvo n’est pas au premier plan</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>Clôturer le mois dernier</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>Lendemain · en retard</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>Jours avant l’échéance d’une facture, pour la payer à temps</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>Jours avant l’échéance d’une obligation ou d’un dépôt ou le paiement d’un coupon, et quand un cours date d’un mois</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>Jours avant la fin de validité d’un devis, tant que le client peut encore accepter</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>Jours avant les dates de déclaration et de paiement de vos codes de taxe, avec ce qui est dû à ce jour</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>Jours avant l’échéance, pour relancer le client, et le lendemain si elle reste impayée</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>Chaque rappel arrive à cette heure le jour venu</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>Si le mois dernier n’est pas encore clôturé : rapprochez les banques et verrouillez-le</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>Factures dues par les clients</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>Kelvo vous prévient avant qu’un paiement soit dû et quand un agent attend, même s’il n’est pas au premier plan. Un seul endroit pour chaque rappel ; les notifications restent sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>Sommes dues</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>Le %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>Le jour même</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>Devis sur le point d’expirer</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>Prêt à créer ou à confirmer</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>Me rappeler à</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>Factures récurrentes à créer, écritures en brouillon et éléments avec rappel : la veille ou le jour même</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>Échéances fiscales</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>Votre bureau décide si Kelvo peut afficher des notifications. Modifiez-le à tout moment dans ses réglages de notifications.</translation>
+    </message>
+    <message>
+        <source>AI replies</source>
+        <translation>Réponses de l’IA</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Langue de l’app</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>Langue de l’app · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>Calendrier et totaux hebdomadaires</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>Langue du chat, de l’analyse des rapports et des notes de l’agent</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>Actuellement %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>Formats et documents</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>Comment les montants sont écrits</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>Langue des factures et documents</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>La langue ne change l’app que pour vous. Vos comptes, montants et rapports restent les mêmes.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>Les nouvelles factures utilisent la langue du contact, sinon celle-ci</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>Comme l’app</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>La semaine commence le</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>Couleur d’accent</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>Graphite</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
+        <translation>L’apparence de Kelvo sur cet ordinateur. Vos comptes et exports ne sont pas concernés.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>The main button, what’s selected, switches and focus.</source>
+        <translation>Le bouton principal, la sélection, les interrupteurs et le focus.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>Les agents d’IA tournent sur votre ordinateur et ne voient vos comptes qu’avec l’accès que vous autorisez dans Réglages → Agents d’IA.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Rechercher les mises à jour automatiquement</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Contacter l’assistance</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>Téléchargez-la depuis la page qui s’ouvre et installez-la comme vous avez installé Kelvo. Vos comptes ne sont pas touchés.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>Une fois par jour. Kelvo ne lit que le numéro de version ; rien de vos comptes n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>Publiée le %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>Les réglages réunissent l’entreprise, les devises, l’exercice, la numérotation, la langue, la confidentialité, les notifications et l’apparence au même endroit</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>Les montants fiscaux sont calculés d’après ce que vous enregistrez. Ce ne sont pas des conseils fiscaux.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>Le verrouillage de l’app et son délai se règlent dans Confidentialité et sécurité</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>Cette version ne recherche pas de mises à jour</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>Version %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>Version, mises à jour et nouveautés.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>Nouveautés de %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>Vous avez la %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>Vos comptes sont un fichier sur cet ordinateur. Kelvo n’a ni compte ni serveur et n’envoie rien à leur sujet nulle part.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Vous êtes à jour</translation>
+    </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>Les réponses de l’agent sont en</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>Toujours, quel que soit votre choix : les agents ne peuvent pas modifier les périodes clôturées, ils annulent ou contrepassent les écritures comptabilisées au lieu de les supprimer, et ne déplacent jamais d’argent. Kelvo n’est connecté à aucune banque.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>S’applique à toute app avec accès complet et au chat de Kelvo, quel que soit le modèle. Les apps en lecture seule peuvent regarder mais rien modifier.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>Apps et autorisations</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>Demander d’abord</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Discutez avec vos comptes dans Kelvo ou connectez votre propre app d’IA. Chaque modification faite par une IA porte un badge IA et peut être annulée dans Activité.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>Apps connectées</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>Connectée · dernière utilisation %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>Accès complet</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>Aucune app ne s’est encore connectée. Connectez-en une via la configuration de ses serveurs MCP, puis posez-lui une question sur vos comptes.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>Réglé dans Langue et région</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>Ce que voient les agents et comment ils répondent.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>Ce que permet l’accès complet</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Sauvegardes automatiques</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>Sauvegardé à l’instant</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>PDF à votre marque : couverture, commentaire et principaux rapports</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>CSV de chaque ligne, pour un tableur ou une autre app comptable</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>Restauration impossible</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>Tout : comptes, écritures, réglages et historique. L’import fusionne par ID, rien n’est dupliqué.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Exporter les données</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>Importer et fusionner…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>Dossier de fin de mois</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>Une par jour, dans « %@ ». Les 30 plus récentes sont gardées.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>Restaurer depuis une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Restaurer cette sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>La restauration remplace vos comptes par la sauvegarde, en une seule modification annulable dans Activité. Les comptes du jour sont d’abord sauvegardés.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>Ces comptes ne sont pas enregistrés sur le disque.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>Fichier d’espace de travail · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>Vos comptes ne sont que sur cet ordinateur. Pour les partager avec votre comptable ou un associé, exportez un fichier. Il l’importe dans sa propre copie de l’app.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>Vos comptes seront remplacés par cette sauvegarde. Vous pouvez annuler dans Activité.</translation>
+    </message>
 </context>
 </TS>

@@ -13147,5 +13147,741 @@
         <source>Everyone</source>
         <translation>Semua orang</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ sudah dipakai seri lain. Pilih prefiks lain agar nomor tidak pernah bentrok.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld dokumen</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 dokumen</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>Kurs yang dimasukkan untuk suatu tanggal menggantikan kurs mata uang itu pada hari yang sama. Menghapus kurs tidak mengubah entri yang sudah dicatat dengannya.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>Tambah kurs %@</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>Tambahkan kurs agar jumlah dalam %@ bisa ditampilkan dalam %@.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>Tambah kurs</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>Menambahkan tahun, mis. INV-2027-0001, dan mulai lagi dari 1 setiap tahun.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>Tutup buku</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>Kurs tidak dapat dihapus</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>Kurs tidak dapat disimpan</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>Mata uang yang dipakai</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>Draf tidak bernomor: faktur atau nota kredit mendapat nomor berikutnya saat diterbitkan, jadi menghapus draf tidak pernah meninggalkan celah. Penawaran diberi nomor saat dibuat, karena dikirim sebagai draf.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>Masukkan kurs di atas nol.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>Masukkan bilangan bulat, %ld atau lebih.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>Entri yang sudah dicatat tetap memakai kursnya sendiri. Laporan dan revaluasi pada hari itu memakai kurs sebelumnya, jika ada.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>Setiap akun, faktur, dan tagihan dapat memakai mata uang mana pun di bawah. Laporan, anggaran, dan target ditampilkan dalam mata uang pelaporan Anda.</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>Beri prefiks, misalnya INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>Cara faktur, tagihan, dan entri jurnal baru diberi nomor. Nomor tidak pernah berulang, seperti yang diwajibkan kantor pajak di sebagian besar negara.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>Terakhir %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>Mengunci periode yang selesai agar tidak ada yang berubah pada atau sebelum tanggal itu. Buka lagi untuk memperbaiki sesuatu.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>Revaluasi akhir bulan dan laporan memakai kurs %@ (%@) sampai Anda menambahkannya. Kurs berasal dari Anda; Kelvo tidak pernah mengambilnya.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>Belum ada kurs %@ untuk %@</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>Belum ada kurs</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>Nomor hanya maju. Nilai terendah yang bisa dipakai adalah %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>Pilih mata uang selain %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>Riwayat kurs</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>Hapus kurs %@ untuk %@?</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>Hapus kurs ini</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>Buka kembali buku untuk mengubah ini.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>Mata uang pelaporan · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>Tetapkan tanggal saldo awal Anda. Laporan menampilkan “—” untuk apa pun sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>Ditetapkan saat buku dibuat. Kurs dibaca sebagai mata uang yang lebih lemah per 1 mata uang yang lebih kuat.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>Mulai lagi setiap tahun</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>Mulai pada %@. Sampai saat itu nomor berlanjut seperti biasa.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>Hanya disimpan di komputer ini</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>Nomor berikutnya hanya bisa maju. Aplikasi AI memakai seri yang sama, jadi faktur yang dibuat agen mendapat nomor berikutnya seperti yang lain.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>Ketik dengan arah sebaliknya</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>Kapan tahun Anda dimulai, dan sejauh mana buku dikunci.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>Buku Anda mulai keesokan harinya, %@. Laporan menampilkan “—” untuk apa pun sebelumnya.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>Tentang Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>Cadangan &amp; berbagi</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Bisnis</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>Data &amp; AI</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>Bahasa &amp; wilayah</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>Privasi &amp; keamanan</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>Nomor berikutnya</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefiks</translation>
+    </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld menit</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 jam</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>Aplikasi AI</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Diizinkan</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>Siapa pun yang memegang komputer ini bisa membaca buku Anda dari disknya. Simpan folder home Anda di disk terenkripsi.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Meminta kata sandi login saat Kelvo dibuka. Tidak ada yang baru untuk diingat dan tidak ada yang hilang.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Blokir</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>Saat kembali selalu diminta dulu.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>Enkripsi disk</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>Lupakan: akan bertanya lagi lain kali</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>Kelvo tidak bisa memeriksa kata sandi di komputer ini, jadi tidak bisa dikunci.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kunci</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>Kunci Kelvo dengan kata sandi login</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>Kunci setelah</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Kunci saat komputer tidur atau layar terkunci</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>Tidak pernah saat terbuka</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>Aplikasi AI baru meminta izin sebelum terhubung</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Tidak diizinkan</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>PDF dapat dikunci dengan kata sandi dari lembar Ekspor, atau oleh agen Anda. Kirim kata sandinya secara terpisah.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Pengiriman</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>Saat aplikasi pertama kali terhubung, Kelvo meminta izin Anda dan mengingat programnya. Program lain dengan nama sama akan bertanya lagi.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Komputer ini</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Saat Kelvo tidak dipakai selama ini</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>Buku Anda adalah file di komputer ini. Pengaturan ini menjaganya tetap privat saat orang lain di meja Anda, saat komputer hilang, dan saat aplikasi AI meminta terhubung.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>Buku, cadangan, dan ekspor Anda terenkripsi di disk setiap kali komputer ini mati atau terkunci.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 hari</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Pengaturan untuk ditinjau atau perubahan untuk disetujui, saat Kelvo tidak di depan</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>Perubahan agen untuk ditinjau</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>Agen menunggu Anda</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>Tagihan untuk dibayar</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Perubahan yang dibuat agen saat Kelvo tidak di depan</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>Tutup bulan lalu</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>Sehari setelahnya · terlambat</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>Hari sebelum jatuh tempo tagihan, agar dibayar tepat waktu</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>Hari sebelum obligasi atau deposito jatuh tempo atau kupon dibayar, dan saat harga sudah sebulan</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>Hari sebelum masa berlaku penawaran habis, selagi pelanggan masih bisa setuju</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>Hari sebelum tanggal lapor dan bayar dari kode pajak Anda, dengan jumlah terutang sejauh ini</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>Hari sebelum jatuh tempo, untuk mengingatkan pelanggan, dan sehari setelahnya jika belum dibayar</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>Setiap pengingat datang pada jam ini di harinya</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>Jika bulan lalu belum ditutup: rekonsiliasi bank dan kunci</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>Faktur yang terutang pelanggan</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>Kelvo mengingatkan Anda sebelum uang jatuh tempo dan saat agen menunggu, meski tidak di depan. Satu tempat untuk setiap pengingat; notifikasi tetap di komputer ini.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>Uang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>Tanggal %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>Pada harinya</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>Penawaran yang akan berakhir</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>Siap dibuat atau dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>Ingatkan saya pukul</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>Faktur dan tagihan berulang untuk dibuat, entri yang menunggu sebagai draf, dan item yang diatur untuk mengingatkan: sehari sebelum atau pada harinya</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>Tenggat pajak</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Kapan</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>Desktop Anda menentukan apakah Kelvo boleh menampilkan notifikasi. Ubah kapan saja di pengaturan notifikasinya.</translation>
+    </message>
+    <message>
+        <source>AI replies</source>
+        <translation>Balasan AI</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Bahasa aplikasi</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>Bahasa aplikasi · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>Kalender dan total mingguan</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>Bahasa obrolan, analisis laporan, dan catatan agen</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>Saat ini %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>Format &amp; dokumen</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>Cara jumlah ditulis</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>Bahasa faktur &amp; dokumen</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>Bahasa hanya mengubah aplikasi untuk Anda. Buku, jumlah, dan laporan Anda tetap sama.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>Faktur baru memakai bahasa kontak, jika tidak ini</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Angka</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>Sama dengan aplikasi</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>Minggu dimulai pada</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>Warna aksen</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Biru</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Cokelat</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Sian</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Gelap</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>Grafit</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Hijau</translation>
+    </message>
+    <message>
+        <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
+        <translation>Tampilan Kelvo di komputer ini. Buku dan ekspor Anda tidak terpengaruh.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Terang</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limau</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Oranye</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Merah muda</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Ungu</translation>
+    </message>
+    <message>
+        <source>The main button, what’s selected, switches and focus.</source>
+        <translation>Tombol utama, yang dipilih, sakelar, dan fokus.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Kuning</translation>
+    </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>Agen AI berjalan di komputer Anda dan hanya melihat buku Anda melalui akses yang Anda izinkan di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Periksa pembaruan</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Periksa pembaruan secara otomatis</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Hubungi dukungan</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Unduh</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>Unduh dari halaman yang terbuka dan pasang seperti Anda memasang Kelvo. Buku Anda tidak disentuh.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>Sekali sehari. Kelvo hanya membaca nomor versi; tidak ada tentang buku Anda yang dikirim.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privasi</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>Dirilis %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>Pengaturan mengumpulkan bisnis, mata uang, tahun fiskal, penomoran, bahasa, privasi, notifikasi, dan tampilan di satu tempat</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>Angka pajak dihitung dari yang Anda catat. Itu bukan nasihat pajak.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>Kunci aplikasi dan waktu diamnya diatur di Privasi &amp; keamanan</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>Build ini tidak memeriksa pembaruan</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>Versi %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>Versi, pembaruan, dan yang baru.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>Yang baru di %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>Anda memakai %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>Buku Anda adalah file di komputer ini. Kelvo tidak punya akun maupun server, dan tidak mengirim apa pun tentangnya ke mana pun.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Anda sudah memakai versi terbaru</translation>
+    </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>Balasan agen ditulis dalam</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>Selalu, apa pun pilihan Anda: agen tidak bisa mengubah periode yang ditutup, mereka membatalkan atau membalik entri yang diposting alih-alih menghapusnya, dan tidak pernah memindahkan uang. Kelvo tidak terhubung ke bank mana pun.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>Berlaku untuk setiap aplikasi dengan akses penuh, dan untuk obrolan di Kelvo apa pun modelnya. Aplikasi hanya-baca bisa melihat tetapi tidak mengubah apa pun.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>Aplikasi &amp; izin</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>Tanya dulu</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Mengobrol dengan buku Anda di Kelvo, atau hubungkan aplikasi AI Anda sendiri. Setiap perubahan oleh AI ditandai lencana AI dan bisa dibatalkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>Aplikasi terhubung</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>Terhubung · terakhir dipakai %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>Akses penuh</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>Belum ada aplikasi yang terhubung. Hubungkan lewat pengaturan server MCP-nya, lalu tanyakan sesuatu tentang buku Anda.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Hanya baca</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>Diatur di Bahasa &amp; wilayah</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>Apa yang dilihat agen, dan cara mereka menjawab.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>Yang diizinkan akses penuh</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Cadangan otomatis</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>Baru saja dicadangkan</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>PDF bermerek: sampul, komentar, dan laporan utama</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>CSV setiap baris, untuk spreadsheet atau aplikasi akuntansi lain</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>Tidak dapat memulihkan</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>Semuanya: akun, entri, pengaturan, dan riwayat. Impor menggabungkan berdasarkan ID, jadi tidak ada yang ganda.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Ekspor data</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>Impor &amp; gabungkan…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>Paket akhir bulan</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>Satu per hari, di “%@”. 30 terbaru disimpan.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>Pulihkan dari cadangan</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Pulihkan cadangan ini?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Pulihkan…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>Pemulihan mengganti buku Anda dengan cadangan, sebagai satu perubahan yang bisa dibatalkan di Aktivitas. Buku hari ini dicadangkan dulu.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>Buku ini tidak disimpan ke disk.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>File ruang kerja · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>Buku Anda hanya ada di komputer ini. Untuk berbagi dengan akuntan atau mitra, ekspor file. Mereka mengimpornya ke salinan aplikasi mereka.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>Buku Anda akan diganti dengan cadangan ini. Anda bisa membatalkannya di Aktivitas.</translation>
+    </message>
 </context>
 </TS>

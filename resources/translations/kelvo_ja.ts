@@ -13147,5 +13147,741 @@
         <source>Everyone</source>
         <translation>全員</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ は別の番号系列で使われています。番号が重ならないよう、別の接頭辞を選んでください。</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld 件の書類</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 件の書類</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>ある日付に入力したレートは、同じ日のその通貨のレートを置き換えます。レートを削除しても、そのレートで記録済みの仕訳は変わりません。</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>%@ のレートを追加</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>%@ の金額を %@ で表示できるよう、レートを追加してください。</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>レートを追加</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>INV-2027-0001 のように年を加え、毎年 1 から数え直します。</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>帳簿の締め</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>レートを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>レートを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>使用中の通貨</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>下書きには番号がありません。請求書やクレジットノートは発行時に次の番号を受け取るため、下書きを削除しても欠番は生じません。見積書は下書きのまま送るため、作成時に番号が付きます。</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>0 より大きいレートを入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>%ld 以上の整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>記録済みの仕訳は自身のレートを保ちます。その日のレポートと再評価には、それより前のレートがあればそれが使われます。</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>すべての口座・請求書・支払請求書で、下のどの通貨でも使えます。レポート、予算、目標は報告通貨で表示されます。</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>INV- のような接頭辞を付けてください。</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>新しい請求書、支払請求書、仕訳の番号の付け方です。多くの国の税務当局が求めるとおり、番号は重複しません。</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>最終 %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>終わった期間をロックし、その日付以前が変わらないようにします。修正するには再び開いてください。</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>追加するまで、月末の再評価とレポートには %@ のレート（%@）が使われます。レートはご自身で入力します。Kelvo が取得することはありません。</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>%@ の %@ のレートはまだありません</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>レート未設定</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>番号は前にしか進みません。設定できる最小値は %ld です。</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>%@ 以外の通貨を選んでください。</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>レート履歴</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>%@ の %@ のレートを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>このレートを削除</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>変更するには帳簿を再び開いてください。</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>報告通貨 · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>開始残高の日付を設定してください。それより前はレポートに「—」と表示されます。</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>帳簿の作成時に設定されました。レートは強い通貨 1 あたりの弱い通貨で表します。</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>毎年数え直す</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>%@ から始まります。それまでは今の番号が続きます。</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>このコンピュータにのみ保存</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>次の番号は前にしか進みません。AI アプリも同じ系列を使うため、エージェントが作成した請求書も他と同じく次の番号を受け取ります。</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>逆向きで入力</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>年度の始まりと、帳簿をどこまでロックするか。</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>帳簿は翌日 %@ から始まります。それより前はレポートに「—」と表示されます。</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>Kelvo について</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>バックアップと共有</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>事業者</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>データと AI</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>言語と地域</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>プライバシーとセキュリティ</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>桁数</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>次の番号</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>接頭辞</translation>
+    </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld 分</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 時間</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>AI アプリ</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>このコンピュータを手にした人は誰でも、ディスクから帳簿を読めてしまいます。ホームフォルダを暗号化されたディスクに置いてください。</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Kelvo を開くときにログインパスワードを求めます。新しく覚えるものも、なくすものもありません。</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ブロック</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>戻るときは必ず先に確認します。</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>ディスク暗号化</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>忘れる：次回また確認します</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>このコンピュータでは Kelvo がパスワードを確認できないため、ロックできません。</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>ログインパスワードで Kelvo をロック</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>ロックまでの時間</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>コンピュータのスリープ時や画面ロック時にロック</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>開いている間はしない</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>新しい AI アプリは接続前に確認する</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>未許可</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>PDF は書き出しシートやエージェントからパスワードでロックできます。パスワードは別に送ってください。</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>アプリが初めて接続するとき、Kelvo は許可を求め、どのプログラムだったかを記憶します。同じ名前の別のプログラムは再び確認します。</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>このコンピュータ</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Kelvo がこの時間使われなかったとき</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>帳簿はこのコンピュータ上のファイルです。これらの設定は、他の人が席にいるとき、コンピュータをなくしたとき、AI アプリが接続を求めたときに帳簿を守ります。</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>このコンピュータがオフまたはロック中は、帳簿・バックアップ・書き出しがディスク上で暗号化されます。</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 日</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Kelvo が前面にないときの、確認待ちの設定や承認待ちの変更</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>確認待ちのエージェントの変更</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>エージェントが待っています</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>支払う請求書</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Kelvo が前面にない間にエージェントが行った変更</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>先月を締める</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>翌日・期限超過</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>支払期日の何日前か。期限内に支払えるように</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>債券や預金の満期、利払いの何日前か。価格が 1 か月古くなったときにも</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>見積の有効期限の何日前か。顧客がまだ承諾できるうちに</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>税コードの申告日・納付日の何日前か。これまでの納税額とともに</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>期日の何日前か（顧客への催促用）。未払いなら翌日にも</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>各リマインダーは当日のこの時刻に届きます</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>先月がまだ締まっていなければ：銀行を照合してロック</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>顧客の未払い請求書</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>Kelvo は前面になくても、支払期日の前やエージェントが待っているときにお知らせします。すべてのリマインダーを一か所で。通知はこのコンピュータ内にとどまります。</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>支払期日</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>当日</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>期限切れ間近の見積</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>作成・確認待ち</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>通知時刻</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>作成する定期請求書、下書きの仕訳、通知を設定した項目：前日または当日</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>税の期限</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>タイミング</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>Kelvo が通知を表示できるかはデスクトップ環境が決めます。その通知設定でいつでも変更できます。</translation>
+    </message>
+    <message>
+        <source>AI replies</source>
+        <translation>AI の返答</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>アプリの言語</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>アプリの言語 · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>カレンダーと週ごとの合計</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>チャット、レポート分析、エージェントのメモの言語</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>現在は %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>書式と書類</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>金額の書き方</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>請求書と書類の言語</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>言語はあなたのアプリ表示だけを変えます。帳簿、金額、レポートはそのままです。</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>新しい請求書は連絡先の言語、なければこの言語を使います</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>アプリと同じ</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>週の始まり</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>アクセントカラー</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>ブルー</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>ブラウン</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>グラファイト</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>グリーン</translation>
+    </message>
+    <message>
+        <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
+        <translation>このコンピュータでの Kelvo の見た目です。帳簿や書き出しには影響しません。</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>ライム</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>パープル</translation>
+    </message>
+    <message>
+        <source>The main button, what’s selected, switches and focus.</source>
+        <translation>メインボタン、選択項目、スイッチ、フォーカス。</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>イエロー</translation>
+    </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>AI エージェントはこのコンピュータ上で動き、設定 → AI エージェントで許可した範囲でのみ帳簿を参照します。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>アップデートを自動で確認</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>サポートに連絡</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>開いたページからダウンロードし、Kelvo をインストールしたときと同じ方法でインストールしてください。帳簿には触れません。</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>1 日 1 回。Kelvo はバージョン番号を読むだけで、帳簿の情報は何も送りません。</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>プライバシー</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>%@ リリース</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>設定に事業者、通貨、会計年度、番号、言語、プライバシー、通知、外観がまとまりました</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>税額は記録した内容から計算されます。税務アドバイスではありません。</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>アプリのロックとその時間はプライバシーとセキュリティで設定します</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>このビルドはアップデートを確認しません</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>バージョン %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>バージョン、アップデート、新機能。</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>%@ の新機能</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>現在 %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>帳簿はこのコンピュータ上のファイルです。Kelvo にはアカウントもサーバーもなく、帳簿について何もどこにも送りません。</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>最新の状態です</translation>
+    </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>エージェントの返答の言語</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>何を選んでも常に：エージェントは締めた期間を変更できず、記帳済みの仕訳は削除せず取消または反対仕訳にし、お金を動かすことはありません。Kelvo はどの銀行にも接続していません。</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>フルアクセスのすべてのアプリと、どのモデルで動く場合も Kelvo 内のチャットに適用されます。読み取り専用のアプリは見ることはできても変更はできません。</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>アプリと権限</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>先に確認</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Kelvo の中で帳簿についてチャットするか、自分の AI アプリを接続します。AI による変更にはすべて AI バッジが付き、アクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>接続したアプリ</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>接続済み · 最終使用 %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>フルアクセス</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>まだ接続したアプリはありません。アプリの MCP サーバー設定で接続し、帳簿について何か尋ねてください。</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>言語と地域で設定</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>エージェントに見えるものと、その答え方。</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>フルアクセスで許可されること</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>自動バックアップ</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>今バックアップしました</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>ブランド入り PDF：表紙、コメント、主要レポート</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>全行の CSV。表計算や他の会計アプリ用</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>復元できませんでした</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>すべて：口座、仕訳、設定、履歴。取り込みは ID で統合するので、重複しません。</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>データの書き出し</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>取り込んで統合…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>月末パック</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>1 日 1 回、「%@」に。最新の 30 件を保持します。</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>バックアップから復元</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>このバックアップを復元しますか？</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>復元…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>復元すると帳簿がバックアップに置き換わります。1 つの変更としてアクティビティで取り消せます。今日の帳簿は先にバックアップされます。</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>この帳簿はディスクに保存されていません。</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>ワークスペースファイル · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>帳簿はこのコンピュータにだけあります。会計士やパートナーと共有するにはファイルを書き出してください。相手は自分のアプリに取り込みます。</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>帳簿がこのバックアップに置き換わります。アクティビティで取り消せます。</translation>
+    </message>
 </context>
 </TS>

@@ -13147,5 +13147,741 @@
         <source>Everyone</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ já é usado por outra série. Escolha outro prefixo para que os números nunca coincidam.</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld documentos</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 documento</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>Uma taxa inserida para uma data substitui qualquer taxa dessa moeda no mesmo dia. Remover uma taxa não altera lançamentos já registados com ela.</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>Adicionar taxa de %@</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>Adicione uma taxa para que os valores em %@ possam ser mostrados em %@.</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>Adicionar taxa</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>Adiciona o ano, p. ex. INV-2027-0001, e recomeça em 1 todos os anos.</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>Fecho das contas</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>Não foi possível remover a taxa</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>Não foi possível guardar a taxa</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>Moedas em uso</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>Os rascunhos não têm número: uma fatura ou nota de crédito recebe o número seguinte quando é emitida, por isso apagar um rascunho nunca deixa uma lacuna. Os orçamentos são numerados quando são criados, porque são enviados como rascunhos.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>Insira uma taxa acima de zero.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>Insira um número inteiro, %ld ou superior.</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>Os lançamentos já registados mantêm a sua própria taxa. Os relatórios e reavaliações desse dia usam a taxa anterior, se existir.</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>Cada conta, fatura e fatura de fornecedor pode usar qualquer moeda abaixo. Relatórios, orçamentos e metas são mostrados na sua moeda de relato.</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>Dê-lhe um prefixo, como INV-.</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>Como são numeradas as novas faturas, faturas de fornecedor e lançamentos. Os números nunca se repetem, como exigem as finanças na maioria dos países.</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>Último %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>Bloqueia um período terminado para que nada nessa data ou antes possa mudar. Reabra-o para corrigir algo.</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>A reavaliação de fim de mês e os relatórios usam a taxa de %@ (%@) até adicionar uma. As taxas vêm de si; o Kelvo nunca as obtém.</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>Ainda não há taxa de %@ para %@</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>Ainda sem taxa</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>Os números só avançam. O mínimo aceite é %ld.</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>Escolha uma moeda diferente de %@.</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>Histórico de taxas</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>Remover a taxa de %@ de %@?</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>Remover esta taxa</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>Reabra as contas para alterar isto.</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>Moeda de relato · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>Defina o dia dos seus saldos de abertura. Os relatórios mostram “—” para tudo o que for anterior.</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>Definida quando as contas foram criadas. As taxas leem-se como a moeda mais fraca por 1 da mais forte.</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>Recomeçar todos os anos</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>Começa a %@. Até lá os números continuam como estão.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>Guardado apenas neste computador</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>O número seguinte só pode avançar. As apps de IA usam as mesmas séries, por isso uma fatura redigida por um agente recebe o número seguinte como qualquer outra.</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>Escrever ao contrário</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>Quando começa o seu ano e até onde as contas estão bloqueadas.</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>As suas contas começam no dia seguinte, %@. Os relatórios mostram “—” para tudo o que for anterior.</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>Sobre o Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>Cópia de segurança e partilha</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>Dados e IA</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>Idioma e região</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>Privacidade e segurança</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Dígitos</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>Número seguinte</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefixo</translation>
+    </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>Apps de IA</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>Qualquer pessoa com este computador poderia ler as suas contas a partir do disco. Mantenha a sua pasta pessoal num disco encriptado.</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>Pede a sua palavra-passe de início de sessão quando o Kelvo abre. Nada de novo para lembrar nem para perder.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>Ao voltar pede sempre primeiro.</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>Encriptação do disco</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ativada</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>Esquecer: pergunta de novo da próxima vez</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>O Kelvo não consegue verificar palavras-passe neste computador, por isso não pode ser bloqueado.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>Bloquear o Kelvo com a sua palavra-passe de sessão</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>Bloquear após</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>Bloquear quando o computador suspende ou o ecrã bloqueia</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>Nunca enquanto aberto</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>As novas apps de IA perguntam antes de se ligarem</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Não permitido</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>Os PDF podem ser bloqueados com palavra-passe a partir da folha Exportar, ou pelo seu agente. Envie a palavra-passe em separado.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envio</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>Na primeira vez que uma app se liga, o Kelvo pede-lhe autorização e lembra-se de que programa era. Outro programa com o mesmo nome pergunta de novo.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Este computador</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Quando o Kelvo não é usado durante este tempo</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>As suas contas são um ficheiro neste computador. Estas definições mantêm-nas privadas quando outra pessoa está à sua secretária, quando perde o computador e quando uma app de IA pede para se ligar.</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>As suas contas, cópias e exportações ficam encriptadas no disco sempre que este computador está desligado ou bloqueado.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dia</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Uma configuração para rever ou alterações para aprovar, quando o Kelvo não está à frente</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>Alterações do agente para rever</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>Agente à sua espera</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>Faturas a pagar</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Alterações feitas por um agente enquanto o Kelvo não está à frente</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>Fechar o mês passado</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>Dia seguinte · em atraso</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>Dias antes do vencimento de uma fatura, para a pagar a tempo</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>Dias antes de uma obrigação ou depósito vencer ou de um cupão ser pago, e quando um preço tem um mês</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>Dias antes do fim da validade de um orçamento, enquanto o cliente ainda pode aceitar</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>Dias antes das datas de declaração e pagamento dos seus códigos de imposto, com o que se deve até agora</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>Dias antes do vencimento, para lembrar o cliente, e no dia seguinte se continuar por pagar</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>Cada lembrete chega a esta hora no seu dia</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>Se o mês passado ainda não estiver fechado: reconcilie os bancos e bloqueie-o</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>Faturas que os clientes devem</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>O Kelvo lembra-o antes de o dinheiro vencer e quando um agente está à espera, mesmo que não esteja à frente. Um só sítio para cada lembrete; as notificações ficam neste computador.</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>Valores a vencer</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>No dia %@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>No próprio dia</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>Orçamentos prestes a expirar</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>Pronto a criar ou confirmar</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>Lembrar-me às</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>Faturas recorrentes a criar, lançamentos à espera como rascunhos e itens com lembrete: na véspera ou no próprio dia</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>Prazos fiscais</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>O seu ambiente de trabalho decide se o Kelvo pode mostrar notificações. Altere isso quando quiser nas definições de notificações.</translation>
+    </message>
+    <message>
+        <source>AI replies</source>
+        <translation>Respostas da IA</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>Idioma da app</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>Idioma da app · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>Calendário e totais semanais</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>Idioma do chat, da análise de relatórios e das notas do agente</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>Atualmente %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>Formatos e documentos</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>Como os valores são escritos</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>Idioma das faturas e documentos</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>O idioma só muda a app para si. As suas contas, valores e relatórios ficam iguais.</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>As novas faturas usam o idioma do contacto; caso contrário, este</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>Igual à app</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>A semana começa à</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>Cor de destaque</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Castanho</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>Grafite</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
+        <translation>O aspeto do Kelvo neste computador. As suas contas e exportações não são afetadas.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>The main button, what’s selected, switches and focus.</source>
+        <translation>O botão principal, o que está selecionado, os interruptores e o foco.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>Os agentes de IA correm no seu computador e só veem as suas contas através do acesso que permitir em Definições → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Procurar atualizações automaticamente</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Contactar o suporte</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>Transfira-a da página que abre e instale-a como instalou o Kelvo. As suas contas não são tocadas.</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>Uma vez por dia. O Kelvo só lê o número da versão; nada sobre as suas contas é enviado.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>Lançada a %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>As definições reúnem a empresa, as moedas, o ano fiscal, a numeração, o idioma, a privacidade, as notificações e a aparência num só lugar</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>Os valores fiscais são calculados a partir do que regista. Não são aconselhamento fiscal.</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>O bloqueio da app e o seu tempo de espera definem-se em Privacidade e segurança</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>Esta versão não procura atualizações</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>Versão %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>Versão, atualizações e novidades.</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>Novidades da %@</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>Tem a %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>As suas contas são um ficheiro neste computador. O Kelvo não tem conta nem servidor e não envia nada sobre elas para lado nenhum.</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Está atualizado</translation>
+    </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>As respostas do agente são escritas em</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>Sempre, seja qual for a escolha: os agentes não podem alterar períodos fechados, anulam ou estornam lançamentos em vez de os apagar e nunca movimentam dinheiro. O Kelvo não está ligado a nenhum banco.</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>Aplica-se a todas as apps com acesso total e ao chat do Kelvo, seja qual for o modelo. As apps só de leitura podem ver mas não alterar nada.</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>Apps e permissões</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>Perguntar primeiro</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>Converse com as suas contas dentro do Kelvo ou ligue a sua própria app de IA. Cada alteração feita por uma IA fica marcada com um distintivo de IA e pode ser desfeita em Atividade.</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>Apps ligadas</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>Ligada · último uso %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>Acesso total</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>Ainda nenhuma app se ligou. Ligue uma na configuração dos seus servidores MCP e pergunte-lhe algo sobre as suas contas.</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Só leitura</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>Definido em Idioma e região</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>O que os agentes veem e como respondem.</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>O que o acesso total permite</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Cópias automáticas</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>Cópia feita agora mesmo</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>PDF com a sua marca: capa, comentário e os principais relatórios</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>CSV de cada linha, para folhas de cálculo ou outra app de contabilidade</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>Não foi possível restaurar</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>Tudo: contas, lançamentos, definições e histórico. A importação junta por ID, por isso nada fica duplicado.</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Exportar dados</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>Importar e juntar…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>Pacote de fim de mês</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>Uma por dia, em “%@”. As 30 mais recentes são mantidas.</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>Restaurar de uma cópia</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Restaurar esta cópia?</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>Restaurar substitui as suas contas pela cópia, como uma só alteração que pode desfazer em Atividade. As contas de hoje são copiadas primeiro.</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>Estas contas não estão guardadas no disco.</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>Ficheiro do espaço de trabalho · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>As suas contas só existem neste computador. Para partilhar com o seu contabilista ou um sócio, exporte um ficheiro. Eles importam-no para a sua própria cópia da app.</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>As suas contas serão substituídas por esta cópia. Pode desfazer em Atividade.</translation>
+    </message>
 </context>
 </TS>

@@ -13147,5 +13147,741 @@
         <source>Everyone</source>
         <translation>所有人</translation>
     </message>
+    <message>
+        <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
+        <translation>%@ 已被其他编号系列使用。请另选前缀，以免编号冲突。</translation>
+    </message>
+    <message>
+        <source>%ld documents</source>
+        <translation>%ld 份单据</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 份单据</translation>
+    </message>
+    <message>
+        <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
+        <translation>为某日期输入的汇率会替换该货币同一天的任何汇率。删除汇率不会改变已用它记录的分录。</translation>
+    </message>
+    <message>
+        <source>Add %@ rate</source>
+        <translation>添加 %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>Add a rate so amounts in %@ can be shown in %@.</source>
+        <translation>添加汇率，以便将 %@ 金额显示为 %@。</translation>
+    </message>
+    <message>
+        <source>Add rate</source>
+        <translation>添加汇率</translation>
+    </message>
+    <message>
+        <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
+        <translation>加入年份，例如 INV-2027-0001，并每年从 1 重新开始。</translation>
+    </message>
+    <message>
+        <source>Closing the books</source>
+        <translation>结账</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the rate</source>
+        <translation>无法删除汇率</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the rate</source>
+        <translation>无法保存汇率</translation>
+    </message>
+    <message>
+        <source>Currencies in use</source>
+        <translation>使用中的货币</translation>
+    </message>
+    <message>
+        <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
+        <translation>草稿没有编号：发票或贷项单在开具时获得下一个编号，因此删除草稿不会留下空号。报价单在创建时编号，因为它们以草稿形式发送。</translation>
+    </message>
+    <message>
+        <source>Enter a rate above zero.</source>
+        <translation>请输入大于零的汇率。</translation>
+    </message>
+    <message>
+        <source>Enter a whole number, %ld or higher.</source>
+        <translation>请输入 %ld 或更大的整数。</translation>
+    </message>
+    <message>
+        <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
+        <translation>已记录的分录保留各自的汇率。当天的报表和重估将使用此前的汇率（如有）。</translation>
+    </message>
+    <message>
+        <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
+        <translation>每个账户、发票和账单都可以使用下列任意货币。报表、预算和目标以您的报告货币显示。</translation>
+    </message>
+    <message>
+        <source>Give it a prefix, like INV-.</source>
+        <translation>请设置前缀，例如 INV-。</translation>
+    </message>
+    <message>
+        <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
+        <translation>新发票、账单和日记账分录的编号方式。编号从不重复，这是大多数国家税务机关的要求。</translation>
+    </message>
+    <message>
+        <source>Last %@</source>
+        <translation>最近 %@</translation>
+    </message>
+    <message>
+        <source>Locks a finished period so nothing on or before the date can change. Reopen it to fix something.</source>
+        <translation>锁定已结束的期间，使该日期及之前的内容无法更改。如需修改，请重新打开。</translation>
+    </message>
+    <message>
+        <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
+        <translation>在您添加之前，月末重估和报表使用 %@ 的汇率（%@）。汇率由您提供；Kelvo 从不自动获取。</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@ yet</source>
+        <translation>尚无 %@ 在 %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>No rate yet</source>
+        <translation>尚无汇率</translation>
+    </message>
+    <message>
+        <source>Numbers only move forward. The lowest it takes is %ld.</source>
+        <translation>编号只能向前。可设置的最小值是 %ld。</translation>
+    </message>
+    <message>
+        <source>Pick a currency other than %@.</source>
+        <translation>请选择 %@ 以外的货币。</translation>
+    </message>
+    <message>
+        <source>Rate history</source>
+        <translation>汇率历史</translation>
+    </message>
+    <message>
+        <source>Remove the %@ rate for %@?</source>
+        <translation>删除 %@ 在 %@ 的汇率？</translation>
+    </message>
+    <message>
+        <source>Remove this rate</source>
+        <translation>删除此汇率</translation>
+    </message>
+    <message>
+        <source>Reopen the books to change this.</source>
+        <translation>请重新打开账簿以更改此项。</translation>
+    </message>
+    <message>
+        <source>Reporting currency · %@</source>
+        <translation>报告货币 · %@</translation>
+    </message>
+    <message>
+        <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
+        <translation>设置期初余额的日期。报表对更早的内容显示“—”。</translation>
+    </message>
+    <message>
+        <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
+        <translation>在创建账簿时设定。汇率表示为每 1 单位较强货币折合的较弱货币。</translation>
+    </message>
+    <message>
+        <source>Start again each year</source>
+        <translation>每年重新开始</translation>
+    </message>
+    <message>
+        <source>Starts on %@. Until then numbers continue as they are.</source>
+        <translation>从 %@ 开始。在此之前编号照常延续。</translation>
+    </message>
+    <message>
+        <source>Stored on this computer only</source>
+        <translation>仅存储在这台电脑上</translation>
+    </message>
+    <message>
+        <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
+        <translation>下一个编号只能向前。AI 应用使用相同的系列，因此代理起草的发票与其他发票一样获得下一个编号。</translation>
+    </message>
+    <message>
+        <source>Type it the other way round</source>
+        <translation>反向输入</translation>
+    </message>
+    <message>
+        <source>When your year starts, and how far the books are locked.</source>
+        <translation>您的年度何时开始，以及账簿锁定到何时。</translation>
+    </message>
+    <message>
+        <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
+        <translation>您的账簿从次日 %@ 开始。报表对更早的内容显示“—”。</translation>
+    </message>
+    <message>
+        <source>About Kelvo</source>
+        <translation>关于 Kelvo</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Backup &amp; sharing</source>
+        <translation>备份与共享</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>企业</translation>
+    </message>
+    <message>
+        <source>Data &amp; AI</source>
+        <translation>数据与 AI</translation>
+    </message>
+    <message>
+        <source>Language &amp; region</source>
+        <translation>语言与地区</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; security</source>
+        <translation>隐私与安全</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>位数</translation>
+    </message>
+    <message>
+        <source>Next number</source>
+        <translation>下一个编号</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>前缀</translation>
+    </message>
+    <message>
+        <source>%ld minutes</source>
+        <translation>%ld 分钟</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>AI apps</source>
+        <translation>AI 应用</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>已允许</translation>
+    </message>
+    <message>
+        <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
+        <translation>任何拿到这台电脑的人都能从磁盘读取您的账簿。请将主文件夹放在加密磁盘上。</translation>
+    </message>
+    <message>
+        <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
+        <translation>打开 Kelvo 时要求输入登录密码。无需记住新密码，也不会丢失。</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>阻止</translation>
+    </message>
+    <message>
+        <source>Coming back always asks first.</source>
+        <translation>返回时总是先询问。</translation>
+    </message>
+    <message>
+        <source>Disk encryption</source>
+        <translation>磁盘加密</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Forget: it asks again next time</source>
+        <translation>忘记：下次会再次询问</translation>
+    </message>
+    <message>
+        <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
+        <translation>Kelvo 无法在这台电脑上验证密码，因此无法锁定。</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Lock Kelvo with your login password</source>
+        <translation>用登录密码锁定 Kelvo</translation>
+    </message>
+    <message>
+        <source>Lock after</source>
+        <translation>锁定时间</translation>
+    </message>
+    <message>
+        <source>Lock when the computer sleeps or the screen locks</source>
+        <translation>电脑睡眠或屏幕锁定时锁定</translation>
+    </message>
+    <message>
+        <source>Never while open</source>
+        <translation>打开时从不</translation>
+    </message>
+    <message>
+        <source>New AI apps ask before they connect</source>
+        <translation>新的 AI 应用在连接前先询问</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>未允许</translation>
+    </message>
+    <message>
+        <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
+        <translation>可以在导出面板中或由您的代理为 PDF 设置密码。请单独发送密码。</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
+        <translation>应用首次连接时，Kelvo 会请求您允许，并记住是哪个程序。使用相同名称的其他程序会再次询问。</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>这台电脑</translation>
+    </message>
+    <message>
+        <source>When Kelvo hasn’t been used for this long</source>
+        <translation>Kelvo 闲置这么久之后</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
+        <translation>您的账簿是这台电脑上的一个文件。这些设置在他人坐在您桌前、电脑丢失以及 AI 应用请求连接时保护账簿的隐私。</translation>
+    </message>
+    <message>
+        <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
+        <translation>这台电脑关机或锁定时，您的账簿、备份和导出文件在磁盘上都是加密的。</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 天</translation>
+    </message>
+    <message>
+        <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
+        <translation>Kelvo 不在前台时，有待审阅的设置或待批准的更改</translation>
+    </message>
+    <message>
+        <source>Agent changes to review</source>
+        <translation>待审阅的代理更改</translation>
+    </message>
+    <message>
+        <source>Agent waiting for you</source>
+        <translation>代理在等您</translation>
+    </message>
+    <message>
+        <source>Bills to pay</source>
+        <translation>待付账单</translation>
+    </message>
+    <message>
+        <source>Changes an agent made while Kelvo isn’t in front</source>
+        <translation>Kelvo 不在前台时代理所做的更改</translation>
+    </message>
+    <message>
+        <source>Close last month</source>
+        <translation>结上个月的账</translation>
+    </message>
+    <message>
+        <source>Day after · overdue</source>
+        <translation>次日 · 逾期</translation>
+    </message>
+    <message>
+        <source>Days before a bill’s due date, so it’s paid on time</source>
+        <translation>账单到期前几天提醒，以便按时付款</translation>
+    </message>
+    <message>
+        <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
+        <translation>债券或存款到期、付息前几天，以及价格已满一个月时</translation>
+    </message>
+    <message>
+        <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
+        <translation>报价有效期截止前几天，客户仍可接受时</translation>
+    </message>
+    <message>
+        <source>Days before filing and paying dates from your tax codes, with what’s owed so far</source>
+        <translation>税码申报和缴款日期前几天，附上目前应缴金额</translation>
+    </message>
+    <message>
+        <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
+        <translation>到期前几天提醒客户，若仍未付款则在次日再提醒</translation>
+    </message>
+    <message>
+        <source>Every reminder arrives at this time on its day</source>
+        <translation>每个提醒在当天的这个时间送达</translation>
+    </message>
+    <message>
+        <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
+        <translation>如果上个月还未结账：核对银行并锁定</translation>
+    </message>
+    <message>
+        <source>Invoices customers owe</source>
+        <translation>客户欠款发票</translation>
+    </message>
+    <message>
+        <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
+        <translation>即使不在前台，Kelvo 也会在款项到期前和代理等待时提醒您。所有提醒集中一处；通知只留在这台电脑上。</translation>
+    </message>
+    <message>
+        <source>Money due</source>
+        <translation>到期款项</translation>
+    </message>
+    <message>
+        <source>On the %@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>当天</translation>
+    </message>
+    <message>
+        <source>Quotes about to expire</source>
+        <translation>即将过期的报价</translation>
+    </message>
+    <message>
+        <source>Ready to make or confirm</source>
+        <translation>待创建或确认</translation>
+    </message>
+    <message>
+        <source>Remind me at</source>
+        <translation>提醒时间</translation>
+    </message>
+    <message>
+        <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
+        <translation>待创建的定期发票和账单、草稿状态的分录以及设置了提醒的项目：前一天或当天</translation>
+    </message>
+    <message>
+        <source>Tax deadlines</source>
+        <translation>税务截止日</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
+        <translation>由桌面环境决定 Kelvo 能否显示通知。可随时在其通知设置中更改。</translation>
+    </message>
+    <message>
+        <source>AI replies</source>
+        <translation>AI 回复</translation>
+    </message>
+    <message>
+        <source>App language</source>
+        <translation>应用语言</translation>
+    </message>
+    <message>
+        <source>App language · %@</source>
+        <translation>应用语言 · %@</translation>
+    </message>
+    <message>
+        <source>Calendar and weekly totals</source>
+        <translation>日历和每周合计</translation>
+    </message>
+    <message>
+        <source>Chat, report analysis and agent notes are written in</source>
+        <translation>聊天、报表分析和代理备注所用语言</translation>
+    </message>
+    <message>
+        <source>Currently %@</source>
+        <translation>当前为 %@</translation>
+    </message>
+    <message>
+        <source>Formats &amp; documents</source>
+        <translation>格式与单据</translation>
+    </message>
+    <message>
+        <source>How amounts are written</source>
+        <translation>金额的书写方式</translation>
+    </message>
+    <message>
+        <source>Invoice &amp; document language</source>
+        <translation>发票与单据语言</translation>
+    </message>
+    <message>
+        <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
+        <translation>语言只改变您看到的应用。您的账簿、金额和报表保持不变。</translation>
+    </message>
+    <message>
+        <source>New invoices use the contact’s language, else this</source>
+        <translation>新发票使用联系人的语言，否则使用此语言</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Same as app</source>
+        <translation>与应用相同</translation>
+    </message>
+    <message>
+        <source>Week starts on</source>
+        <translation>每周开始于</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>强调色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>石墨色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
+        <translation>Kelvo 在这台电脑上的外观。不影响您的账簿和导出文件。</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>青柠色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>The main button, what’s selected, switches and focus.</source>
+        <translation>主按钮、所选内容、开关和焦点。</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
+        <translation>AI 代理在您的电脑上运行，只能通过您在“设置 → AI 代理”中允许的权限查看账簿。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>自动检查更新</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>联系支持</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
+        <translation>从打开的页面下载，并按安装 Kelvo 的方式安装。您的账簿不受影响。</translation>
+    </message>
+    <message>
+        <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
+        <translation>每天一次。Kelvo 只读取版本号，不会发送任何账簿信息。</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>隐私</translation>
+    </message>
+    <message>
+        <source>Released %@</source>
+        <translation>发布于 %@</translation>
+    </message>
+    <message>
+        <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
+        <translation>设置将企业、货币、财年、编号、语言、隐私、通知和外观集中在一处</translation>
+    </message>
+    <message>
+        <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
+        <translation>税额根据您的记录计算，并非税务建议。</translation>
+    </message>
+    <message>
+        <source>The app lock and its idle time are set under Privacy &amp; security</source>
+        <translation>应用锁及其闲置时间在“隐私与安全”中设置</translation>
+    </message>
+    <message>
+        <source>This build doesn’t check for updates</source>
+        <translation>此版本不检查更新</translation>
+    </message>
+    <message>
+        <source>Version %@ (%@)</source>
+        <translation>版本 %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Version, updates and what’s new.</source>
+        <translation>版本、更新和新功能。</translation>
+    </message>
+    <message>
+        <source>What’s new in %@</source>
+        <translation>%@ 的新功能</translation>
+    </message>
+    <message>
+        <source>You have %@</source>
+        <translation>您使用的是 %@</translation>
+    </message>
+    <message>
+        <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
+        <translation>您的账簿是这台电脑上的一个文件。Kelvo 没有账户和服务器，也不会把任何账簿信息发送到任何地方。</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <source>Agent replies are written in</source>
+        <translation>代理回复所用语言</translation>
+    </message>
+    <message>
+        <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
+        <translation>无论如何选择：代理都不能更改已结账的期间，会作废或冲销已过账分录而不是删除，且从不转移资金。Kelvo 未连接任何银行。</translation>
+    </message>
+    <message>
+        <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
+        <translation>适用于所有拥有完全访问权限的应用，以及 Kelvo 内的聊天（无论使用哪个模型）。只读应用只能查看，不能更改。</translation>
+    </message>
+    <message>
+        <source>Apps &amp; permissions</source>
+        <translation>应用与权限</translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation>先询问</translation>
+    </message>
+    <message>
+        <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
+        <translation>在 Kelvo 中与账簿对话，或连接您自己的 AI 应用。AI 所做的每项更改都带有 AI 标记，可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Connected apps</source>
+        <translation>已连接的应用</translation>
+    </message>
+    <message>
+        <source>Connected · last used %@</source>
+        <translation>已连接 · 最近使用 %@</translation>
+    </message>
+    <message>
+        <source>Full access</source>
+        <translation>完全访问</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
+        <translation>尚无应用连接。请在应用的 MCP 服务器设置中连接，然后问它关于账簿的问题。</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>Set in Language &amp; region</source>
+        <translation>在“语言与地区”中设置</translation>
+    </message>
+    <message>
+        <source>What agents see, and how they answer.</source>
+        <translation>代理能看到什么，以及如何回答。</translation>
+    </message>
+    <message>
+        <source>What full access allows</source>
+        <translation>完全访问允许的操作</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>自动备份</translation>
+    </message>
+    <message>
+        <source>Backed up just now</source>
+        <translation>刚刚已备份</translation>
+    </message>
+    <message>
+        <source>Branded PDF: cover, commentary and the main reports</source>
+        <translation>带品牌的 PDF：封面、说明和主要报表</translation>
+    </message>
+    <message>
+        <source>CSV of every line, for spreadsheets or another accounting app</source>
+        <translation>每一行的 CSV，用于电子表格或其他会计应用</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore</source>
+        <translation>无法恢复</translation>
+    </message>
+    <message>
+        <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
+        <translation>全部内容：账户、分录、设置和历史。导入按 ID 合并，不会重复。</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <source>Import &amp; merge…</source>
+        <translation>导入并合并…</translation>
+    </message>
+    <message>
+        <source>Month-end pack</source>
+        <translation>月末报告包</translation>
+    </message>
+    <message>
+        <source>One a day, in “%@”. The newest 30 are kept.</source>
+        <translation>每天一份，位于“%@”。保留最新 30 份。</translation>
+    </message>
+    <message>
+        <source>Restore from a backup</source>
+        <translation>从备份恢复</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>恢复此备份？</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>恢复…</translation>
+    </message>
+    <message>
+        <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
+        <translation>恢复会用备份替换您的账簿，作为一次可在“活动”中撤销的更改。会先备份今天的账簿。</translation>
+    </message>
+    <message>
+        <source>These books aren’t saved to disk.</source>
+        <translation>这些账簿未保存到磁盘。</translation>
+    </message>
+    <message>
+        <source>Workspace file · .%@</source>
+        <translation>工作区文件 · .%@</translation>
+    </message>
+    <message>
+        <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
+        <translation>您的账簿只存放在这台电脑上。如需与会计或合伙人共享，请导出文件，对方将其导入自己的应用。</translation>
+    </message>
+    <message>
+        <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
+        <translation>您的账簿将被此备份替换。可在“活动”中撤销。</translation>
+    </message>
 </context>
 </TS>

@@ -33,6 +33,39 @@ constexpr int pixelsPerPoint = 2;
 
 } // namespace
 
+PrintedPages printedPages(const Workspace& books, const PaperRequest& request, LocalDate today, bool split) {
+    auto held = std::make_shared<Pages>();
+    held->books = books;
+    held->page = std::make_unique<PaperPage>(held->books, request, today);
+    if (split) held->parts = DocumentPDF::documentParts(held->books, request, today);
+    held->drawn.resize(std::max<std::size_t>(held->parts.size(), 1));
+    PrintedPages pages;
+    pages.count = split ? std::max(static_cast<int>(held->parts.size()), 1) : 1;
+    pages.sheet = QSizeF(paperWidth(request.paper), paperHeight(request.paper));
+    pages.paint = [held, sheet = pages.sheet](QPainter& painter, int index) {
+        const std::size_t at = static_cast<std::size_t>(std::max(index, 0));
+        if (at >= held->drawn.size()) return;
+        QImage& image = held->drawn[at];
+        if (image.isNull()) {
+            // The painter measures text at 72 dots per inch, as on paper.
+            image = QImage(qCeil(sheet.width()) * pixelsPerPoint, qCeil(sheet.height()) * pixelsPerPoint,
+                           QImage::Format_ARGB32_Premultiplied);
+            image.setDotsPerMeterX(2835);
+            image.setDotsPerMeterY(2835);
+            image.fill(Qt::white);
+            QPainter page(&image);
+            page.setRenderHint(QPainter::Antialiasing);
+            page.setRenderHint(QPainter::TextAntialiasing);
+            page.scale(pixelsPerPoint, pixelsPerPoint);
+            const std::optional<PagePart> part =
+                held->parts.empty() ? std::nullopt : std::optional<PagePart>(held->parts[at]);
+            (void)DocumentPaper::paint(&page, *held->page, part);
+        }
+        painter.drawImage(QRectF(QPointF(0, 0), sheet), image);
+    };
+    return pages;
+}
+
 DocumentPaperParts documentPaperParts() {
     DocumentPaperParts parts;
     parts.look = [](const Workspace& books, const std::optional<std::string>& language,
@@ -48,36 +81,7 @@ DocumentPaperParts documentPaperParts() {
         request.forPrint = true;
         request.paper = regionalPaper();
         request.fillsPage = true;
-        auto held = std::make_shared<Pages>();
-        held->books = books;
-        held->page = std::make_unique<PaperPage>(held->books, request, today);
-        if (split) held->parts = DocumentPDF::documentParts(held->books, request, today);
-        held->drawn.resize(std::max<std::size_t>(held->parts.size(), 1));
-        PrintedPages pages;
-        pages.count = split ? std::max(static_cast<int>(held->parts.size()), 1) : 1;
-        pages.sheet = QSizeF(paperWidth(request.paper), paperHeight(request.paper));
-        pages.paint = [held, sheet = pages.sheet](QPainter& painter, int index) {
-            const std::size_t at = static_cast<std::size_t>(std::max(index, 0));
-            if (at >= held->drawn.size()) return;
-            QImage& image = held->drawn[at];
-            if (image.isNull()) {
-                // The painter measures text at 72 dots per inch, as on paper.
-                image = QImage(qCeil(sheet.width()) * pixelsPerPoint, qCeil(sheet.height()) * pixelsPerPoint,
-                               QImage::Format_ARGB32_Premultiplied);
-                image.setDotsPerMeterX(2835);
-                image.setDotsPerMeterY(2835);
-                image.fill(Qt::white);
-                QPainter page(&image);
-                page.setRenderHint(QPainter::Antialiasing);
-                page.setRenderHint(QPainter::TextAntialiasing);
-                page.scale(pixelsPerPoint, pixelsPerPoint);
-                const std::optional<PagePart> part =
-                    held->parts.empty() ? std::nullopt : std::optional<PagePart>(held->parts[at]);
-                (void)DocumentPaper::paint(&page, *held->page, part);
-            }
-            painter.drawImage(QRectF(QPointF(0, 0), sheet), image);
-        };
-        return pages;
+        return printedPages(books, request, today, split);
     };
     parts.exportPDF = [](AppStore& store, const BusinessDocument& document) {
         const std::optional<PDFSavePanel::Choice> choice =

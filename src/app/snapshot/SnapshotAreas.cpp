@@ -19,6 +19,8 @@
 #include "app/snapshot/overview/OverviewStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/snapshot/settings/SettingsAppStates.h"
+#include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/reconciliation/ReconciliationStates.h"
@@ -49,8 +51,8 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"reports", &renderReportsStates},
     {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books"},
-    {"settings-money"},
-    {"settings-app", &renderProviderStates},
+    {"settings-money", &renderSettingsMoneyStates},
+    {"settings-app", &renderSettingsAppStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity", &renderActivityStates},
     {"onboarding"},

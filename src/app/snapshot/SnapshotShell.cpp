@@ -22,6 +22,9 @@
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/providers/ProviderScreens.h"
+#include "app/views/settings/SettingsScreens.h"
+#include "app/snapshot/SettingsScreenParts.h"
+#include "app/views/kit/ViewContext.h"
 #include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/reports/ReportScreens.h"
@@ -67,8 +70,9 @@ const ShellServices& programServices() {
         filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
             return new AttentionBell(books, bellContext);
         };
-        registerProviderScreens(filled.pages[Screen::settings], filled.editors[EditorKind::aiProvider],
-                                snapshotChat(), AIProviderStore::shared());
+        registerProviderScreens(filled.editors[EditorKind::aiProvider], AIProviderStore::shared());
+        static const SettingsParts settingsParts = settingsScreenParts(snapshotChat(), AIProviderStore::shared());
+        registerSettingsScreen(filled.pages[Screen::settings], settingsParts);
         // The chat panel over the chat the shot shows (a fresh one unless the shot set one).
         filled.chatPanel = [](AppStore& books, ViewContext& panelContext) -> QWidget* {
             return new ChatPanel(books, shotChat(), AIProviderStore::shared(), panelContext);

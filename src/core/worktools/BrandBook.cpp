@@ -70,6 +70,24 @@ void setTitle(InvoiceStyle& style, Title kind, const std::string& language, cons
     style.titles = titles.empty() ? std::nullopt : std::optional(std::move(titles));
 }
 
+bool prefixInUse(const Workspace& books, std::string_view prefix, const PrefixSeries& asking) {
+    const std::string_view trimmed = trimmingSpacesAndTabs(prefix);
+    if (trimmed.empty()) return false;
+    const auto taken = [trimmed](std::string_view other) { return UnicodeText::equalIgnoringCase(other, trimmed); };
+    for (std::string_view fixed : {"Q-", "CN-", "VC-"})
+        if (taken(fixed)) return true;
+    const Uuid* askingBrand = std::get_if<Uuid>(&asking);
+    for (const Brand& brand : books.brands)
+        if ((!askingBrand || brand.id != *askingBrand) && taken(brand.prefix)) return true;
+    const NumberSeries* askingSeries = std::get_if<NumberSeries>(&asking);
+    const std::pair<NumberSeries, const std::string*> series[] = {{NumberSeries::invoices, &books.numbering.invoices.prefix},
+                                                                  {NumberSeries::bills, &books.numbering.bills.prefix},
+                                                                  {NumberSeries::entries, &books.numbering.entries.prefix}};
+    for (const auto& [which, own] : series)
+        if ((!askingSeries || which != *askingSeries) && taken(*own)) return true;
+    return false;
+}
+
 std::int64_t documentCount(const Workspace& books, const Uuid& brandID) {
     std::int64_t count = 0;
     for (const BusinessDocument& document : books.documents) {
@@ -89,13 +107,8 @@ Brand saveBrand(Workspace& books, Brand brand) {
             throw BrandError::duplicateName(brand.name);
         }
     }
-    // Every invoice series must keep numbers apart: the business's own and each other brand's.
-    bool prefixTaken =
-        UnicodeText::equalIgnoringCase(trimmingSpacesAndTabs(books.numbering.invoices.prefix), brand.prefix);
-    for (const Brand& other : books.brands) {
-        if (other.id != brand.id && UnicodeText::equalIgnoringCase(other.prefix, brand.prefix)) prefixTaken = true;
-    }
-    if (prefixTaken) throw BrandError::prefixInUse(brand.prefix);
+    // Numbers of every series stay apart: a brand's prefix may be no other series' own.
+    if (prefixInUse(books, brand.prefix, PrefixSeries(brand.id))) throw BrandError::prefixInUse(brand.prefix);
 
     if (brand.paymentDetails) {
         std::erase_if(*brand.paymentDetails, [](const PaymentDetails& block) { return isBlank(block); });

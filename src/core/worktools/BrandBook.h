@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/base/Error.h"
 #include "core/books/Workspace.h"
+#include "core/documents/DocumentNumbering.h"
 
 namespace kelvo {
 
@@ -52,13 +54,24 @@ private:
 /// when empty.
 void setTitle(InvoiceStyle& style, Title kind, const std::string& language, const std::optional<std::string>& text);
 
+/// The series whose prefix is checked against the others: a brand's invoices (by the brand's id)
+/// or one of the books' own series.
+using PrefixSeries = std::variant<Uuid, NumberSeries>;
+
+/// Whether `prefix`, trimmed of spaces and tabs, would clash with another series: it is not
+/// blank and equals, ignoring letter case, "Q-" (quotes), "CN-" or "VC-" (credit notes), the
+/// prefix of any brand but the one asking, or that of the invoices, bills or entries series but
+/// the one asking. A series never clashes with itself.
+[[nodiscard]] bool prefixInUse(const Workspace& books, std::string_view prefix, const PrefixSeries& asking);
+
 /// The documents of any kind, quotes included, issued under the brand `brandID`.
 [[nodiscard]] std::int64_t documentCount(const Workspace& books, const Uuid& brandID);
 
 /// Stores `brand` (in place of the one with its id, else last) with its name trimmed of white
 /// space and line breaks and its prefix of spaces and tabs, and blank bank blocks dropped (no
-/// list at all when none is left). Throws `BrandError`, changing nothing. Returns the brand as
-/// stored.
+/// list at all when none is left). The name may be neither another brand's nor the books' own;
+/// the prefix no other series' (`prefixInUse`). Throws `BrandError`, changing nothing. Returns
+/// the brand as stored.
 Brand saveBrand(Workspace& books, Brand brand);
 
 /// Takes the brand off every document and repeating invoice that carries it, then removes it.

@@ -371,7 +371,7 @@ void renderProviderStates(const std::filesystem::path& folder) {
     // The AI agents page with no providers, then with the six fixtures and their usage.
     const auto pageShot = [&](const std::string& name, const char* tab) {
         const std::unique_ptr<AppStore> shotStore = store(books);
-        shotStore->setScreen(Screen::settings);
+        shotStore->openSettings(SettingsSection::agents);
         try {
             Preferences::standard().set("aiAgentsTab", JSONValue(tab));
         } catch (const std::exception&) {

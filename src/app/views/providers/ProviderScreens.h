@@ -3,22 +3,16 @@
 #include <functional>
 
 #include "app/ai/AIProviderStore.h"
-#include "app/views/providers/AgentSettingsPage.h"
 #include "app/views/providers/ProviderSheetView.h"
 
 namespace kelvo {
 
-class AgentChat;
-
-/// Fills the window's entries for the AI provider settings: the settings screen's page (the AI
-/// agents page, until the settings screen is built) and the provider sheet. `Page` and `Editor`
-/// are the shell's factory types, taken as templates so this area needs nothing of the shell.
-/// The chat and the provider store outlive the window.
-template <typename Page, typename Editor>
-void registerProviderScreens(Page& page, Editor& sheet, AgentChat& chat, AIProviderStore& providers) {
-    page = [&chat, &providers](const auto&, AppStore& store, ViewContext& context) -> QWidget* {
-        return new AgentSettingsPage(store, context, chat, providers);
-    };
+/// Fills the window's entry for the provider sheet; the settings screen's AI agents page shows
+/// this area's sections through the store's `SettingsParts`. `Editor` is the shell's factory
+/// type, taken as a template so this area needs nothing of the shell. The provider store
+/// outlives the window.
+template <typename Editor>
+void registerProviderScreens(Editor& sheet, AIProviderStore& providers) {
     sheet = [&providers](const auto& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
         const auto* opening = std::get_if<sheets::AIProvider>(&route.sheet);
         if (!opening) return nullptr;

@@ -131,6 +131,8 @@ QSize Toggle::sizeHint() const {
 void Toggle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A control that cannot be used now reads as such.
+    if (!isEnabled()) painter.setOpacity(0.45);
     const QRect mark = markRect();
     if (style_ == Style::checkbox) {
         const bool on = props_.on;

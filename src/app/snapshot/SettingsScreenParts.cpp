@@ -1,0 +1,38 @@
+#include "app/snapshot/SettingsScreenParts.h"
+
+#include "app/snapshot/PaperParts.h"
+#include "app/views/contacts/ContactsScreens.h"
+#include "app/views/providers/ProvidersSectionView.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+SettingsParts settingsScreenParts(AgentChat& chat, AIProviderStore& providers) {
+    SettingsParts parts;
+    parts.chat = &chat;
+    registerClosingControl(parts);
+    // Shots do not depend on the disk of the computer that renders them.
+    parts.diskEncryption = [](const std::function<void(std::optional<bool>)>& done) { done(true); };
+    parts.chatModels = [&chat, &providers](AppStore& store, ViewContext&, QWidget* parent) -> QWidget* {
+        return new ChatModelsView(store, chat, providers, parent);
+    };
+    parts.usageSummary = [&chat, &providers](AppStore& store, ViewContext&, QWidget* parent) -> QWidget* {
+        return new UsageSummaryView(store, chat, providers, parent);
+    };
+    parts.samplePages = [](const Workspace& books, const SamplePaper& sample, LocalDate today, bool split) {
+        PaperRequest request;
+        request.document = sample.document;
+        request.forPrint = true;
+        request.templateDesign = sample.templateDesign;
+        request.accentHex = sample.accentHex;
+        request.previewBrand = sample.previewBrand;
+        request.sampleCustomer = sample.sampleCustomer;
+        request.request = sample.request;
+        request.paper = sample.a4 ? PaperSize::a4 : regionalPaper();
+        request.fillsPage = true;
+        return printedPages(books, request, today, split);
+    };
+    return parts;
+}
+
+} // namespace kelvo

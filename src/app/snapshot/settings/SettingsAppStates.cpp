@@ -1,0 +1,152 @@
+#include "app/snapshot/settings/SettingsAppStates.h"
+
+#include <QSizeF>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "app/services/AppLock.h"
+#include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/providers/ProviderStates.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/SettingsSection.h"
+#include "core/mcp/AgentWorkspaces.h"
+#include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The preferences the shots set, as they were before: cleared for the shots and put back when
+// the run ends.
+class KeptAppSettings {
+public:
+    explicit KeptAppSettings(Preferences& preferences) : preferences_(preferences) {
+        for (std::size_t i = 0; i < keys.size(); ++i) kept_[i] = preferences_.value(keys[i]);
+        for (const char* key : keys) preferences_.remove(key);
+    }
+    ~KeptAppSettings() {
+        for (std::size_t i = 0; i < keys.size(); ++i) preferences_.set(keys[i], kept_[i]);
+    }
+    KeptAppSettings(const KeptAppSettings&) = delete;
+    KeptAppSettings& operator=(const KeptAppSettings&) = delete;
+
+private:
+    static constexpr std::array<const char*, 25> keys{
+        "lockEnabled",         "lockAfterMinutes",      "lockOnSleep",        "agentRequireApproval",
+        "agentConnections",    "notifyHour",            "notifyCloseMonth",   "notifyCloseDay",
+        "notifyAgentWaiting",  "notifyAgentReview",     "notifyBills",        "notifyBillsLeadDays",
+        "notifyOverdue",       "notifyTax",             "notifyQuotes",       "notifyRepeating",
+        "notifyInvestments",   "notifyDays.bills",      "notifyDays.invoices", "notifyDays.tax",
+        "notifyDays.quotes",   "notifyDays.recurring",  "notifyDays.investments", "aiAgentsTab",
+        "checkUpdates"};
+    Preferences& preferences_;
+    std::array<JSONValue, 25> kept_;
+};
+
+std::string seconds(Clock::time_point since) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::chrono::duration<double>(Clock::now() - since).count());
+    return text;
+}
+
+} // namespace
+
+std::vector<AgentConnection> settingsAppConnections() {
+    return {
+        {"Claude Desktop", "/opt/Claude/claude-desktop", "/opt/Claude/claude-desktop", "Anthropic PBC", true},
+        {"Codex", "/usr/local/bin/codex", "/usr/local/bin/codex", "OpenAI", true},
+        {"finance-helper", "node",
+         "/home/rina/.local/share/Kirana Teknologi/Agents/finance-helper/node_modules/.bin/mcp-bridge-runner",
+         std::nullopt, false},
+    };
+}
+
+void renderSettingsAppStates(const std::filesystem::path& folder) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const SnapshotSize window = windowSize();
+    const std::string prefix = window.width < 1200 ? "narrow-" : "";
+    const Workspace books = SampleData::demo();
+    {
+        std::unique_ptr<AppStore> first = store(books);
+        KeptAppSettings kept(first->preferences());
+        struct Shot {
+            const char* name;
+            std::function<void(AppStore&)> prepare;
+            double height;
+            SettingsSection section = SettingsSection::privacy;
+            bool withoutHoldings = false;
+        };
+        const auto set = [](AppStore& shown, std::initializer_list<std::pair<const char*, JSONValue>> values) {
+            for (const auto& [key, value] : values) shown.preferences().set(key, value);
+        };
+        const auto notifications = [](const char* name, std::function<void(AppStore&)> prepare, double height,
+                                      bool withoutHoldings = false) {
+            return Shot{name, std::move(prepare), height, SettingsSection::notifications, withoutHoldings};
+        };
+        const std::vector<Shot> shots{
+            {"privacy", [](AppStore&) {}, window.height},
+            {"privacy-locked", [](AppStore& shown) { shown.preferences().set("lockEnabled", JSONValue(true)); },
+             window.height},
+            {"privacy-connections",
+             [](AppStore& shown) {
+                 AgentConnections(shown.preferences(), AgentFolders::standard().data, {})
+                     .setDecided(settingsAppConnections());
+             },
+             1300},
+            {"privacy-approval-off",
+             [](AppStore& shown) { shown.preferences().set("agentRequireApproval", JSONValue(false)); }, 1300},
+            {"agents-permissions",
+             [](AppStore& shown) { shown.preferences().set("aiAgentsTab", JSONValue("Apps & permissions")); }, 1500,
+             SettingsSection::agents},
+            {"appearance", [](AppStore&) {}, window.height, SettingsSection::appearance},
+            {"about", [](AppStore&) {}, window.height, SettingsSection::about},
+            notifications("notifications", [](AppStore&) {}, window.height),
+            notifications("notifications-full", [](AppStore&) {}, 1900),
+            notifications("notifications-no-holdings-full", [](AppStore&) {}, 1900, true),
+            notifications("notifications-chosen-full",
+                          [set](AppStore& shown) {
+                              set(shown, {{"notifyDays.bills", JSONValue("7,3,1")},
+                                          {"notifyDays.invoices", JSONValue("3,1,0,-1")},
+                                          {"notifyDays.tax", JSONValue("14,7,3,1,0")},
+                                          {"notifyHour", JSONValue(17.0)},
+                                          {"notifyCloseDay", JSONValue(28.0)},
+                                          {"notifyAgentReview", JSONValue(true)}});
+                          },
+                          1900),
+            notifications("notifications-all-off-full",
+                          [set](AppStore& shown) {
+                              for (const char* key : {"notifyBills", "notifyOverdue", "notifyTax", "notifyQuotes",
+                                                      "notifyRepeating", "notifyInvestments", "notifyCloseMonth",
+                                                      "notifyAgentWaiting", "notifyAgentReview"})
+                                  set(shown, {{key, JSONValue(false)}});
+                          },
+                          1900),
+        };
+        for (const Shot& shot : shots) {
+            const Clock::time_point started = Clock::now();
+            Workspace shotBooks = books;
+            if (shot.withoutHoldings) shotBooks.holdings = {};
+            std::unique_ptr<AppStore> shown = store(std::move(shotBooks));
+            // The shots' lock checks every password as wrong, so it can be shown on.
+            shown->lock().setPasswordCheck(
+                [](TypedPassword, std::function<void(PasswordAnswer)> done) { done(PasswordAnswer{}); });
+            shot.prepare(*shown);
+            shown->openSettings(shot.section);
+            render(rootView(*shown), QSizeF(window.width, shot.height), folder / (prefix + shot.name + ".png"));
+            say(std::string("  ") + shot.name + ": " + seconds(started) + " s");
+        }
+    }
+    renderProviderStates(folder);
+}
+
+} // namespace kelvo::Snapshot

@@ -1,0 +1,212 @@
+#include "app/snapshot/settings/SettingsMoneyStates.h"
+
+#include <QSizeF>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <system_error>
+#include <string>
+#include <vector>
+
+#include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/SnapshotStore.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/SettingsSection.h"
+#include "core/books/Closing.h"
+#include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/samples/SampleData.h"
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string codeList(const std::vector<CurrencyCode>& codes) {
+    std::string text = "[";
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        if (at) text += ", ";
+        text += "\"" + codes[at].rawValue() + "\"";
+    }
+    return text + "]";
+}
+
+std::string optionalDay(const std::optional<LocalDate>& day) {
+    return day ? "Optional(" + day->toString() + ")" : "nil";
+}
+
+std::string seriesText(const NumberingSettings::Series& series) {
+    return "Series(prefix: \"" + series.prefix + "\", digits: " + std::to_string(series.digits) +
+           ", next: " + std::to_string(series.next) + ")";
+}
+
+std::string seconds(Clock::time_point since) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::chrono::duration<double>(Clock::now() - since).count());
+    return text;
+}
+
+// One shot: a store of its own over `books` (kept in `file` when given), the settings screen
+// open on `section` in the window shell, the sidebar open unless `folded`, the chat open when
+// `chat`.
+void shot(const std::filesystem::path& folder, const std::string& prefix, const std::string& name,
+          const Workspace& books, SettingsSection section, bool folded = false, bool chat = false,
+          std::optional<WorkspaceFile> file = std::nullopt) {
+    const Clock::time_point started = Clock::now();
+    const std::unique_ptr<AppStore> shown = store(books, std::move(file));
+    if (shown->isSidebarCollapsed() != folded) shown->toggleSidebar(false);
+    shown->openSettings(section);
+    shown->setChatOpen(chat);
+    const SnapshotSize window = windowSize();
+    render(rootView(*shown), QSizeF(window.width, window.height), folder / (prefix + name + ".png"));
+    say("  " + name + ": " + seconds(started) + " s");
+}
+
+Workspace changed(const Workspace& books, const std::function<void(Workspace&)>& change) {
+    Workspace copy = books;
+    try {
+        change(copy);
+    } catch (const std::exception&) {
+        // The shot shows the books as they are.
+    }
+    return copy;
+}
+
+// The books saved into `folder` (emptied first) with `count` dated backup copies beside them,
+// two days apart back from 2026-12-31; none when a file cannot be written.
+std::optional<WorkspaceFile> backupFile(const Workspace& books, int count, const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    try {
+        const std::string name = books.name.substr(0, 40);
+        WorkspaceFile file(folder / (name + "." + std::string(WorkspaceFile::fileExtension)));
+        std::filesystem::create_directories(folder);
+        (void)file.save(books);
+        std::filesystem::create_directories(file.backupDirectory());
+        for (int i = 0; i < count; ++i) {
+            const LocalDate day = LocalDate(2026, 12, 31).addingDays(-2 * i);
+            std::filesystem::copy_file(file.path(), file.backupDirectory() / (name + " " + day.toString() + "." +
+                                                                              std::string(WorkspaceFile::fileExtension)));
+        }
+        return file;
+    } catch (const std::exception& error) {
+        say(std::string("couldn't write the backup folder: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+Workspace dentalCare(CurrencyCode reporting) {
+    return starter("Dental Care", reporting, ChartTemplate::services, TaxStyle::none, Decimal(0));
+}
+
+} // namespace
+
+Workspace settingsMoneyBooks() { return SampleData::demo(); }
+
+Workspace settingsNoRateBooks() {
+    Workspace books = SampleData::demo();
+    for (const CurrencyCode& code : currenciesInUse(books)) {
+        if (code == books.reporting || code == CurrencyCode::idr()) continue;
+        std::vector<LocalDate> days;
+        for (const ExchangeRate& rate : books.rates.rates())
+            if (rate.currency == code) days.push_back(rate.date);
+        for (LocalDate day : days) books.rates.remove(code, day);
+        say("  no rate for " + code.rawValue() + "; in use now: " + codeList(currenciesInUse(books)));
+        break;
+    }
+    return books;
+}
+
+void printSettingsMoneyFacts(const Workspace& books) {
+    std::size_t drafts = 0;
+    for (const JournalEntry& entry : books.entries)
+        if (entry.status == EntryStatus::draft) ++drafts;
+    say("settings-money: reporting " + books.reporting.rawValue() + " · currencies in use " +
+        codeList(currenciesInUse(books)) + " · rates " + std::to_string(books.rates.rates().size()));
+    say("  closed through " + optionalDay(books.closedThrough) + " · opening " + optionalDay(books.profile.openingDate) +
+        " · fiscal start month " + std::to_string(books.tax.fiscalYearStartMonth) + " · drafts " +
+        std::to_string(drafts) + " · holdings " + std::to_string(books.holdings.size()));
+    const NumberingSettings& numbering = books.numbering;
+    say("  numbering NumberingSettings(invoices: " + seriesText(numbering.invoices) +
+        ", bills: " + seriesText(numbering.bills) + ", entries: " + seriesText(numbering.entries) +
+        ", yearly: " + (numbering.yearly ? "true" : "false") + ", yearlyFrom: " +
+        (numbering.yearlyFrom ? "Optional(" + std::to_string(*numbering.yearlyFrom) + ")" : "nil") + ")");
+}
+
+void renderSettingsMoneyStates(const std::filesystem::path& folder) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const Clock::time_point started = Clock::now();
+    const bool narrow = windowSize().width < 1200;
+    const std::string prefix = narrow ? "narrow-" : "";
+    const Workspace money = settingsMoneyBooks();
+    printSettingsMoneyFacts(money);
+    using S = SettingsSection;
+    const auto take = [&](const std::string& name, const Workspace& books, SettingsSection section, bool folded = false,
+                          bool chat = false) { shot(folder, prefix, name, books, section, folded, chat); };
+
+    take("language-main", money, S::language);
+    take("currencies-main", money, S::currencies);
+    take("fiscal-main", money, S::fiscal);
+    take("numbering-main", money, S::numbering);
+    // The backups live in a scratch folder of their own, removed when the run ends.
+    const std::filesystem::path backups = std::filesystem::temp_directory_path() / "kelvo-settings-money";
+    const auto withBackups = [&](const std::string& name, int count) {
+        if (std::optional<WorkspaceFile> file = backupFile(money, count, backups))
+            shot(folder, prefix, name, money, S::backup, false, false, std::move(file));
+    };
+    withBackups("backup-main", 8);
+    const struct RemoveBackups {
+        std::filesystem::path folder;
+        ~RemoveBackups() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } removeBackups{backups};
+    if (narrow) {
+        take("currencies-chat", money, S::currencies, true, true);
+        take("fiscal-chat", money, S::fiscal, true, true);
+        return;
+    }
+
+    const LocalDate yearEnd = *LocalDate::make(2026, 12, 31);
+    const LocalDate openingDay = *LocalDate::make(2024, 12, 31);
+    take("currencies-reporting-only", dentalCare(CurrencyCode::usd()), S::currencies);
+    take("currencies-no-rate", settingsNoRateBooks(), S::currencies);
+    take("currencies-all-current", changed(money, [yearEnd](Workspace& books) {
+             books.rates.set(ExchangeRate{CurrencyCode::sgd(), yearEnd, Decimal::parse("1.3480").value()});
+             books.rates.set(ExchangeRate{CurrencyCode::eur(), yearEnd, Decimal::parse("0.9440").value()});
+             books.rates.set(ExchangeRate{CurrencyCode::idr(), yearEnd, Decimal(16350)});
+         }),
+         S::currencies);
+    take("fiscal-closed-through-today",
+         changed(money, [yearEnd](Workspace& books) { closeBooks(books, yearEnd, yearEnd); }), S::fiscal);
+    take("fiscal-closed-through-last-month", changed(money, [yearEnd](Workspace& books) {
+             closeBooks(books, *LocalDate::make(2026, 11, 30), yearEnd);
+         }),
+         S::fiscal);
+    const Workspace nothingLocked = changed(money, [](Workspace& books) { books.closedThrough.reset(); });
+    take("fiscal-nothing-locked", nothingLocked, S::fiscal);
+    take("fiscal-opening-date-locked",
+         changed(money, [openingDay](Workspace& books) { books.profile.openingDate = openingDay; }), S::fiscal);
+    take("fiscal-only-opening-locked", changed(nothingLocked, [openingDay](Workspace& books) {
+             books.profile.openingDate = openingDay;
+             books.closedThrough = openingDay;
+         }),
+         S::fiscal);
+    take("fiscal-new-books",
+         changed(dentalCare(CurrencyCode::idr()), [](Workspace& books) { books.closedThrough.reset(); }), S::fiscal);
+    take("numbering-yearly", changed(money, [](Workspace& books) { books.numbering.yearly = true; }), S::numbering);
+    take("backup-no-file", money, S::backup);
+    withBackups("backup-one-backup", 1);
+    withBackups("backup-many-backups", 30);
+    withBackups("backup-no-backups-yet", 0);
+    say("done in " + seconds(started) + " s");
+}
+
+} // namespace kelvo::Snapshot

@@ -1,0 +1,202 @@
+#include "app/views/settings/AgentsSettings.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/services/AgentAreaText.h"
+#include "app/store/AppStore.h"
+#include "app/store/SettingsParts.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/SettingsControls.h"
+#include "app/views/kit/controls/SymbolCaption.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/settings/model/AgentsPage.h"
+#include "core/books/Workspace.h"
+#include "core/platform/Clock.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo {
+
+namespace {
+
+using SettingsLayout::column;
+using SettingsLayout::row;
+using SettingsLayout::text;
+
+} // namespace
+
+AgentsSettings::AgentsSettings(AppStore& store, ViewContext& context, const SettingsParts& parts, QWidget* parent)
+    : SettingsPage(store, context, parent), parts_(parts), tab_(AgentsPage::storedTab(store.preferences())) {
+    setObjectName(QStringLiteral("agentsSettings"));
+    addItem(SettingsLayout::pageTitle(
+        kelvo::tr("AI agents"),
+        kelvo::tr("Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked "
+                  "with an AI badge and can be undone in Activity."),
+        this));
+    tabs_ = new QWidget(this);
+    addItem(tabs_);
+    content_ = new QWidget(this);
+    addItem(content_);
+    followBooks();
+    refresh();
+}
+
+void AgentsSettings::chooseTab(const QString& tab) {
+    tab_ = tab;
+    store_.preferences().set("aiAgentsTab", JSONValue(tab.toStdString()));
+    requestRefresh();
+}
+
+void AgentsSettings::setAccess(const std::string& app, AgentAccess access) {
+    store_.perform(kelvo::tr("Couldn’t save"), [app, access](Workspace& books) {
+        for (AgentApp& known : books.agentSettings.apps)
+            if (known.name == app) known.access = access;
+    });
+}
+
+void AgentsSettings::setPermission(AgentArea area, AgentPermission permission) {
+    store_.perform(kelvo::tr("Couldn’t save"),
+                   [area, permission](Workspace& books) { books.agentSettings.set(permission, area); });
+}
+
+QWidget* AgentsSettings::permissionsTab() {
+    const AgentSettings& settings = store_.workspace().agentSettings;
+    auto* tab = new QWidget;
+    auto* blocks = column(tab, 24);
+
+    auto* apps = new SettingsBox;
+    if (settings.apps.empty()) {
+        auto* none = text(kelvo::tr("No app has connected yet. Connect one with the set-up of its MCP servers, then "
+                                    "ask it something about your books."),
+                          Theme::uiSmall(), ColorRole::textTertiary, true, apps);
+        none->setContentsMargins(16, 16, 16, 16);
+        apps->addRow(none);
+    }
+    // Shots read the books' pinned day, so the last-use texts do not depend on when they render.
+    const double now = store_.rendersSnapshots() ? store_.today().utcDate() + 12 * 3600 : Clock::now();
+    for (std::size_t at = 0; at < settings.apps.size(); ++at) {
+        const AgentApp& app = settings.apps[at];
+        auto* line = new SettingsLine(Painting::LineEdge::bottom, at + 1 != settings.apps.size(), apps);
+        auto* lineRow = row(line, 12);
+        lineRow->setContentsMargins(16, 10, 16, 10);
+        auto* badge = new SettingsCard(SettingsCard::Look{ColorRole::info, 0.12, std::nullopt, 1, 0, 7}, line);
+        badge->setFixedSize(30, 30);
+        auto* badgeRow = row(badge, 0);
+        badgeRow->addWidget(new SymbolIcon(QStringLiteral("sparkles"), 13, ColorRole::info, Icons::Weight::regular, badge),
+                            0, Qt::AlignCenter);
+        lineRow->addWidget(badge, 0, Qt::AlignVCenter);
+        auto* names = new QWidget(line);
+        auto* namesColumn = column(names, 2);
+        namesColumn->addWidget(
+            text(QString::fromStdString(app.name), Theme::uiMedium(), ColorRole::textPrimary, false, names));
+        namesColumn->addWidget(
+            text(AgentsPage::lastUsed(app.lastSeen, now), Theme::system(11), ColorRole::textTertiary, false, names));
+        lineRow->addWidget(names, 1, Qt::AlignVCenter);
+        std::vector<AnyOption> options;
+        for (const AgentsPage::AccessChoice& choice : AgentsPage::accessChoices())
+            options.push_back({QVariant(static_cast<int>(choice.access)), kelvo::tr(choice.label).toStdString()});
+        const std::string name = app.name;
+        auto* access = SettingsControls::select(
+            std::move(options), QVariant(static_cast<int>(app.access)), 150,
+            [this, name](const QVariant& value) { setAccess(name, static_cast<AgentAccess>(value.toInt())); }, 260,
+            line);
+        access->setObjectName(QStringLiteral("access-") + QString::fromStdString(app.name));
+        lineRow->addWidget(access, 0, Qt::AlignVCenter);
+        apps->addRow(line);
+    }
+    blocks->addWidget(SettingsLayout::titled(kelvo::tr("Connected apps"), apps, tab));
+
+    auto* areas = new QWidget(tab);
+    auto* areasColumn = column(areas, 8);
+    areasColumn->addWidget(SettingsLayout::sectionTitle(
+        kelvo::tr("What full access allows"),
+        kelvo::tr("Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only "
+                  "apps can look but not change anything."),
+        areas));
+    auto* box = new SettingsBox(areas);
+    std::vector<QString> labels;
+    for (const char* label : AgentsPage::permissionLabels()) labels.push_back(kelvo::tr(label));
+    const std::span<const AgentAreaText::Row> list = AgentAreaText::rows();
+    const std::vector<AgentPermission>& order = AgentsPage::permissionOrder();
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        const AgentArea area = list[at].area;
+        const AgentPermission current = settings.permission(area);
+        std::size_t selected = 0;
+        for (std::size_t index = 0; index < order.size(); ++index)
+            if (order[index] == current) selected = index;
+        auto* control = SettingsControls::segmented(labels, selected, 220, [this, area, &order](std::size_t index) {
+            setPermission(area, order[index]);
+        });
+        control->setObjectName(QStringLiteral("permission-") + QString::number(at));
+        box->addRow(new SettingRow(kelvo::tr(list[at].title), kelvo::tr(list[at].detail), control, at + 1 == list.size()));
+    }
+    areasColumn->addWidget(box);
+    blocks->addWidget(areas);
+
+    auto* rules = new SettingsCard(SettingsCard::Look{ColorRole::bgSurface, 1, std::nullopt, 1, 0, 8}, tab);
+    auto* rulesRow = row(rules, 0);
+    rulesRow->setContentsMargins(12, 12, 12, 12);
+    rulesRow->addWidget(new SymbolCaption(QStringLiteral("checkmark.shield"),
+                                          kelvo::tr("Always, whatever you choose: agents can’t change closed periods, "
+                                                    "they void or reverse posted entries instead of deleting them, and "
+                                                    "they never move money. Kelvo isn’t connected to any bank."),
+                                          Theme::uiSmall(), ColorRole::textSecondary, true, rules),
+                        1);
+    blocks->addWidget(rules);
+
+    auto* privacy = new QWidget(tab);
+    auto* privacyColumn = column(privacy, 8);
+    privacyColumn->addWidget(
+        SettingsLayout::sectionTitle(kelvo::tr("Privacy"), kelvo::tr("What agents see, and how they answer."), privacy));
+    auto* privacyBox = new SettingsBox(privacy);
+    auto* language = new SettingsTextButton(AgentsPage::replyLanguage(store_.preferences()), Theme::uiSmall(),
+                                            ColorRole::accentText, std::nullopt, privacyBox);
+    language->setObjectName(QStringLiteral("replyLanguage"));
+    language->onClick = [this] {
+        store_.editState<SettingsState>([](SettingsState& state) { state.settingsSection = SettingsSection::language; });
+    };
+    privacyBox->addRow(new SettingRow(kelvo::tr("Agent replies are written in"), kelvo::tr("Set in Language & region"),
+                                      language, true));
+    privacyColumn->addWidget(privacyBox);
+    blocks->addWidget(privacy);
+    return tab;
+}
+
+void AgentsSettings::refresh() {
+    auto* holder = new QWidget;
+    auto* holderRow = row(holder, 0);
+    auto* strip = new Tabs(holder);
+    strip->setObjectName(QStringLiteral("agentTabs"));
+    Tabs::Props props;
+    for (const char* tab : AgentsPage::tabs()) props.items.push_back(QString::fromUtf8(tab));
+    props.selection = tab_;
+    strip->setProps(props);
+    strip->onSelect = [this](const QString& tab) { chooseTab(tab); };
+    // The strip keeps its natural width at the leading edge.
+    holderRow->addWidget(strip, 0);
+    holderRow->addStretch(1);
+    replace(tabs_, holder);
+
+    QWidget* content = nullptr;
+    if (tab_ == QStringLiteral("Apps & permissions")) {
+        content = permissionsTab();
+    } else {
+        content = new QWidget;
+        auto* parts = column(content, 24);
+        const SettingsParts::Part& first = tab_ == QStringLiteral("Usage") ? parts_.usageSummary : parts_.chatModels;
+        if (first) parts->addWidget(first(store_, context_, content));
+    }
+    replace(content_, content);
+}
+
+} // namespace kelvo
+
+#include "moc_AgentsSettings.cpp"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPointer>
+
+#include "app/views/kit/model/AppearanceSetting.h"
+#include "app/views/kit/model/Colors.h"
+#include "app/views/settings/SettingsPage.h"
+
+namespace kelvo {
+
+/// The appearance page: the window's appearance chosen on three cards that each draw a small
+/// window (the computer's card half light, half dark), and the accent among ten swatches. Both
+/// are preferences the store keeps; the books and exports are not touched.
+class AppearanceSettings : public SettingsPage {
+    Q_OBJECT
+public:
+    AppearanceSettings(AppStore& store, ViewContext& context, QWidget* parent = nullptr);
+
+    void chooseAppearance(AppearanceSetting setting);
+    void chooseAccent(AccentColor accent);
+
+protected:
+    void refresh() override;
+
+private:
+    QPointer<QWidget> themes_;
+    QPointer<QWidget> accents_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,181 @@
+#include "app/views/settings/BackupSettings.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/SettingsControls.h"
+#include "app/views/kit/controls/SymbolCaption.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/settings/model/BackupPage.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceFile.h"
+
+namespace kelvo {
+
+namespace {
+
+using SettingsLayout::column;
+using SettingsLayout::row;
+using SettingsLayout::text;
+
+// A card that takes a click anywhere: its title with a symbol over a line of description.
+QWidget* exportCard(const QString& title, const QString& description, const QString& symbol,
+                    std::function<void()> action, QWidget* parent) {
+    auto* card = new SettingsCard(SettingsCard::Look{}, parent);
+    card->setMinimumHeight(70);
+    auto* cardColumn = column(card, 6);
+    cardColumn->setContentsMargins(14, 14, 14, 14);
+    auto* button = new SettingsTextButton(title, Theme::uiMedium(), ColorRole::textPrimary, std::nullopt, card);
+    button->onClick = std::move(action);
+    auto* titleRow = row(new QWidget(card), 6);
+    titleRow->addWidget(new SymbolIcon(symbol, 13, ColorRole::textPrimary, Icons::Weight::regular));
+    titleRow->addWidget(button);
+    titleRow->addStretch(1);
+    cardColumn->addWidget(titleRow->parentWidget());
+    cardColumn->addWidget(text(description, Theme::system(11), ColorRole::textTertiary, true, card));
+    cardColumn->addStretch(1);
+    return card;
+}
+
+} // namespace
+
+BackupSettings::BackupSettings(AppStore& store, ViewContext& context, QWidget* parent)
+    : SettingsPage(store, context, parent) {
+    setObjectName(QStringLiteral("backupSettings"));
+    addItem(SettingsLayout::pageTitle(
+        kelvo::tr("Backup & sharing"),
+        kelvo::tr("Your books live only on this computer. To share with your accountant or a partner, export a file. "
+                  "They import it into their own copy of the app."),
+        this));
+
+    auto* fileCard = new SettingsCard(SettingsCard::Look{}, this);
+    auto* fileRow = row(fileCard, 14);
+    fileRow->setContentsMargins(16, 16, 16, 16);
+    auto* tile = new SettingsCard(SettingsCard::Look{ColorRole::bgActive, 1, std::nullopt, 1, 0, 10}, fileCard);
+    tile->setFixedSize(44, 44);
+    row(tile, 0)->addWidget(new SymbolIcon(QStringLiteral("shippingbox"), 18, ColorRole::textSecondary,
+                                           Icons::Weight::regular, tile),
+                            0, Qt::AlignCenter);
+    fileRow->addWidget(tile, 0, Qt::AlignVCenter);
+    auto* texts = new QWidget(fileCard);
+    auto* textColumn = column(texts, 3);
+    textColumn->addWidget(text(kelvo::tr("Workspace file · .%@", std::string(WorkspaceFile::fileExtension)),
+                               Theme::uiMedium(), ColorRole::textPrimary, false, texts));
+    textColumn->addWidget(text(kelvo::tr("Everything: accounts, entries, settings and history. Importing merges by ID, "
+                                         "so nothing is duplicated."),
+                               Theme::uiSmall(), ColorRole::textTertiary, true, texts));
+    fileRow->addWidget(texts, 1, Qt::AlignVCenter);
+    fileRow->addWidget(SettingsControls::secondary(kelvo::tr("Import & merge…"), QStringLiteral("square.and.arrow.down"),
+                                                   [this] { store_.importAndMerge(); }, fileCard),
+                       0, Qt::AlignVCenter);
+    fileRow->addWidget(SettingsControls::primary(kelvo::tr("Export a copy…"), QStringLiteral("square.and.arrow.up"),
+                                                 [this] { store_.exportCopy(); }, fileCard),
+                       0, Qt::AlignVCenter);
+    addItem(fileCard);
+
+    auto* exports = new QWidget(this);
+    auto* exportsRow = row(exports, 12);
+    exportsRow->addWidget(exportCard(kelvo::tr("Month-end pack"),
+                                     kelvo::tr("Branded PDF: cover, commentary and the main reports"),
+                                     QStringLiteral("doc.richtext"),
+                                     [this] { store_.setScreen(Screen::profitAndLoss); }, exports),
+                          1);
+    exportsRow->addWidget(exportCard(kelvo::tr("General ledger"),
+                                     kelvo::tr("CSV of every line, for spreadsheets or another accounting app"),
+                                     QStringLiteral("tablecells"), [this] { store_.setScreen(Screen::generalLedger); },
+                                     exports),
+                          1);
+    addItem(SettingsLayout::titled(kelvo::tr("Export data"), exports, this));
+
+    backups_ = new QWidget(this);
+    addItem(backups_);
+    followBooks();
+    refresh();
+}
+
+void BackupSettings::backUpNow() {
+    backedUp_ = store_.backUpNow();
+    requestRefresh();
+}
+
+void BackupSettings::confirmRestore(const std::filesystem::path& backup) {
+    Confirmation question;
+    question.title = kelvo::tr("Restore this backup?");
+    question.message = kelvo::tr("Your books will be replaced with this backup. You can undo it in Activity.");
+    question.button = kelvo::tr("Restore");
+    question.destructive = true;
+    const QPointer<BackupSettings> guard(this);
+    question.action = [guard, backup] {
+        if (guard) guard->restore(backup);
+    };
+    store_.setConfirmation(std::move(question));
+}
+
+void BackupSettings::restore(const std::filesystem::path& backup) {
+    try {
+        Workspace restored = readBooksFile(backup);
+        // The books as they are now are kept first; a failed copy says so itself.
+        (void)store_.backUpNow();
+        store_.update([&restored](Workspace& books) {
+            RecordList<ChangeSet> history = books.history;
+            books = restored;
+            books.history = std::move(history);
+        });
+    } catch (const std::exception& error) {
+        store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t restore"), store_.describe(error)});
+    }
+}
+
+void BackupSettings::refresh() {
+    const std::optional<WorkspaceFile>& file = store_.file();
+    auto* block = new QWidget;
+    auto* blockColumn = column(block, 8);
+    blockColumn->addWidget(SettingsLayout::sectionTitle(
+        kelvo::tr("Automatic backups"),
+        BackupPage::backupsHint(file ? std::optional(file->backupDirectory()) : std::nullopt), block));
+    auto* buttons = new QWidget(block);
+    auto* buttonRow = row(buttons, 8);
+    auto* now = SettingsControls::secondary(kelvo::tr("Back up now"), QStringLiteral("externaldrive.badge.plus"),
+                                            [this] { backUpNow(); }, buttons);
+    now->setObjectName(QStringLiteral("backUpNow"));
+    buttonRow->addWidget(now, 0, Qt::AlignVCenter);
+    buttonRow->addWidget(SettingsControls::secondary(kelvo::tr("Show in file manager"), QStringLiteral("folder"),
+                                                     [this] { store_.revealInFinder(); }, buttons),
+                         0, Qt::AlignVCenter);
+    if (backedUp_) {
+        auto* done = new SymbolCaption(QStringLiteral("checkmark.circle"), kelvo::tr("Backed up just now"),
+                                       Theme::uiSmall(), ColorRole::positive, false, buttons);
+        done->setObjectName(QStringLiteral("backedUp"));
+        buttonRow->addWidget(done, 0, Qt::AlignVCenter);
+    }
+    buttonRow->addStretch(1);
+    blockColumn->addWidget(buttons);
+
+    const std::vector<BackupPage::Row> rows = file ? BackupPage::rows(file->backups()) : std::vector<BackupPage::Row>{};
+    if (!rows.empty()) {
+        blockColumn->addSpacing(16);
+        blockColumn->addWidget(SettingsLayout::sectionTitle(kelvo::tr("Restore from a backup"), std::nullopt, block));
+        auto* box = new SettingsBox(block);
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            const std::filesystem::path backup = rows[at].file;
+            auto* restoreButton = SettingsControls::secondary(kelvo::tr("Restore…"),
+                                                              QStringLiteral("arrow.counterclockwise"),
+                                                              [this, backup] { confirmRestore(backup); });
+            box->addRow(new SettingRow(rows[at].name, rows[at].size, restoreButton, at + 1 == rows.size()));
+        }
+        blockColumn->addWidget(box);
+        blockColumn->addWidget(text(kelvo::tr("Restoring replaces your books with the backup, as one change you can "
+                                              "undo in Activity. Today’s books are backed up first."),
+                                    Theme::system(11), ColorRole::textTertiary, true, block));
+    }
+    replace(backups_, block);
+}
+
+} // namespace kelvo
+
+#include "moc_BackupSettings.cpp"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "app/store/state/SettingsSection.h"
+
+namespace kelvo {
+
+class SectionRow;
+
+/// The settings screen's section column, 220 wide with a hairline at its trailing edge: the
+/// headed groups of section rows, and at its foot the note that the settings stay on this
+/// computer and the program's version. A click on another row leaves through `onSelect`; the
+/// screen owns the selection and sets new props.
+class SectionColumn : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        SettingsSection selected = SettingsSection::business;
+        /// The AI agents row shows the review dot.
+        bool reviewDot = false;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit SectionColumn(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    /// Runs with the section of a row clicked that is not the selected one.
+    std::function<void(SettingsSection)> onSelect;
+    /// The row of `section` (tests).
+    [[nodiscard]] QWidget* row(SettingsSection section) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Props props_;
+    std::vector<SectionRow*> rows_;
+};
+
+} // namespace kelvo

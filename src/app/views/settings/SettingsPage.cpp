@@ -1,0 +1,54 @@
+#include "app/views/settings/SettingsPage.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/store/AppStore.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/settings/model/SettingsSections.h"
+
+namespace kelvo {
+
+SettingsPage::SettingsPage(AppStore& store, ViewContext& context, QWidget* parent)
+    : QWidget(parent), store_(store), context_(context), column_(new QVBoxLayout(this)) {
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(24);
+}
+
+void SettingsPage::requestRefresh() {
+    if (queued_) return;
+    queued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        queued_ = false;
+        refresh();
+    });
+}
+
+double SettingsPage::pageWidth() const { return SettingsSections::pageWidth(context_.contentWidth()); }
+
+void SettingsPage::followBooks() {
+    connect(&store_, &AppStore::workspaceChanged, this, &SettingsPage::requestRefresh);
+    connect(&store_, &AppStore::todayChanged, this, &SettingsPage::requestRefresh);
+}
+
+void SettingsPage::addItem(QWidget* item) { column_->addWidget(item); }
+
+void SettingsPage::replace(QPointer<QWidget>& slot, QWidget* fresh, QBoxLayout* layout) {
+    QBoxLayout* into = layout ? layout : column_;
+    const int at = slot ? into->indexOf(slot) : -1;
+    if (slot) {
+        slot->hide();
+        into->removeWidget(slot);
+        slot->deleteLater();
+    }
+    fresh->setParent(into->parentWidget());
+    if (at >= 0)
+        into->insertWidget(at, fresh);
+    else
+        into->addWidget(fresh);
+    slot = fresh;
+}
+
+} // namespace kelvo
+
+#include "moc_SettingsPage.cpp"

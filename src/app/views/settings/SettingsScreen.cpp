@@ -1,0 +1,107 @@
+#include "app/views/settings/SettingsScreen.h"
+
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/store/AppStore.h"
+#include "app/store/SettingsParts.h"
+#include "app/store/state/HelpState.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/layout/Scroll.h"
+#include "app/views/settings/SectionColumn.h"
+#include "app/views/settings/SettingsRouting.h"
+#include "app/views/settings/model/SettingsSections.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo {
+
+SettingsScreen::SettingsScreen(AppStore& store, ViewContext& context, const SettingsParts& parts, QWidget* parent)
+    : ScreenBase(context, parent), store_(store), parts_(parts) {
+    setObjectName(QStringLiteral("settingsScreen"));
+    ScreenHeader* bar = header();
+    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
+    bar->onBack = [this] { store_.goBack(); };
+    bar->onForward = [this] { store_.goForward(); };
+    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    sections_ = new SectionColumn(body);
+    sections_->onSelect = [this](SettingsSection section) {
+        store_.editState<SettingsState>([section](SettingsState& state) { state.settingsSection = section; });
+    };
+    row->addWidget(sections_);
+    scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical, true, body);
+    scroll_->setObjectName(QStringLiteral("settingsPageScroll"));
+    scroll_->setWidgetResizable(true);
+    auto* holder = new QWidget;
+    auto* holderRow = new QHBoxLayout(holder);
+    holderRow->setContentsMargins(0, 0, 0, 0);
+    holderRow->setSpacing(0);
+    inner_ = new QWidget(holder);
+    inner_->setObjectName(QStringLiteral("settingsPageColumn"));
+    inner_->setMaximumWidth(900);
+    pageColumn_ = new QVBoxLayout(inner_);
+    pageColumn_->setContentsMargins(40, 24, 40, 24);
+    pageColumn_->setSpacing(24);
+    pageColumn_->addStretch(1);
+    holderRow->addWidget(inner_, 1);
+    holderRow->addStretch(0);
+    scroll_->setWidget(holder);
+    row->addWidget(scroll_, 1);
+    setBody(body);
+
+    store_.onStateChanged<SettingsState>(this, [this] {
+        requestRefresh();
+        if (isVisible()) updateRoom();
+    });
+    store_.onStateChanged<HelpState>(this, [this] { requestRefresh(); });
+    for (auto signal : {&AppStore::backStackChanged, &AppStore::forwardStackChanged, &AppStore::isChatOpenChanged,
+                        &AppStore::workspaceChanged})
+        connect(&store_, signal, this, &SettingsScreen::requestRefresh);
+    refresh();
+}
+
+SettingsScreen::~SettingsScreen() {
+    // Leaving the screen gives its room back; a rebuild on the same screen keeps it.
+    if (store_.screen() != Screen::settings) store_.setPageRoom(std::nullopt);
+}
+
+void SettingsScreen::onAppear() { updateRoom(); }
+
+void SettingsScreen::updateRoom() {
+    const PageRoom room = SettingsSections::room(store_.state<SettingsState>().settingsSection);
+    if (store_.pageRoom() != room) store_.setPageRoom(room);
+}
+
+void SettingsScreen::refresh() {
+    header()->setProps({textKey("Settings"), true, !store_.backStack().empty(), !store_.forwardStack().empty(),
+                        store_.isChatOpen()});
+    const SettingsSection section = store_.state<SettingsState>().settingsSection;
+    sections_->setProps({section, SettingsSections::showsReviewDot(SettingsSection::agents, store_.workspace())});
+    const std::string identity = SettingsSections::pageIdentity(section, store_.state<HelpState>().helpTopicID);
+    if (identity == identity_ && page_) return;
+    identity_ = identity;
+    showPage();
+}
+
+void SettingsScreen::showPage() {
+    if (page_) {
+        page_->hide();
+        pageColumn_->removeWidget(page_);
+        page_->deleteLater();
+    }
+    const SettingsSection section = store_.state<SettingsState>().settingsSection;
+    page_ = settingsPage(section, store_, context(), parts_, inner_);
+    pageColumn_->insertWidget(0, page_);
+    // A fresh page starts at the top.
+    scroll_->verticalScrollBar()->setValue(0);
+}
+
+} // namespace kelvo
+
+#include "moc_SettingsScreen.cpp"

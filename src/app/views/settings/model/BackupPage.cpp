@@ -1,0 +1,34 @@
+#include "app/views/settings/model/BackupPage.h"
+
+#include <QLocale>
+
+#include <system_error>
+
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "core/base/EnumCases.h"
+
+namespace kelvo::BackupPage {
+
+QString backupsHint(const std::optional<std::filesystem::path>& backupFolder) {
+    if (!backupFolder) return tr("These books aren’t saved to disk.");
+    return tr("One a day, in “%@”. The newest 30 are kept.", backupFolder->filename().string());
+}
+
+QString sizeText(std::uint64_t bytes) {
+    const QLocale locale(QString::fromUtf8(enumName(L10n::language()).data()));
+    return locale.formattedDataSize(static_cast<qint64>(bytes), 1, QLocale::DataSizeSIFormat);
+}
+
+std::vector<Row> rows(const std::vector<std::filesystem::path>& backups) {
+    std::vector<Row> made;
+    made.reserve(backups.size());
+    for (auto it = backups.rbegin(); it != backups.rend(); ++it) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(*it, error);
+        made.push_back({*it, QString::fromStdString(it->stem().string()), sizeText(error ? 0 : size)});
+    }
+    return made;
+}
+
+} // namespace kelvo::BackupPage

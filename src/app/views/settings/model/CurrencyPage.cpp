@@ -1,0 +1,128 @@
+#include "app/views/settings/model/CurrencyPage.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "app/views/kit/model/RateText.h"
+#include "core/base/EnumCases.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/money/Format.h"
+#include "core/money/NumberInput.h"
+
+namespace kelvo::CurrencyPage {
+
+namespace {
+
+QString dateText(LocalDate date, std::string_view dateTemplate) {
+    return QString::fromStdString(Format::formatted(date, dateTemplate, false, Format::state().language));
+}
+
+// A missing rate counts as dated long ago.
+constexpr LocalDate longAgo = *LocalDate::make(1900, 1, 1);
+
+} // namespace
+
+LocalDate referenceMonthEnd(LocalDate today) {
+    if (today == today.endOfMonth()) return today;
+    return today.startOfMonth().addingDays(-1);
+}
+
+std::vector<CurrencyCode> otherCurrencies(const Workspace& books) {
+    std::vector<CurrencyCode> others = currenciesInUse(books);
+    std::erase(others, books.reporting);
+    return others;
+}
+
+std::optional<ExchangeRate> latestRate(const Workspace& books, const CurrencyCode& currency) {
+    const std::vector<ExchangeRate>& rates = books.rates.rates();
+    for (auto it = rates.rbegin(); it != rates.rend(); ++it)
+        if (it->currency == currency) return *it;
+    return std::nullopt;
+}
+
+bool perForeign(std::optional<bool> typed, const std::optional<ExchangeRate>& latest, const CurrencyCode& currency,
+                const CurrencyCode& reporting) {
+    if (typed) return *typed;
+    if (latest && latest->unitsPerReporting > Decimal(0)) return latest->unitsPerReporting < Decimal(1);
+    if (currency.minorUnits() != 0) return true;
+    return reporting.minorUnits() < 1;
+}
+
+QString directionText(bool perForeign, const CurrencyCode& currency, const CurrencyCode& reporting) {
+    return perForeign ? tr("%@ per 1 %@", reporting.rawValue(), currency.rawValue())
+                      : tr("%@ per 1 %@", currency.rawValue(), reporting.rawValue());
+}
+
+QString usage(std::int64_t accounts, std::int64_t documents) {
+    const QString accountText = accounts == 1 ? tr("1 account") : tr("%ld accounts", accounts);
+    const QString documentText = documents == 1 ? tr("1 document") : tr("%ld documents", documents);
+    return accountText + QStringLiteral(" · ") + documentText;
+}
+
+Model model(const Workspace& books, LocalDate today) {
+    Model shown;
+    shown.reporting = books.reporting;
+    shown.monthEnd = referenceMonthEnd(today);
+    const std::vector<CurrencyCode> others = otherCurrencies(books);
+    // Counts and histories of every currency in one walk each.
+    std::map<CurrencyCode, std::int64_t> accountCounts;
+    for (const Account& account : books.accounts) {
+        // An account that lists a currency twice still counts once.
+        std::vector<CurrencyCode> listed = account.currencies;
+        std::sort(listed.begin(), listed.end());
+        listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+        for (const CurrencyCode& code : listed) ++accountCounts[code];
+    }
+    std::map<CurrencyCode, std::int64_t> documentCounts;
+    for (const BusinessDocument& document : books.documents) ++documentCounts[document.currency];
+    std::map<CurrencyCode, std::vector<ExchangeRate>> histories;
+    for (const ExchangeRate& rate : books.rates.rates()) histories[rate.currency].push_back(rate);
+
+    const std::string language = Format::state().language;
+    for (const CurrencyCode& code : others) {
+        Row row;
+        row.code = code;
+        row.name = QString::fromStdString(code.name(language));
+        std::vector<ExchangeRate> history = histories[code];
+        std::reverse(history.begin(), history.end());
+        const std::optional<ExchangeRate> latest =
+            history.empty() ? std::nullopt : std::optional<ExchangeRate>(history.front());
+        row.hasRate = latest.has_value();
+        row.rate = latest ? RateText::rateText(latest->unitsPerReporting, code, books.reporting) : tr("No rate yet");
+        if (latest) row.date = dateText(latest->date, "MMMd");
+        row.usage = usage(accountCounts[code], documentCounts[code]);
+        row.history = std::move(history);
+        if ((latest ? latest->date : longAgo) < shown.monthEnd) {
+            Warning warning;
+            warning.code = code;
+            warning.title = tr("No %@ rate for %@ yet", code.rawValue(), dateText(shown.monthEnd, "MMMd"));
+            warning.detail = latest ? tr("Month-end revaluation and reports use the %@ rate (%@) until you add one. "
+                                         "Rates come from you; Kelvo never fetches them.",
+                                         dateText(latest->date, "MMMd"), row.rate)
+                                    : tr("Add a rate so amounts in %@ can be shown in %@.", code.rawValue(),
+                                         books.reporting.rawValue());
+            warning.button = tr("Add %@ rate", dateText(shown.monthEnd, "MMMd"));
+            shown.warnings.push_back(std::move(warning));
+        }
+        shown.rows.push_back(std::move(row));
+    }
+    return shown;
+}
+
+Addition addition(const CurrencyCode& reporting, const CurrencyCode& currency, LocalDate date,
+                  const std::string& typed, bool perForeign, const Locale& locale) {
+    if (currency == reporting) return {std::nullopt, tr("Pick a currency other than %@.", reporting.rawValue())};
+    const std::string_view blanks = " \t\n\r";
+    const std::size_t first = typed.find_first_not_of(blanks);
+    const std::string trimmed =
+        first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(blanks) - first + 1);
+    const std::optional<Decimal> number = NumberInput::parse(trimmed, locale);
+    if (!number || !(*number > Decimal(0))) return {std::nullopt, tr("Enter a rate above zero.")};
+    const Decimal units = perForeign ? Decimal(1) / *number : *number;
+    return {ExchangeRate{currency, date, units}, std::nullopt};
+}
+
+} // namespace kelvo::CurrencyPage

@@ -1,0 +1,48 @@
+#include "app/views/settings/model/PrivacyPage.h"
+
+#include "app/l10n/Tr.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo::PrivacyPage {
+
+std::vector<LockOption> lockOptions() {
+    return {{5, tr("%ld minutes", 5)},
+            {15, tr("%ld minutes", 15)},
+            {30, tr("%ld minutes", 30)},
+            {60, tr("1 hour")},
+            {0, tr("Never while open")}};
+}
+
+const char* lockHint(bool canCheckPasswords) noexcept {
+    return canCheckPasswords
+               ? textKey("Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.")
+               : textKey("Kelvo can’t check passwords on this computer, so it can’t be locked.");
+}
+
+DiskStatus diskStatus(const std::optional<std::optional<bool>>& answer) noexcept {
+    if (!answer) return {true, "", "", ColorRole::textTertiary, false};
+    if (!*answer) return {false, textKey("Unknown"), "questionmark.circle", ColorRole::textTertiary, false};
+    if (**answer) return {false, textKey("Enabled"), "checkmark.shield", ColorRole::positive, false};
+    return {false, textKey("Off"), "exclamationmark.triangle", ColorRole::warning, true};
+}
+
+std::vector<ConnectionRow> connectionRows(const std::vector<AgentConnection>& decided,
+                                          const std::filesystem::path& home) {
+    const std::string homeText = home.empty() ? std::string() : home.lexically_normal().string();
+    std::vector<ConnectionRow> rows;
+    rows.reserve(decided.size());
+    for (const AgentConnection& connection : decided) {
+        std::string path = connection.path;
+        // Only a whole folder name counts: /home/ann does not abbreviate /home/anna.
+        if (!homeText.empty() && path.starts_with(homeText) &&
+            (path.size() == homeText.size() || path[homeText.size()] == '/'))
+            path = "~" + path.substr(homeText.size());
+        QString detail = QString::fromStdString(path);
+        if (connection.signer) detail += QStringLiteral(" · ") + QString::fromStdString(*connection.signer);
+        rows.push_back({connection, detail, connection.allowed ? textKey("Allowed") : textKey("Not allowed"),
+                        connection.allowed ? textKey("Block") : textKey("Allow")});
+    }
+    return rows;
+}
+
+} // namespace kelvo::PrivacyPage

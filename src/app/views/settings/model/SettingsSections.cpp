@@ -1,0 +1,105 @@
+#include "app/views/settings/model/SettingsSections.h"
+
+#include <algorithm>
+
+#include "core/base/EnumCases.h"
+#include "core/base/TextKey.h"
+#include "core/books/Workspace.h"
+#include "core/records/ChangeSet.h"
+
+#ifndef KELVO_APP_VERSION
+#define KELVO_APP_VERSION ""
+#endif
+#ifndef KELVO_APP_BUILD
+#define KELVO_APP_BUILD ""
+#endif
+
+namespace kelvo::SettingsSections {
+
+const std::vector<Group>& groups() {
+    using S = SettingsSection;
+    static const std::vector<Group> made{
+        {textKey("Workspace"),
+         {S::business, S::invoiceDesign, S::brands, S::language, S::currencies, S::fiscal, S::numbering,
+          S::bankImport}},
+        {textKey("Data & AI"), {S::backup, S::agents, S::privacy}},
+        {textKey("App"), {S::notifications, S::appearance, S::help, S::about}},
+    };
+    return made;
+}
+
+const char* title(SettingsSection section) noexcept {
+    using S = SettingsSection;
+    switch (section) {
+    case S::business: return textKey("Business");
+    case S::invoiceDesign: return textKey("Invoice design");
+    case S::brands: return textKey("Brands");
+    case S::language: return textKey("Language & region");
+    case S::currencies: return textKey("Currencies");
+    case S::fiscal: return textKey("Fiscal year & closing");
+    case S::numbering: return textKey("Numbering");
+    case S::bankImport: return textKey("Bank import");
+    case S::backup: return textKey("Backup & sharing");
+    case S::agents: return textKey("AI agents");
+    case S::privacy: return textKey("Privacy & security");
+    case S::notifications: return textKey("Notifications");
+    case S::appearance: return textKey("Appearance");
+    case S::help: return textKey("Help");
+    case S::about: return textKey("About Kelvo");
+    }
+    return "";
+}
+
+const char* symbol(SettingsSection section) noexcept {
+    using S = SettingsSection;
+    switch (section) {
+    case S::business: return "building.2";
+    case S::invoiceDesign: return "doc.richtext";
+    case S::brands: return "square.stack.3d.up";
+    case S::language: return "globe";
+    case S::currencies: return "dollarsign.arrow.circlepath";
+    case S::fiscal: return "calendar.badge.checkmark";
+    case S::numbering: return "number";
+    case S::bankImport: return "square.and.arrow.down.on.square";
+    case S::backup: return "externaldrive";
+    case S::agents: return "sparkles";
+    case S::privacy: return "lock";
+    case S::notifications: return "bell";
+    case S::appearance: return "circle.lefthalf.filled";
+    case S::help: return "questionmark.circle";
+    case S::about: return "info.circle";
+    }
+    return "";
+}
+
+double pageWidth(double contentWidth) noexcept { return std::min(contentWidth - columnWidth, 900.0) - 80; }
+
+PageRoom room(SettingsSection section) noexcept {
+    return PageRoom{810, section == SettingsSection::invoiceDesign ? 1124.0 : 810.0};
+}
+
+std::string pageIdentity(SettingsSection section, const std::optional<std::string>& helpTopic) {
+    return std::string(enumName(section)) + "-" + helpTopic.value_or("");
+}
+
+bool showsReviewDot(SettingsSection section, const Workspace& books) {
+    if (section != SettingsSection::agents) return false;
+    // Newest first: a change awaiting review is most likely among the latest.
+    for (std::size_t at = books.history.size(); at-- > 0;) {
+        const ChangeSet& set = books.history[at];
+        if (set.author.isAgent() && !set.reviewed && !set.isUndone()) return true;
+    }
+    return false;
+}
+
+std::pair<std::string, std::string> version() {
+    const std::string shortVersion = KELVO_APP_VERSION;
+    const std::string build = KELVO_APP_BUILD;
+    return {shortVersion.empty() ? "1.0.0" : shortVersion, build.empty() ? "dev" : build};
+}
+
+std::string versionLine(std::string_view shortVersion, std::string_view build) {
+    return "Kelvo " + std::string(shortVersion) + " (" + std::string(build) + ")";
+}
+
+} // namespace kelvo::SettingsSections

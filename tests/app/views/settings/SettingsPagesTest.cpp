@@ -1,0 +1,533 @@
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/services/AppLock.h"
+#include "app/store/AppStore.h"
+#include "app/store/SettingsParts.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/settings/AgentsSettings.h"
+#include "app/views/settings/AppearanceSettings.h"
+#include "app/views/settings/BackupSettings.h"
+#include "app/views/settings/model/BackupPage.h"
+#include "core/books/WorkspaceFile.h"
+#include "app/views/settings/model/AgentsPage.h"
+#include "app/views/settings/CurrencySettings.h"
+#include "app/views/settings/model/AboutPage.h"
+#include "app/views/settings/model/AppearancePage.h"
+#include "app/views/settings/LanguageSettings.h"
+#include "app/views/settings/NotificationSettings.h"
+#include "app/views/settings/model/LanguagePage.h"
+#include "app/views/settings/NumberingSettingsView.h"
+#include "app/views/settings/model/NotificationsPage.h"
+#include "app/views/settings/PrivacySettings.h"
+#include "app/views/settings/SectionColumn.h"
+#include "app/views/settings/SeriesField.h"
+#include "app/views/settings/SettingsScreen.h"
+#include "app/views/settings/model/PrivacyPage.h"
+#include "core/mcp/AgentWorkspaces.h"
+#include "core/preferences/Preferences.h"
+#include "support/TempFolder.h"
+#include "support/WorkspaceBooks.h"
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+using namespace test;
+
+void settle() {
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+// A store over small books with preferences of its own; `asked` answers the lock's password
+// request (none: no password check at all, so the lock cannot be switched on).
+class SettingsPages : public ::testing::Test {
+protected:
+    void SetUp() override { Theme::setSnapshot(true); }
+
+    AppStore& over(Workspace books, std::optional<bool> asked = std::nullopt) {
+        preferences_ = std::make_unique<Preferences>(folder_.path() / "preferences.json");
+        AppStoreOptions options;
+        options.preferences = preferences_.get();
+        options.snapshotRun = true;
+        if (asked) {
+            options.checkPassword = [](TypedPassword, std::function<void(PasswordAnswer)> done) {
+                done(PasswordAnswer{});
+            };
+            options.askPassword = [this, answer = *asked](const QString&, AppLock::PasswordCheck,
+                                                          std::function<void(bool)> done) {
+                ++asks_;
+                done(answer);
+            };
+        }
+        store_ = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
+        store_->setToday(day("2026-06-15"));
+        return *store_;
+    }
+
+    TempFolder folder_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<AppStore> store_;
+    SettingsParts parts_;
+    int asks_ = 0;
+};
+
+TEST_F(SettingsPages, SectionsSelectTheirPageAfreshAndAskForRoom) {
+    AppStore& store = over(WorkspaceBooks(CurrencyCode::eur()).books);
+    store.openSettings(SettingsSection::currencies);
+    ViewContext context;
+    context.setContentWidth(1200);
+    SettingsScreen screen(store, context, parts_);
+    screen.resize(1200, 800);
+    screen.show();
+    settle();
+    auto* currencies = qobject_cast<CurrencySettings*>(screen.page());
+    ASSERT_TRUE(currencies);
+    currencies->setRateValue("1.1");
+    EXPECT_EQ(store.pageRoom(), (PageRoom{810, 810}));
+
+    // Clicking the selected row changes nothing.
+    QTest::mouseClick(screen.sections()->row(SettingsSection::currencies), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(screen.page(), currencies);
+
+    QTest::mouseClick(screen.sections()->row(SettingsSection::invoiceDesign), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(store.state<SettingsState>().settingsSection, SettingsSection::invoiceDesign);
+    EXPECT_EQ(store.pageRoom(), (PageRoom{810, 1124}));
+
+    // Every section shows one page; coming back starts the form afresh.
+    for (SettingsSection section : {SettingsSection::fiscal, SettingsSection::numbering, SettingsSection::privacy,
+                                    SettingsSection::help, SettingsSection::currencies}) {
+        store.openSettings(section);
+        settle();
+        EXPECT_TRUE(screen.page()) << static_cast<int>(section);
+    }
+    auto* again = qobject_cast<CurrencySettings*>(screen.page());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->rateValue().empty());
+    EXPECT_EQ(store.pageRoom(), (PageRoom{810, 810}));
+}
+
+TEST_F(SettingsPages, ARateIsAddedOnceTypedRightAndARefusalKeepsTheForm) {
+    WorkspaceBooks b(CurrencyCode::eur());
+    AppStore& store = over(b.books);
+    ViewContext context;
+    CurrencySettings page(store, context);
+    page.setRateValue("1.25");
+    // The form starts on EUR, the reporting currency.
+    EXPECT_FALSE(page.addRate());
+    EXPECT_EQ(page.rateProblem(), QString("Pick a currency other than EUR."));
+    EXPECT_EQ(page.rateValue(), "1.25");
+    page.setRateCurrency(CurrencyCode::usd());
+    EXPECT_FALSE(page.rateProblem());
+    ASSERT_TRUE(page.perForeign());
+    ASSERT_TRUE(page.addRate());
+    ASSERT_EQ(store.workspace().rates.rates().size(), 1u);
+    EXPECT_EQ(store.workspace().rates.rates()[0].unitsPerReporting, dec("0.8"));
+    EXPECT_TRUE(page.rateValue().empty());
+
+    page.flipDirection();
+    EXPECT_FALSE(page.perForeign());
+    page.setRateValue("0");
+    EXPECT_FALSE(page.addRate());
+    EXPECT_EQ(page.rateProblem(), QString("Enter a rate above zero."));
+    page.setRateValue("02");
+    EXPECT_FALSE(page.rateProblem());
+    // Picking a currency again goes back to the automatic direction.
+    page.setRateCurrency(CurrencyCode::usd());
+    EXPECT_TRUE(page.perForeign());
+}
+
+TEST_F(SettingsPages, SeriesFieldsSaveOnCommitAndShowRefusalsUntilTyping) {
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    NumberingSettingsView page(store, context);
+    SeriesField* prefix = page.prefixField(NumberSeries::invoices);
+    ASSERT_TRUE(prefix);
+    prefix->type("BILL-");
+    prefix->commit();
+    EXPECT_TRUE(prefix->problem());
+    EXPECT_EQ(store.workspace().numbering.invoices.prefix, "INV-");
+    prefix->type("FAC-");
+    EXPECT_FALSE(prefix->problem());
+    prefix->commit();
+    EXPECT_EQ(store.workspace().numbering.invoices.prefix, "FAC-");
+
+    SeriesField* next = page.nextField(NumberSeries::invoices);
+    next->type("0");
+    next->commit();
+    EXPECT_EQ(next->problem(), QString("Enter a whole number, 1 or higher."));
+    next->type("40");
+    next->commit();
+    EXPECT_EQ(store.workspace().numbering.invoices.next, 40);
+
+    page.setYearly(true);
+    EXPECT_EQ(store.workspace().numbering.yearlyFrom, 2027);
+    page.setYearly(true);
+    EXPECT_EQ(store.workspace().numbering.yearlyFrom, 2027);
+}
+
+TEST_F(SettingsPages, TheLockSwitchesOnOnlyOnceThePasswordIsGiven) {
+    AppStore& refused = over(WorkspaceBooks().books, false);
+    ViewContext context;
+    {
+        PrivacySettings page(refused, context, parts_);
+        settle();
+        auto* lock = page.findChild<Toggle*>(QStringLiteral("lockEnabled"));
+        ASSERT_TRUE(lock);
+        EXPECT_TRUE(lock->isEnabled());
+        EXPECT_FALSE(page.findChild<QWidget*>(QStringLiteral("lockAfterMinutes"))->isEnabled());
+        page.setLocked(true);
+        settle();
+        EXPECT_EQ(asks_, 1);
+        EXPECT_FALSE(refused.lock().isEnabled());
+    }
+    AppStore& given = over(WorkspaceBooks().books, true);
+    PrivacySettings page(given, context, parts_);
+    page.setLocked(true);
+    settle();
+    EXPECT_TRUE(given.lock().isEnabled());
+    EXPECT_TRUE(page.findChild<QWidget*>(QStringLiteral("lockAfterMinutes"))->isEnabled());
+    const int asked = asks_;
+    page.setLocked(false);
+    settle();
+    EXPECT_EQ(asks_, asked);
+    EXPECT_FALSE(given.lock().isEnabled());
+    page.setMinutes(0);
+    EXPECT_EQ(given.preferences().value("lockAfterMinutes").number(), 0);
+    EXPECT_EQ(given.lock().minutes(), 0);
+    page.setMinutes(60);
+    EXPECT_EQ(given.lock().minutes(), 60);
+}
+
+TEST_F(SettingsPages, WithoutAPasswordCheckTheLockCannotBeSwitchedOn) {
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    PrivacySettings page(store, context, parts_);
+    settle();
+    EXPECT_FALSE(page.findChild<Toggle*>(QStringLiteral("lockEnabled"))->isEnabled());
+}
+
+TEST_F(SettingsPages, DecidedProgramsAreFlippedAndForgotten) {
+    AppStore& store = over(WorkspaceBooks().books);
+    AgentConnections gate(store.preferences(), AgentFolders::standard().data, {});
+    gate.setDecided({{"Claude", "/opt/claude", "/opt/claude", "Anthropic", true},
+                     {"Claude", "/usr/bin/claude", "/usr/bin/claude", std::nullopt, false},
+                     {"Codex", "/usr/bin/codex", "/usr/bin/codex", std::nullopt, true}});
+    ViewContext context;
+    PrivacySettings page(store, context, parts_);
+    ASSERT_EQ(page.connections().size(), 3u);
+    page.flip(page.connections()[2]);
+    ASSERT_EQ(page.connections().size(), 3u);
+    EXPECT_EQ(page.connections()[0].name, "Codex");
+    EXPECT_FALSE(page.connections()[0].allowed);
+    // The same name under another program is a row of its own.
+    page.forget(page.connections()[1]);
+    ASSERT_EQ(page.connections().size(), 2u);
+    EXPECT_EQ(page.connections()[1].program, "/usr/bin/claude");
+}
+
+TEST_F(SettingsPages, TheDiskRowWaitsThenShowsTheAnswer) {
+    AppStore& store = over(WorkspaceBooks().books);
+    std::function<void(std::optional<bool>)> answer;
+    parts_.diskEncryption = [&answer](std::function<void(std::optional<bool>)> done) { answer = std::move(done); };
+    ViewContext context;
+    PrivacySettings page(store, context, parts_);
+    page.show();
+    settle();
+    EXPECT_FALSE(page.diskAnswer());
+    ASSERT_TRUE(answer);
+    answer(false);
+    settle();
+    EXPECT_TRUE(page.findChild<QWidget*>(QStringLiteral("diskWarning")));
+    page.setDiskAnswer(true);
+    settle();
+    EXPECT_FALSE(page.findChild<QWidget*>(QStringLiteral("diskWarning")));
+}
+
+TEST(PrivacyPageModel, OptionsStatusesAndConnectionDetails) {
+    const std::vector<PrivacyPage::LockOption> options = PrivacyPage::lockOptions();
+    ASSERT_EQ(options.size(), 5u);
+    EXPECT_EQ(options[1].minutes, 15);
+    EXPECT_EQ(options[1].label, "15 minutes");
+    EXPECT_EQ(options[3].label, "1 hour");
+    EXPECT_EQ(options[4].minutes, 0);
+
+    EXPECT_TRUE(PrivacyPage::diskStatus(std::nullopt).checking);
+    EXPECT_STREQ(PrivacyPage::diskStatus(std::optional<bool>()).text, "Unknown");
+    EXPECT_STREQ(PrivacyPage::diskStatus(std::optional<bool>(true)).text, "Enabled");
+    const PrivacyPage::DiskStatus off = PrivacyPage::diskStatus(std::optional<bool>(false));
+    EXPECT_STREQ(off.text, "Off");
+    EXPECT_TRUE(off.warns);
+
+    const std::vector<PrivacyPage::ConnectionRow> rows = PrivacyPage::connectionRows(
+        {{"a", "p", "/home/ann/bin/agent", "Signer", true}, {"b", "q", "/home/anna/agent", std::nullopt, false}},
+        "/home/ann");
+    EXPECT_EQ(rows[0].detail, "~/bin/agent · Signer");
+    EXPECT_STREQ(rows[0].action, "Block");
+    EXPECT_EQ(rows[1].detail, "/home/anna/agent");
+    EXPECT_STREQ(rows[1].state, "Not allowed");
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST_F(SettingsPages, RemindersStoreTheirDaysAndReplanOncePerChange) {
+    AppStore& store = over(WorkspaceBooks().books);
+    int planned = 0;
+    parts_.rescheduleReminders = [&planned](const AppStore&) { ++planned; };
+    ViewContext context;
+    NotificationSettings page(store, context, parts_);
+    settle();
+    const Preferences& preferences = store.preferences();
+    EXPECT_TRUE(page.findChild<QWidget*>(QStringLiteral("notifyCloseDay"))->isEnabled());
+    // Books without holdings show no investments row.
+    EXPECT_FALSE(page.findChild<QWidget*>(QStringLiteral("reminder-investments")));
+
+    page.tapChip(Notifier::Kind::tax, 3);
+    EXPECT_EQ(preferences.value("notifyDays.tax").string(), std::string("7,3,1"));
+    page.tapChip(Notifier::Kind::invoices, 3);
+    EXPECT_EQ(preferences.value("notifyDays.invoices").string(), std::string("3,-1"));
+    EXPECT_EQ(planned, 2);
+    // The last chosen chip stays, and nothing is planned.
+    page.tapChip(Notifier::Kind::quotes, 3);
+    EXPECT_FALSE(preferences.value("notifyDays.quotes").string());
+    EXPECT_EQ(planned, 2);
+
+    page.setClose(false);
+    settle();
+    EXPECT_FALSE(page.findChild<QWidget*>(QStringLiteral("notifyCloseDay"))->isEnabled());
+    page.setHour(17);
+    page.setCloseDay(28);
+    page.setKindOn(Notifier::Kind::bills, false);
+    EXPECT_EQ(planned, 6);
+    EXPECT_FALSE(Notifier::isOn(preferences, "notifyBills"));
+    page.setAgentReview(true);
+    page.setAgentWaiting(false);
+    EXPECT_EQ(planned, 6);
+    EXPECT_TRUE(Notifier::isOn(preferences, "notifyAgentReview"));
+    EXPECT_EQ(page.replans(), 6);
+}
+
+TEST(NotificationsPageModel, ChipsStoredTextsAndChoices) {
+    EXPECT_EQ(NotificationsPage::chipLabel(0), "On the day");
+    EXPECT_EQ(NotificationsPage::chipLabel(1), "1 day");
+    EXPECT_EQ(NotificationsPage::chipLabel(-1), "Day after · overdue");
+    EXPECT_EQ(NotificationsPage::chipLabel(14), "14 days");
+    EXPECT_EQ(NotificationsPage::storedText({-1, 0, 1, 3}), "3,1,0,-1");
+    EXPECT_FALSE(NotificationsPage::tapped({3}, 3));
+    EXPECT_EQ(NotificationsPage::tapped({7, 1}, 3), (std::set<std::int64_t>{7, 3, 1}));
+    EXPECT_EQ(NotificationsPage::moneyDue(false).size(), 4u);
+    EXPECT_EQ(NotificationsPage::moneyDue(true).back().kind, Notifier::Kind::investments);
+    const std::vector<NotificationsPage::Choice> hours = NotificationsPage::hours();
+    ASSERT_EQ(hours.size(), 15u);
+    EXPECT_EQ(hours.front().value, 6);
+    EXPECT_EQ(hours.back().value, 20);
+    const std::vector<NotificationsPage::Choice> days = NotificationsPage::closeDays();
+    ASSERT_EQ(days.size(), 28u);
+    EXPECT_EQ(days[4].label, "On the 5th");
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST_F(SettingsPages, LanguageChoicesGoToThePreferencesAndTheDocumentsLanguageToTheBooks) {
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    LanguageSettings page(store, context);
+    const int version = store.formatVersion();
+    page.setWeekStart(7);
+    EXPECT_EQ(store.preferences().value("weekStart").number(), 7);
+    page.setNumberStyle(NumberStyle::apostrophe);
+    EXPECT_EQ(store.preferences().value("numberStyle").string(), std::string("1'234.56"));
+    EXPECT_EQ(store.formatVersion(), version + 2);
+
+    page.setAgentLanguage(AppLanguage::fr);
+    EXPECT_EQ(LanguagePage::agentLanguage(store.preferences()), AppLanguage::fr);
+    page.setAgentLanguage(std::nullopt);
+    EXPECT_TRUE(store.preferences().value("agentLanguage").isNull());
+
+    page.setDocumentLanguage(std::string("de"));
+    EXPECT_EQ(store.workspace().profile.documentLanguage, std::string("de"));
+    page.setDocumentLanguage(std::nullopt);
+    EXPECT_FALSE(store.workspace().profile.documentLanguage);
+    store.preferences().remove("numberStyle");
+}
+
+TEST(LanguagePageModel, CardsAndChoices) {
+    const std::vector<LanguagePage::Card> cards = LanguagePage::cards("system");
+    ASSERT_EQ(cards.size(), 10u);
+    EXPECT_EQ(cards[0].detail, "English");
+    EXPECT_EQ(cards[8].language, AppLanguage::ar);
+    EXPECT_EQ(cards[8].detail, "Arabic");
+    EXPECT_TRUE(cards[9].selected);
+    EXPECT_FALSE(cards[0].selected);
+    EXPECT_TRUE(LanguagePage::cards("fr")[3].selected);
+
+    EXPECT_EQ(LanguagePage::sample(Locale("fr_FR")), "12 345,67");
+    EXPECT_EQ(LanguagePage::sample(Locale("en_US")), "12,345.67");
+    const std::vector<LanguagePage::Choice> styles = LanguagePage::numberStyles(Locale("en_US"));
+    ASSERT_EQ(styles.size(), 5u);
+    EXPECT_EQ(styles[0].label, "Same as this computer · 12,345.67");
+    EXPECT_EQ(styles[4].label, "1'234.56");
+    const std::vector<LanguagePage::Choice> week = LanguagePage::weekStarts();
+    ASSERT_EQ(week.size(), 3u);
+    EXPECT_EQ(week[0].label, "Monday");
+    EXPECT_EQ(week[1].label, "Sunday");
+    EXPECT_EQ(week[2].label, "Saturday");
+    EXPECT_EQ(LanguagePage::documentLanguages().front().label, "App language · English");
+    EXPECT_EQ(LanguagePage::agentLanguages().size(), 10u);
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST_F(SettingsPages, AppearanceAndAccentGoToTheStore) {
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    AppearanceSettings page(store, context);
+    page.chooseAppearance(AppearanceSetting::light);
+    EXPECT_EQ(store.appearance(), AppearanceSetting::light);
+    page.chooseAccent(AccentColor::cyan);
+    EXPECT_EQ(store.accent(), "cyan");
+    EXPECT_EQ(AppearancePage::swatches().size(), 10u);
+    EXPECT_EQ(AppearancePage::themes().front().setting, AppearanceSetting::system);
+    EXPECT_NE(AppearancePage::miniColours(true).main, AppearancePage::miniColours(false).main);
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST(AboutPageModel, ButtonStatusAndFacts) {
+    using K = Updater::State::Kind;
+    EXPECT_STREQ(AboutPage::button(K::checking, true).title, "Checking…");
+    EXPECT_FALSE(AboutPage::button(K::checking, true).enabled);
+    EXPECT_TRUE(AboutPage::button(K::idle, true).enabled);
+    EXPECT_FALSE(AboutPage::button(K::idle, false).enabled);
+    Updater::State failed;
+    failed.kind = K::failed;
+    failed.message = "Couldn’t reach the update server. Check your connection and try again.";
+    EXPECT_EQ(AboutPage::status(failed, true).text, failed.message);
+    EXPECT_EQ(AboutPage::status(failed, true).role, ColorRole::warning);
+    Updater::State upToDate;
+    upToDate.kind = K::upToDate;
+    EXPECT_EQ(AboutPage::status(upToDate, true).text, "You’re up to date");
+    EXPECT_TRUE(AboutPage::status(Updater::State{}, true).text.isEmpty());
+    EXPECT_EQ(AboutPage::status(Updater::State{}, false).text, "This build doesn’t check for updates");
+    EXPECT_EQ(AboutPage::facts(std::string("2025-03-31"), "1.4.0"), "Released Mar 31, 2025 · You have 1.4.0");
+    EXPECT_EQ(AboutPage::facts(std::string("soon"), "1.4.0"), "You have 1.4.0");
+    EXPECT_EQ(AboutPage::facts(std::nullopt, "1.4.0"), "You have 1.4.0");
+    EXPECT_EQ(AboutPage::privacyNotes().size(), 3u);
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST_F(SettingsPages, AgentAccessAndPermissionsAreStepsOfTheBooksAndTheTabIsRemembered) {
+    WorkspaceBooks b;
+    b.books.agentSettings.apps.push_back({"Claude Code", AgentAccess::full, 0, 0});
+    AppStore& store = over(b.books);
+    ViewContext context;
+    {
+        AgentsSettings page(store, context, parts_);
+        EXPECT_EQ(page.tab(), "Chat models");
+        page.chooseTab("Apps & permissions");
+        settle();
+        EXPECT_TRUE(page.findChild<QWidget*>(QStringLiteral("permission-9")));
+        page.setAccess("Claude Code", AgentAccess::readOnly);
+        page.setPermission(AgentArea::journal, AgentPermission::ask);
+    }
+    EXPECT_EQ(store.workspace().agentSettings.apps[0].access, AgentAccess::readOnly);
+    EXPECT_EQ(store.workspace().agentSettings.permission(AgentArea::journal), AgentPermission::ask);
+    AgentsSettings again(store, context, parts_);
+    EXPECT_EQ(again.tab(), "Apps & permissions");
+    store.preferences().set("aiAgentsTab", JSONValue("Nonsense"));
+    EXPECT_EQ(AgentsPage::storedTab(store.preferences()), "Chat models");
+    EXPECT_EQ(AgentsPage::replyLanguage(store.preferences()), "Same as app");
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
+
+namespace kelvo::settings_pages_test {
+namespace {
+
+TEST_F(SettingsPages, ABackupIsRestoredAsOneStepAndABrokenOneChangesNothing) {
+    TempFolder files;
+    WorkspaceBooks older;
+    older.books.name = "Older books";
+    WorkspaceFile olderFile(files.path() / "older.kelvo");
+    (void)olderFile.save(older.books);
+    const std::filesystem::path broken = files.path() / "broken.kelvo";
+    {
+        std::ofstream out(broken);
+        out << "not books";
+    }
+    WorkspaceBooks b;
+    b.books.name = "Now";
+    AppStore& store = over(b.books);
+    ViewContext context;
+    BackupSettings page(store, context);
+    page.restore(broken);
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->title, "Couldn’t restore");
+    EXPECT_EQ(store.workspace().name, "Now");
+    store.setAlert(std::nullopt);
+    const std::size_t changes = store.workspace().history.size();
+    page.restore(olderFile.path());
+    EXPECT_EQ(store.workspace().name, "Older books");
+    EXPECT_EQ(store.workspace().history.size(), changes + 1);
+    // Books without a file cannot be backed up; the page says nothing then.
+    page.backUpNow();
+    EXPECT_FALSE(page.backedUp());
+}
+
+TEST(BackupPageModel, RowsNewestFirstWithTheirSizes) {
+    TempFolder files;
+    for (const char* name : {"Acme 2025-03-30.kelvo", "Acme 2025-03-31.kelvo", "Acme 2025-03-31T14-05-09Z.kelvo"}) {
+        std::ofstream out(files.path() / name);
+        out << "1234";
+    }
+    const std::vector<BackupPage::Row> rows =
+        BackupPage::rows({files.path() / "Acme 2025-03-30.kelvo", files.path() / "Acme 2025-03-31.kelvo",
+                          files.path() / "Acme 2025-03-31T14-05-09Z.kelvo", files.path() / "missing.kelvo"});
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].name, "missing");
+    EXPECT_EQ(rows[1].name, "Acme 2025-03-31T14-05-09Z");
+    EXPECT_EQ(rows[3].name, "Acme 2025-03-30");
+    EXPECT_EQ(rows[0].size, BackupPage::sizeText(0));
+    EXPECT_EQ(rows[3].size, BackupPage::sizeText(4));
+    EXPECT_EQ(BackupPage::backupsHint(std::nullopt), "These books aren’t saved to disk.");
+    EXPECT_EQ(BackupPage::backupsHint(std::filesystem::path("/x/Acme Backups")),
+              "One a day, in “Acme Backups”. The newest 30 are kept.");
+}
+
+} // namespace
+} // namespace kelvo::settings_pages_test
