@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <memory>
 
 #include "app/store/AppStore.h"
 #include "app/views/documents/DocumentEditor.h"
+#include "app/views/documents/EditorParts.h"
 #include "app/views/documents/DocumentPanel.h"
 #include "app/views/documents/PaymentSheet.h"
 #include "app/views/documents/model/EditorTexts.h"
@@ -141,8 +143,25 @@ TEST_F(ScreensFixture, TheEditorLaysOutAHundredLinesWithinItsWidth) {
     editor.resize(editor.minimumSizeHint().expandedTo(QSize(600, 700)));
     editor.show();
     settle();
-    EXPECT_NE(editor.card(long100.lines.back().id), nullptr);
+    QWidget* lastCard = editor.card(long100.lines.back().id);
+    ASSERT_NE(lastCard, nullptr);
     EXPECT_EQ(spilling(&editor), std::vector<std::string>{});
+
+    // Scrolled to its end in the editor's own scroll area (the one as tall as the sheet), the
+    // last line's card is in view, whole.
+    QScrollArea* scroller = nullptr;
+    for (QScrollArea* area : editor.findChildren<QScrollArea*>())
+        if (area->widget() && area->widget()->isAncestorOf(lastCard) &&
+            (!scroller || area->viewport()->height() < scroller->viewport()->height()))
+            scroller = area;
+    ASSERT_NE(scroller, nullptr);
+    scroller->ensureWidgetVisible(lastCard);
+    settle();
+    EXPECT_LE(scroller->viewport()->height(), editor.height());
+    EXPECT_GT(scroller->verticalScrollBar()->value(), 0);
+    const QRect inView(lastCard->mapTo(scroller->viewport(), QPoint(0, 0)), lastCard->size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(inView))
+        << inView.y() << "+" << inView.height() << " in " << scroller->viewport()->height();
 
     // A keystroke in the last line changes the total.
     const Uuid last = long100.lines.back().id;

@@ -1,9 +1,12 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/views/documents/model/EditorForm.h"
 #include "app/views/documents/model/EditorTexts.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentNumbering.h"
+#include "core/documents/QuotesAndCredits.h"
 #include "views/documents/DocumentsTestSupport.h"
 
 namespace kelvo::editor_form_test {
@@ -234,6 +237,161 @@ TEST(EditorFormTest, SavingAndIssuingPostsTheDraft) {
     EXPECT_EQ(stored.status, DocumentStatus::issued);
     EXPECT_FALSE(stored.number.empty());
     EXPECT_TRUE(stored.entryID);
+}
+
+// Each kind of document the editor writes, from its form to the document it saves: the kind's
+// own fields, the rate, the due date, the plan, and the total the engine gives for the typed
+// lines (with a discount and a tax), saved through the body the sheet runs.
+TEST(EditorFormTest, EveryKindBuildsTheDocumentItsFormShows) {
+    const LocalDate today = day("2026-03-10");
+    struct Built {
+        DocumentKind kind;
+        bool quote = false;
+        bool credit = false;
+        std::string rate = "1";
+        bool dueOnIssue = false;
+        std::size_t terms = 0;
+        DocumentStatus savedAs = DocumentStatus::draft;
+    };
+    struct Case {
+        const char* name;
+        std::function<EditorForm(DocumentsShop&)> open;
+        Built expected;
+    };
+    const auto lineOf = [](DocumentsShop& shop, const char* account) {
+        EditorLine line = typed("Work", "3", "100", shop.account(account).id, "10%");
+        line.taxCodeID = shop.vat.id;
+        return std::vector<EditorLine>{line};
+    };
+    const std::vector<Case> cases = {
+        {"an invoice, issued on save",
+         [&](DocumentsShop& shop) {
+             EditorForm form = EditorForm::open(DocumentKind::invoice, std::nullopt, shop.customer.id, shop.books,
+                                                today, us);
+             form.lines = lineOf(shop, "Sales");
+             return form;
+         },
+         {DocumentKind::invoice, false, false, "1", false, 0, DocumentStatus::issued}},
+        {"a bill, numbered when it opens",
+         [&](DocumentsShop& shop) {
+             EditorForm form =
+                 EditorForm::open(DocumentKind::bill, std::nullopt, shop.customer.id, shop.books, today, us);
+             EXPECT_FALSE(form.number.empty());
+             form.lines = lineOf(shop, "Software");
+             return form;
+         },
+         {DocumentKind::bill}},
+        {"a quote keeps its state",
+         [&](DocumentsShop& shop) {
+             BusinessDocument quote = shop.draft({{"Work", "1", "1"}}, "2026-03-10");
+             quote.quoteStatus = QuoteStatus::open;
+             quote.number = nextQuoteNumber(shop.books, today).value_or("Q-1");
+             EditorForm form = EditorForm::open(DocumentKind::invoice, quote, std::nullopt, shop.books, today, us);
+             EXPECT_FALSE(form.numbersOnIssue()) << "a quote is numbered as it is written";
+             form.lines = lineOf(shop, "Sales");
+             return form;
+         },
+         {DocumentKind::invoice, true}},
+        {"a credit note is due on its date and credits its invoice",
+         [&](DocumentsShop& shop) {
+             const Uuid invoice = shop.issued({{"Work", "3", "100"}});
+             const BusinessDocument credit = newCreditNote(shop.books, invoice, today);
+             EditorForm form = EditorForm::open(DocumentKind::invoice, credit, std::nullopt, shop.books, today, us);
+             EXPECT_TRUE(form.credited);
+             EXPECT_FALSE(form.canPlan());
+             form.lines = lineOf(shop, "Sales");
+             return form;
+         },
+         {DocumentKind::invoice, false, true, "1", true}},
+        {"a correction of an issued invoice is re-issued",
+         [&](DocumentsShop& shop) {
+             const Uuid invoice = shop.issued({{"Work", "1", "50"}});
+             EditorForm form =
+                 EditorForm::open(DocumentKind::invoice, shop.document(invoice), std::nullopt, shop.books, today, us);
+             EXPECT_EQ(form.mode, EditorMode::correct);
+             form.lines = lineOf(shop, "Sales");
+             return form;
+         },
+         {DocumentKind::invoice, false, false, "1", false, 0, DocumentStatus::issued}},
+        {"an invoice in another currency needs a rate",
+         [&](DocumentsShop& shop) {
+             EditorForm form = EditorForm::open(DocumentKind::invoice, std::nullopt, shop.customer.id, shop.books,
+                                                today, us);
+             form.lines = lineOf(shop, "Sales");
+             form.setCurrency(shop.books, CurrencyCode::eur());
+             EXPECT_TRUE(form.rate.empty()) << "the books have no rate for the day";
+             EXPECT_FALSE(form.built(shop.books)) << "no rate, nothing to save";
+             form.rate = "0.9";
+             return form;
+         },
+         {DocumentKind::invoice, false, false, "0.9", false, 0, DocumentStatus::issued}},
+        {"an invoice paid in three terms",
+         [&](DocumentsShop& shop) {
+             EditorForm form = EditorForm::open(DocumentKind::invoice, std::nullopt, shop.customer.id, shop.books,
+                                                today, us);
+             form.lines = lineOf(shop, "Sales");
+             form.termCount = 3;
+             form.setPlanOn(shop.books, true);
+             return form;
+         },
+         {DocumentKind::invoice, false, false, "1", false, 3, DocumentStatus::issued}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentsShop shop;
+        const EditorForm form = c.open(shop);
+        const EditorDerived derived = form.derive(shop.books);
+        ASSERT_TRUE(derived.built);
+        const BusinessDocument& built = *derived.built;
+        EXPECT_EQ(built.kind, c.expected.kind);
+        EXPECT_EQ(built.isQuote(), c.expected.quote);
+        EXPECT_EQ(built.isCreditNote(), c.expected.credit);
+        EXPECT_EQ(built.rate, dec(c.expected.rate.c_str()));
+        if (c.expected.dueOnIssue) {
+            EXPECT_EQ(built.dueDate, built.issueDate);
+        }
+        EXPECT_EQ(built.hasPlan() ? built.plan->terms.size() : 0U, c.expected.terms);
+        EXPECT_TRUE(derived.planAddsUp);
+        // 3 × 100 less 10 %, with 20 % tax: the engine's total, which the form shows.
+        const std::vector<TaxCode> codes = {shop.vat};
+        EXPECT_EQ(built.total(codes), dec("324"));
+        EXPECT_EQ(derived.builtTotal, dec("324"));
+
+        if (form.mode == EditorMode::draft) {
+            saveDraftBody(shop.books, built, c.expected.savedAs == DocumentStatus::issued, today);
+        } else {
+            saveIssuedBody(shop.books, built, form.mode, today);
+        }
+        const BusinessDocument& stored = shop.document(built.id);
+        EXPECT_EQ(stored.status, c.expected.savedAs);
+        EXPECT_EQ(stored.lines.size(), 1U);
+        EXPECT_EQ(stored.total(codes), dec("324"));
+        if (stored.status == DocumentStatus::issued) {
+            EXPECT_FALSE(stored.number.empty());
+        }
+    }
+}
+
+// With yearly numbering, a number the form proposed follows the issue date into the next year;
+// a number the user typed stays as typed.
+TEST(EditorFormTest, AProposedNumberFollowsTheYearATypedOneStays) {
+    DocumentsShop shop;
+    shop.books.numbering.yearly = true;
+    const LocalDate today = day("2026-12-30");
+    EditorForm bill = EditorForm::open(DocumentKind::bill, std::nullopt, shop.customer.id, shop.books, today, us);
+    const std::string thisYear = bill.number;
+    ASSERT_NE(thisYear.find("2026"), std::string::npos) << thisYear;
+    bill.setIssueDate(shop.books, day("2027-01-02"));
+    EXPECT_EQ(bill.number, nextDocumentNumber(shop.books, DocumentKind::bill, std::nullopt, day("2027-01-02")));
+    EXPECT_NE(bill.number.find("2027"), std::string::npos) << bill.number;
+    bill.setIssueDate(shop.books, day("2026-12-31"));
+    EXPECT_EQ(bill.number, thisYear) << "and back again";
+
+    EditorForm typedNumber =
+        EditorForm::open(DocumentKind::bill, std::nullopt, shop.customer.id, shop.books, today, us);
+    typedNumber.number = "SUPPLIER-77";
+    typedNumber.setIssueDate(shop.books, day("2027-01-02"));
+    EXPECT_EQ(typedNumber.number, "SUPPLIER-77");
 }
 
 } // namespace
