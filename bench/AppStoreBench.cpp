@@ -23,6 +23,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/history/HistoryRecording.h"
 #include "core/preferences/Preferences.h"
 

@@ -20,6 +20,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/chart/ChartOfAccounts.h"
 #include "core/preferences/Preferences.h"
 
