@@ -235,6 +235,64 @@ void CopiedMark::set(bool on) {
     if (onChange) onChange();
 }
 
+WrapLayout::WrapLayout(QWidget* parent, int spacing) : QLayout(parent), spacing_(spacing) {
+    setContentsMargins(0, 0, 0, 0);
+}
+
+WrapLayout::~WrapLayout() {
+    for (QLayoutItem* item : items_) delete item;
+}
+
+void WrapLayout::addItem(QLayoutItem* item) { items_.push_back(item); }
+
+QLayoutItem* WrapLayout::itemAt(int index) const {
+    return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QLayoutItem* WrapLayout::takeAt(int index) {
+    if (index < 0 || index >= count()) return nullptr;
+    QLayoutItem* item = items_[static_cast<std::size_t>(index)];
+    items_.erase(items_.begin() + index);
+    return item;
+}
+
+int WrapLayout::heightForWidth(int width) const { return place(QRect(0, 0, width, 0), false); }
+
+void WrapLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    place(rect, true);
+}
+
+QSize WrapLayout::sizeHint() const { return minimumSize(); }
+
+QSize WrapLayout::minimumSize() const {
+    QSize size;
+    for (QLayoutItem* item : items_) size = size.expandedTo(item->minimumSize());
+    return size;
+}
+
+int WrapLayout::place(const QRect& rect, bool apply) const {
+    const bool rtl = parentWidget() && parentWidget()->layoutDirection() == Qt::RightToLeft;
+    int x = 0;
+    int y = 0;
+    int line = 0;
+    for (QLayoutItem* item : items_) {
+        const QSize hint = item->sizeHint();
+        if (x > 0 && x + hint.width() > rect.width()) {
+            x = 0;
+            y += line + spacing_;
+            line = 0;
+        }
+        if (apply) {
+            const int left = rtl ? rect.right() + 1 - x - hint.width() : rect.x() + x;
+            item->setGeometry(QRect(QPoint(left, rect.y() + y), hint));
+        }
+        x += hint.width() + spacing_;
+        line = std::max(line, hint.height());
+    }
+    return y + line;
+}
+
 void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         // Later: the widget may be the button whose click is being handled.

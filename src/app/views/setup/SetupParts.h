@@ -7,6 +7,9 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include <QLayout>
 
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/model/Colors.h"
@@ -157,6 +160,29 @@ public:
 private:
     bool on_ = false;
     QTimer reset_;
+};
+
+/// A layout that puts its items in rows, left to right (right to left in a right-to-left
+/// window), starting a new row where the next item does not fit; its height follows its width.
+class WrapLayout : public QLayout {
+public:
+    WrapLayout(QWidget* parent, int spacing);
+    ~WrapLayout() override;
+    void addItem(QLayoutItem* item) override;
+    [[nodiscard]] int count() const override { return static_cast<int>(items_.size()); }
+    [[nodiscard]] QLayoutItem* itemAt(int index) const override;
+    [[nodiscard]] QLayoutItem* takeAt(int index) override;
+    [[nodiscard]] Qt::Orientations expandingDirections() const override { return {}; }
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSize() const override;
+
+private:
+    int place(const QRect& rect, bool apply) const;
+    std::vector<QLayoutItem*> items_;
+    int spacing_;
 };
 
 /// Deletes every item of `layout` with its widgets and inner layouts.

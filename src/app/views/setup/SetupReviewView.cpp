@@ -77,8 +77,8 @@ void SetupReviewView::refresh() {
         header->addLayout(lines, 1);
         rows->addLayout(header);
 
-        auto* chips = new QHBoxLayout;
-        chips->setSpacing(8);
+        auto* chipsHolder = new QWidget;
+        auto* chips = new WrapLayout(chipsHolder, 8);
         for (const QString& part : proposalParts(proposal, books.profile.openingDate)) {
             auto* chip = new SetupBox({ColorRole::bgSurface, std::nullopt, 8, false});
             chip->setObjectName(QStringLiteral("setupProposalChip"));
@@ -89,8 +89,7 @@ void SetupReviewView::refresh() {
             inner->addWidget(label);
             chips->addWidget(chip);
         }
-        chips->addStretch(1);
-        rows->addLayout(chips);
+        rows->addWidget(chipsHolder);
 
         auto* actions = new QHBoxLayout;
         actions->setSpacing(10);

@@ -6,8 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Theme.h"
-#include "app/views/kit/controls/TextLabel.h"
-#include "app/views/setup/SetupParts.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/setup/model/SetupStageTexts.h"
 
 namespace kelvo {
@@ -30,6 +29,57 @@ protected:
     }
 };
 
+// One step: its circle 22 across and its title 8 to the side, drawn by the stepper's state.
+class StepItem : public QWidget {
+public:
+    StepItem(const SetupStepper* stepper, int n, QWidget* parent) : QWidget(parent), stepper_(stepper), n_(n) {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        Painting::followTheme(this);
+    }
+    [[nodiscard]] QString title() const { return kelvo::tr(SetupStageTexts::stepperTitles()[static_cast<std::size_t>(n_ - 1)]); }
+    [[nodiscard]] QSize sizeHint() const override {
+        return {22 + 8 + Painting::textWidth(stepper_->titleFont(n_), title()), 22};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const QRectF circle(rtl ? width() - 22 : 0, 0, 22, 22);
+        const int current = stepper_->current();
+        if (n_ < current) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Theme::color(ColorRole::positiveSubtle));
+            painter.drawEllipse(circle);
+            const QPixmap check = Painting::symbol(this, QStringLiteral("checkmark"), 9, Icons::Weight::bold, ColorRole::positive);
+            const QSizeF size = check.deviceIndependentSize();
+            painter.drawPixmap(QPointF(circle.center().x() - size.width() / 2, circle.center().y() - size.height() / 2), check);
+        } else {
+            if (n_ == current) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(Theme::color(ColorRole::accent));
+                painter.drawEllipse(circle);
+            } else {
+                painter.setPen(QPen(Theme::color(ColorRole::borderStrong), 1.5));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawEllipse(circle.adjusted(0.75, 0.75, -0.75, -0.75));
+            }
+            painter.setFont(Theme::system(11, QFont::DemiBold));
+            painter.setPen(Theme::color(n_ == current ? ColorRole::onAccent : ColorRole::textTertiary));
+            painter.drawText(circle, Qt::AlignCenter, QString::number(n_));
+        }
+        painter.setFont(stepper_->titleFont(n_));
+        painter.setPen(Theme::color(stepper_->titleRole(n_)));
+        const QRectF text(rtl ? 0 : 30, 0, width() - 30, height());
+        Painting::drawText(painter, text, Qt::AlignLeading | Qt::AlignVCenter, title());
+    }
+
+private:
+    const SetupStepper* stepper_;
+    int n_;
+};
+
 } // namespace
 
 SetupStepper::SetupStepper(QWidget* parent) : QWidget(parent) {
@@ -37,18 +87,23 @@ SetupStepper::SetupStepper(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    const auto& titles = SetupStageTexts::stepperTitles();
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        auto* circle = new StatusCircle(22, this);
-        row->addWidget(circle);
-        auto* title = new TextLabel(Theme::system(13, QFont::Medium), ColorRole::textTertiary, this);
-        title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        row->addWidget(title);
-        circles_.push_back(circle);
-        titles_.push_back(title);
-        if (i + 1 < titles.size()) row->addWidget(new StepLine(this), 1);
+    const std::size_t count = SetupStageTexts::stepperTitles().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* step = new StepItem(this, static_cast<int>(i) + 1, this);
+        row->addWidget(step);
+        steps_.push_back(step);
+        if (i + 1 < count) row->addWidget(new StepLine(this), 1);
     }
     setCurrent(1);
+}
+
+QFont SetupStepper::titleFont(int n) const {
+    return Theme::system(13, n == current_ ? QFont::DemiBold : QFont::Medium);
+}
+
+ColorRole SetupStepper::titleRole(int n) const {
+    if (n < current_) return ColorRole::textSecondary;
+    return n == current_ ? ColorRole::textPrimary : ColorRole::textTertiary;
 }
 
 void SetupStepper::setCurrent(int current) {
@@ -63,35 +118,9 @@ void SetupStepper::changeEvent(QEvent* event) {
 }
 
 void SetupStepper::restyle() {
-    const auto& titles = SetupStageTexts::stepperTitles();
-    for (std::size_t i = 0; i < circles_.size(); ++i) {
-        const int n = static_cast<int>(i) + 1;
-        StatusCircle::Look look;
-        TextLabel* title = titles_[i];
-        title->setText(kelvo::tr(titles[i]));
-        if (n < current_) {
-            look.fill = ColorRole::positiveSubtle;
-            look.symbol = QStringLiteral("checkmark");
-            look.mark = ColorRole::positive;
-            look.markPoints = 9;
-            title->setFont(Theme::system(13, QFont::Medium));
-            title->setRole(ColorRole::textSecondary);
-        } else if (n == current_) {
-            look.fill = ColorRole::accent;
-            look.text = QString::number(n);
-            look.mark = ColorRole::onAccent;
-            look.markPoints = 11;
-            title->setFont(Theme::system(13, QFont::DemiBold));
-            title->setRole(ColorRole::textPrimary);
-        } else {
-            look.ring = ColorRole::borderStrong;
-            look.text = QString::number(n);
-            look.mark = ColorRole::textTertiary;
-            look.markPoints = 11;
-            title->setFont(Theme::system(13, QFont::Medium));
-            title->setRole(ColorRole::textTertiary);
-        }
-        circles_[i]->setLook(look);
+    for (QWidget* step : steps_) {
+        step->updateGeometry();
+        step->update();
     }
 }
 

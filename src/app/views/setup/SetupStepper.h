@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "app/views/kit/model/Colors.h"
+
 namespace kelvo {
 
-class StatusCircle;
-class TextLabel;
 
 /// The guided setup's three steps in a row, each a circle and its title, joined by lines: the
 /// steps before `current` done (a check mark), `current` filled in the accent, the rest
@@ -18,6 +18,9 @@ public:
     explicit SetupStepper(QWidget* parent = nullptr);
     void setCurrent(int current);
     [[nodiscard]] int current() const { return current_; }
+    /// The font and colour of the title of step `n` (1 to 3) as it is drawn now.
+    [[nodiscard]] QFont titleFont(int n) const;
+    [[nodiscard]] ColorRole titleRole(int n) const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -25,8 +28,7 @@ protected:
 private:
     void restyle();
     int current_ = 0;
-    std::vector<StatusCircle*> circles_;
-    std::vector<TextLabel*> titles_;
+    std::vector<QWidget*> steps_;
 };
 
 } // namespace kelvo
