@@ -94,7 +94,7 @@ SetupConnectView::SetupConnectView(AppStore& store, AgentChat& chat, QWidget* pa
     auto* boxRow = new QHBoxLayout(box);
     boxRow->setContentsMargins(12, 10, 12, 10);
     boxRow->setSpacing(10);
-    snippet_ = new TextLabel(Theme::amount(11.5), ColorRole::textPrimary);
+    snippet_ = new TextLabel(codeFont(), ColorRole::textPrimary);
     snippet_->setObjectName(QStringLiteral("setupSnippet"));
     snippet_->setWraps(true);
     snippet_->setTextInteractionFlags(Qt::TextSelectableByMouse);

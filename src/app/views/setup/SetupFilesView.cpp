@@ -117,7 +117,7 @@ SetupFilesView::SetupFilesView(AppStore& store, AgentChat& chat, QWidget* parent
     auto* promptBox = new SetupBox({ColorRole::bgApp, ColorRole::border, 8, false});
     auto* promptLayout = new QVBoxLayout(promptBox);
     promptLayout->setContentsMargins(12, 10, 12, 10);
-    prompt_ = new TextLabel(Theme::amount(11.5), ColorRole::textSecondary);
+    prompt_ = new TextLabel(codeFont(), ColorRole::textSecondary);
     prompt_->setObjectName(QStringLiteral("setupPrompt"));
     prompt_->setWraps(true);
     prompt_->setTextInteractionFlags(Qt::TextSelectableByMouse);

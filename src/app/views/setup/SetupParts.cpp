@@ -293,6 +293,12 @@ int WrapLayout::place(const QRect& rect, bool apply) const {
     return y + line;
 }
 
+QFont codeFont() {
+    QFont font = Theme::amount(11.5);
+    font.setFamilies({QStringLiteral("JetBrains Mono")});
+    return font;
+}
+
 void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         // Later: the widget may be the button whose click is being handled.

@@ -185,6 +185,10 @@ private:
     int spacing_;
 };
 
+/// The face of commands and of the prompt: monospaced at 11.5 in every language (the amounts'
+/// face turns proportional in Arabic).
+[[nodiscard]] QFont codeFont();
+
 /// Deletes every item of `layout` with its widgets and inner layouts.
 void clearLayout(QLayout* layout);
 

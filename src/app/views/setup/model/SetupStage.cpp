@@ -2,6 +2,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/state/SetupState.h"
+#include "core/base/TextKey.h"
 #include "core/books/SetupChecklist.h"
 #include "core/books/Workspace.h"
 #include "core/mcp/AgentConnections.h"
@@ -18,7 +19,7 @@ std::string_view setupAppRaw(SetupApp app) noexcept {
     case SetupApp::claudeCode: return "Claude Code";
     case SetupApp::codex: return "Codex";
     case SetupApp::claudeDesktop: return "Claude Desktop";
-    case SetupApp::other: return "Other MCP app";
+    case SetupApp::other: return textKey("Other MCP app");
     }
     return {};
 }
