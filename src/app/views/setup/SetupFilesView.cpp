@@ -58,7 +58,6 @@ const char* const howItGoes[3][2] = {
 
 SetupFilesView::SetupFilesView(AppStore& store, AgentChat& chat, QWidget* parent)
     : SetupStageView(store, chat, parent) {
-    setAcceptDrops(true);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(14);
@@ -81,6 +80,8 @@ SetupFilesView::SetupFilesView(AppStore& store, AgentChat& chat, QWidget* parent
 
     dropZone_ = new SetupBox({ColorRole::bgSurface, ColorRole::borderStrong, 8, true});
     dropZone_->setObjectName(QStringLiteral("setupDropZone"));
+    dropZone_->setAcceptDrops(true);
+    dropZone_->installEventFilter(this);
     auto* drop = new QVBoxLayout(dropZone_);
     drop->setContentsMargins(18, 22, 18, 22);
     drop->setSpacing(6);
@@ -260,21 +261,29 @@ void SetupFilesView::setDropping(bool dropping) {
                         dropping ? ColorRole::accentMark : ColorRole::borderStrong, 8, true});
 }
 
-void SetupFilesView::dragEnterEvent(QDragEnterEvent* event) {
-    if (!event->mimeData()->hasUrls() || !dropZone_->geometry().contains(event->position().toPoint())) return;
-    event->acceptProposedAction();
-    setDropping(true);
-}
-
-void SetupFilesView::dragLeaveEvent(QDragLeaveEvent*) { setDropping(false); }
-
-void SetupFilesView::dropEvent(QDropEvent* event) {
-    setDropping(false);
-    std::vector<std::filesystem::path> items;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) items.emplace_back(url.toLocalFile().toStdString());
-    event->acceptProposedAction();
-    if (!items.empty()) SetupStore::addFiles(store_, items);
+bool SetupFilesView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != dropZone_) return SetupStageView::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (!drag->mimeData()->hasUrls()) return false;
+        drag->acceptProposedAction();
+        setDropping(true);
+        return true;
+    }
+    case QEvent::DragLeave: setDropping(false); return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        setDropping(false);
+        std::vector<std::filesystem::path> items;
+        for (const QUrl& url : drop->mimeData()->urls())
+            if (url.isLocalFile()) items.emplace_back(url.toLocalFile().toStdString());
+        drop->acceptProposedAction();
+        if (!items.empty()) SetupStore::addFiles(store_, items);
+        return true;
+    }
+    default: return SetupStageView::eventFilter(watched, event);
+    }
 }
 
 } // namespace kelvo

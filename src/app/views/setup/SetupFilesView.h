@@ -27,9 +27,8 @@ public:
     [[nodiscard]] bool isDropping() const { return dropping_; }
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    /// The drop zone's drags and drops: items that carry file URLs.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void choose();
