@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <QTest>
 #include <QUndoGroup>
 #include <gtest/gtest.h>
@@ -13,7 +15,9 @@
 #include "app/views/setup/SetupFlow.h"
 #include "app/views/setup/SetupStageView.h"
 #include "app/views/setup/SetupStepper.h"
+#include "app/views/setup/model/SetupStore.h"
 #include "core/books/SetupChecklist.h"
+#include "core/records/AgentProposal.h"
 
 namespace kelvo::setup_flow_test {
 namespace {
@@ -142,6 +146,101 @@ TEST(SetupFlowTest, TheReadyStageDismissesItselfForGood) {
     f.click(f.find(QStringLiteral("setupGoToOverview")));
     EXPECT_TRUE(f.store.workspace().setup.readyShown);
     EXPECT_FALSE(f.store.state<SetupState>().setupReadyPending);
+}
+
+} // namespace
+} // namespace kelvo::setup_flow_test
+
+namespace kelvo::setup_flow_test {
+namespace {
+
+TEST(SetupFlowTest, TheFilesStageListsCopiesAndWarnsOfMovedOnes) {
+    TempFolder temp;
+    Workspace books = setupBooks();
+    books.agentSettings.apps = {AgentApp{"Cursor", AgentAccess::full, 1, 2}};
+    const std::filesystem::path present = temp / "Statement.CSV";
+    std::ofstream(present) << "date,amount\n";
+    books.setup.files = {present.string(), (temp / "gone.pdf").string()};
+    Flow f(std::move(books));
+    ASSERT_EQ(f.flow->stage(), SetupStage::files);
+    EXPECT_EQ(f.find<TextLabel>(QStringLiteral("setupPromptTitle"))->text(), "What to tell Cursor");
+    EXPECT_FALSE(f.find(QStringLiteral("setupStartInChat"))->isVisibleTo(f.flow.get())) << "no chat can run";
+    EXPECT_TRUE(f.find(QStringLiteral("setupCopyPrompt"))->isVisibleTo(f.flow.get()));
+
+    std::vector<QWidget*> rows;
+    for (QWidget* row : f.flow->findChildren<QWidget*>(QStringLiteral("setupFileRow"))) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto texts = [](QWidget* row) {
+        QStringList shown;
+        for (TextLabel* label : row->findChildren<TextLabel*>()) shown << label->text();
+        return shown;
+    };
+    EXPECT_FALSE(texts(rows[0]).contains("Moved or deleted"));
+    EXPECT_TRUE(texts(rows[1]).contains("Moved or deleted"));
+
+    // Gone meanwhile: the next refresh shows it moved, and "Remove" takes it off the list only.
+    std::filesystem::remove(present);
+    f.flow->refresh();
+    f.settle();
+    rows.clear();
+    for (QWidget* row : f.flow->findChildren<QWidget*>(QStringLiteral("setupFileRow"))) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(texts(rows[0]).contains("Moved or deleted"));
+
+    QString copied;
+    SetupStore::copyPrompt(f.store, [&copied](const QString& text) { copied = text; });
+    EXPECT_NE(copied.indexOf("Left out: Statement.CSV, gone.pdf (moved or deleted)."), -1);
+    f.settle();
+    EXPECT_EQ(f.flow->stage(), SetupStage::working) << "copying the prompt starts the setup";
+}
+
+TEST(SetupFlowTest, TheWorkingStageNoticesAQuestionInTheChat) {
+    Workspace books = setupBooks();
+    addSetupNote(books, "Reading the balance sheet", "Claude Code", SetupStore::now() - 5);
+    Flow f(std::move(books));
+    f.store.editState<SetupState>([](SetupState& state) { state.setupUsesChat = true; });
+    ChatMessage asked;
+    asked.role = ChatMessage::Role::assistant;
+    asked.text = "Which bank holds the loan?\n";
+    f.chat.setMessages({asked});
+    f.settle();
+    ASSERT_EQ(f.flow->stage(), SetupStage::working);
+    EXPECT_FALSE(f.find(QStringLiteral("setupLastHeard"))->isVisibleTo(f.flow.get())) << "no last-heard line in the chat";
+    auto* reply = f.find(QStringLiteral("setupNoticeAction"));
+    ASSERT_NE(reply, nullptr);
+    f.store.setChatOpen(false);
+    f.click(reply);
+    EXPECT_TRUE(f.store.isChatOpen());
+
+    f.click(f.find(QStringLiteral("setupStartOver")));
+    ASSERT_TRUE(f.store.confirmation());
+    EXPECT_EQ(f.store.confirmation()->title, "Start over?");
+    f.store.confirmation()->action();
+    f.settle();
+    EXPECT_TRUE(f.store.workspace().setupNotes.empty());
+    EXPECT_EQ(f.flow->stage(), SetupStage::files) << "back to handing over files in the chat";
+}
+
+TEST(SetupFlowTest, EachProposalCardOpensItsOwnReview) {
+    Workspace books = setupBooks();
+    std::vector<Uuid> ids;
+    for (const char* agent : {"Claude Code", "Codex"}) {
+        AgentProposal proposal;
+        proposal.id = Uuid::random();
+        proposal.agent = agent;
+        ids.push_back(proposal.id);
+        books.proposals.append(proposal);
+    }
+    Flow f(std::move(books));
+    ASSERT_EQ(f.flow->stage(), SetupStage::review);
+    std::vector<QWidget*> buttons;
+    for (QWidget* button : f.flow->findChildren<QWidget*>(QStringLiteral("setupReviewAndApply"))) buttons.push_back(button);
+    ASSERT_EQ(buttons.size(), 2u);
+    f.click(buttons[1]);
+    ASSERT_TRUE(f.store.sheet());
+    const auto* opened = std::get_if<sheets::Proposal>(&*f.store.sheet());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->proposalID, ids[1]);
 }
 
 } // namespace
