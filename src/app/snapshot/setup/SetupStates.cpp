@@ -9,6 +9,8 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/chat/ChatShots.h"
+#include "app/chat/AgentChat.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SetupState.h"
 #include "core/books/EntryEditing.h"
@@ -57,6 +59,24 @@ void renderSetupStates(const std::filesystem::path& folder) {
     addSetupNote(books, "Asked you about the Mandiri loan", "Claude Code", now - 120);
     addSetupNote(books, "Matching 112 statement lines to accounts", "Claude Code", now - 20);
     shot("setup-2-working", books, folder);
+
+    // The agent gone quiet for two minutes in its own window, then a question in the built-in chat.
+    Workspace quiet = books;
+    quiet.setupNotes.clear();
+    addSetupNote(quiet, "Read your 3 files: balance sheet, BCA statement and chart of accounts", "Claude Code", now - 130);
+    shot("setup-2-working-quiet", quiet, folder);
+    {
+        const std::unique_ptr<AgentChat> chat = ChatShots::freshChat();
+        ChatMessage asked;
+        asked.role = ChatMessage::Role::assistant;
+        asked.text = "Is the Mandiri loan in the company's name or yours?";
+        chat->setMessages({ChatShots::question("Set up my books"), asked});
+        ChatShots::show(chat.get());
+        shot("setup-2-working-question", books, folder, [](AppStore& store) {
+            store.editState<SetupState>([](SetupState& state) { state.setupUsesChat = true; });
+        });
+        ChatShots::show(nullptr);
+    }
 
     Workspace review = books;
     propose(review, SnapshotData::kopiProposal());
