@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
@@ -36,11 +37,29 @@ public:
         setFixedHeight(4);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         Painting::followTheme(this);
+        QEasingCurve curve(QEasingCurve::BezierSpline);
+        curve.addCubicBezierSegment(QPointF(0.23, 1), QPointF(0.32, 1), QPointF(1, 1));
+        grow_.setEasingCurve(curve);
+        grow_.setDuration(300);
+        connect(&grow_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            shown_ = value.toDouble();
+            update();
+        });
     }
+    /// Moves the fill to `fraction`, over 0.3 s once it has been shown and motion is allowed.
     void setFraction(double fraction) {
         if (fraction == fraction_) return;
+        const bool first = fraction_ < 0;
         fraction_ = fraction;
-        update();
+        grow_.stop();
+        if (first || Theme::isSnapshot() || Theme::reducesMotion()) {
+            shown_ = fraction;
+            update();
+            return;
+        }
+        grow_.setStartValue(shown_);
+        grow_.setEndValue(fraction);
+        grow_.start();
     }
 
 protected:
@@ -50,14 +69,16 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(Theme::color(ColorRole::bgActive));
         painter.drawRoundedRect(QRectF(rect()), 2, 2);
-        const double filled = width() * fraction_;
+        const double filled = width() * shown_;
         const double x = layoutDirection() == Qt::RightToLeft ? width() - filled : 0;
         painter.setBrush(Theme::color(ColorRole::chartLine));
         painter.drawRoundedRect(QRectF(x, 0, filled, height()), 2, 2);
     }
 
 private:
-    double fraction_ = 0;
+    double fraction_ = -1;
+    double shown_ = 0;
+    QVariantAnimation grow_;
 };
 
 // One step's row: a click opens it while it is to do; a done or not-needed row offers to go back

@@ -1,6 +1,9 @@
 #include "app/views/setup/SetupFlow.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 #include "app/chat/AgentChat.h"
@@ -142,6 +145,23 @@ void SetupFlow::refresh() {
         view_ = makeView(stage, store_, chat_, this);
         view_->setObjectName(QStringLiteral("setupStage"));
         stageSlot_->addWidget(view_);
+        if (!Theme::isSnapshot() && !Theme::reducesMotion()) {
+            // The new stage fades in along the flow's curve; the effect goes when it ends.
+            auto* fade = new QGraphicsOpacityEffect(view_);
+            view_->setGraphicsEffect(fade);
+            auto* animation = new QPropertyAnimation(fade, "opacity", fade);
+            animation->setDuration(200);
+            QEasingCurve curve(QEasingCurve::BezierSpline);
+            curve.addCubicBezierSegment(QPointF(0.23, 1), QPointF(0.32, 1), QPointF(1, 1));
+            animation->setEasingCurve(curve);
+            animation->setStartValue(0.0);
+            animation->setEndValue(1.0);
+            QPointer<QWidget> shown(view_);
+            connect(animation, &QPropertyAnimation::finished, this, [shown] {
+                if (shown) shown->setGraphicsEffect(nullptr);
+            });
+            animation->start();
+        }
     }
     const std::optional<SetupStageTexts::Heading> heading =
         SetupStageTexts::heading(stage, books, SetupStore::agentName(store_), store_.state<SetupState>().setupUsesChat);
