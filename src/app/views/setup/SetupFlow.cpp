@@ -109,7 +109,6 @@ SetupFlow::SetupFlow(AppStore& store, ViewContext& context, AgentChat& chat, QWi
 
     tick_.setInterval(3000);
     connect(&tick_, &QTimer::timeout, this, &SetupFlow::refresh);
-    tick_.start();
     for (auto signal : {&AppStore::workspaceChanged, &AppStore::fileChanged, &AppStore::languageChanged,
                         &AppStore::isChatOpenChanged})
         connect(&store_, signal, this, &SetupFlow::requestRefresh);
@@ -119,6 +118,17 @@ SetupFlow::SetupFlow(AppStore& store, ViewContext& context, AgentChat& chat, QWi
     connect(&chat_, &AgentChat::settingsChanged, this, &SetupFlow::requestRefresh);
     connect(&context, &ViewContext::changed, this, &SetupFlow::requestRefresh);
     refresh();
+}
+
+void SetupFlow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    tick_.start();
+    refresh();
+}
+
+void SetupFlow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    tick_.stop();
 }
 
 void SetupFlow::requestRefresh() {

@@ -36,6 +36,11 @@ public:
     /// Reads the store and shows what it holds now (tests and the renderer call it directly).
     void refresh();
 
+protected:
+    /// The 3 s tick runs only while the flow is on screen.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void requestRefresh();
     AppStore& store_;

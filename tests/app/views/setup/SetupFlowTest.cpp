@@ -17,6 +17,7 @@
 #include "app/views/setup/SetupStepper.h"
 #include "app/views/setup/model/SetupStore.h"
 #include "core/books/SetupChecklist.h"
+#include "core/platform/Clock.h"
 #include "core/records/AgentProposal.h"
 
 namespace kelvo::setup_flow_test {
@@ -241,6 +242,24 @@ TEST(SetupFlowTest, EachProposalCardOpensItsOwnReview) {
     const auto* opened = std::get_if<sheets::Proposal>(&*f.store.sheet());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->proposalID, ids[1]);
+}
+
+} // namespace
+} // namespace kelvo::setup_flow_test
+
+namespace kelvo::setup_flow_test {
+namespace {
+
+TEST(SetupFlowTest, AnAgentsNoteStopsCountingOnceItIsFifteenMinutesOld) {
+    constexpr double start = 800'000'000;
+    std::optional<FixedClock> clock(std::in_place, start);
+    Workspace books = setupBooks();
+    addSetupNote(books, "Reading the balance sheet", "Claude Code", start - 895);
+    Flow f(std::move(books));
+    EXPECT_EQ(f.flow->stage(), SetupStage::working);
+    clock.emplace(start + 5);
+    f.flow->refresh();
+    EXPECT_EQ(f.flow->stage(), SetupStage::connect) << "nothing else keeps the flow in the working stage";
 }
 
 } // namespace
