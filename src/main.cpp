@@ -47,6 +47,7 @@
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/settings/SettingsScreens.h"
+#include "app/views/setup/SetupScreens.h"
 #include "app/snapshot/SettingsScreenParts.h"
 #include "app/views/taxes/TaxesScreens.h"
 #include "core/mcp/MCPMode.h"
@@ -127,7 +128,6 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerActivityScreens(services.pages[Screen::agents]);
     registerCalendarScreens(services.pages[Screen::calendar]);
-    registerOverviewScreens(services.pages[Screen::overview], overviewAttentionParts());
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
     registerBankingScreens(services.pages[Screen::banking], services.editors[EditorKind::bankAccount],
@@ -164,6 +164,11 @@ int main(int argc, char* argv[]) {
     // The one chat session of the app, beside the store; it ends any agent program it runs
     // before the program quits.
     AgentChat chat;
+    // The home screen, with the attention centre's rows and the guided setup of new books, which
+    // hands its requests to this chat.
+    OverviewParts overviewParts = overviewAttentionParts();
+    overviewParts.setupFlow = setupFlowPart([&chat]() -> AgentChat& { return chat; });
+    registerOverviewScreens(services.pages[Screen::overview], std::move(overviewParts));
     registerProviderScreens(services.editors[EditorKind::aiProvider], AIProviderStore::shared());
     // The settings screen, with the pages and parts other areas build for it; kept for the run.
     SettingsParts settingsParts = settingsScreenParts(chat, AIProviderStore::shared());

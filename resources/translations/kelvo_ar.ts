@@ -13883,5 +13883,529 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>ستُستبدل دفاترك بهذه النسخة. يمكنك التراجع عن ذلك في النشاط.</translation>
     </message>
+    <message>
+        <source>%@ Setup files</source>
+        <translation>ملفات إعداد %@</translation>
+    </message>
+    <message>
+        <source>%@ asked you something</source>
+        <translation>%@ طرح عليك سؤالًا</translation>
+    </message>
+    <message>
+        <source>%@ connected · setup changes wait for your approval</source>
+        <translation>%@ متصل · تنتظر تغييرات الإعداد موافقتك</translation>
+    </message>
+    <message>
+        <source>%@ is set up. %@ did most of it; you approved it.</source>
+        <translation>تم إعداد %@. قام %@ بمعظم العمل، ووافقت عليه.</translation>
+    </message>
+    <message>
+        <source>%@ is set up. Everything from here is ordinary bookkeeping.</source>
+        <translation>تم إعداد %@. كل ما بعد ذلك مسك دفاتر عادي.</translation>
+    </message>
+    <message>
+        <source>%@ is working on your books</source>
+        <translation>%@ يعمل على دفاترك</translation>
+    </message>
+    <message>
+        <source>%@ may be waiting for your answer</source>
+        <translation>ربما ينتظر %@ إجابتك</translation>
+    </message>
+    <message>
+        <source>%@, books start %@</source>
+        <translation>%@، تبدأ الدفاتر في %@</translation>
+    </message>
+    <message>
+        <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
+        <translation>%ld حسابًا · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</translation>
+    </message>
+    <message>
+        <source>1 · It reads</source>
+        <translation>١ · يقرأ</translation>
+    </message>
+    <message>
+        <source>2 · It asks</source>
+        <translation>٢ · يسأل</translation>
+    </message>
+    <message>
+        <source>3 · You approve</source>
+        <translation>٣ · أنت توافق</translation>
+    </message>
+    <message>
+        <source>A new business: nothing to bring over. The first entry is the first day.</source>
+        <translation>نشاط جديد: لا شيء لنقله. أول قيد هو أول يوم.</translation>
+    </message>
+    <message>
+        <source>Add business details</source>
+        <translation>أضف بيانات النشاط</translation>
+    </message>
+    <message>
+        <source>Add my recurring items: rent, payroll, subscriptions and retainers. Ask me what repeats and how often.</source>
+        <translation>أضف بنودي المتكررة: الإيجار والرواتب والاشتراكات والأتعاب الدورية. اسألني عمّا يتكرر وكم مرة.</translation>
+    </message>
+    <message>
+        <source>Add recurring item</source>
+        <translation>أضف بندًا متكررًا</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>أوشكت على الانتهاء</translation>
+    </message>
+    <message>
+        <source>Answer in the chat and it carries on.</source>
+        <translation>أجب في المحادثة وسيواصل العمل.</translation>
+    </message>
+    <message>
+        <source>Ask %@</source>
+        <translation>اسأل %@</translation>
+    </message>
+    <message>
+        <source>Ask %@ to finish it</source>
+        <translation>اطلب من %@ إكماله</translation>
+    </message>
+    <message>
+        <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
+        <translation>اسألني عن أي شيء لا يمكنك معرفته منها، ثم أرسل كل شيء في استدعاء propose_setup واحد: الحسابات والأرصدة الافتتاحية وجهات الاتصال والرموز الضريبية وبيانات النشاط.</translation>
+    </message>
+    <message>
+        <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
+        <translation>اطلب مني آخر ميزانية عمومية أو كشوف الحساب البنكية أو دليل الحسابات القديم.</translation>
+    </message>
+    <message>
+        <source>Balances, accounts, contacts and tax from your files.</source>
+        <translation>الأرصدة والحسابات وجهات الاتصال والضرائب من ملفاتك.</translation>
+    </message>
+    <message>
+        <source>Bank and card accounts</source>
+        <translation>الحسابات البنكية وحسابات البطاقات</translation>
+    </message>
+    <message>
+        <source>By %@</source>
+        <translation>بواسطة %@</translation>
+    </message>
+    <message>
+        <source>CSV, Excel or PDF from your bank</source>
+        <translation>CSV أو Excel أو PDF من بنكك</translation>
+    </message>
+    <message>
+        <source>Call get_setup first.</source>
+        <translation>استدعِ get_setup أولًا.</translation>
+    </message>
+    <message>
+        <source>Cash, revenue or runway</source>
+        <translation>النقد أو الإيرادات أو مدة التشغيل</translation>
+    </message>
+    <message>
+        <source>Check what’s left</source>
+        <translation>راجع ما تبقى</translation>
+    </message>
+    <message>
+        <source>Checked against the books before it reached you</source>
+        <translation>تم التحقق منه مقابل الدفاتر قبل أن يصلك</translation>
+    </message>
+    <message>
+        <source>Choose files…</source>
+        <translation>اختر الملفات…</translation>
+    </message>
+    <message>
+        <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
+        <translation>اختر الملفات التي يجب أن يقرأها وكيلك: الميزانية العمومية، كشوف الحساب، دليل الحسابات</translation>
+    </message>
+    <message>
+        <source>Command and arguments (stdio):</source>
+        <translation>الأمر والوسائط (stdio):</translation>
+    </message>
+    <message>
+        <source>Connect your agent</source>
+        <translation>اربط وكيلك</translation>
+    </message>
+    <message>
+        <source>Connect your agent once, hand it your old balance sheet, bank statements or chart of accounts, and it does the rest. It asks you when something needs your say, and you approve what it changes.</source>
+        <translation>اربط وكيلك مرة واحدة، وسلّمه ميزانيتك العمومية القديمة أو كشوف الحساب البنكية أو دليل الحسابات، وسيتولى الباقي. يسألك عندما يحتاج شيء إلى رأيك، وأنت توافق على ما يغيّره.</translation>
+    </message>
+    <message>
+        <source>Copied: paste it in %@</source>
+        <translation>تم النسخ: الصقه في %@</translation>
+    </message>
+    <message>
+        <source>Copy for %@</source>
+        <translation>انسخ لـ %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the files</source>
+        <translation>تعذّرت إضافة الملفات</translation>
+    </message>
+    <message>
+        <source>Drop files here, or choose them</source>
+        <translation>أفلت الملفات هنا، أو اخترها</translation>
+    </message>
+    <message>
+        <source>Drop last year’s balance sheet, bank statements, an old chart of accounts or a client list. Your agent reads them, asks you about anything it can’t tell, and sends the whole setup for you to approve.</source>
+        <translation>أفلت الميزانية العمومية للعام الماضي أو كشوف الحساب البنكية أو دليل حسابات قديمًا أو قائمة عملاء. يقرؤها وكيلك، ويسألك عمّا لا يستطيع معرفته، ثم يرسل الإعداد كاملًا لتوافق عليه.</translation>
+    </message>
+    <message>
+        <source>Enter opening balances</source>
+        <translation>أدخل الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books.</source>
+        <translation>كل معاملة منذ بدء النشاط موجودة في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
+        <translation>كل معاملة منذ بدء النشاط موجودة في الدفاتر: %ld قيدًا بدءًا من %@.</translation>
+    </message>
+    <message>
+        <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
+        <translation>Excel أو PDF أو CSV أو صور · تُنسخ إلى «%@» بجوار دفاترك</translation>
+    </message>
+    <message>
+        <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
+        <translation>املأ بيانات نشاطي: الاسم القانوني والعنوان والرقم الضريبي. اسألني عن أي شيء لا تعرفه.</translation>
+    </message>
+    <message>
+        <source>Full history brought in</source>
+        <translation>تم إدخال السجل الكامل</translation>
+    </message>
+    <message>
+        <source>Go straight to the checklist</source>
+        <translation>انتقل مباشرة إلى قائمة المهام</translation>
+    </message>
+    <message>
+        <source>Go to Overview</source>
+        <translation>انتقل إلى النظرة العامة</translation>
+    </message>
+    <message>
+        <source>Hand it your files</source>
+        <translation>سلّمه ملفاتك</translation>
+    </message>
+    <message>
+        <source>Hand your agent what you have</source>
+        <translation>سلّم وكيلك ما لديك</translation>
+    </message>
+    <message>
+        <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
+        <translation>ساعدني في إدخال الأرصدة الافتتاحية كما في %@. اسألني عن رصيد كل بنك وبطاقة وقرض، أو اقرأ آخر ميزانية عمومية لي، ثم أرسلها في propose_setup.</translation>
+    </message>
+    <message>
+        <source>How your books begin: pick the one that’s true for you.</source>
+        <translation>كيف تبدأ دفاترك: اختر ما ينطبق عليك.</translation>
+    </message>
+    <message>
+        <source>It works in the chat on the right. Answer its questions there; this page shows what’s done. Nothing changes until you approve.</source>
+        <translation>يعمل في المحادثة على اليمين. أجب عن أسئلته هناك؛ وتعرض هذه الصفحة ما أُنجز. لا يتغير شيء حتى توافق.</translation>
+    </message>
+    <message>
+        <source>Items: %ld</source>
+        <translation>البنود: %ld</translation>
+    </message>
+    <message>
+        <source>Its progress shows here as it works.</source>
+        <translation>يظهر تقدمه هنا أثناء العمل.</translation>
+    </message>
+    <message>
+        <source>Last heard from %@ %@</source>
+        <translation>آخر تواصل من %@ %@</translation>
+    </message>
+    <message>
+        <source>Left out: %@ (moved or deleted).</source>
+        <translation>مستبعد: %@ (نُقل أو حُذف).</translation>
+    </message>
+    <message>
+        <source>Let your AI agent set up your books</source>
+        <translation>دع وكيل الذكاء الاصطناعي يُعدّ دفاترك</translation>
+    </message>
+    <message>
+        <source>Locate…</source>
+        <translation>حدّد الموقع…</translation>
+    </message>
+    <message>
+        <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
+        <translation>الشعار والاسم القانوني والعنوان والرقم الضريبي. تظهر في كل فاتورة وتقرير.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it, or discard it and ask for another.</source>
+        <translation>راجعه ثم طبّقه، أو تجاهله واطلب غيره.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it. If it isn’t right, discard it and ask your agent for another.</source>
+        <translation>راجعه ثم طبّقه. إن لم يكن صحيحًا، تجاهله واطلب من وكيلك غيره.</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>وضع علامة تمت المراجعة</translation>
+    </message>
+    <message>
+        <source>Moved or deleted</source>
+        <translation>نُقل أو حُذف</translation>
+    </message>
+    <message>
+        <source>No agent installed, or rather do it yourself?</source>
+        <translation>لا يوجد وكيل مثبّت، أو تفضّل القيام بذلك بنفسك؟</translation>
+    </message>
+    <message>
+        <source>No tax to collect</source>
+        <translation>لا ضريبة للتحصيل</translation>
+    </message>
+    <message>
+        <source>Not heard from yet</source>
+        <translation>لم يصل منه شيء بعد</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>غير مطلوب</translation>
+    </message>
+    <message>
+        <source>Not needed · %@</source>
+        <translation>غير مطلوب · %@</translation>
+    </message>
+    <message>
+        <source>Not ready yet?</source>
+        <translation>لست مستعدًا بعد؟</translation>
+    </message>
+    <message>
+        <source>Nothing new for a minute. Check its window; it may have asked you something.</source>
+        <translation>لا جديد منذ دقيقة. تحقق من نافذته؛ ربما سألك شيئًا.</translation>
+    </message>
+    <message>
+        <source>One setup to review before anything changes.</source>
+        <translation>إعداد واحد تراجعه قبل أن يتغير أي شيء.</translation>
+    </message>
+    <message>
+        <source>Only what it can’t tell, in its own chat.</source>
+        <translation>فقط ما لا يستطيع معرفته، في محادثته الخاصة.</translation>
+    </message>
+    <message>
+        <source>Open chart of accounts</source>
+        <translation>افتح دليل الحسابات</translation>
+    </message>
+    <message>
+        <source>Open it and say hi. When it connects, Kelvo asks you to allow it, and this step ticks itself.</source>
+        <translation>افتحه وألقِ التحية. عند اتصاله، يطلب Kelvo منك السماح له، وتكتمل هذه الخطوة تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@</source>
+        <translation>الأرصدة الافتتاحية في %@</translation>
+    </message>
+    <message>
+        <source>Opening balances on a date</source>
+        <translation>أرصدة افتتاحية في تاريخ محدد</translation>
+    </message>
+    <message>
+        <source>Or ask your agent to</source>
+        <translation>أو اطلب ذلك من وكيلك</translation>
+    </message>
+    <message>
+        <source>Paste this in a terminal once:</source>
+        <translation>الصق هذا في الطرفية مرة واحدة:</translation>
+    </message>
+    <message>
+        <source>Post short progress lines and mark steps that don’t apply with update_setup.</source>
+        <translation>انشر أسطر تقدم قصيرة وضع علامة على الخطوات غير المنطبقة باستخدام update_setup.</translation>
+    </message>
+    <message>
+        <source>Put back on the list</source>
+        <translation>أعده إلى القائمة</translation>
+    </message>
+    <message>
+        <source>Read %@ in %@.</source>
+        <translation>اقرأ %@ في %@.</translation>
+    </message>
+    <message>
+        <source>Read the %ld files in %@: %@.</source>
+        <translation>اقرأ الملفات الـ %ld في %@: %@.</translation>
+    </message>
+    <message>
+        <source>Recurring items</source>
+        <translation>البنود المتكررة</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>أزل من القائمة</translation>
+    </message>
+    <message>
+        <source>Rent, payroll, subscriptions and retainers. They fill your calendar and forecast, and become drafts when due.</source>
+        <translation>الإيجار والرواتب والاشتراكات والأتعاب الدورية. تملأ تقويمك وتوقعاتك، وتصبح مسودات عند استحقاقها.</translation>
+    </message>
+    <message>
+        <source>Reply →</source>
+        <translation>ردّ ←</translation>
+    </message>
+    <message>
+        <source>Review and apply…</source>
+        <translation>راجع وطبّق…</translation>
+    </message>
+    <message>
+        <source>Sales tax, VAT or withholding rates you use. Your agent can suggest them for your country.</source>
+        <translation>معدلات ضريبة المبيعات أو القيمة المضافة أو الاستقطاع التي تستخدمها. يمكن لوكيلك اقتراحها لبلدك.</translation>
+    </message>
+    <message>
+        <source>Send in the built-in chat</source>
+        <translation>أرسل في المحادثة المدمجة</translation>
+    </message>
+    <message>
+        <source>Send your first invoice</source>
+        <translation>أرسل فاتورتك الأولى</translation>
+    </message>
+    <message>
+        <source>Set up by hand</source>
+        <translation>الإعداد يدويًا</translation>
+    </message>
+    <message>
+        <source>Set up my Kelvo books “%@” (%@).</source>
+        <translation>أعِدّ دفاتري في Kelvo «%@» (%@).</translation>
+    </message>
+    <message>
+        <source>Set your first goal</source>
+        <translation>حدّد هدفك الأول</translation>
+    </message>
+    <message>
+        <source>Settings → Developer → Edit Config, add this to “mcpServers”, then restart Claude:</source>
+        <translation>الإعدادات ← المطوّر ← تعديل الإعداد، أضف هذا إلى «mcpServers»، ثم أعد تشغيل Claude:</translation>
+    </message>
+    <message>
+        <source>Skip for now · this stays on Overview until it’s done</source>
+        <translation>تخطَّ الآن · يبقى هذا في النظرة العامة حتى يكتمل</translation>
+    </message>
+    <message>
+        <source>Start in the chat</source>
+        <translation>ابدأ في المحادثة</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>ابدأ من جديد</translation>
+    </message>
+    <message>
+        <source>Start over?</source>
+        <translation>البدء من جديد؟</translation>
+    </message>
+    <message>
+        <source>Starting from zero</source>
+        <translation>البدء من الصفر</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>نقطة البداية</translation>
+    </message>
+    <message>
+        <source>Stuck on one?</source>
+        <translation>عالق في إحداها؟</translation>
+    </message>
+    <message>
+        <source>Suggest the sales tax, VAT and withholding codes a business like mine needs. Ask me which country I’m in first, then list each code with its rate for me to confirm.</source>
+        <translation>اقترح رموز ضريبة المبيعات والقيمة المضافة والاستقطاع التي يحتاجها نشاط مثل نشاطي. اسألني أولًا عن بلدي، ثم اذكر كل رمز مع معدله لأؤكده.</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>مقترح</translation>
+    </message>
+    <message>
+        <source>The built-in chat is ready · setup changes wait for your approval</source>
+        <translation>المحادثة المدمجة جاهزة · تنتظر تغييرات الإعداد موافقتك</translation>
+    </message>
+    <message>
+        <source>The setup run stops and its progress here is cleared. Your files stay, and you go back to handing them over.</source>
+        <translation>يتوقف تشغيل الإعداد ويُمسح تقدمه هنا. تبقى ملفاتك، وتعود إلى خطوة تسليمها.</translation>
+    </message>
+    <message>
+        <source>These are right</source>
+        <translation>هذه صحيحة</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in, whoever does them; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>تُعلَّم هذه تلقائيًا مع امتلاء الدفاتر، أيًّا كان من يقوم بها؛ وضع علامة غير مطلوب على ما لا ينطبق عليك.</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>تُعلَّم هذه تلقائيًا مع امتلاء الدفاتر؛ وضع علامة غير مطلوب على ما لا ينطبق عليك.</translation>
+    </message>
+    <message>
+        <source>This is right</source>
+        <translation>هذا صحيح</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>للتنفيذ</translation>
+    </message>
+    <message>
+        <source>Use another agent</source>
+        <translation>استخدم وكيلًا آخر</translation>
+    </message>
+    <message>
+        <source>Use the built-in chat</source>
+        <translation>استخدم المحادثة المدمجة</translation>
+    </message>
+    <message>
+        <source>Waiting for %@ to start</source>
+        <translation>في انتظار أن يبدأ %@</translation>
+    </message>
+    <message>
+        <source>Waiting for %@…</source>
+        <translation>في انتظار %@…</translation>
+    </message>
+    <message>
+        <source>Welcome to %@’s books</source>
+        <translation>مرحبًا بك في دفاتر %@</translation>
+    </message>
+    <message>
+        <source>What each account held the day before the books start. For books moving over from another system or a spreadsheet.</source>
+        <translation>ما كان في كل حساب في اليوم السابق لبدء الدفاتر. للدفاتر المنقولة من نظام آخر أو جدول بيانات.</translation>
+    </message>
+    <message>
+        <source>What the chat will ask your agent</source>
+        <translation>ما ستطلبه المحادثة من وكيلك</translation>
+    </message>
+    <message>
+        <source>What to tell %@</source>
+        <translation>ما يجب أن تقوله لـ %@</translation>
+    </message>
+    <message>
+        <source>What your books still need</source>
+        <translation>ما تحتاجه دفاترك بعد</translation>
+    </message>
+    <message>
+        <source>When it needs something only you know, it asks in its own window: answer there and it carries on. Nothing changes here until you approve.</source>
+        <translation>عندما يحتاج شيئًا لا يعرفه سواك، يسأل في نافذته الخاصة: أجب هناك وسيواصل. لا يتغير شيء هنا حتى توافق.</translation>
+    </message>
+    <message>
+        <source>Where is %@ now?</source>
+        <translation>أين %@ الآن؟</translation>
+    </message>
+    <message>
+        <source>Which AI app do you use?</source>
+        <translation>أي تطبيق ذكاء اصطناعي تستخدم؟</translation>
+    </message>
+    <message>
+        <source>With your %@ sign-in</source>
+        <translation>بتسجيل دخولك إلى %@</translation>
+    </message>
+    <message>
+        <source>You can leave this screen: the bell tells you when the setup is ready to review.</source>
+        <translation>يمكنك مغادرة هذه الشاشة: سيخبرك الجرس عندما يصبح الإعداد جاهزًا للمراجعة.</translation>
+    </message>
+    <message>
+        <source>Your bank, cash and card accounts. Rename the starter ones or add more; one account can hold several currencies.</source>
+        <translation>حساباتك البنكية والنقدية وحسابات البطاقات. أعد تسمية الحسابات الأولية أو أضف غيرها؛ يمكن للحساب الواحد أن يحمل عدة عملات.</translation>
+    </message>
+    <message>
+        <source>Your books are ready</source>
+        <translation>دفاترك جاهزة</translation>
+    </message>
+    <message>
+        <source>Your setup is ready to review</source>
+        <translation>إعدادك جاهز للمراجعة</translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>الآن</translation>
+    </message>
+    <message>
+        <source>your agent</source>
+        <translation>وكيلك</translation>
+    </message>
+    <message>
+        <source>Other MCP app</source>
+        <translation>تطبيق MCP آخر</translation>
+    </message>
 </context>
 </TS>

@@ -13883,5 +13883,529 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Ihre Bücher werden durch diese Sicherung ersetzt. Sie können das unter Aktivität rückgängig machen.</translation>
     </message>
+    <message>
+        <source>%@ Setup files</source>
+        <translation>%@ Einrichtungsdateien</translation>
+    </message>
+    <message>
+        <source>%@ asked you something</source>
+        <translation>%@ hat Sie etwas gefragt</translation>
+    </message>
+    <message>
+        <source>%@ connected · setup changes wait for your approval</source>
+        <translation>%@ verbunden · Änderungen der Einrichtung warten auf Ihre Freigabe</translation>
+    </message>
+    <message>
+        <source>%@ is set up. %@ did most of it; you approved it.</source>
+        <translation>%@ ist eingerichtet. %@ hat das meiste erledigt; Sie haben es freigegeben.</translation>
+    </message>
+    <message>
+        <source>%@ is set up. Everything from here is ordinary bookkeeping.</source>
+        <translation>%@ ist eingerichtet. Ab jetzt ist alles ganz normale Buchhaltung.</translation>
+    </message>
+    <message>
+        <source>%@ is working on your books</source>
+        <translation>%@ arbeitet an Ihrer Buchhaltung</translation>
+    </message>
+    <message>
+        <source>%@ may be waiting for your answer</source>
+        <translation>%@ wartet vielleicht auf Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>%@, books start %@</source>
+        <translation>%@, Buchhaltung beginnt am %@</translation>
+    </message>
+    <message>
+        <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
+        <translation>%ld Konten · optionale Prüfung: Benennen Sie Konten um, fügen Sie welche hinzu oder archivieren Sie sie, passend zu Ihrem Unternehmen.</translation>
+    </message>
+    <message>
+        <source>1 · It reads</source>
+        <translation>1 · Es liest</translation>
+    </message>
+    <message>
+        <source>2 · It asks</source>
+        <translation>2 · Es fragt</translation>
+    </message>
+    <message>
+        <source>3 · You approve</source>
+        <translation>3 · Sie geben frei</translation>
+    </message>
+    <message>
+        <source>A new business: nothing to bring over. The first entry is the first day.</source>
+        <translation>Ein neues Unternehmen: nichts zu übernehmen. Die erste Buchung ist der erste Tag.</translation>
+    </message>
+    <message>
+        <source>Add business details</source>
+        <translation>Unternehmensdaten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add my recurring items: rent, payroll, subscriptions and retainers. Ask me what repeats and how often.</source>
+        <translation>Lege meine wiederkehrenden Posten an: Miete, Gehälter, Abonnements und Pauschalhonorare. Frag mich, was sich wiederholt und wie oft.</translation>
+    </message>
+    <message>
+        <source>Add recurring item</source>
+        <translation>Wiederkehrenden Posten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Fast geschafft</translation>
+    </message>
+    <message>
+        <source>Answer in the chat and it carries on.</source>
+        <translation>Antworten Sie im Chat, dann macht es weiter.</translation>
+    </message>
+    <message>
+        <source>Ask %@</source>
+        <translation>%@ fragen</translation>
+    </message>
+    <message>
+        <source>Ask %@ to finish it</source>
+        <translation>%@ bitten, es fertigzustellen</translation>
+    </message>
+    <message>
+        <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
+        <translation>Frag mich nach allem, was du daraus nicht erkennen kannst, und schick dann alles in einem propose_setup: Konten, Eröffnungssalden, Kontakte, Steuerschlüssel und Unternehmensdaten.</translation>
+    </message>
+    <message>
+        <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
+        <translation>Frag mich nach meiner letzten Bilanz, Kontoauszügen oder meinem alten Kontenplan.</translation>
+    </message>
+    <message>
+        <source>Balances, accounts, contacts and tax from your files.</source>
+        <translation>Salden, Konten, Kontakte und Steuern aus Ihren Dateien.</translation>
+    </message>
+    <message>
+        <source>Bank and card accounts</source>
+        <translation>Bank- und Kartenkonten</translation>
+    </message>
+    <message>
+        <source>By %@</source>
+        <translation>Von %@</translation>
+    </message>
+    <message>
+        <source>CSV, Excel or PDF from your bank</source>
+        <translation>CSV, Excel oder PDF Ihrer Bank</translation>
+    </message>
+    <message>
+        <source>Call get_setup first.</source>
+        <translation>Ruf zuerst get_setup auf.</translation>
+    </message>
+    <message>
+        <source>Cash, revenue or runway</source>
+        <translation>Liquidität, Umsatz oder Reichweite</translation>
+    </message>
+    <message>
+        <source>Check what’s left</source>
+        <translation>Rest prüfen</translation>
+    </message>
+    <message>
+        <source>Checked against the books before it reached you</source>
+        <translation>Vor der Übergabe mit der Buchhaltung abgeglichen</translation>
+    </message>
+    <message>
+        <source>Choose files…</source>
+        <translation>Dateien wählen…</translation>
+    </message>
+    <message>
+        <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
+        <translation>Wählen Sie die Dateien, die Ihr Agent lesen soll: Bilanz, Kontoauszüge, Kontenplan</translation>
+    </message>
+    <message>
+        <source>Command and arguments (stdio):</source>
+        <translation>Befehl und Argumente (stdio):</translation>
+    </message>
+    <message>
+        <source>Connect your agent</source>
+        <translation>Agent verbinden</translation>
+    </message>
+    <message>
+        <source>Connect your agent once, hand it your old balance sheet, bank statements or chart of accounts, and it does the rest. It asks you when something needs your say, and you approve what it changes.</source>
+        <translation>Verbinden Sie Ihren Agenten einmal, geben Sie ihm Ihre alte Bilanz, Kontoauszüge oder Ihren Kontenplan, und er erledigt den Rest. Er fragt Sie, wenn etwas Ihre Entscheidung braucht, und Sie geben frei, was er ändert.</translation>
+    </message>
+    <message>
+        <source>Copied: paste it in %@</source>
+        <translation>Kopiert: in %@ einfügen</translation>
+    </message>
+    <message>
+        <source>Copy for %@</source>
+        <translation>Für %@ kopieren</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the files</source>
+        <translation>Die Dateien konnten nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Drop files here, or choose them</source>
+        <translation>Dateien hier ablegen oder auswählen</translation>
+    </message>
+    <message>
+        <source>Drop last year’s balance sheet, bank statements, an old chart of accounts or a client list. Your agent reads them, asks you about anything it can’t tell, and sends the whole setup for you to approve.</source>
+        <translation>Legen Sie die Bilanz des Vorjahres, Kontoauszüge, einen alten Kontenplan oder eine Kundenliste ab. Ihr Agent liest sie, fragt Sie nach allem, was er nicht erkennen kann, und schickt die ganze Einrichtung zur Freigabe.</translation>
+    </message>
+    <message>
+        <source>Enter opening balances</source>
+        <translation>Eröffnungssalden eingeben</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books.</source>
+        <translation>Jeder Vorgang seit Gründung des Unternehmens steht in der Buchhaltung.</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
+        <translation>Jeder Vorgang seit Gründung des Unternehmens steht in der Buchhaltung: %ld Buchungen ab %@.</translation>
+    </message>
+    <message>
+        <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
+        <translation>Excel, PDF, CSV oder Bilder · kopiert nach „%@“ neben Ihrer Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
+        <translation>Trag meine Unternehmensdaten ein: offizieller Name, Adresse und Steuernummer. Frag mich nach allem, was du nicht weißt.</translation>
+    </message>
+    <message>
+        <source>Full history brought in</source>
+        <translation>Vollständige Historie übernommen</translation>
+    </message>
+    <message>
+        <source>Go straight to the checklist</source>
+        <translation>Direkt zur Checkliste</translation>
+    </message>
+    <message>
+        <source>Go to Overview</source>
+        <translation>Zur Übersicht</translation>
+    </message>
+    <message>
+        <source>Hand it your files</source>
+        <translation>Dateien übergeben</translation>
+    </message>
+    <message>
+        <source>Hand your agent what you have</source>
+        <translation>Geben Sie Ihrem Agenten, was Sie haben</translation>
+    </message>
+    <message>
+        <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
+        <translation>Hilf mir, die Eröffnungssalden zum %@ einzugeben. Frag mich nach jedem Bank-, Karten- und Kreditsaldo oder lies meine letzte Bilanz und schick sie dann in propose_setup.</translation>
+    </message>
+    <message>
+        <source>How your books begin: pick the one that’s true for you.</source>
+        <translation>Wie Ihre Buchhaltung beginnt: Wählen Sie, was auf Sie zutrifft.</translation>
+    </message>
+    <message>
+        <source>It works in the chat on the right. Answer its questions there; this page shows what’s done. Nothing changes until you approve.</source>
+        <translation>Es arbeitet im Chat rechts. Beantworten Sie dort seine Fragen; diese Seite zeigt, was erledigt ist. Nichts ändert sich, bevor Sie freigeben.</translation>
+    </message>
+    <message>
+        <source>Items: %ld</source>
+        <translation>Posten: %ld</translation>
+    </message>
+    <message>
+        <source>Its progress shows here as it works.</source>
+        <translation>Sein Fortschritt erscheint hier, während es arbeitet.</translation>
+    </message>
+    <message>
+        <source>Last heard from %@ %@</source>
+        <translation>Zuletzt von %@ gehört: %@</translation>
+    </message>
+    <message>
+        <source>Left out: %@ (moved or deleted).</source>
+        <translation>Ausgelassen: %@ (verschoben oder gelöscht).</translation>
+    </message>
+    <message>
+        <source>Let your AI agent set up your books</source>
+        <translation>Lassen Sie Ihren KI-Agenten Ihre Buchhaltung einrichten</translation>
+    </message>
+    <message>
+        <source>Locate…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
+        <translation>Logo, offizieller Name, Adresse und Steuernummer. Erscheint auf jeder Rechnung und jedem Bericht.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it, or discard it and ask for another.</source>
+        <translation>Sehen Sie sie durch und übernehmen Sie sie, oder verwerfen Sie sie und bitten Sie um eine andere.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it. If it isn’t right, discard it and ask your agent for another.</source>
+        <translation>Sehen Sie sie durch und übernehmen Sie sie. Wenn sie nicht stimmt, verwerfen Sie sie und bitten Sie Ihren Agenten um eine andere.</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Als geprüft markieren</translation>
+    </message>
+    <message>
+        <source>Moved or deleted</source>
+        <translation>Verschoben oder gelöscht</translation>
+    </message>
+    <message>
+        <source>No agent installed, or rather do it yourself?</source>
+        <translation>Kein Agent installiert, oder lieber selbst machen?</translation>
+    </message>
+    <message>
+        <source>No tax to collect</source>
+        <translation>Keine Steuer zu erheben</translation>
+    </message>
+    <message>
+        <source>Not heard from yet</source>
+        <translation>Noch nichts gehört</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Nicht nötig</translation>
+    </message>
+    <message>
+        <source>Not needed · %@</source>
+        <translation>Nicht nötig · %@</translation>
+    </message>
+    <message>
+        <source>Not ready yet?</source>
+        <translation>Noch nicht so weit?</translation>
+    </message>
+    <message>
+        <source>Nothing new for a minute. Check its window; it may have asked you something.</source>
+        <translation>Seit einer Minute nichts Neues. Sehen Sie in seinem Fenster nach; vielleicht hat er Sie etwas gefragt.</translation>
+    </message>
+    <message>
+        <source>One setup to review before anything changes.</source>
+        <translation>Eine Einrichtung zur Prüfung, bevor sich etwas ändert.</translation>
+    </message>
+    <message>
+        <source>Only what it can’t tell, in its own chat.</source>
+        <translation>Nur, was es nicht erkennen kann, in seinem eigenen Chat.</translation>
+    </message>
+    <message>
+        <source>Open chart of accounts</source>
+        <translation>Kontenplan öffnen</translation>
+    </message>
+    <message>
+        <source>Open it and say hi. When it connects, Kelvo asks you to allow it, and this step ticks itself.</source>
+        <translation>Öffnen Sie es und sagen Sie Hallo. Wenn es sich verbindet, fragt Kelvo nach Ihrer Erlaubnis, und dieser Schritt hakt sich selbst ab.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@</source>
+        <translation>Eröffnungssalden zum %@</translation>
+    </message>
+    <message>
+        <source>Opening balances on a date</source>
+        <translation>Eröffnungssalden zu einem Datum</translation>
+    </message>
+    <message>
+        <source>Or ask your agent to</source>
+        <translation>Oder bitten Sie Ihren Agenten darum</translation>
+    </message>
+    <message>
+        <source>Paste this in a terminal once:</source>
+        <translation>Einmal in ein Terminal einfügen:</translation>
+    </message>
+    <message>
+        <source>Post short progress lines and mark steps that don’t apply with update_setup.</source>
+        <translation>Poste kurze Fortschrittszeilen und markiere Schritte, die nicht zutreffen, mit update_setup.</translation>
+    </message>
+    <message>
+        <source>Put back on the list</source>
+        <translation>Wieder auf die Liste</translation>
+    </message>
+    <message>
+        <source>Read %@ in %@.</source>
+        <translation>Lies %@ in %@.</translation>
+    </message>
+    <message>
+        <source>Read the %ld files in %@: %@.</source>
+        <translation>Lies die %ld Dateien in %@: %@.</translation>
+    </message>
+    <message>
+        <source>Recurring items</source>
+        <translation>Wiederkehrende Posten</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Von der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Rent, payroll, subscriptions and retainers. They fill your calendar and forecast, and become drafts when due.</source>
+        <translation>Miete, Gehälter, Abonnements und Pauschalhonorare. Sie füllen Ihren Kalender und Ihre Prognose und werden bei Fälligkeit zu Entwürfen.</translation>
+    </message>
+    <message>
+        <source>Reply →</source>
+        <translation>Antworten →</translation>
+    </message>
+    <message>
+        <source>Review and apply…</source>
+        <translation>Prüfen und übernehmen…</translation>
+    </message>
+    <message>
+        <source>Sales tax, VAT or withholding rates you use. Your agent can suggest them for your country.</source>
+        <translation>Umsatzsteuer-, Mehrwertsteuer- oder Quellensteuersätze, die Sie verwenden. Ihr Agent kann sie für Ihr Land vorschlagen.</translation>
+    </message>
+    <message>
+        <source>Send in the built-in chat</source>
+        <translation>Im eingebauten Chat senden</translation>
+    </message>
+    <message>
+        <source>Send your first invoice</source>
+        <translation>Erste Rechnung senden</translation>
+    </message>
+    <message>
+        <source>Set up by hand</source>
+        <translation>Von Hand einrichten</translation>
+    </message>
+    <message>
+        <source>Set up my Kelvo books “%@” (%@).</source>
+        <translation>Richte meine Kelvo-Buchhaltung „%@“ ein (%@).</translation>
+    </message>
+    <message>
+        <source>Set your first goal</source>
+        <translation>Erstes Ziel setzen</translation>
+    </message>
+    <message>
+        <source>Settings → Developer → Edit Config, add this to “mcpServers”, then restart Claude:</source>
+        <translation>Einstellungen → Entwickler → Konfiguration bearbeiten, dies zu „mcpServers“ hinzufügen und Claude neu starten:</translation>
+    </message>
+    <message>
+        <source>Skip for now · this stays on Overview until it’s done</source>
+        <translation>Vorerst überspringen · bleibt in der Übersicht, bis es erledigt ist</translation>
+    </message>
+    <message>
+        <source>Start in the chat</source>
+        <translation>Im Chat starten</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Start over?</source>
+        <translation>Neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Starting from zero</source>
+        <translation>Start bei null</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Ausgangspunkt</translation>
+    </message>
+    <message>
+        <source>Stuck on one?</source>
+        <translation>Bei einem hängen geblieben?</translation>
+    </message>
+    <message>
+        <source>Suggest the sales tax, VAT and withholding codes a business like mine needs. Ask me which country I’m in first, then list each code with its rate for me to confirm.</source>
+        <translation>Schlag die Umsatzsteuer-, Mehrwertsteuer- und Quellensteuerschlüssel vor, die ein Unternehmen wie meines braucht. Frag mich zuerst, in welchem Land ich bin, und liste dann jeden Schlüssel mit seinem Satz zur Bestätigung auf.</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>The built-in chat is ready · setup changes wait for your approval</source>
+        <translation>Der eingebaute Chat ist bereit · Änderungen der Einrichtung warten auf Ihre Freigabe</translation>
+    </message>
+    <message>
+        <source>The setup run stops and its progress here is cleared. Your files stay, and you go back to handing them over.</source>
+        <translation>Der Einrichtungslauf stoppt und sein Fortschritt hier wird gelöscht. Ihre Dateien bleiben, und Sie kehren zur Übergabe zurück.</translation>
+    </message>
+    <message>
+        <source>These are right</source>
+        <translation>Das stimmt so</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in, whoever does them; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>Diese haken sich selbst ab, sobald die Buchhaltung gefüllt wird, egal wer es tut; markieren Sie alles, was nicht auf Sie zutrifft, als nicht nötig.</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>Diese haken sich selbst ab, sobald die Buchhaltung gefüllt wird; markieren Sie alles, was nicht auf Sie zutrifft, als nicht nötig.</translation>
+    </message>
+    <message>
+        <source>This is right</source>
+        <translation>Das stimmt</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Use another agent</source>
+        <translation>Anderen Agenten verwenden</translation>
+    </message>
+    <message>
+        <source>Use the built-in chat</source>
+        <translation>Eingebauten Chat verwenden</translation>
+    </message>
+    <message>
+        <source>Waiting for %@ to start</source>
+        <translation>Warten, bis %@ beginnt</translation>
+    </message>
+    <message>
+        <source>Waiting for %@…</source>
+        <translation>Warten auf %@…</translation>
+    </message>
+    <message>
+        <source>Welcome to %@’s books</source>
+        <translation>Willkommen in der Buchhaltung von %@</translation>
+    </message>
+    <message>
+        <source>What each account held the day before the books start. For books moving over from another system or a spreadsheet.</source>
+        <translation>Was jedes Konto am Tag vor Beginn der Buchhaltung hatte. Für Buchhaltungen, die aus einem anderen System oder einer Tabelle umziehen.</translation>
+    </message>
+    <message>
+        <source>What the chat will ask your agent</source>
+        <translation>Was der Chat Ihren Agenten fragen wird</translation>
+    </message>
+    <message>
+        <source>What to tell %@</source>
+        <translation>Was Sie %@ sagen</translation>
+    </message>
+    <message>
+        <source>What your books still need</source>
+        <translation>Was Ihre Buchhaltung noch braucht</translation>
+    </message>
+    <message>
+        <source>When it needs something only you know, it asks in its own window: answer there and it carries on. Nothing changes here until you approve.</source>
+        <translation>Wenn er etwas braucht, das nur Sie wissen, fragt er in seinem eigenen Fenster: Antworten Sie dort, dann macht er weiter. Hier ändert sich nichts, bevor Sie freigeben.</translation>
+    </message>
+    <message>
+        <source>Where is %@ now?</source>
+        <translation>Wo ist %@ jetzt?</translation>
+    </message>
+    <message>
+        <source>Which AI app do you use?</source>
+        <translation>Welche KI-App verwenden Sie?</translation>
+    </message>
+    <message>
+        <source>With your %@ sign-in</source>
+        <translation>Mit Ihrer %@-Anmeldung</translation>
+    </message>
+    <message>
+        <source>You can leave this screen: the bell tells you when the setup is ready to review.</source>
+        <translation>Sie können diese Seite verlassen: Die Glocke meldet, wenn die Einrichtung zur Prüfung bereitsteht.</translation>
+    </message>
+    <message>
+        <source>Your bank, cash and card accounts. Rename the starter ones or add more; one account can hold several currencies.</source>
+        <translation>Ihre Bank-, Bargeld- und Kartenkonten. Benennen Sie die vorgegebenen um oder fügen Sie weitere hinzu; ein Konto kann mehrere Währungen führen.</translation>
+    </message>
+    <message>
+        <source>Your books are ready</source>
+        <translation>Ihre Buchhaltung ist bereit</translation>
+    </message>
+    <message>
+        <source>Your setup is ready to review</source>
+        <translation>Ihre Einrichtung ist bereit zur Prüfung</translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>gerade eben</translation>
+    </message>
+    <message>
+        <source>your agent</source>
+        <translation>Ihr Agent</translation>
+    </message>
+    <message>
+        <source>Other MCP app</source>
+        <translation>Andere MCP-App</translation>
+    </message>
 </context>
 </TS>

@@ -13883,5 +13883,529 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Tus libros se sustituirán por esta copia. Puedes deshacerlo en Actividad.</translation>
     </message>
+    <message>
+        <source>%@ Setup files</source>
+        <translation>Archivos de configuración de %@</translation>
+    </message>
+    <message>
+        <source>%@ asked you something</source>
+        <translation>%@ te ha preguntado algo</translation>
+    </message>
+    <message>
+        <source>%@ connected · setup changes wait for your approval</source>
+        <translation>%@ conectado · los cambios de configuración esperan tu aprobación</translation>
+    </message>
+    <message>
+        <source>%@ is set up. %@ did most of it; you approved it.</source>
+        <translation>%@ está configurado. %@ hizo la mayor parte; tú lo aprobaste.</translation>
+    </message>
+    <message>
+        <source>%@ is set up. Everything from here is ordinary bookkeeping.</source>
+        <translation>%@ está configurado. A partir de aquí, todo es contabilidad normal.</translation>
+    </message>
+    <message>
+        <source>%@ is working on your books</source>
+        <translation>%@ está trabajando en tus libros</translation>
+    </message>
+    <message>
+        <source>%@ may be waiting for your answer</source>
+        <translation>%@ puede estar esperando tu respuesta</translation>
+    </message>
+    <message>
+        <source>%@, books start %@</source>
+        <translation>%@, los libros empiezan el %@</translation>
+    </message>
+    <message>
+        <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
+        <translation>%ld cuentas · revisión opcional: renombra, añade o archiva las que quieras para ajustarlas a tu negocio.</translation>
+    </message>
+    <message>
+        <source>1 · It reads</source>
+        <translation>1 · Lee</translation>
+    </message>
+    <message>
+        <source>2 · It asks</source>
+        <translation>2 · Pregunta</translation>
+    </message>
+    <message>
+        <source>3 · You approve</source>
+        <translation>3 · Tú apruebas</translation>
+    </message>
+    <message>
+        <source>A new business: nothing to bring over. The first entry is the first day.</source>
+        <translation>Un negocio nuevo: nada que traer. El primer asiento es el primer día.</translation>
+    </message>
+    <message>
+        <source>Add business details</source>
+        <translation>Añadir datos del negocio</translation>
+    </message>
+    <message>
+        <source>Add my recurring items: rent, payroll, subscriptions and retainers. Ask me what repeats and how often.</source>
+        <translation>Añade mis partidas recurrentes: alquiler, nóminas, suscripciones e igualas. Pregúntame qué se repite y con qué frecuencia.</translation>
+    </message>
+    <message>
+        <source>Add recurring item</source>
+        <translation>Añadir partida recurrente</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Casi listo</translation>
+    </message>
+    <message>
+        <source>Answer in the chat and it carries on.</source>
+        <translation>Responde en el chat y seguirá.</translation>
+    </message>
+    <message>
+        <source>Ask %@</source>
+        <translation>Preguntar a %@</translation>
+    </message>
+    <message>
+        <source>Ask %@ to finish it</source>
+        <translation>Pedir a %@ que lo termine</translation>
+    </message>
+    <message>
+        <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
+        <translation>Pregúntame lo que no puedas deducir de ellos y luego envíalo todo en un solo propose_setup: cuentas, saldos iniciales, contactos, códigos de impuesto y datos del negocio.</translation>
+    </message>
+    <message>
+        <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
+        <translation>Pídeme mi último balance, los extractos bancarios o el plan de cuentas antiguo.</translation>
+    </message>
+    <message>
+        <source>Balances, accounts, contacts and tax from your files.</source>
+        <translation>Saldos, cuentas, contactos e impuestos de tus archivos.</translation>
+    </message>
+    <message>
+        <source>Bank and card accounts</source>
+        <translation>Cuentas bancarias y de tarjeta</translation>
+    </message>
+    <message>
+        <source>By %@</source>
+        <translation>Por %@</translation>
+    </message>
+    <message>
+        <source>CSV, Excel or PDF from your bank</source>
+        <translation>CSV, Excel o PDF de tu banco</translation>
+    </message>
+    <message>
+        <source>Call get_setup first.</source>
+        <translation>Llama primero a get_setup.</translation>
+    </message>
+    <message>
+        <source>Cash, revenue or runway</source>
+        <translation>Caja, ingresos o autonomía</translation>
+    </message>
+    <message>
+        <source>Check what’s left</source>
+        <translation>Revisa lo que falta</translation>
+    </message>
+    <message>
+        <source>Checked against the books before it reached you</source>
+        <translation>Comprobado con los libros antes de llegarte</translation>
+    </message>
+    <message>
+        <source>Choose files…</source>
+        <translation>Elegir archivos…</translation>
+    </message>
+    <message>
+        <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
+        <translation>Elige los archivos que debe leer tu agente: balance, extractos, plan de cuentas</translation>
+    </message>
+    <message>
+        <source>Command and arguments (stdio):</source>
+        <translation>Comando y argumentos (stdio):</translation>
+    </message>
+    <message>
+        <source>Connect your agent</source>
+        <translation>Conecta tu agente</translation>
+    </message>
+    <message>
+        <source>Connect your agent once, hand it your old balance sheet, bank statements or chart of accounts, and it does the rest. It asks you when something needs your say, and you approve what it changes.</source>
+        <translation>Conecta tu agente una vez, dale tu balance anterior, los extractos bancarios o el plan de cuentas, y hará el resto. Te pregunta cuando algo necesita tu opinión y tú apruebas lo que cambia.</translation>
+    </message>
+    <message>
+        <source>Copied: paste it in %@</source>
+        <translation>Copiado: pégalo en %@</translation>
+    </message>
+    <message>
+        <source>Copy for %@</source>
+        <translation>Copiar para %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the files</source>
+        <translation>No se pudieron añadir los archivos</translation>
+    </message>
+    <message>
+        <source>Drop files here, or choose them</source>
+        <translation>Suelta los archivos aquí o elígelos</translation>
+    </message>
+    <message>
+        <source>Drop last year’s balance sheet, bank statements, an old chart of accounts or a client list. Your agent reads them, asks you about anything it can’t tell, and sends the whole setup for you to approve.</source>
+        <translation>Suelta el balance del año pasado, los extractos bancarios, un plan de cuentas antiguo o una lista de clientes. Tu agente los lee, te pregunta lo que no pueda deducir y envía toda la configuración para que la apruebes.</translation>
+    </message>
+    <message>
+        <source>Enter opening balances</source>
+        <translation>Introducir saldos iniciales</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books.</source>
+        <translation>Cada operación desde que empezó el negocio está en los libros.</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
+        <translation>Cada operación desde que empezó el negocio está en los libros: %ld asientos desde el %@.</translation>
+    </message>
+    <message>
+        <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
+        <translation>Excel, PDF, CSV o imágenes · se copian en «%@» junto a tus libros</translation>
+    </message>
+    <message>
+        <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
+        <translation>Completa los datos de mi negocio: razón social, dirección y número fiscal. Pregúntame lo que no sepas.</translation>
+    </message>
+    <message>
+        <source>Full history brought in</source>
+        <translation>Historial completo incorporado</translation>
+    </message>
+    <message>
+        <source>Go straight to the checklist</source>
+        <translation>Ir directamente a la lista</translation>
+    </message>
+    <message>
+        <source>Go to Overview</source>
+        <translation>Ir a Resumen</translation>
+    </message>
+    <message>
+        <source>Hand it your files</source>
+        <translation>Entrégale tus archivos</translation>
+    </message>
+    <message>
+        <source>Hand your agent what you have</source>
+        <translation>Dale a tu agente lo que tengas</translation>
+    </message>
+    <message>
+        <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
+        <translation>Ayúdame a introducir los saldos iniciales al %@. Pregúntame el saldo de cada banco, tarjeta y préstamo, o lee mi último balance, y envíalos en propose_setup.</translation>
+    </message>
+    <message>
+        <source>How your books begin: pick the one that’s true for you.</source>
+        <translation>Cómo empiezan tus libros: elige lo que se ajuste a ti.</translation>
+    </message>
+    <message>
+        <source>It works in the chat on the right. Answer its questions there; this page shows what’s done. Nothing changes until you approve.</source>
+        <translation>Trabaja en el chat de la derecha. Responde allí a sus preguntas; esta página muestra lo hecho. Nada cambia hasta que lo apruebes.</translation>
+    </message>
+    <message>
+        <source>Items: %ld</source>
+        <translation>Partidas: %ld</translation>
+    </message>
+    <message>
+        <source>Its progress shows here as it works.</source>
+        <translation>Su progreso aparece aquí mientras trabaja.</translation>
+    </message>
+    <message>
+        <source>Last heard from %@ %@</source>
+        <translation>Última noticia de %@: %@</translation>
+    </message>
+    <message>
+        <source>Left out: %@ (moved or deleted).</source>
+        <translation>Omitido: %@ (movido o eliminado).</translation>
+    </message>
+    <message>
+        <source>Let your AI agent set up your books</source>
+        <translation>Deja que tu agente de IA configure tus libros</translation>
+    </message>
+    <message>
+        <source>Locate…</source>
+        <translation>Localizar…</translation>
+    </message>
+    <message>
+        <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
+        <translation>Logotipo, razón social, dirección y número fiscal. Aparecen en cada factura e informe.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it, or discard it and ask for another.</source>
+        <translation>Revísala y aplícala, o descártala y pide otra.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it. If it isn’t right, discard it and ask your agent for another.</source>
+        <translation>Revísala y aplícala. Si no es correcta, descártala y pide otra a tu agente.</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Marcar como revisado</translation>
+    </message>
+    <message>
+        <source>Moved or deleted</source>
+        <translation>Movido o eliminado</translation>
+    </message>
+    <message>
+        <source>No agent installed, or rather do it yourself?</source>
+        <translation>¿No tienes un agente instalado o prefieres hacerlo tú?</translation>
+    </message>
+    <message>
+        <source>No tax to collect</source>
+        <translation>No cobro impuestos</translation>
+    </message>
+    <message>
+        <source>Not heard from yet</source>
+        <translation>Aún sin noticias</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>No es necesario</translation>
+    </message>
+    <message>
+        <source>Not needed · %@</source>
+        <translation>No es necesario · %@</translation>
+    </message>
+    <message>
+        <source>Not ready yet?</source>
+        <translation>¿Aún no estás listo?</translation>
+    </message>
+    <message>
+        <source>Nothing new for a minute. Check its window; it may have asked you something.</source>
+        <translation>Nada nuevo desde hace un minuto. Mira su ventana; puede que te haya preguntado algo.</translation>
+    </message>
+    <message>
+        <source>One setup to review before anything changes.</source>
+        <translation>Una configuración para revisar antes de que cambie nada.</translation>
+    </message>
+    <message>
+        <source>Only what it can’t tell, in its own chat.</source>
+        <translation>Solo lo que no puede deducir, en su propio chat.</translation>
+    </message>
+    <message>
+        <source>Open chart of accounts</source>
+        <translation>Abrir plan de cuentas</translation>
+    </message>
+    <message>
+        <source>Open it and say hi. When it connects, Kelvo asks you to allow it, and this step ticks itself.</source>
+        <translation>Ábrelo y salúdalo. Cuando se conecte, Kelvo te pedirá permiso y este paso se marcará solo.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@</source>
+        <translation>Saldos iniciales al %@</translation>
+    </message>
+    <message>
+        <source>Opening balances on a date</source>
+        <translation>Saldos iniciales a una fecha</translation>
+    </message>
+    <message>
+        <source>Or ask your agent to</source>
+        <translation>O pídeselo a tu agente</translation>
+    </message>
+    <message>
+        <source>Paste this in a terminal once:</source>
+        <translation>Pega esto una vez en un terminal:</translation>
+    </message>
+    <message>
+        <source>Post short progress lines and mark steps that don’t apply with update_setup.</source>
+        <translation>Publica líneas breves de progreso y marca los pasos que no apliquen con update_setup.</translation>
+    </message>
+    <message>
+        <source>Put back on the list</source>
+        <translation>Volver a la lista</translation>
+    </message>
+    <message>
+        <source>Read %@ in %@.</source>
+        <translation>Lee %@ en %@.</translation>
+    </message>
+    <message>
+        <source>Read the %ld files in %@: %@.</source>
+        <translation>Lee los %ld archivos de %@: %@.</translation>
+    </message>
+    <message>
+        <source>Recurring items</source>
+        <translation>Partidas recurrentes</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Quitar de la lista</translation>
+    </message>
+    <message>
+        <source>Rent, payroll, subscriptions and retainers. They fill your calendar and forecast, and become drafts when due.</source>
+        <translation>Alquiler, nóminas, suscripciones e igualas. Llenan tu calendario y tu previsión, y se convierten en borradores al vencer.</translation>
+    </message>
+    <message>
+        <source>Reply →</source>
+        <translation>Responder →</translation>
+    </message>
+    <message>
+        <source>Review and apply…</source>
+        <translation>Revisar y aplicar…</translation>
+    </message>
+    <message>
+        <source>Sales tax, VAT or withholding rates you use. Your agent can suggest them for your country.</source>
+        <translation>Tipos de impuesto sobre ventas, IVA o retención que usas. Tu agente puede sugerirlos para tu país.</translation>
+    </message>
+    <message>
+        <source>Send in the built-in chat</source>
+        <translation>Enviar en el chat integrado</translation>
+    </message>
+    <message>
+        <source>Send your first invoice</source>
+        <translation>Envía tu primera factura</translation>
+    </message>
+    <message>
+        <source>Set up by hand</source>
+        <translation>Configurar a mano</translation>
+    </message>
+    <message>
+        <source>Set up my Kelvo books “%@” (%@).</source>
+        <translation>Configura mis libros de Kelvo «%@» (%@).</translation>
+    </message>
+    <message>
+        <source>Set your first goal</source>
+        <translation>Fija tu primer objetivo</translation>
+    </message>
+    <message>
+        <source>Settings → Developer → Edit Config, add this to “mcpServers”, then restart Claude:</source>
+        <translation>Ajustes → Desarrollador → Editar configuración, añade esto a «mcpServers» y reinicia Claude:</translation>
+    </message>
+    <message>
+        <source>Skip for now · this stays on Overview until it’s done</source>
+        <translation>Omitir por ahora · seguirá en Resumen hasta que esté hecho</translation>
+    </message>
+    <message>
+        <source>Start in the chat</source>
+        <translation>Empezar en el chat</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Start over?</source>
+        <translation>¿Empezar de nuevo?</translation>
+    </message>
+    <message>
+        <source>Starting from zero</source>
+        <translation>Empezar desde cero</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Punto de partida</translation>
+    </message>
+    <message>
+        <source>Stuck on one?</source>
+        <translation>¿Te atascas con alguno?</translation>
+    </message>
+    <message>
+        <source>Suggest the sales tax, VAT and withholding codes a business like mine needs. Ask me which country I’m in first, then list each code with its rate for me to confirm.</source>
+        <translation>Sugiere los códigos de impuesto sobre ventas, IVA y retención que necesita un negocio como el mío. Pregúntame primero en qué país estoy y luego enumera cada código con su tipo para que lo confirme.</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Sugerido</translation>
+    </message>
+    <message>
+        <source>The built-in chat is ready · setup changes wait for your approval</source>
+        <translation>El chat integrado está listo · los cambios de configuración esperan tu aprobación</translation>
+    </message>
+    <message>
+        <source>The setup run stops and its progress here is cleared. Your files stay, and you go back to handing them over.</source>
+        <translation>La configuración se detiene y su progreso aquí se borra. Tus archivos se quedan y vuelves a entregarlos.</translation>
+    </message>
+    <message>
+        <source>These are right</source>
+        <translation>Son correctas</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in, whoever does them; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>Se marcan solos a medida que se llenan los libros, lo haga quien lo haga; marca como no necesario lo que no se aplique a ti.</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>Se marcan solos a medida que se llenan los libros; marca como no necesario lo que no se aplique a ti.</translation>
+    </message>
+    <message>
+        <source>This is right</source>
+        <translation>Es correcto</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Use another agent</source>
+        <translation>Usar otro agente</translation>
+    </message>
+    <message>
+        <source>Use the built-in chat</source>
+        <translation>Usar el chat integrado</translation>
+    </message>
+    <message>
+        <source>Waiting for %@ to start</source>
+        <translation>Esperando a que %@ empiece</translation>
+    </message>
+    <message>
+        <source>Waiting for %@…</source>
+        <translation>Esperando a %@…</translation>
+    </message>
+    <message>
+        <source>Welcome to %@’s books</source>
+        <translation>Bienvenido a los libros de %@</translation>
+    </message>
+    <message>
+        <source>What each account held the day before the books start. For books moving over from another system or a spreadsheet.</source>
+        <translation>Lo que tenía cada cuenta el día antes de empezar los libros. Para libros que vienen de otro sistema o de una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>What the chat will ask your agent</source>
+        <translation>Lo que el chat pedirá a tu agente</translation>
+    </message>
+    <message>
+        <source>What to tell %@</source>
+        <translation>Qué decirle a %@</translation>
+    </message>
+    <message>
+        <source>What your books still need</source>
+        <translation>Lo que aún necesitan tus libros</translation>
+    </message>
+    <message>
+        <source>When it needs something only you know, it asks in its own window: answer there and it carries on. Nothing changes here until you approve.</source>
+        <translation>Cuando necesite algo que solo tú sabes, preguntará en su propia ventana: responde allí y seguirá. Aquí no cambia nada hasta que lo apruebes.</translation>
+    </message>
+    <message>
+        <source>Where is %@ now?</source>
+        <translation>¿Dónde está %@ ahora?</translation>
+    </message>
+    <message>
+        <source>Which AI app do you use?</source>
+        <translation>¿Qué app de IA usas?</translation>
+    </message>
+    <message>
+        <source>With your %@ sign-in</source>
+        <translation>Con tu sesión de %@</translation>
+    </message>
+    <message>
+        <source>You can leave this screen: the bell tells you when the setup is ready to review.</source>
+        <translation>Puedes salir de esta pantalla: la campana te avisará cuando la configuración esté lista para revisar.</translation>
+    </message>
+    <message>
+        <source>Your bank, cash and card accounts. Rename the starter ones or add more; one account can hold several currencies.</source>
+        <translation>Tus cuentas bancarias, de efectivo y de tarjeta. Renombra las iniciales o añade más; una cuenta puede tener varias monedas.</translation>
+    </message>
+    <message>
+        <source>Your books are ready</source>
+        <translation>Tus libros están listos</translation>
+    </message>
+    <message>
+        <source>Your setup is ready to review</source>
+        <translation>Tu configuración está lista para revisar</translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>justo ahora</translation>
+    </message>
+    <message>
+        <source>your agent</source>
+        <translation>tu agente</translation>
+    </message>
+    <message>
+        <source>Other MCP app</source>
+        <translation>Otra app MCP</translation>
+    </message>
 </context>
 </TS>

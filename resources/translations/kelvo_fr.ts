@@ -13883,5 +13883,529 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Vos comptes seront remplacés par cette sauvegarde. Vous pouvez annuler dans Activité.</translation>
     </message>
+    <message>
+        <source>%@ Setup files</source>
+        <translation>Fichiers de configuration %@</translation>
+    </message>
+    <message>
+        <source>%@ asked you something</source>
+        <translation>%@ vous a posé une question</translation>
+    </message>
+    <message>
+        <source>%@ connected · setup changes wait for your approval</source>
+        <translation>%@ connecté · les changements de configuration attendent votre accord</translation>
+    </message>
+    <message>
+        <source>%@ is set up. %@ did most of it; you approved it.</source>
+        <translation>%@ est configuré. %@ a fait l’essentiel ; vous l’avez approuvé.</translation>
+    </message>
+    <message>
+        <source>%@ is set up. Everything from here is ordinary bookkeeping.</source>
+        <translation>%@ est configuré. Désormais, tout n’est que de la comptabilité courante.</translation>
+    </message>
+    <message>
+        <source>%@ is working on your books</source>
+        <translation>%@ travaille sur vos comptes</translation>
+    </message>
+    <message>
+        <source>%@ may be waiting for your answer</source>
+        <translation>%@ attend peut-être votre réponse</translation>
+    </message>
+    <message>
+        <source>%@, books start %@</source>
+        <translation>%@, début des comptes le %@</translation>
+    </message>
+    <message>
+        <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
+        <translation>%ld comptes · vérification facultative : renommez, ajoutez ou archivez-en selon votre activité.</translation>
+    </message>
+    <message>
+        <source>1 · It reads</source>
+        <translation>1 · Il lit</translation>
+    </message>
+    <message>
+        <source>2 · It asks</source>
+        <translation>2 · Il demande</translation>
+    </message>
+    <message>
+        <source>3 · You approve</source>
+        <translation>3 · Vous approuvez</translation>
+    </message>
+    <message>
+        <source>A new business: nothing to bring over. The first entry is the first day.</source>
+        <translation>Une nouvelle activité : rien à reprendre. La première écriture marque le premier jour.</translation>
+    </message>
+    <message>
+        <source>Add business details</source>
+        <translation>Ajouter les informations de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Add my recurring items: rent, payroll, subscriptions and retainers. Ask me what repeats and how often.</source>
+        <translation>Ajoute mes éléments récurrents : loyer, salaires, abonnements et forfaits. Demande-moi ce qui se répète et à quelle fréquence.</translation>
+    </message>
+    <message>
+        <source>Add recurring item</source>
+        <translation>Ajouter un élément récurrent</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Presque terminé</translation>
+    </message>
+    <message>
+        <source>Answer in the chat and it carries on.</source>
+        <translation>Répondez dans le chat et il continue.</translation>
+    </message>
+    <message>
+        <source>Ask %@</source>
+        <translation>Demander à %@</translation>
+    </message>
+    <message>
+        <source>Ask %@ to finish it</source>
+        <translation>Demander à %@ de le terminer</translation>
+    </message>
+    <message>
+        <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
+        <translation>Demande-moi tout ce que tu ne peux pas en déduire, puis envoie tout dans un seul propose_setup : comptes, soldes d’ouverture, contacts, codes de taxe et informations de l’entreprise.</translation>
+    </message>
+    <message>
+        <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
+        <translation>Demande-moi mon dernier bilan, mes relevés bancaires ou mon ancien plan comptable.</translation>
+    </message>
+    <message>
+        <source>Balances, accounts, contacts and tax from your files.</source>
+        <translation>Soldes, comptes, contacts et taxes tirés de vos fichiers.</translation>
+    </message>
+    <message>
+        <source>Bank and card accounts</source>
+        <translation>Comptes bancaires et cartes</translation>
+    </message>
+    <message>
+        <source>By %@</source>
+        <translation>Par %@</translation>
+    </message>
+    <message>
+        <source>CSV, Excel or PDF from your bank</source>
+        <translation>CSV, Excel ou PDF de votre banque</translation>
+    </message>
+    <message>
+        <source>Call get_setup first.</source>
+        <translation>Appelle d’abord get_setup.</translation>
+    </message>
+    <message>
+        <source>Cash, revenue or runway</source>
+        <translation>Trésorerie, chiffre d’affaires ou autonomie</translation>
+    </message>
+    <message>
+        <source>Check what’s left</source>
+        <translation>Vérifiez ce qui reste</translation>
+    </message>
+    <message>
+        <source>Checked against the books before it reached you</source>
+        <translation>Vérifié par rapport aux comptes avant de vous parvenir</translation>
+    </message>
+    <message>
+        <source>Choose files…</source>
+        <translation>Choisir des fichiers…</translation>
+    </message>
+    <message>
+        <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
+        <translation>Choisissez les fichiers que votre agent doit lire : bilan, relevés, plan comptable</translation>
+    </message>
+    <message>
+        <source>Command and arguments (stdio):</source>
+        <translation>Commande et arguments (stdio) :</translation>
+    </message>
+    <message>
+        <source>Connect your agent</source>
+        <translation>Connectez votre agent</translation>
+    </message>
+    <message>
+        <source>Connect your agent once, hand it your old balance sheet, bank statements or chart of accounts, and it does the rest. It asks you when something needs your say, and you approve what it changes.</source>
+        <translation>Connectez votre agent une fois, donnez-lui votre ancien bilan, vos relevés bancaires ou votre plan comptable, et il fait le reste. Il vous demande quand votre avis compte, et vous approuvez ce qu’il change.</translation>
+    </message>
+    <message>
+        <source>Copied: paste it in %@</source>
+        <translation>Copié : collez-le dans %@</translation>
+    </message>
+    <message>
+        <source>Copy for %@</source>
+        <translation>Copier pour %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the files</source>
+        <translation>Impossible d’ajouter les fichiers</translation>
+    </message>
+    <message>
+        <source>Drop files here, or choose them</source>
+        <translation>Déposez des fichiers ici, ou choisissez-les</translation>
+    </message>
+    <message>
+        <source>Drop last year’s balance sheet, bank statements, an old chart of accounts or a client list. Your agent reads them, asks you about anything it can’t tell, and sends the whole setup for you to approve.</source>
+        <translation>Déposez le bilan de l’an dernier, des relevés bancaires, un ancien plan comptable ou une liste de clients. Votre agent les lit, vous interroge sur ce qu’il ne peut pas deviner et envoie toute la configuration pour votre accord.</translation>
+    </message>
+    <message>
+        <source>Enter opening balances</source>
+        <translation>Saisir les soldes d’ouverture</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books.</source>
+        <translation>Chaque opération depuis le début de l’activité figure dans les comptes.</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
+        <translation>Chaque opération depuis le début de l’activité figure dans les comptes : %ld écritures depuis le %@.</translation>
+    </message>
+    <message>
+        <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
+        <translation>Excel, PDF, CSV ou images · copiés dans « %@ » à côté de vos comptes</translation>
+    </message>
+    <message>
+        <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
+        <translation>Remplis les informations de mon entreprise : raison sociale, adresse et numéro fiscal. Demande-moi ce que tu ne sais pas.</translation>
+    </message>
+    <message>
+        <source>Full history brought in</source>
+        <translation>Historique complet repris</translation>
+    </message>
+    <message>
+        <source>Go straight to the checklist</source>
+        <translation>Aller directement à la liste</translation>
+    </message>
+    <message>
+        <source>Go to Overview</source>
+        <translation>Aller à la vue d’ensemble</translation>
+    </message>
+    <message>
+        <source>Hand it your files</source>
+        <translation>Confiez-lui vos fichiers</translation>
+    </message>
+    <message>
+        <source>Hand your agent what you have</source>
+        <translation>Confiez à votre agent ce que vous avez</translation>
+    </message>
+    <message>
+        <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
+        <translation>Aide-moi à saisir les soldes d’ouverture au %@. Demande-moi le solde de chaque banque, carte et emprunt, ou lis mon dernier bilan, puis envoie-les dans propose_setup.</translation>
+    </message>
+    <message>
+        <source>How your books begin: pick the one that’s true for you.</source>
+        <translation>Comment vos comptes commencent : choisissez ce qui vous correspond.</translation>
+    </message>
+    <message>
+        <source>It works in the chat on the right. Answer its questions there; this page shows what’s done. Nothing changes until you approve.</source>
+        <translation>Il travaille dans le chat à droite. Répondez-y à ses questions ; cette page montre ce qui est fait. Rien ne change avant votre accord.</translation>
+    </message>
+    <message>
+        <source>Items: %ld</source>
+        <translation>Éléments : %ld</translation>
+    </message>
+    <message>
+        <source>Its progress shows here as it works.</source>
+        <translation>Sa progression s’affiche ici pendant qu’il travaille.</translation>
+    </message>
+    <message>
+        <source>Last heard from %@ %@</source>
+        <translation>Dernières nouvelles de %@ : %@</translation>
+    </message>
+    <message>
+        <source>Left out: %@ (moved or deleted).</source>
+        <translation>Laissés de côté : %@ (déplacés ou supprimés).</translation>
+    </message>
+    <message>
+        <source>Let your AI agent set up your books</source>
+        <translation>Laissez votre agent IA configurer vos comptes</translation>
+    </message>
+    <message>
+        <source>Locate…</source>
+        <translation>Localiser…</translation>
+    </message>
+    <message>
+        <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
+        <translation>Logo, raison sociale, adresse et numéro fiscal. Affichés sur chaque facture et rapport.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it, or discard it and ask for another.</source>
+        <translation>Examinez-la puis appliquez-la, ou rejetez-la et demandez-en une autre.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it. If it isn’t right, discard it and ask your agent for another.</source>
+        <translation>Examinez-la puis appliquez-la. Si elle ne convient pas, rejetez-la et demandez-en une autre à votre agent.</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Marquer comme vérifié</translation>
+    </message>
+    <message>
+        <source>Moved or deleted</source>
+        <translation>Déplacé ou supprimé</translation>
+    </message>
+    <message>
+        <source>No agent installed, or rather do it yourself?</source>
+        <translation>Pas d’agent installé, ou vous préférez le faire vous-même ?</translation>
+    </message>
+    <message>
+        <source>No tax to collect</source>
+        <translation>Aucune taxe à collecter</translation>
+    </message>
+    <message>
+        <source>Not heard from yet</source>
+        <translation>Pas encore de nouvelles</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Pas nécessaire</translation>
+    </message>
+    <message>
+        <source>Not needed · %@</source>
+        <translation>Pas nécessaire · %@</translation>
+    </message>
+    <message>
+        <source>Not ready yet?</source>
+        <translation>Pas encore prêt ?</translation>
+    </message>
+    <message>
+        <source>Nothing new for a minute. Check its window; it may have asked you something.</source>
+        <translation>Rien de nouveau depuis une minute. Regardez sa fenêtre ; il vous a peut-être posé une question.</translation>
+    </message>
+    <message>
+        <source>One setup to review before anything changes.</source>
+        <translation>Une configuration à vérifier avant tout changement.</translation>
+    </message>
+    <message>
+        <source>Only what it can’t tell, in its own chat.</source>
+        <translation>Seulement ce qu’il ne peut pas deviner, dans son propre chat.</translation>
+    </message>
+    <message>
+        <source>Open chart of accounts</source>
+        <translation>Ouvrir le plan comptable</translation>
+    </message>
+    <message>
+        <source>Open it and say hi. When it connects, Kelvo asks you to allow it, and this step ticks itself.</source>
+        <translation>Ouvrez-le et dites bonjour. Quand il se connecte, Kelvo vous demande de l’autoriser, et cette étape se coche toute seule.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@</source>
+        <translation>Soldes d’ouverture au %@</translation>
+    </message>
+    <message>
+        <source>Opening balances on a date</source>
+        <translation>Soldes d’ouverture à une date</translation>
+    </message>
+    <message>
+        <source>Or ask your agent to</source>
+        <translation>Ou demandez à votre agent</translation>
+    </message>
+    <message>
+        <source>Paste this in a terminal once:</source>
+        <translation>Collez ceci une fois dans un terminal :</translation>
+    </message>
+    <message>
+        <source>Post short progress lines and mark steps that don’t apply with update_setup.</source>
+        <translation>Publie de courtes lignes d’avancement et marque les étapes qui ne s’appliquent pas avec update_setup.</translation>
+    </message>
+    <message>
+        <source>Put back on the list</source>
+        <translation>Remettre dans la liste</translation>
+    </message>
+    <message>
+        <source>Read %@ in %@.</source>
+        <translation>Lis %@ dans %@.</translation>
+    </message>
+    <message>
+        <source>Read the %ld files in %@: %@.</source>
+        <translation>Lis les %ld fichiers de %@ : %@.</translation>
+    </message>
+    <message>
+        <source>Recurring items</source>
+        <translation>Éléments récurrents</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Retirer de la liste</translation>
+    </message>
+    <message>
+        <source>Rent, payroll, subscriptions and retainers. They fill your calendar and forecast, and become drafts when due.</source>
+        <translation>Loyer, salaires, abonnements et forfaits. Ils remplissent votre calendrier et vos prévisions, et deviennent des brouillons à échéance.</translation>
+    </message>
+    <message>
+        <source>Reply →</source>
+        <translation>Répondre →</translation>
+    </message>
+    <message>
+        <source>Review and apply…</source>
+        <translation>Vérifier et appliquer…</translation>
+    </message>
+    <message>
+        <source>Sales tax, VAT or withholding rates you use. Your agent can suggest them for your country.</source>
+        <translation>Taux de taxe sur les ventes, de TVA ou de retenue que vous utilisez. Votre agent peut les proposer pour votre pays.</translation>
+    </message>
+    <message>
+        <source>Send in the built-in chat</source>
+        <translation>Envoyer dans le chat intégré</translation>
+    </message>
+    <message>
+        <source>Send your first invoice</source>
+        <translation>Envoyez votre première facture</translation>
+    </message>
+    <message>
+        <source>Set up by hand</source>
+        <translation>Configurer à la main</translation>
+    </message>
+    <message>
+        <source>Set up my Kelvo books “%@” (%@).</source>
+        <translation>Configure mes comptes Kelvo « %@ » (%@).</translation>
+    </message>
+    <message>
+        <source>Set your first goal</source>
+        <translation>Fixez votre premier objectif</translation>
+    </message>
+    <message>
+        <source>Settings → Developer → Edit Config, add this to “mcpServers”, then restart Claude:</source>
+        <translation>Réglages → Développeur → Modifier la configuration, ajoutez ceci à « mcpServers », puis redémarrez Claude :</translation>
+    </message>
+    <message>
+        <source>Skip for now · this stays on Overview until it’s done</source>
+        <translation>Passer pour l’instant · reste dans la vue d’ensemble jusqu’à la fin</translation>
+    </message>
+    <message>
+        <source>Start in the chat</source>
+        <translation>Commencer dans le chat</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Start over?</source>
+        <translation>Recommencer ?</translation>
+    </message>
+    <message>
+        <source>Starting from zero</source>
+        <translation>Partir de zéro</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Point de départ</translation>
+    </message>
+    <message>
+        <source>Stuck on one?</source>
+        <translation>Bloqué sur l’une d’elles ?</translation>
+    </message>
+    <message>
+        <source>Suggest the sales tax, VAT and withholding codes a business like mine needs. Ask me which country I’m in first, then list each code with its rate for me to confirm.</source>
+        <translation>Propose les codes de taxe sur les ventes, de TVA et de retenue dont une entreprise comme la mienne a besoin. Demande-moi d’abord dans quel pays je suis, puis liste chaque code avec son taux pour que je le confirme.</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Suggéré</translation>
+    </message>
+    <message>
+        <source>The built-in chat is ready · setup changes wait for your approval</source>
+        <translation>Le chat intégré est prêt · les changements de configuration attendent votre accord</translation>
+    </message>
+    <message>
+        <source>The setup run stops and its progress here is cleared. Your files stay, and you go back to handing them over.</source>
+        <translation>La configuration s’arrête et sa progression ici est effacée. Vos fichiers restent, et vous revenez à leur remise.</translation>
+    </message>
+    <message>
+        <source>These are right</source>
+        <translation>C’est correct</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in, whoever does them; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>Elles se cochent d’elles-mêmes à mesure que les comptes se remplissent, qui que ce soit qui s’en charge ; marquez comme pas nécessaire ce qui ne vous concerne pas.</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>Elles se cochent d’elles-mêmes à mesure que les comptes se remplissent ; marquez comme pas nécessaire ce qui ne vous concerne pas.</translation>
+    </message>
+    <message>
+        <source>This is right</source>
+        <translation>C’est correct</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>À faire</translation>
+    </message>
+    <message>
+        <source>Use another agent</source>
+        <translation>Utiliser un autre agent</translation>
+    </message>
+    <message>
+        <source>Use the built-in chat</source>
+        <translation>Utiliser le chat intégré</translation>
+    </message>
+    <message>
+        <source>Waiting for %@ to start</source>
+        <translation>En attente du démarrage de %@</translation>
+    </message>
+    <message>
+        <source>Waiting for %@…</source>
+        <translation>En attente de %@…</translation>
+    </message>
+    <message>
+        <source>Welcome to %@’s books</source>
+        <translation>Bienvenue dans les comptes de %@</translation>
+    </message>
+    <message>
+        <source>What each account held the day before the books start. For books moving over from another system or a spreadsheet.</source>
+        <translation>Ce que chaque compte contenait la veille du début des comptes. Pour une comptabilité reprise d’un autre système ou d’un tableur.</translation>
+    </message>
+    <message>
+        <source>What the chat will ask your agent</source>
+        <translation>Ce que le chat demandera à votre agent</translation>
+    </message>
+    <message>
+        <source>What to tell %@</source>
+        <translation>Ce qu’il faut dire à %@</translation>
+    </message>
+    <message>
+        <source>What your books still need</source>
+        <translation>Ce dont vos comptes ont encore besoin</translation>
+    </message>
+    <message>
+        <source>When it needs something only you know, it asks in its own window: answer there and it carries on. Nothing changes here until you approve.</source>
+        <translation>Quand il a besoin d’une information que vous seul connaissez, il la demande dans sa propre fenêtre : répondez-y et il continue. Rien ne change ici avant votre accord.</translation>
+    </message>
+    <message>
+        <source>Where is %@ now?</source>
+        <translation>Où se trouve %@ maintenant ?</translation>
+    </message>
+    <message>
+        <source>Which AI app do you use?</source>
+        <translation>Quelle app d’IA utilisez-vous ?</translation>
+    </message>
+    <message>
+        <source>With your %@ sign-in</source>
+        <translation>Avec votre connexion %@</translation>
+    </message>
+    <message>
+        <source>You can leave this screen: the bell tells you when the setup is ready to review.</source>
+        <translation>Vous pouvez quitter cet écran : la cloche vous préviendra quand la configuration sera prête à vérifier.</translation>
+    </message>
+    <message>
+        <source>Your bank, cash and card accounts. Rename the starter ones or add more; one account can hold several currencies.</source>
+        <translation>Vos comptes bancaires, de caisse et de carte. Renommez ceux de départ ou ajoutez-en ; un compte peut contenir plusieurs devises.</translation>
+    </message>
+    <message>
+        <source>Your books are ready</source>
+        <translation>Vos comptes sont prêts</translation>
+    </message>
+    <message>
+        <source>Your setup is ready to review</source>
+        <translation>Votre configuration est prête à être vérifiée</translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>à l’instant</translation>
+    </message>
+    <message>
+        <source>your agent</source>
+        <translation>votre agent</translation>
+    </message>
+    <message>
+        <source>Other MCP app</source>
+        <translation>Autre app MCP</translation>
+    </message>
 </context>
 </TS>

@@ -13883,5 +13883,529 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Buku Anda akan diganti dengan cadangan ini. Anda bisa membatalkannya di Aktivitas.</translation>
     </message>
+    <message>
+        <source>%@ Setup files</source>
+        <translation>File penyiapan %@</translation>
+    </message>
+    <message>
+        <source>%@ asked you something</source>
+        <translation>%@ menanyakan sesuatu</translation>
+    </message>
+    <message>
+        <source>%@ connected · setup changes wait for your approval</source>
+        <translation>%@ terhubung · perubahan penyiapan menunggu persetujuan Anda</translation>
+    </message>
+    <message>
+        <source>%@ is set up. %@ did most of it; you approved it.</source>
+        <translation>%@ sudah siap. %@ mengerjakan sebagian besar; Anda menyetujuinya.</translation>
+    </message>
+    <message>
+        <source>%@ is set up. Everything from here is ordinary bookkeeping.</source>
+        <translation>%@ sudah siap. Selanjutnya hanya pembukuan biasa.</translation>
+    </message>
+    <message>
+        <source>%@ is working on your books</source>
+        <translation>%@ sedang mengerjakan pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>%@ may be waiting for your answer</source>
+        <translation>%@ mungkin menunggu jawaban Anda</translation>
+    </message>
+    <message>
+        <source>%@, books start %@</source>
+        <translation>%@, pembukuan mulai %@</translation>
+    </message>
+    <message>
+        <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
+        <translation>%ld akun · tinjauan opsional: ganti nama, tambah, atau arsipkan sesuai usaha Anda.</translation>
+    </message>
+    <message>
+        <source>1 · It reads</source>
+        <translation>1 · Membaca</translation>
+    </message>
+    <message>
+        <source>2 · It asks</source>
+        <translation>2 · Bertanya</translation>
+    </message>
+    <message>
+        <source>3 · You approve</source>
+        <translation>3 · Anda menyetujui</translation>
+    </message>
+    <message>
+        <source>A new business: nothing to bring over. The first entry is the first day.</source>
+        <translation>Usaha baru: tidak ada yang perlu dibawa. Entri pertama adalah hari pertama.</translation>
+    </message>
+    <message>
+        <source>Add business details</source>
+        <translation>Tambahkan detail usaha</translation>
+    </message>
+    <message>
+        <source>Add my recurring items: rent, payroll, subscriptions and retainers. Ask me what repeats and how often.</source>
+        <translation>Tambahkan item berulang saya: sewa, gaji, langganan, dan retainer. Tanyakan apa yang berulang dan seberapa sering.</translation>
+    </message>
+    <message>
+        <source>Add recurring item</source>
+        <translation>Tambah item berulang</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Hampir selesai</translation>
+    </message>
+    <message>
+        <source>Answer in the chat and it carries on.</source>
+        <translation>Jawab di obrolan dan ia akan melanjutkan.</translation>
+    </message>
+    <message>
+        <source>Ask %@</source>
+        <translation>Tanya %@</translation>
+    </message>
+    <message>
+        <source>Ask %@ to finish it</source>
+        <translation>Minta %@ menyelesaikannya</translation>
+    </message>
+    <message>
+        <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
+        <translation>Tanyakan apa pun yang tidak bisa Anda ketahui dari file itu, lalu kirim semuanya dalam satu propose_setup: akun, saldo awal, kontak, kode pajak, dan detail usaha.</translation>
+    </message>
+    <message>
+        <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
+        <translation>Minta neraca terakhir, rekening koran, atau bagan akun lama saya.</translation>
+    </message>
+    <message>
+        <source>Balances, accounts, contacts and tax from your files.</source>
+        <translation>Saldo, akun, kontak, dan pajak dari file Anda.</translation>
+    </message>
+    <message>
+        <source>Bank and card accounts</source>
+        <translation>Rekening bank dan kartu</translation>
+    </message>
+    <message>
+        <source>By %@</source>
+        <translation>Oleh %@</translation>
+    </message>
+    <message>
+        <source>CSV, Excel or PDF from your bank</source>
+        <translation>CSV, Excel, atau PDF dari bank Anda</translation>
+    </message>
+    <message>
+        <source>Call get_setup first.</source>
+        <translation>Panggil get_setup terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Cash, revenue or runway</source>
+        <translation>Kas, pendapatan, atau runway</translation>
+    </message>
+    <message>
+        <source>Check what’s left</source>
+        <translation>Periksa sisanya</translation>
+    </message>
+    <message>
+        <source>Checked against the books before it reached you</source>
+        <translation>Sudah diperiksa terhadap pembukuan sebelum sampai kepada Anda</translation>
+    </message>
+    <message>
+        <source>Choose files…</source>
+        <translation>Pilih file…</translation>
+    </message>
+    <message>
+        <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
+        <translation>Pilih file yang harus dibaca agen Anda: neraca, rekening koran, bagan akun</translation>
+    </message>
+    <message>
+        <source>Command and arguments (stdio):</source>
+        <translation>Perintah dan argumen (stdio):</translation>
+    </message>
+    <message>
+        <source>Connect your agent</source>
+        <translation>Hubungkan agen Anda</translation>
+    </message>
+    <message>
+        <source>Connect your agent once, hand it your old balance sheet, bank statements or chart of accounts, and it does the rest. It asks you when something needs your say, and you approve what it changes.</source>
+        <translation>Hubungkan agen Anda sekali, berikan neraca lama, rekening koran, atau bagan akun, dan ia mengerjakan sisanya. Ia bertanya saat butuh keputusan Anda, dan Anda menyetujui apa yang diubahnya.</translation>
+    </message>
+    <message>
+        <source>Copied: paste it in %@</source>
+        <translation>Disalin: tempel di %@</translation>
+    </message>
+    <message>
+        <source>Copy for %@</source>
+        <translation>Salin untuk %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the files</source>
+        <translation>Tidak dapat menambahkan file</translation>
+    </message>
+    <message>
+        <source>Drop files here, or choose them</source>
+        <translation>Letakkan file di sini, atau pilih</translation>
+    </message>
+    <message>
+        <source>Drop last year’s balance sheet, bank statements, an old chart of accounts or a client list. Your agent reads them, asks you about anything it can’t tell, and sends the whole setup for you to approve.</source>
+        <translation>Letakkan neraca tahun lalu, rekening koran, bagan akun lama, atau daftar klien. Agen Anda membacanya, menanyakan hal yang tidak bisa ia ketahui, lalu mengirim seluruh penyiapan untuk Anda setujui.</translation>
+    </message>
+    <message>
+        <source>Enter opening balances</source>
+        <translation>Masukkan saldo awal</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books.</source>
+        <translation>Setiap transaksi sejak usaha dimulai ada di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
+        <translation>Setiap transaksi sejak usaha dimulai ada di pembukuan: %ld entri sejak %@.</translation>
+    </message>
+    <message>
+        <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
+        <translation>Excel, PDF, CSV, atau gambar · disalin ke “%@” di samping pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
+        <translation>Isi detail usaha saya: nama resmi, alamat, dan NPWP. Tanyakan apa pun yang tidak Anda ketahui.</translation>
+    </message>
+    <message>
+        <source>Full history brought in</source>
+        <translation>Seluruh riwayat dimasukkan</translation>
+    </message>
+    <message>
+        <source>Go straight to the checklist</source>
+        <translation>Langsung ke daftar periksa</translation>
+    </message>
+    <message>
+        <source>Go to Overview</source>
+        <translation>Ke Ringkasan</translation>
+    </message>
+    <message>
+        <source>Hand it your files</source>
+        <translation>Serahkan file Anda</translation>
+    </message>
+    <message>
+        <source>Hand your agent what you have</source>
+        <translation>Serahkan apa yang Anda miliki kepada agen</translation>
+    </message>
+    <message>
+        <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
+        <translation>Bantu saya memasukkan saldo awal per %@. Tanyakan saldo setiap bank, kartu, dan pinjaman, atau baca neraca terakhir saya, lalu kirim dalam propose_setup.</translation>
+    </message>
+    <message>
+        <source>How your books begin: pick the one that’s true for you.</source>
+        <translation>Bagaimana pembukuan Anda dimulai: pilih yang sesuai.</translation>
+    </message>
+    <message>
+        <source>It works in the chat on the right. Answer its questions there; this page shows what’s done. Nothing changes until you approve.</source>
+        <translation>Ia bekerja di obrolan di sebelah kanan. Jawab pertanyaannya di sana; halaman ini menampilkan yang sudah selesai. Tidak ada yang berubah sampai Anda menyetujui.</translation>
+    </message>
+    <message>
+        <source>Items: %ld</source>
+        <translation>Item: %ld</translation>
+    </message>
+    <message>
+        <source>Its progress shows here as it works.</source>
+        <translation>Kemajuannya tampil di sini saat bekerja.</translation>
+    </message>
+    <message>
+        <source>Last heard from %@ %@</source>
+        <translation>Terakhir ada kabar dari %@ %@</translation>
+    </message>
+    <message>
+        <source>Left out: %@ (moved or deleted).</source>
+        <translation>Dilewati: %@ (dipindahkan atau dihapus).</translation>
+    </message>
+    <message>
+        <source>Let your AI agent set up your books</source>
+        <translation>Biarkan agen AI menyiapkan pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>Locate…</source>
+        <translation>Cari…</translation>
+    </message>
+    <message>
+        <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
+        <translation>Logo, nama resmi, alamat, dan NPWP. Tampil di setiap faktur dan laporan.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it, or discard it and ask for another.</source>
+        <translation>Periksa, lalu terapkan, atau buang dan minta yang lain.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it. If it isn’t right, discard it and ask your agent for another.</source>
+        <translation>Periksa, lalu terapkan. Jika tidak tepat, buang dan minta agen Anda membuat yang lain.</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Tandai sudah ditinjau</translation>
+    </message>
+    <message>
+        <source>Moved or deleted</source>
+        <translation>Dipindahkan atau dihapus</translation>
+    </message>
+    <message>
+        <source>No agent installed, or rather do it yourself?</source>
+        <translation>Tidak ada agen terpasang, atau lebih suka melakukannya sendiri?</translation>
+    </message>
+    <message>
+        <source>No tax to collect</source>
+        <translation>Tidak ada pajak yang dipungut</translation>
+    </message>
+    <message>
+        <source>Not heard from yet</source>
+        <translation>Belum ada kabar</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Tidak perlu</translation>
+    </message>
+    <message>
+        <source>Not needed · %@</source>
+        <translation>Tidak perlu · %@</translation>
+    </message>
+    <message>
+        <source>Not ready yet?</source>
+        <translation>Belum siap?</translation>
+    </message>
+    <message>
+        <source>Nothing new for a minute. Check its window; it may have asked you something.</source>
+        <translation>Tidak ada kabar baru selama semenit. Periksa jendelanya; mungkin ia menanyakan sesuatu.</translation>
+    </message>
+    <message>
+        <source>One setup to review before anything changes.</source>
+        <translation>Satu penyiapan untuk ditinjau sebelum ada yang berubah.</translation>
+    </message>
+    <message>
+        <source>Only what it can’t tell, in its own chat.</source>
+        <translation>Hanya yang tidak bisa ia ketahui, di obrolannya sendiri.</translation>
+    </message>
+    <message>
+        <source>Open chart of accounts</source>
+        <translation>Buka bagan akun</translation>
+    </message>
+    <message>
+        <source>Open it and say hi. When it connects, Kelvo asks you to allow it, and this step ticks itself.</source>
+        <translation>Buka dan sapa. Saat terhubung, Kelvo meminta izin Anda, dan langkah ini tercentang sendiri.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@</source>
+        <translation>Saldo awal per %@</translation>
+    </message>
+    <message>
+        <source>Opening balances on a date</source>
+        <translation>Saldo awal pada suatu tanggal</translation>
+    </message>
+    <message>
+        <source>Or ask your agent to</source>
+        <translation>Atau minta agen Anda</translation>
+    </message>
+    <message>
+        <source>Paste this in a terminal once:</source>
+        <translation>Tempel ini sekali di terminal:</translation>
+    </message>
+    <message>
+        <source>Post short progress lines and mark steps that don’t apply with update_setup.</source>
+        <translation>Kirim baris kemajuan singkat dan tandai langkah yang tidak berlaku dengan update_setup.</translation>
+    </message>
+    <message>
+        <source>Put back on the list</source>
+        <translation>Kembalikan ke daftar</translation>
+    </message>
+    <message>
+        <source>Read %@ in %@.</source>
+        <translation>Baca %@ di %@.</translation>
+    </message>
+    <message>
+        <source>Read the %ld files in %@: %@.</source>
+        <translation>Baca %ld file di %@: %@.</translation>
+    </message>
+    <message>
+        <source>Recurring items</source>
+        <translation>Item berulang</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Hapus dari daftar</translation>
+    </message>
+    <message>
+        <source>Rent, payroll, subscriptions and retainers. They fill your calendar and forecast, and become drafts when due.</source>
+        <translation>Sewa, gaji, langganan, dan retainer. Mengisi kalender dan proyeksi Anda, dan menjadi draf saat jatuh tempo.</translation>
+    </message>
+    <message>
+        <source>Reply →</source>
+        <translation>Balas →</translation>
+    </message>
+    <message>
+        <source>Review and apply…</source>
+        <translation>Tinjau dan terapkan…</translation>
+    </message>
+    <message>
+        <source>Sales tax, VAT or withholding rates you use. Your agent can suggest them for your country.</source>
+        <translation>Tarif pajak penjualan, PPN, atau pemotongan yang Anda gunakan. Agen Anda bisa menyarankannya untuk negara Anda.</translation>
+    </message>
+    <message>
+        <source>Send in the built-in chat</source>
+        <translation>Kirim di obrolan bawaan</translation>
+    </message>
+    <message>
+        <source>Send your first invoice</source>
+        <translation>Kirim faktur pertama Anda</translation>
+    </message>
+    <message>
+        <source>Set up by hand</source>
+        <translation>Siapkan secara manual</translation>
+    </message>
+    <message>
+        <source>Set up my Kelvo books “%@” (%@).</source>
+        <translation>Siapkan pembukuan Kelvo saya “%@” (%@).</translation>
+    </message>
+    <message>
+        <source>Set your first goal</source>
+        <translation>Tetapkan target pertama Anda</translation>
+    </message>
+    <message>
+        <source>Settings → Developer → Edit Config, add this to “mcpServers”, then restart Claude:</source>
+        <translation>Pengaturan → Developer → Edit Config, tambahkan ini ke “mcpServers”, lalu mulai ulang Claude:</translation>
+    </message>
+    <message>
+        <source>Skip for now · this stays on Overview until it’s done</source>
+        <translation>Lewati dulu · tetap di Ringkasan sampai selesai</translation>
+    </message>
+    <message>
+        <source>Start in the chat</source>
+        <translation>Mulai di obrolan</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Mulai ulang</translation>
+    </message>
+    <message>
+        <source>Start over?</source>
+        <translation>Mulai ulang?</translation>
+    </message>
+    <message>
+        <source>Starting from zero</source>
+        <translation>Mulai dari nol</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Titik awal</translation>
+    </message>
+    <message>
+        <source>Stuck on one?</source>
+        <translation>Tersendat di salah satunya?</translation>
+    </message>
+    <message>
+        <source>Suggest the sales tax, VAT and withholding codes a business like mine needs. Ask me which country I’m in first, then list each code with its rate for me to confirm.</source>
+        <translation>Sarankan kode pajak penjualan, PPN, dan pemotongan yang dibutuhkan usaha seperti milik saya. Tanyakan dulu negara saya, lalu daftarkan setiap kode beserta tarifnya untuk saya konfirmasi.</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Disarankan</translation>
+    </message>
+    <message>
+        <source>The built-in chat is ready · setup changes wait for your approval</source>
+        <translation>Obrolan bawaan siap · perubahan penyiapan menunggu persetujuan Anda</translation>
+    </message>
+    <message>
+        <source>The setup run stops and its progress here is cleared. Your files stay, and you go back to handing them over.</source>
+        <translation>Proses penyiapan berhenti dan kemajuannya di sini dihapus. File Anda tetap ada, dan Anda kembali ke langkah menyerahkannya.</translation>
+    </message>
+    <message>
+        <source>These are right</source>
+        <translation>Sudah benar</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in, whoever does them; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>Ini tercentang sendiri saat pembukuan terisi, siapa pun yang mengerjakannya; tandai yang tidak berlaku sebagai tidak perlu.</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>Ini tercentang sendiri saat pembukuan terisi; tandai yang tidak berlaku sebagai tidak perlu.</translation>
+    </message>
+    <message>
+        <source>This is right</source>
+        <translation>Ini benar</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>Belum</translation>
+    </message>
+    <message>
+        <source>Use another agent</source>
+        <translation>Gunakan agen lain</translation>
+    </message>
+    <message>
+        <source>Use the built-in chat</source>
+        <translation>Gunakan obrolan bawaan</translation>
+    </message>
+    <message>
+        <source>Waiting for %@ to start</source>
+        <translation>Menunggu %@ mulai</translation>
+    </message>
+    <message>
+        <source>Waiting for %@…</source>
+        <translation>Menunggu %@…</translation>
+    </message>
+    <message>
+        <source>Welcome to %@’s books</source>
+        <translation>Selamat datang di pembukuan %@</translation>
+    </message>
+    <message>
+        <source>What each account held the day before the books start. For books moving over from another system or a spreadsheet.</source>
+        <translation>Saldo setiap akun sehari sebelum pembukuan dimulai. Untuk pembukuan yang pindah dari sistem lain atau spreadsheet.</translation>
+    </message>
+    <message>
+        <source>What the chat will ask your agent</source>
+        <translation>Yang akan diminta obrolan kepada agen Anda</translation>
+    </message>
+    <message>
+        <source>What to tell %@</source>
+        <translation>Yang perlu disampaikan ke %@</translation>
+    </message>
+    <message>
+        <source>What your books still need</source>
+        <translation>Yang masih dibutuhkan pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>When it needs something only you know, it asks in its own window: answer there and it carries on. Nothing changes here until you approve.</source>
+        <translation>Saat butuh sesuatu yang hanya Anda ketahui, ia bertanya di jendelanya sendiri: jawab di sana dan ia melanjutkan. Tidak ada yang berubah di sini sampai Anda menyetujui.</translation>
+    </message>
+    <message>
+        <source>Where is %@ now?</source>
+        <translation>Di mana %@ sekarang?</translation>
+    </message>
+    <message>
+        <source>Which AI app do you use?</source>
+        <translation>Aplikasi AI apa yang Anda gunakan?</translation>
+    </message>
+    <message>
+        <source>With your %@ sign-in</source>
+        <translation>Dengan login %@ Anda</translation>
+    </message>
+    <message>
+        <source>You can leave this screen: the bell tells you when the setup is ready to review.</source>
+        <translation>Anda boleh meninggalkan layar ini: lonceng memberi tahu saat penyiapan siap ditinjau.</translation>
+    </message>
+    <message>
+        <source>Your bank, cash and card accounts. Rename the starter ones or add more; one account can hold several currencies.</source>
+        <translation>Rekening bank, kas, dan kartu Anda. Ganti nama yang bawaan atau tambah lagi; satu akun bisa memuat beberapa mata uang.</translation>
+    </message>
+    <message>
+        <source>Your books are ready</source>
+        <translation>Pembukuan Anda siap</translation>
+    </message>
+    <message>
+        <source>Your setup is ready to review</source>
+        <translation>Penyiapan Anda siap ditinjau</translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>baru saja</translation>
+    </message>
+    <message>
+        <source>your agent</source>
+        <translation>agen Anda</translation>
+    </message>
+    <message>
+        <source>Other MCP app</source>
+        <translation>Aplikasi MCP lain</translation>
+    </message>
 </context>
 </TS>

@@ -13883,5 +13883,529 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>帳簿がこのバックアップに置き換わります。アクティビティで取り消せます。</translation>
     </message>
+    <message>
+        <source>%@ Setup files</source>
+        <translation>%@ 設定ファイル</translation>
+    </message>
+    <message>
+        <source>%@ asked you something</source>
+        <translation>%@ から質問があります</translation>
+    </message>
+    <message>
+        <source>%@ connected · setup changes wait for your approval</source>
+        <translation>%@ が接続済み · 設定の変更はあなたの承認を待ちます</translation>
+    </message>
+    <message>
+        <source>%@ is set up. %@ did most of it; you approved it.</source>
+        <translation>%@ の設定が完了しました。ほとんどは %@ が行い、あなたが承認しました。</translation>
+    </message>
+    <message>
+        <source>%@ is set up. Everything from here is ordinary bookkeeping.</source>
+        <translation>%@ の設定が完了しました。ここからは通常の記帳です。</translation>
+    </message>
+    <message>
+        <source>%@ is working on your books</source>
+        <translation>%@ が帳簿を設定しています</translation>
+    </message>
+    <message>
+        <source>%@ may be waiting for your answer</source>
+        <translation>%@ があなたの返答を待っているかもしれません</translation>
+    </message>
+    <message>
+        <source>%@, books start %@</source>
+        <translation>%@、帳簿開始日 %@</translation>
+    </message>
+    <message>
+        <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
+        <translation>%ld 件の勘定科目 · 任意の確認: 事業に合わせて名前の変更、追加、アーカイブができます。</translation>
+    </message>
+    <message>
+        <source>1 · It reads</source>
+        <translation>1 · 読む</translation>
+    </message>
+    <message>
+        <source>2 · It asks</source>
+        <translation>2 · 質問する</translation>
+    </message>
+    <message>
+        <source>3 · You approve</source>
+        <translation>3 · あなたが承認</translation>
+    </message>
+    <message>
+        <source>A new business: nothing to bring over. The first entry is the first day.</source>
+        <translation>新しい事業: 引き継ぐものはありません。最初の仕訳が初日です。</translation>
+    </message>
+    <message>
+        <source>Add business details</source>
+        <translation>事業者情報を追加</translation>
+    </message>
+    <message>
+        <source>Add my recurring items: rent, payroll, subscriptions and retainers. Ask me what repeats and how often.</source>
+        <translation>定期的な項目を追加して: 家賃、給与、サブスクリプション、顧問料。何がどのくらいの頻度で繰り返すか聞いてください。</translation>
+    </message>
+    <message>
+        <source>Add recurring item</source>
+        <translation>定期項目を追加</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>あと少しです</translation>
+    </message>
+    <message>
+        <source>Answer in the chat and it carries on.</source>
+        <translation>チャットで答えると作業を続けます。</translation>
+    </message>
+    <message>
+        <source>Ask %@</source>
+        <translation>%@ に頼む</translation>
+    </message>
+    <message>
+        <source>Ask %@ to finish it</source>
+        <translation>%@ に仕上げてもらう</translation>
+    </message>
+    <message>
+        <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
+        <translation>そこから分からないことは私に聞いてから、すべてを 1 回の propose_setup で送ってください: 勘定科目、期首残高、取引先、税コード、事業者情報。</translation>
+    </message>
+    <message>
+        <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
+        <translation>最新の貸借対照表、銀行明細、または以前の勘定科目表を私に求めてください。</translation>
+    </message>
+    <message>
+        <source>Balances, accounts, contacts and tax from your files.</source>
+        <translation>ファイルから残高、勘定科目、取引先、税金を読み取ります。</translation>
+    </message>
+    <message>
+        <source>Bank and card accounts</source>
+        <translation>銀行口座とカード</translation>
+    </message>
+    <message>
+        <source>By %@</source>
+        <translation>%@ が実施</translation>
+    </message>
+    <message>
+        <source>CSV, Excel or PDF from your bank</source>
+        <translation>銀行の CSV、Excel、PDF</translation>
+    </message>
+    <message>
+        <source>Call get_setup first.</source>
+        <translation>まず get_setup を呼び出してください。</translation>
+    </message>
+    <message>
+        <source>Cash, revenue or runway</source>
+        <translation>現金、売上、ランウェイ</translation>
+    </message>
+    <message>
+        <source>Check what’s left</source>
+        <translation>残りを確認</translation>
+    </message>
+    <message>
+        <source>Checked against the books before it reached you</source>
+        <translation>届く前に帳簿と照合済み</translation>
+    </message>
+    <message>
+        <source>Choose files…</source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
+        <translation>エージェントに読ませるファイルを選んでください: 貸借対照表、明細、勘定科目表</translation>
+    </message>
+    <message>
+        <source>Command and arguments (stdio):</source>
+        <translation>コマンドと引数 (stdio):</translation>
+    </message>
+    <message>
+        <source>Connect your agent</source>
+        <translation>エージェントを接続</translation>
+    </message>
+    <message>
+        <source>Connect your agent once, hand it your old balance sheet, bank statements or chart of accounts, and it does the rest. It asks you when something needs your say, and you approve what it changes.</source>
+        <translation>エージェントを一度接続し、以前の貸借対照表、銀行明細、勘定科目表を渡せば、あとはお任せです。判断が必要なときは質問し、変更はあなたが承認します。</translation>
+    </message>
+    <message>
+        <source>Copied: paste it in %@</source>
+        <translation>コピーしました: %@ に貼り付けてください</translation>
+    </message>
+    <message>
+        <source>Copy for %@</source>
+        <translation>%@ 用にコピー</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the files</source>
+        <translation>ファイルを追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Drop files here, or choose them</source>
+        <translation>ここにファイルをドロップ、または選択</translation>
+    </message>
+    <message>
+        <source>Drop last year’s balance sheet, bank statements, an old chart of accounts or a client list. Your agent reads them, asks you about anything it can’t tell, and sends the whole setup for you to approve.</source>
+        <translation>昨年の貸借対照表、銀行明細、以前の勘定科目表、顧客リストをドロップしてください。エージェントが読み取り、分からないことは質問し、設定一式を承認用に送ります。</translation>
+    </message>
+    <message>
+        <source>Enter opening balances</source>
+        <translation>期首残高を入力</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books.</source>
+        <translation>事業開始以降のすべての取引が帳簿にあります。</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
+        <translation>事業開始以降のすべての取引が帳簿にあります: %ld 件の仕訳 (%@ から)。</translation>
+    </message>
+    <message>
+        <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
+        <translation>Excel、PDF、CSV、画像 · 帳簿の隣の「%@」にコピーされます</translation>
+    </message>
+    <message>
+        <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
+        <translation>事業者情報を入力して: 正式名称、住所、税番号。分からないことは私に聞いてください。</translation>
+    </message>
+    <message>
+        <source>Full history brought in</source>
+        <translation>全履歴を取り込み済み</translation>
+    </message>
+    <message>
+        <source>Go straight to the checklist</source>
+        <translation>チェックリストへ直接進む</translation>
+    </message>
+    <message>
+        <source>Go to Overview</source>
+        <translation>概要へ</translation>
+    </message>
+    <message>
+        <source>Hand it your files</source>
+        <translation>ファイルを渡す</translation>
+    </message>
+    <message>
+        <source>Hand your agent what you have</source>
+        <translation>手元の資料をエージェントに渡しましょう</translation>
+    </message>
+    <message>
+        <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
+        <translation>%@ 時点の期首残高の入力を手伝って。銀行、カード、借入それぞれの残高を聞くか、最新の貸借対照表を読んで、propose_setup で送ってください。</translation>
+    </message>
+    <message>
+        <source>How your books begin: pick the one that’s true for you.</source>
+        <translation>帳簿の始まり方: 当てはまるものを選んでください。</translation>
+    </message>
+    <message>
+        <source>It works in the chat on the right. Answer its questions there; this page shows what’s done. Nothing changes until you approve.</source>
+        <translation>右側のチャットで作業します。質問にはそこで答えてください。このページには完了したことが表示されます。承認するまで何も変わりません。</translation>
+    </message>
+    <message>
+        <source>Items: %ld</source>
+        <translation>項目: %ld</translation>
+    </message>
+    <message>
+        <source>Its progress shows here as it works.</source>
+        <translation>作業の進み具合がここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Last heard from %@ %@</source>
+        <translation>%@ からの最終連絡: %@</translation>
+    </message>
+    <message>
+        <source>Left out: %@ (moved or deleted).</source>
+        <translation>除外: %@ (移動または削除済み)。</translation>
+    </message>
+    <message>
+        <source>Let your AI agent set up your books</source>
+        <translation>AI エージェントに帳簿を設定させましょう</translation>
+    </message>
+    <message>
+        <source>Locate…</source>
+        <translation>場所を指定…</translation>
+    </message>
+    <message>
+        <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
+        <translation>ロゴ、正式名称、住所、税番号。すべての請求書とレポートに表示されます。</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it, or discard it and ask for another.</source>
+        <translation>確認して適用するか、破棄して別の提案を依頼してください。</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it. If it isn’t right, discard it and ask your agent for another.</source>
+        <translation>確認してから適用してください。正しくなければ破棄して、エージェントに別の提案を依頼しましょう。</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>確認済みにする</translation>
+    </message>
+    <message>
+        <source>Moved or deleted</source>
+        <translation>移動または削除済み</translation>
+    </message>
+    <message>
+        <source>No agent installed, or rather do it yourself?</source>
+        <translation>エージェントがない、または自分で設定したいですか?</translation>
+    </message>
+    <message>
+        <source>No tax to collect</source>
+        <translation>徴収する税金はありません</translation>
+    </message>
+    <message>
+        <source>Not heard from yet</source>
+        <translation>まだ連絡がありません</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>不要</translation>
+    </message>
+    <message>
+        <source>Not needed · %@</source>
+        <translation>不要 · %@</translation>
+    </message>
+    <message>
+        <source>Not ready yet?</source>
+        <translation>まだ準備ができていませんか?</translation>
+    </message>
+    <message>
+        <source>Nothing new for a minute. Check its window; it may have asked you something.</source>
+        <translation>1 分間更新がありません。エージェントのウィンドウを確認してください。質問しているかもしれません。</translation>
+    </message>
+    <message>
+        <source>One setup to review before anything changes.</source>
+        <translation>何かが変わる前に、設定を一度確認します。</translation>
+    </message>
+    <message>
+        <source>Only what it can’t tell, in its own chat.</source>
+        <translation>分からないことだけを、エージェント自身のチャットで。</translation>
+    </message>
+    <message>
+        <source>Open chart of accounts</source>
+        <translation>勘定科目表を開く</translation>
+    </message>
+    <message>
+        <source>Open it and say hi. When it connects, Kelvo asks you to allow it, and this step ticks itself.</source>
+        <translation>アプリを開いて挨拶してください。接続すると Kelvo が許可を求め、この手順は自動的に完了します。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@</source>
+        <translation>%@ 時点の期首残高</translation>
+    </message>
+    <message>
+        <source>Opening balances on a date</source>
+        <translation>特定日の期首残高</translation>
+    </message>
+    <message>
+        <source>Or ask your agent to</source>
+        <translation>またはエージェントに依頼</translation>
+    </message>
+    <message>
+        <source>Paste this in a terminal once:</source>
+        <translation>ターミナルに一度貼り付けてください:</translation>
+    </message>
+    <message>
+        <source>Post short progress lines and mark steps that don’t apply with update_setup.</source>
+        <translation>短い進捗を投稿し、当てはまらない手順は update_setup で印を付けてください。</translation>
+    </message>
+    <message>
+        <source>Put back on the list</source>
+        <translation>リストに戻す</translation>
+    </message>
+    <message>
+        <source>Read %@ in %@.</source>
+        <translation>%@（%@ 内）を読んでください。</translation>
+    </message>
+    <message>
+        <source>Read the %ld files in %@: %@.</source>
+        <translation>%ld 個のファイル（%@ 内）を読んでください: %@。</translation>
+    </message>
+    <message>
+        <source>Recurring items</source>
+        <translation>定期項目</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>リストから削除</translation>
+    </message>
+    <message>
+        <source>Rent, payroll, subscriptions and retainers. They fill your calendar and forecast, and become drafts when due.</source>
+        <translation>家賃、給与、サブスクリプション、顧問料。カレンダーと予測に反映され、期日になると下書きになります。</translation>
+    </message>
+    <message>
+        <source>Reply →</source>
+        <translation>返信 →</translation>
+    </message>
+    <message>
+        <source>Review and apply…</source>
+        <translation>確認して適用…</translation>
+    </message>
+    <message>
+        <source>Sales tax, VAT or withholding rates you use. Your agent can suggest them for your country.</source>
+        <translation>使用する売上税、付加価値税、源泉徴収の税率。エージェントが国に合わせて提案できます。</translation>
+    </message>
+    <message>
+        <source>Send in the built-in chat</source>
+        <translation>内蔵チャットで送信</translation>
+    </message>
+    <message>
+        <source>Send your first invoice</source>
+        <translation>最初の請求書を送る</translation>
+    </message>
+    <message>
+        <source>Set up by hand</source>
+        <translation>手動で設定</translation>
+    </message>
+    <message>
+        <source>Set up my Kelvo books “%@” (%@).</source>
+        <translation>Kelvo の帳簿「%@」(%@) を設定してください。</translation>
+    </message>
+    <message>
+        <source>Set your first goal</source>
+        <translation>最初の目標を設定</translation>
+    </message>
+    <message>
+        <source>Settings → Developer → Edit Config, add this to “mcpServers”, then restart Claude:</source>
+        <translation>設定 → 開発者 → 構成を編集 で「mcpServers」にこれを追加し、Claude を再起動してください:</translation>
+    </message>
+    <message>
+        <source>Skip for now · this stays on Overview until it’s done</source>
+        <translation>今はスキップ · 完了するまで概要に表示されます</translation>
+    </message>
+    <message>
+        <source>Start in the chat</source>
+        <translation>チャットで開始</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>最初からやり直す</translation>
+    </message>
+    <message>
+        <source>Start over?</source>
+        <translation>最初からやり直しますか?</translation>
+    </message>
+    <message>
+        <source>Starting from zero</source>
+        <translation>ゼロから開始</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>開始時点</translation>
+    </message>
+    <message>
+        <source>Stuck on one?</source>
+        <translation>行き詰まっていますか?</translation>
+    </message>
+    <message>
+        <source>Suggest the sales tax, VAT and withholding codes a business like mine needs. Ask me which country I’m in first, then list each code with its rate for me to confirm.</source>
+        <translation>私のような事業に必要な売上税、付加価値税、源泉徴収の税コードを提案してください。まず私の国を聞いてから、各コードと税率を一覧にして確認させてください。</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>The built-in chat is ready · setup changes wait for your approval</source>
+        <translation>内蔵チャットの準備ができました · 設定の変更はあなたの承認を待ちます</translation>
+    </message>
+    <message>
+        <source>The setup run stops and its progress here is cleared. Your files stay, and you go back to handing them over.</source>
+        <translation>設定の実行が止まり、ここでの進捗は消去されます。ファイルは残り、ファイルを渡す手順に戻ります。</translation>
+    </message>
+    <message>
+        <source>These are right</source>
+        <translation>これで正しい</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in, whoever does them; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>誰が行っても、帳簿が埋まるにつれて自動的にチェックされます。当てはまらないものは不要にしてください。</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>帳簿が埋まるにつれて自動的にチェックされます。当てはまらないものは不要にしてください。</translation>
+    </message>
+    <message>
+        <source>This is right</source>
+        <translation>これで正しい</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>未完了</translation>
+    </message>
+    <message>
+        <source>Use another agent</source>
+        <translation>別のエージェントを使う</translation>
+    </message>
+    <message>
+        <source>Use the built-in chat</source>
+        <translation>内蔵チャットを使う</translation>
+    </message>
+    <message>
+        <source>Waiting for %@ to start</source>
+        <translation>%@ の開始を待っています</translation>
+    </message>
+    <message>
+        <source>Waiting for %@…</source>
+        <translation>%@ を待っています…</translation>
+    </message>
+    <message>
+        <source>Welcome to %@’s books</source>
+        <translation>%@ の帳簿へようこそ</translation>
+    </message>
+    <message>
+        <source>What each account held the day before the books start. For books moving over from another system or a spreadsheet.</source>
+        <translation>帳簿開始の前日に各勘定にあった金額。別のシステムや表計算から移行する帳簿向けです。</translation>
+    </message>
+    <message>
+        <source>What the chat will ask your agent</source>
+        <translation>チャットがエージェントに伝える内容</translation>
+    </message>
+    <message>
+        <source>What to tell %@</source>
+        <translation>%@ に伝える内容</translation>
+    </message>
+    <message>
+        <source>What your books still need</source>
+        <translation>帳簿にまだ必要なこと</translation>
+    </message>
+    <message>
+        <source>When it needs something only you know, it asks in its own window: answer there and it carries on. Nothing changes here until you approve.</source>
+        <translation>あなたしか知らないことが必要なときは、エージェント自身のウィンドウで質問します。そこで答えると作業を続けます。承認するまでここでは何も変わりません。</translation>
+    </message>
+    <message>
+        <source>Where is %@ now?</source>
+        <translation>%@ は今どこにありますか?</translation>
+    </message>
+    <message>
+        <source>Which AI app do you use?</source>
+        <translation>どの AI アプリを使っていますか?</translation>
+    </message>
+    <message>
+        <source>With your %@ sign-in</source>
+        <translation>%@ のサインインで</translation>
+    </message>
+    <message>
+        <source>You can leave this screen: the bell tells you when the setup is ready to review.</source>
+        <translation>この画面を離れても大丈夫です。設定の確認準備ができるとベルでお知らせします。</translation>
+    </message>
+    <message>
+        <source>Your bank, cash and card accounts. Rename the starter ones or add more; one account can hold several currencies.</source>
+        <translation>銀行、現金、カードの口座。初期の口座の名前を変えたり追加したりできます。1 つの口座で複数の通貨を扱えます。</translation>
+    </message>
+    <message>
+        <source>Your books are ready</source>
+        <translation>帳簿の準備ができました</translation>
+    </message>
+    <message>
+        <source>Your setup is ready to review</source>
+        <translation>設定の確認準備ができました</translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>たった今</translation>
+    </message>
+    <message>
+        <source>your agent</source>
+        <translation>エージェント</translation>
+    </message>
+    <message>
+        <source>Other MCP app</source>
+        <translation>その他の MCP アプリ</translation>
+    </message>
 </context>
 </TS>

@@ -13883,5 +13883,529 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>As suas contas serão substituídas por esta cópia. Pode desfazer em Atividade.</translation>
     </message>
+    <message>
+        <source>%@ Setup files</source>
+        <translation>Arquivos de configuração de %@</translation>
+    </message>
+    <message>
+        <source>%@ asked you something</source>
+        <translation>%@ fez uma pergunta</translation>
+    </message>
+    <message>
+        <source>%@ connected · setup changes wait for your approval</source>
+        <translation>%@ conectado · as alterações de configuração aguardam sua aprovação</translation>
+    </message>
+    <message>
+        <source>%@ is set up. %@ did most of it; you approved it.</source>
+        <translation>%@ está configurado. %@ fez a maior parte; você aprovou.</translation>
+    </message>
+    <message>
+        <source>%@ is set up. Everything from here is ordinary bookkeeping.</source>
+        <translation>%@ está configurado. Daqui em diante é contabilidade comum.</translation>
+    </message>
+    <message>
+        <source>%@ is working on your books</source>
+        <translation>%@ está trabalhando nos seus livros</translation>
+    </message>
+    <message>
+        <source>%@ may be waiting for your answer</source>
+        <translation>%@ pode estar esperando sua resposta</translation>
+    </message>
+    <message>
+        <source>%@, books start %@</source>
+        <translation>%@, os livros começam em %@</translation>
+    </message>
+    <message>
+        <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
+        <translation>%ld contas · revisão opcional: renomeie, adicione ou arquive as que quiser para combinar com seu negócio.</translation>
+    </message>
+    <message>
+        <source>1 · It reads</source>
+        <translation>1 · Ele lê</translation>
+    </message>
+    <message>
+        <source>2 · It asks</source>
+        <translation>2 · Ele pergunta</translation>
+    </message>
+    <message>
+        <source>3 · You approve</source>
+        <translation>3 · Você aprova</translation>
+    </message>
+    <message>
+        <source>A new business: nothing to bring over. The first entry is the first day.</source>
+        <translation>Um negócio novo: nada a trazer. O primeiro lançamento é o primeiro dia.</translation>
+    </message>
+    <message>
+        <source>Add business details</source>
+        <translation>Adicionar dados da empresa</translation>
+    </message>
+    <message>
+        <source>Add my recurring items: rent, payroll, subscriptions and retainers. Ask me what repeats and how often.</source>
+        <translation>Adicione meus itens recorrentes: aluguel, folha de pagamento, assinaturas e honorários fixos. Pergunte o que se repete e com que frequência.</translation>
+    </message>
+    <message>
+        <source>Add recurring item</source>
+        <translation>Adicionar item recorrente</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Quase lá</translation>
+    </message>
+    <message>
+        <source>Answer in the chat and it carries on.</source>
+        <translation>Responda no chat e ele continua.</translation>
+    </message>
+    <message>
+        <source>Ask %@</source>
+        <translation>Perguntar ao %@</translation>
+    </message>
+    <message>
+        <source>Ask %@ to finish it</source>
+        <translation>Pedir ao %@ para concluir</translation>
+    </message>
+    <message>
+        <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
+        <translation>Pergunte-me o que não der para saber por eles e depois envie tudo em um único propose_setup: contas, saldos iniciais, contatos, códigos de imposto e dados da empresa.</translation>
+    </message>
+    <message>
+        <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
+        <translation>Peça meu último balanço, extratos bancários ou plano de contas antigo.</translation>
+    </message>
+    <message>
+        <source>Balances, accounts, contacts and tax from your files.</source>
+        <translation>Saldos, contas, contatos e impostos dos seus arquivos.</translation>
+    </message>
+    <message>
+        <source>Bank and card accounts</source>
+        <translation>Contas bancárias e de cartão</translation>
+    </message>
+    <message>
+        <source>By %@</source>
+        <translation>Por %@</translation>
+    </message>
+    <message>
+        <source>CSV, Excel or PDF from your bank</source>
+        <translation>CSV, Excel ou PDF do seu banco</translation>
+    </message>
+    <message>
+        <source>Call get_setup first.</source>
+        <translation>Chame get_setup primeiro.</translation>
+    </message>
+    <message>
+        <source>Cash, revenue or runway</source>
+        <translation>Caixa, receita ou fôlego</translation>
+    </message>
+    <message>
+        <source>Check what’s left</source>
+        <translation>Confira o que falta</translation>
+    </message>
+    <message>
+        <source>Checked against the books before it reached you</source>
+        <translation>Conferido com os livros antes de chegar a você</translation>
+    </message>
+    <message>
+        <source>Choose files…</source>
+        <translation>Escolher arquivos…</translation>
+    </message>
+    <message>
+        <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
+        <translation>Escolha os arquivos que seu agente deve ler: balanço, extratos, plano de contas</translation>
+    </message>
+    <message>
+        <source>Command and arguments (stdio):</source>
+        <translation>Comando e argumentos (stdio):</translation>
+    </message>
+    <message>
+        <source>Connect your agent</source>
+        <translation>Conecte seu agente</translation>
+    </message>
+    <message>
+        <source>Connect your agent once, hand it your old balance sheet, bank statements or chart of accounts, and it does the rest. It asks you when something needs your say, and you approve what it changes.</source>
+        <translation>Conecte seu agente uma vez, entregue seu balanço antigo, extratos bancários ou plano de contas, e ele faz o resto. Ele pergunta quando algo precisa da sua opinião, e você aprova o que ele muda.</translation>
+    </message>
+    <message>
+        <source>Copied: paste it in %@</source>
+        <translation>Copiado: cole no %@</translation>
+    </message>
+    <message>
+        <source>Copy for %@</source>
+        <translation>Copiar para o %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the files</source>
+        <translation>Não foi possível adicionar os arquivos</translation>
+    </message>
+    <message>
+        <source>Drop files here, or choose them</source>
+        <translation>Solte os arquivos aqui ou escolha-os</translation>
+    </message>
+    <message>
+        <source>Drop last year’s balance sheet, bank statements, an old chart of accounts or a client list. Your agent reads them, asks you about anything it can’t tell, and sends the whole setup for you to approve.</source>
+        <translation>Solte o balanço do ano passado, extratos bancários, um plano de contas antigo ou uma lista de clientes. Seu agente lê tudo, pergunta o que não conseguir saber e envia toda a configuração para você aprovar.</translation>
+    </message>
+    <message>
+        <source>Enter opening balances</source>
+        <translation>Inserir saldos iniciais</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books.</source>
+        <translation>Cada transação desde o início do negócio está nos livros.</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
+        <translation>Cada transação desde o início do negócio está nos livros: %ld lançamentos desde %@.</translation>
+    </message>
+    <message>
+        <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
+        <translation>Excel, PDF, CSV ou imagens · copiados para “%@” ao lado dos seus livros</translation>
+    </message>
+    <message>
+        <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
+        <translation>Preencha os dados da minha empresa: razão social, endereço e número fiscal. Pergunte o que não souber.</translation>
+    </message>
+    <message>
+        <source>Full history brought in</source>
+        <translation>Histórico completo trazido</translation>
+    </message>
+    <message>
+        <source>Go straight to the checklist</source>
+        <translation>Ir direto para a lista</translation>
+    </message>
+    <message>
+        <source>Go to Overview</source>
+        <translation>Ir para Visão geral</translation>
+    </message>
+    <message>
+        <source>Hand it your files</source>
+        <translation>Entregue seus arquivos</translation>
+    </message>
+    <message>
+        <source>Hand your agent what you have</source>
+        <translation>Entregue ao seu agente o que você tem</translation>
+    </message>
+    <message>
+        <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
+        <translation>Ajude-me a inserir os saldos iniciais em %@. Pergunte o saldo de cada banco, cartão e empréstimo, ou leia meu último balanço, e envie em propose_setup.</translation>
+    </message>
+    <message>
+        <source>How your books begin: pick the one that’s true for you.</source>
+        <translation>Como seus livros começam: escolha o que vale para você.</translation>
+    </message>
+    <message>
+        <source>It works in the chat on the right. Answer its questions there; this page shows what’s done. Nothing changes until you approve.</source>
+        <translation>Ele trabalha no chat à direita. Responda às perguntas lá; esta página mostra o que foi feito. Nada muda até você aprovar.</translation>
+    </message>
+    <message>
+        <source>Items: %ld</source>
+        <translation>Itens: %ld</translation>
+    </message>
+    <message>
+        <source>Its progress shows here as it works.</source>
+        <translation>O progresso aparece aqui enquanto ele trabalha.</translation>
+    </message>
+    <message>
+        <source>Last heard from %@ %@</source>
+        <translation>Última notícia de %@: %@</translation>
+    </message>
+    <message>
+        <source>Left out: %@ (moved or deleted).</source>
+        <translation>Deixados de fora: %@ (movidos ou excluídos).</translation>
+    </message>
+    <message>
+        <source>Let your AI agent set up your books</source>
+        <translation>Deixe seu agente de IA configurar seus livros</translation>
+    </message>
+    <message>
+        <source>Locate…</source>
+        <translation>Localizar…</translation>
+    </message>
+    <message>
+        <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
+        <translation>Logotipo, razão social, endereço e número fiscal. Aparecem em toda fatura e relatório.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it, or discard it and ask for another.</source>
+        <translation>Revise e aplique, ou descarte e peça outra.</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it. If it isn’t right, discard it and ask your agent for another.</source>
+        <translation>Revise e depois aplique. Se não estiver certa, descarte e peça outra ao seu agente.</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Marcar como revisado</translation>
+    </message>
+    <message>
+        <source>Moved or deleted</source>
+        <translation>Movido ou excluído</translation>
+    </message>
+    <message>
+        <source>No agent installed, or rather do it yourself?</source>
+        <translation>Nenhum agente instalado, ou prefere fazer você mesmo?</translation>
+    </message>
+    <message>
+        <source>No tax to collect</source>
+        <translation>Não cobro impostos</translation>
+    </message>
+    <message>
+        <source>Not heard from yet</source>
+        <translation>Ainda sem notícias</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Não necessário</translation>
+    </message>
+    <message>
+        <source>Not needed · %@</source>
+        <translation>Não necessário · %@</translation>
+    </message>
+    <message>
+        <source>Not ready yet?</source>
+        <translation>Ainda não está pronto?</translation>
+    </message>
+    <message>
+        <source>Nothing new for a minute. Check its window; it may have asked you something.</source>
+        <translation>Nada de novo há um minuto. Confira a janela dele; talvez tenha perguntado algo.</translation>
+    </message>
+    <message>
+        <source>One setup to review before anything changes.</source>
+        <translation>Uma configuração para revisar antes de qualquer mudança.</translation>
+    </message>
+    <message>
+        <source>Only what it can’t tell, in its own chat.</source>
+        <translation>Só o que não consegue saber, no próprio chat.</translation>
+    </message>
+    <message>
+        <source>Open chart of accounts</source>
+        <translation>Abrir plano de contas</translation>
+    </message>
+    <message>
+        <source>Open it and say hi. When it connects, Kelvo asks you to allow it, and this step ticks itself.</source>
+        <translation>Abra e diga oi. Quando ele se conectar, o Kelvo pede sua permissão e esta etapa se marca sozinha.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@</source>
+        <translation>Saldos iniciais em %@</translation>
+    </message>
+    <message>
+        <source>Opening balances on a date</source>
+        <translation>Saldos iniciais em uma data</translation>
+    </message>
+    <message>
+        <source>Or ask your agent to</source>
+        <translation>Ou peça ao seu agente</translation>
+    </message>
+    <message>
+        <source>Paste this in a terminal once:</source>
+        <translation>Cole isto uma vez em um terminal:</translation>
+    </message>
+    <message>
+        <source>Post short progress lines and mark steps that don’t apply with update_setup.</source>
+        <translation>Publique linhas curtas de progresso e marque as etapas que não se aplicam com update_setup.</translation>
+    </message>
+    <message>
+        <source>Put back on the list</source>
+        <translation>Voltar para a lista</translation>
+    </message>
+    <message>
+        <source>Read %@ in %@.</source>
+        <translation>Leia %@ em %@.</translation>
+    </message>
+    <message>
+        <source>Read the %ld files in %@: %@.</source>
+        <translation>Leia os %ld arquivos em %@: %@.</translation>
+    </message>
+    <message>
+        <source>Recurring items</source>
+        <translation>Itens recorrentes</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Remover da lista</translation>
+    </message>
+    <message>
+        <source>Rent, payroll, subscriptions and retainers. They fill your calendar and forecast, and become drafts when due.</source>
+        <translation>Aluguel, folha de pagamento, assinaturas e honorários fixos. Eles preenchem seu calendário e previsão e viram rascunhos no vencimento.</translation>
+    </message>
+    <message>
+        <source>Reply →</source>
+        <translation>Responder →</translation>
+    </message>
+    <message>
+        <source>Review and apply…</source>
+        <translation>Revisar e aplicar…</translation>
+    </message>
+    <message>
+        <source>Sales tax, VAT or withholding rates you use. Your agent can suggest them for your country.</source>
+        <translation>Alíquotas de imposto sobre vendas, IVA ou retenção que você usa. Seu agente pode sugeri-las para o seu país.</translation>
+    </message>
+    <message>
+        <source>Send in the built-in chat</source>
+        <translation>Enviar no chat integrado</translation>
+    </message>
+    <message>
+        <source>Send your first invoice</source>
+        <translation>Envie sua primeira fatura</translation>
+    </message>
+    <message>
+        <source>Set up by hand</source>
+        <translation>Configurar manualmente</translation>
+    </message>
+    <message>
+        <source>Set up my Kelvo books “%@” (%@).</source>
+        <translation>Configure meus livros do Kelvo “%@” (%@).</translation>
+    </message>
+    <message>
+        <source>Set your first goal</source>
+        <translation>Defina sua primeira meta</translation>
+    </message>
+    <message>
+        <source>Settings → Developer → Edit Config, add this to “mcpServers”, then restart Claude:</source>
+        <translation>Configurações → Desenvolvedor → Editar configuração, adicione isto a “mcpServers” e reinicie o Claude:</translation>
+    </message>
+    <message>
+        <source>Skip for now · this stays on Overview until it’s done</source>
+        <translation>Pular por enquanto · fica na Visão geral até terminar</translation>
+    </message>
+    <message>
+        <source>Start in the chat</source>
+        <translation>Começar no chat</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Recomeçar</translation>
+    </message>
+    <message>
+        <source>Start over?</source>
+        <translation>Recomeçar?</translation>
+    </message>
+    <message>
+        <source>Starting from zero</source>
+        <translation>Começar do zero</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Ponto de partida</translation>
+    </message>
+    <message>
+        <source>Stuck on one?</source>
+        <translation>Travou em algum?</translation>
+    </message>
+    <message>
+        <source>Suggest the sales tax, VAT and withholding codes a business like mine needs. Ask me which country I’m in first, then list each code with its rate for me to confirm.</source>
+        <translation>Sugira os códigos de imposto sobre vendas, IVA e retenção que um negócio como o meu precisa. Pergunte primeiro em que país estou e depois liste cada código com sua alíquota para eu confirmar.</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Sugerido</translation>
+    </message>
+    <message>
+        <source>The built-in chat is ready · setup changes wait for your approval</source>
+        <translation>O chat integrado está pronto · as alterações de configuração aguardam sua aprovação</translation>
+    </message>
+    <message>
+        <source>The setup run stops and its progress here is cleared. Your files stay, and you go back to handing them over.</source>
+        <translation>A configuração para e o progresso aqui é apagado. Seus arquivos ficam, e você volta a entregá-los.</translation>
+    </message>
+    <message>
+        <source>These are right</source>
+        <translation>Estão corretas</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in, whoever does them; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>Eles se marcam sozinhos conforme os livros são preenchidos, por quem quer que seja; marque o que não se aplica a você como não necessário.</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>Eles se marcam sozinhos conforme os livros são preenchidos; marque o que não se aplica a você como não necessário.</translation>
+    </message>
+    <message>
+        <source>This is right</source>
+        <translation>Está correto</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>A fazer</translation>
+    </message>
+    <message>
+        <source>Use another agent</source>
+        <translation>Usar outro agente</translation>
+    </message>
+    <message>
+        <source>Use the built-in chat</source>
+        <translation>Usar o chat integrado</translation>
+    </message>
+    <message>
+        <source>Waiting for %@ to start</source>
+        <translation>Aguardando %@ começar</translation>
+    </message>
+    <message>
+        <source>Waiting for %@…</source>
+        <translation>Aguardando %@…</translation>
+    </message>
+    <message>
+        <source>Welcome to %@’s books</source>
+        <translation>Bem-vindo aos livros de %@</translation>
+    </message>
+    <message>
+        <source>What each account held the day before the books start. For books moving over from another system or a spreadsheet.</source>
+        <translation>O que cada conta tinha no dia anterior ao início dos livros. Para livros vindos de outro sistema ou de uma planilha.</translation>
+    </message>
+    <message>
+        <source>What the chat will ask your agent</source>
+        <translation>O que o chat vai pedir ao seu agente</translation>
+    </message>
+    <message>
+        <source>What to tell %@</source>
+        <translation>O que dizer ao %@</translation>
+    </message>
+    <message>
+        <source>What your books still need</source>
+        <translation>O que seus livros ainda precisam</translation>
+    </message>
+    <message>
+        <source>When it needs something only you know, it asks in its own window: answer there and it carries on. Nothing changes here until you approve.</source>
+        <translation>Quando precisar de algo que só você sabe, ele pergunta na própria janela: responda lá e ele continua. Nada muda aqui até você aprovar.</translation>
+    </message>
+    <message>
+        <source>Where is %@ now?</source>
+        <translation>Onde está %@ agora?</translation>
+    </message>
+    <message>
+        <source>Which AI app do you use?</source>
+        <translation>Qual app de IA você usa?</translation>
+    </message>
+    <message>
+        <source>With your %@ sign-in</source>
+        <translation>Com seu login do %@</translation>
+    </message>
+    <message>
+        <source>You can leave this screen: the bell tells you when the setup is ready to review.</source>
+        <translation>Você pode sair desta tela: o sino avisa quando a configuração estiver pronta para revisão.</translation>
+    </message>
+    <message>
+        <source>Your bank, cash and card accounts. Rename the starter ones or add more; one account can hold several currencies.</source>
+        <translation>Suas contas bancárias, de caixa e de cartão. Renomeie as iniciais ou adicione mais; uma conta pode ter várias moedas.</translation>
+    </message>
+    <message>
+        <source>Your books are ready</source>
+        <translation>Seus livros estão prontos</translation>
+    </message>
+    <message>
+        <source>Your setup is ready to review</source>
+        <translation>Sua configuração está pronta para revisão</translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>agora mesmo</translation>
+    </message>
+    <message>
+        <source>your agent</source>
+        <translation>seu agente</translation>
+    </message>
+    <message>
+        <source>Other MCP app</source>
+        <translation>Outro app MCP</translation>
+    </message>
 </context>
 </TS>

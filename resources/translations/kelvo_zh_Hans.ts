@@ -13883,5 +13883,529 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>您的账簿将被此备份替换。可在“活动”中撤销。</translation>
     </message>
+    <message>
+        <source>%@ Setup files</source>
+        <translation>%@ 设置文件</translation>
+    </message>
+    <message>
+        <source>%@ asked you something</source>
+        <translation>%@ 向你提了一个问题</translation>
+    </message>
+    <message>
+        <source>%@ connected · setup changes wait for your approval</source>
+        <translation>%@ 已连接 · 设置更改需经你批准</translation>
+    </message>
+    <message>
+        <source>%@ is set up. %@ did most of it; you approved it.</source>
+        <translation>%@ 已设置完成。大部分由 %@ 完成，经你批准。</translation>
+    </message>
+    <message>
+        <source>%@ is set up. Everything from here is ordinary bookkeeping.</source>
+        <translation>%@ 已设置完成。接下来就是日常记账。</translation>
+    </message>
+    <message>
+        <source>%@ is working on your books</source>
+        <translation>%@ 正在处理你的账簿</translation>
+    </message>
+    <message>
+        <source>%@ may be waiting for your answer</source>
+        <translation>%@ 可能在等你回复</translation>
+    </message>
+    <message>
+        <source>%@, books start %@</source>
+        <translation>%@，账簿起始于 %@</translation>
+    </message>
+    <message>
+        <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
+        <translation>%ld 个科目 · 可选检查：按你的业务重命名、添加或归档。</translation>
+    </message>
+    <message>
+        <source>1 · It reads</source>
+        <translation>1 · 读取</translation>
+    </message>
+    <message>
+        <source>2 · It asks</source>
+        <translation>2 · 提问</translation>
+    </message>
+    <message>
+        <source>3 · You approve</source>
+        <translation>3 · 你批准</translation>
+    </message>
+    <message>
+        <source>A new business: nothing to bring over. The first entry is the first day.</source>
+        <translation>新业务：没有需要转入的内容。第一笔分录就是第一天。</translation>
+    </message>
+    <message>
+        <source>Add business details</source>
+        <translation>添加企业信息</translation>
+    </message>
+    <message>
+        <source>Add my recurring items: rent, payroll, subscriptions and retainers. Ask me what repeats and how often.</source>
+        <translation>添加我的定期项目：房租、工资、订阅和预付费用。问我哪些会重复以及频率。</translation>
+    </message>
+    <message>
+        <source>Add recurring item</source>
+        <translation>添加定期项目</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>快完成了</translation>
+    </message>
+    <message>
+        <source>Answer in the chat and it carries on.</source>
+        <translation>在聊天中回答，它就会继续。</translation>
+    </message>
+    <message>
+        <source>Ask %@</source>
+        <translation>询问 %@</translation>
+    </message>
+    <message>
+        <source>Ask %@ to finish it</source>
+        <translation>让 %@ 完成</translation>
+    </message>
+    <message>
+        <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
+        <translation>无法从中判断的内容请问我，然后用一次 propose_setup 发送全部内容：科目、期初余额、联系人、税码和企业信息。</translation>
+    </message>
+    <message>
+        <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
+        <translation>向我索要最近的资产负债表、银行对账单或旧的科目表。</translation>
+    </message>
+    <message>
+        <source>Balances, accounts, contacts and tax from your files.</source>
+        <translation>从你的文件中读取余额、科目、联系人和税务。</translation>
+    </message>
+    <message>
+        <source>Bank and card accounts</source>
+        <translation>银行和卡账户</translation>
+    </message>
+    <message>
+        <source>By %@</source>
+        <translation>由 %@ 完成</translation>
+    </message>
+    <message>
+        <source>CSV, Excel or PDF from your bank</source>
+        <translation>来自银行的 CSV、Excel 或 PDF</translation>
+    </message>
+    <message>
+        <source>Call get_setup first.</source>
+        <translation>先调用 get_setup。</translation>
+    </message>
+    <message>
+        <source>Cash, revenue or runway</source>
+        <translation>现金、收入或可持续月数</translation>
+    </message>
+    <message>
+        <source>Check what’s left</source>
+        <translation>检查剩余事项</translation>
+    </message>
+    <message>
+        <source>Checked against the books before it reached you</source>
+        <translation>送达前已与账簿核对</translation>
+    </message>
+    <message>
+        <source>Choose files…</source>
+        <translation>选择文件…</translation>
+    </message>
+    <message>
+        <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
+        <translation>选择代理应读取的文件：资产负债表、对账单、科目表</translation>
+    </message>
+    <message>
+        <source>Command and arguments (stdio):</source>
+        <translation>命令和参数 (stdio)：</translation>
+    </message>
+    <message>
+        <source>Connect your agent</source>
+        <translation>连接你的代理</translation>
+    </message>
+    <message>
+        <source>Connect your agent once, hand it your old balance sheet, bank statements or chart of accounts, and it does the rest. It asks you when something needs your say, and you approve what it changes.</source>
+        <translation>连接一次代理，把旧的资产负债表、银行对账单或科目表交给它，其余的它来完成。需要你决定时它会询问，更改由你批准。</translation>
+    </message>
+    <message>
+        <source>Copied: paste it in %@</source>
+        <translation>已复制：粘贴到 %@</translation>
+    </message>
+    <message>
+        <source>Copy for %@</source>
+        <translation>复制给 %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the files</source>
+        <translation>无法添加文件</translation>
+    </message>
+    <message>
+        <source>Drop files here, or choose them</source>
+        <translation>将文件拖到这里，或选择文件</translation>
+    </message>
+    <message>
+        <source>Drop last year’s balance sheet, bank statements, an old chart of accounts or a client list. Your agent reads them, asks you about anything it can’t tell, and sends the whole setup for you to approve.</source>
+        <translation>拖入去年的资产负债表、银行对账单、旧科目表或客户名单。代理会读取它们，询问无法判断的内容，然后把完整设置发给你批准。</translation>
+    </message>
+    <message>
+        <source>Enter opening balances</source>
+        <translation>录入期初余额</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books.</source>
+        <translation>自业务开始以来的每笔交易都在账簿中。</translation>
+    </message>
+    <message>
+        <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
+        <translation>自业务开始以来的每笔交易都在账簿中：%ld 笔分录，始于 %@。</translation>
+    </message>
+    <message>
+        <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
+        <translation>Excel、PDF、CSV 或图片 · 复制到账簿旁的“%@”</translation>
+    </message>
+    <message>
+        <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
+        <translation>填写我的企业信息：法定名称、地址和税号。不知道的请问我。</translation>
+    </message>
+    <message>
+        <source>Full history brought in</source>
+        <translation>已导入完整历史</translation>
+    </message>
+    <message>
+        <source>Go straight to the checklist</source>
+        <translation>直接进入清单</translation>
+    </message>
+    <message>
+        <source>Go to Overview</source>
+        <translation>前往概览</translation>
+    </message>
+    <message>
+        <source>Hand it your files</source>
+        <translation>交给它你的文件</translation>
+    </message>
+    <message>
+        <source>Hand your agent what you have</source>
+        <translation>把你手头的资料交给代理</translation>
+    </message>
+    <message>
+        <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
+        <translation>帮我录入截至 %@ 的期初余额。逐一问我每个银行、卡和贷款的余额，或读取我最近的资产负债表，然后用 propose_setup 发送。</translation>
+    </message>
+    <message>
+        <source>How your books begin: pick the one that’s true for you.</source>
+        <translation>账簿如何开始：选择符合你的情况。</translation>
+    </message>
+    <message>
+        <source>It works in the chat on the right. Answer its questions there; this page shows what’s done. Nothing changes until you approve.</source>
+        <translation>它在右侧的聊天中工作。在那里回答它的问题；本页显示已完成的内容。在你批准之前不会有任何更改。</translation>
+    </message>
+    <message>
+        <source>Items: %ld</source>
+        <translation>项目：%ld</translation>
+    </message>
+    <message>
+        <source>Its progress shows here as it works.</source>
+        <translation>它工作时进度会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Last heard from %@ %@</source>
+        <translation>最后一次收到 %@ 的消息：%@</translation>
+    </message>
+    <message>
+        <source>Left out: %@ (moved or deleted).</source>
+        <translation>已略过：%@（已移动或删除）。</translation>
+    </message>
+    <message>
+        <source>Let your AI agent set up your books</source>
+        <translation>让 AI 代理为你设置账簿</translation>
+    </message>
+    <message>
+        <source>Locate…</source>
+        <translation>定位…</translation>
+    </message>
+    <message>
+        <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
+        <translation>标志、法定名称、地址和税号。显示在每张发票和报表上。</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it, or discard it and ask for another.</source>
+        <translation>检查后应用，或放弃并请求另一个。</translation>
+    </message>
+    <message>
+        <source>Look it over, then apply it. If it isn’t right, discard it and ask your agent for another.</source>
+        <translation>检查后应用。如果不对，放弃它并让代理再提一个。</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>标记为已检查</translation>
+    </message>
+    <message>
+        <source>Moved or deleted</source>
+        <translation>已移动或删除</translation>
+    </message>
+    <message>
+        <source>No agent installed, or rather do it yourself?</source>
+        <translation>没有安装代理，或者想自己来？</translation>
+    </message>
+    <message>
+        <source>No tax to collect</source>
+        <translation>无需代收税款</translation>
+    </message>
+    <message>
+        <source>Not heard from yet</source>
+        <translation>尚未收到消息</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>不需要</translation>
+    </message>
+    <message>
+        <source>Not needed · %@</source>
+        <translation>不需要 · %@</translation>
+    </message>
+    <message>
+        <source>Not ready yet?</source>
+        <translation>还没准备好？</translation>
+    </message>
+    <message>
+        <source>Nothing new for a minute. Check its window; it may have asked you something.</source>
+        <translation>一分钟没有新进展。查看它的窗口，它可能问了你问题。</translation>
+    </message>
+    <message>
+        <source>One setup to review before anything changes.</source>
+        <translation>在任何更改之前审阅一次完整设置。</translation>
+    </message>
+    <message>
+        <source>Only what it can’t tell, in its own chat.</source>
+        <translation>只问它无法判断的内容，在它自己的聊天中。</translation>
+    </message>
+    <message>
+        <source>Open chart of accounts</source>
+        <translation>打开科目表</translation>
+    </message>
+    <message>
+        <source>Open it and say hi. When it connects, Kelvo asks you to allow it, and this step ticks itself.</source>
+        <translation>打开它并打个招呼。连接后 Kelvo 会请你允许，这一步会自动勾选。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@</source>
+        <translation>截至 %@ 的期初余额</translation>
+    </message>
+    <message>
+        <source>Opening balances on a date</source>
+        <translation>某日的期初余额</translation>
+    </message>
+    <message>
+        <source>Or ask your agent to</source>
+        <translation>或者让代理来做</translation>
+    </message>
+    <message>
+        <source>Paste this in a terminal once:</source>
+        <translation>在终端中粘贴一次：</translation>
+    </message>
+    <message>
+        <source>Post short progress lines and mark steps that don’t apply with update_setup.</source>
+        <translation>用 update_setup 发布简短的进度并标记不适用的步骤。</translation>
+    </message>
+    <message>
+        <source>Put back on the list</source>
+        <translation>放回清单</translation>
+    </message>
+    <message>
+        <source>Read %@ in %@.</source>
+        <translation>读取 %@（位于 %@）。</translation>
+    </message>
+    <message>
+        <source>Read the %ld files in %@: %@.</source>
+        <translation>读取 %ld 个文件（位于 %@）：%@。</translation>
+    </message>
+    <message>
+        <source>Recurring items</source>
+        <translation>定期项目</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>从清单中移除</translation>
+    </message>
+    <message>
+        <source>Rent, payroll, subscriptions and retainers. They fill your calendar and forecast, and become drafts when due.</source>
+        <translation>房租、工资、订阅和预付费用。它们会填入日历和预测，到期时生成草稿。</translation>
+    </message>
+    <message>
+        <source>Reply →</source>
+        <translation>回复 →</translation>
+    </message>
+    <message>
+        <source>Review and apply…</source>
+        <translation>检查并应用…</translation>
+    </message>
+    <message>
+        <source>Sales tax, VAT or withholding rates you use. Your agent can suggest them for your country.</source>
+        <translation>你使用的销售税、增值税或预扣税率。代理可以按你所在国家建议。</translation>
+    </message>
+    <message>
+        <source>Send in the built-in chat</source>
+        <translation>在内置聊天中发送</translation>
+    </message>
+    <message>
+        <source>Send your first invoice</source>
+        <translation>发送第一张发票</translation>
+    </message>
+    <message>
+        <source>Set up by hand</source>
+        <translation>手动设置</translation>
+    </message>
+    <message>
+        <source>Set up my Kelvo books “%@” (%@).</source>
+        <translation>设置我的 Kelvo 账簿“%@”（%@）。</translation>
+    </message>
+    <message>
+        <source>Set your first goal</source>
+        <translation>设定第一个目标</translation>
+    </message>
+    <message>
+        <source>Settings → Developer → Edit Config, add this to “mcpServers”, then restart Claude:</source>
+        <translation>设置 → 开发者 → 编辑配置，将此添加到“mcpServers”，然后重启 Claude：</translation>
+    </message>
+    <message>
+        <source>Skip for now · this stays on Overview until it’s done</source>
+        <translation>暂时跳过 · 完成前会一直显示在概览中</translation>
+    </message>
+    <message>
+        <source>Start in the chat</source>
+        <translation>在聊天中开始</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>Start over?</source>
+        <translation>重新开始？</translation>
+    </message>
+    <message>
+        <source>Starting from zero</source>
+        <translation>从零开始</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>Stuck on one?</source>
+        <translation>卡在某一项？</translation>
+    </message>
+    <message>
+        <source>Suggest the sales tax, VAT and withholding codes a business like mine needs. Ask me which country I’m in first, then list each code with its rate for me to confirm.</source>
+        <translation>建议像我这样的企业需要的销售税、增值税和预扣税代码。先问我在哪个国家，然后列出每个代码及税率供我确认。</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <source>The built-in chat is ready · setup changes wait for your approval</source>
+        <translation>内置聊天已就绪 · 设置更改需经你批准</translation>
+    </message>
+    <message>
+        <source>The setup run stops and its progress here is cleared. Your files stay, and you go back to handing them over.</source>
+        <translation>设置运行会停止，此处的进度会被清除。你的文件保留，你将回到交付文件的步骤。</translation>
+    </message>
+    <message>
+        <source>These are right</source>
+        <translation>这些没问题</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in, whoever does them; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>账簿填好后这些会自动勾选，无论由谁完成；不适用于你的请标记为不需要。</translation>
+    </message>
+    <message>
+        <source>These tick themselves as the books fill in; mark anything that doesn’t apply to you as not needed.</source>
+        <translation>账簿填好后这些会自动勾选；不适用于你的请标记为不需要。</translation>
+    </message>
+    <message>
+        <source>This is right</source>
+        <translation>没错</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>待办</translation>
+    </message>
+    <message>
+        <source>Use another agent</source>
+        <translation>使用其他代理</translation>
+    </message>
+    <message>
+        <source>Use the built-in chat</source>
+        <translation>使用内置聊天</translation>
+    </message>
+    <message>
+        <source>Waiting for %@ to start</source>
+        <translation>等待 %@ 开始</translation>
+    </message>
+    <message>
+        <source>Waiting for %@…</source>
+        <translation>正在等待 %@…</translation>
+    </message>
+    <message>
+        <source>Welcome to %@’s books</source>
+        <translation>欢迎来到 %@ 的账簿</translation>
+    </message>
+    <message>
+        <source>What each account held the day before the books start. For books moving over from another system or a spreadsheet.</source>
+        <translation>账簿开始前一天各科目的余额。适用于从其他系统或电子表格迁移的账簿。</translation>
+    </message>
+    <message>
+        <source>What the chat will ask your agent</source>
+        <translation>聊天将向代理提出的请求</translation>
+    </message>
+    <message>
+        <source>What to tell %@</source>
+        <translation>要告诉 %@ 的内容</translation>
+    </message>
+    <message>
+        <source>What your books still need</source>
+        <translation>你的账簿还需要什么</translation>
+    </message>
+    <message>
+        <source>When it needs something only you know, it asks in its own window: answer there and it carries on. Nothing changes here until you approve.</source>
+        <translation>当它需要只有你知道的信息时，会在它自己的窗口中询问：在那里回答后它会继续。在你批准之前这里不会有任何更改。</translation>
+    </message>
+    <message>
+        <source>Where is %@ now?</source>
+        <translation>%@ 现在在哪里？</translation>
+    </message>
+    <message>
+        <source>Which AI app do you use?</source>
+        <translation>你使用哪个 AI 应用？</translation>
+    </message>
+    <message>
+        <source>With your %@ sign-in</source>
+        <translation>使用你的 %@ 登录</translation>
+    </message>
+    <message>
+        <source>You can leave this screen: the bell tells you when the setup is ready to review.</source>
+        <translation>你可以离开此页面：设置可供审阅时铃铛会提醒你。</translation>
+    </message>
+    <message>
+        <source>Your bank, cash and card accounts. Rename the starter ones or add more; one account can hold several currencies.</source>
+        <translation>你的银行、现金和卡账户。可重命名初始账户或添加更多；一个账户可以包含多种货币。</translation>
+    </message>
+    <message>
+        <source>Your books are ready</source>
+        <translation>你的账簿已就绪</translation>
+    </message>
+    <message>
+        <source>Your setup is ready to review</source>
+        <translation>你的设置已可审阅</translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>刚刚</translation>
+    </message>
+    <message>
+        <source>your agent</source>
+        <translation>你的代理</translation>
+    </message>
+    <message>
+        <source>Other MCP app</source>
+        <translation>其他 MCP 应用</translation>
+    </message>
 </context>
 </TS>

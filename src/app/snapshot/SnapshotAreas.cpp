@@ -24,6 +24,7 @@
 #include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/reconciliation/ReconciliationStates.h"
+#include "app/snapshot/setup/SetupStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
@@ -55,7 +56,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"settings-app", &renderSettingsAppStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity", &renderActivityStates},
-    {"onboarding"},
+    {"onboarding", &renderSetupStates},
     {"ai-chat", &renderAIChatStates, &renderAIChatStress},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},

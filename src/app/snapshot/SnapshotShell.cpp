@@ -23,6 +23,7 @@
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/settings/SettingsScreens.h"
+#include "app/views/setup/SetupScreens.h"
 #include "app/snapshot/SettingsScreenParts.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/reconciliation/ReconciliationScreens.h"
@@ -44,7 +45,10 @@ const ShellServices& programServices() {
         ShellServices filled;
         registerActivityScreens(filled.pages[Screen::agents]);
         registerCalendarScreens(filled.pages[Screen::calendar]);
-        registerOverviewScreens(filled.pages[Screen::overview], overviewAttentionParts());
+        // The home screen with the guided setup, speaking to the chat of the shot being taken.
+        OverviewParts overviewParts = overviewAttentionParts();
+        overviewParts.setupFlow = setupFlowPart([]() -> AgentChat& { return shotChat(); });
+        registerOverviewScreens(filled.pages[Screen::overview], std::move(overviewParts));
         registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                              filled.editors[EditorKind::renameGroup]);
         registerAgentSheets(filled.editors[EditorKind::pendingChanges], filled.editors[EditorKind::proposal]);

@@ -38,13 +38,13 @@ TEST(SnapshotRunTest, AnUnknownKeywordIsSaidAsTypedAndWritesNothing) {
 TEST(SnapshotRunTest, AnAreaNotBuiltYetSaysSoAndWritesNothing) {
     const TempFolder folder;
     for (const bool stress : {false, true}) {
-        std::vector<std::string> arguments{"--snapshot", folder.path().string(), "--states", "onboarding"};
+        std::vector<std::string> arguments{"--snapshot", folder.path().string(), "--states", "shared-dates"};
         if (stress) arguments.push_back("--stress");
         const SnapshotCommandLine commandLine(arguments);
         const CapturedLines output;
         EXPECT_EQ(Snapshot::run(folder.path()), 0);
         EXPECT_EQ(output.lines(),
-                  std::vector<std::string>{"The “onboarding” states are not built yet: nothing written."});
+                  std::vector<std::string>{"The “shared-dates” states are not built yet: nothing written."});
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }

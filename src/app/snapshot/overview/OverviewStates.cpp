@@ -10,6 +10,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStore.h"
+#include "app/snapshot/chat/ChatShots.h"
 #include "app/views/attention/AttentionParts.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/overview/CashChartCard.h"
@@ -18,6 +19,7 @@
 #include "app/views/overview/model/CashChartModel.h"
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
+#include "app/views/setup/SetupScreens.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 
@@ -42,7 +44,9 @@ void shoot(AppStore& store, const Shot& shot, const std::filesystem::path& folde
     const bool opensMenu = shot.opensMenu;
     render(rootView(store, Screen::overview,
                     [opensMenu](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
-                        auto* view = new OverviewView(books, context, overviewAttentionParts());
+                        OverviewParts parts = overviewAttentionParts();
+                        parts.setupFlow = setupFlowPart([]() -> AgentChat& { return shotChat(); });
+                        auto* view = new OverviewView(books, context, std::move(parts));
                         if (opensMenu) {
                             FigureMenu* menu = view->dashboard()->tiles()->menu();
                             QMetaObject::invokeMethod(menu, [menu] { menu->openList(); }, Qt::QueuedConnection);

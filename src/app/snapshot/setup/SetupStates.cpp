@@ -1,0 +1,155 @@
+#include "app/snapshot/setup/SetupStates.h"
+
+#include <functional>
+#include <fstream>
+#include <string>
+
+#include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotData.h"
+#include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/chat/ChatShots.h"
+#include "app/chat/AgentChat.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/SetupState.h"
+#include "core/books/EntryEditing.h"
+#include "core/books/SetupChecklist.h"
+#include "core/books/StarterBooks.h"
+#include "core/platform/Clock.h"
+#include "core/setup/Proposals.h"
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+Workspace dentalCare() {
+    Workspace books = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal(0));
+    books.profile.openingDate = LocalDate(2026, 10, 31);
+    return books;
+}
+
+// The window on the overview over a copy of `books`, changed by `configure` first.
+void shot(const std::string& name, const Workspace& books, const std::filesystem::path& folder,
+          const std::function<void(AppStore&)>& configure = {}, std::optional<QSizeF> size = std::nullopt) {
+    const std::unique_ptr<AppStore> made = store(books);
+    made->setScreen(Screen::overview);
+    if (made->isSidebarCollapsed()) made->toggleSidebar(false);
+    if (configure) configure(*made);
+    const SnapshotSize window = windowSize();
+    render(rootView(*made), size.value_or(QSizeF(window.width, window.height)), folder / (name + ".png"));
+}
+
+} // namespace
+
+void renderSetupStates(const std::filesystem::path& folder) {
+    const double now = Clock::now();
+    Workspace books = dentalCare();
+    shot("setup-1-connect", books, folder, [](AppStore& store) {
+        store.editState<SetupState>([](SetupState& state) { state.setupChoosingAgent = true; });
+    });
+
+    books.agentSettings.apps = {AgentApp{"Claude Code", AgentAccess::full, now, now}};
+    books.setup.files = {"/Users/you/Documents/Dental Care Setup files/Balance sheet Dec 2025.xlsx",
+                         "/Users/you/Documents/Dental Care Setup files/BCA statement Oct 2026.pdf",
+                         "/Users/you/Documents/Dental Care Setup files/Chart of accounts.csv"};
+    shot("setup-2-files", books, folder);
+
+    addSetupNote(books, "Read your 3 files: balance sheet, BCA statement and chart of accounts", "Claude Code", now - 200);
+    addSetupNote(books, "Asked you about the Mandiri loan", "Claude Code", now - 120);
+    addSetupNote(books, "Matching 112 statement lines to accounts", "Claude Code", now - 20);
+    shot("setup-2-working", books, folder);
+
+    // The agent gone quiet for two minutes in its own window, then a question in the built-in chat.
+    Workspace quiet = books;
+    quiet.setupNotes.clear();
+    addSetupNote(quiet, "Read your 3 files: balance sheet, BCA statement and chart of accounts", "Claude Code", now - 130);
+    shot("setup-2-working-quiet", quiet, folder);
+    {
+        const std::unique_ptr<AgentChat> chat = ChatShots::freshChat();
+        ChatMessage asked;
+        asked.role = ChatMessage::Role::assistant;
+        asked.text = "Is the Mandiri loan in the company's name or yours?";
+        chat->setMessages({ChatShots::question("Set up my books"), asked});
+        ChatShots::show(chat.get());
+        shot("setup-2-working-question", books, folder, [](AppStore& store) {
+            store.editState<SetupState>([](SetupState& state) { state.setupUsesChat = true; });
+        });
+        ChatShots::show(nullptr);
+    }
+
+    Workspace review = books;
+    propose(review, SnapshotData::kopiProposal());
+    shot("setup-2-review", review, folder);
+
+    Workspace checklist = books;
+    markDone(checklist, SetupStep::profile, "Claude Code");
+    markDone(checklist, SetupStep::bankAccounts, "Claude Code");
+    markDone(checklist, SetupStep::chartOfAccounts, "Claude Code");
+    markNotNeeded(checklist, SetupStep::taxCodes, "Claude Code");
+    setStartingPoint(checklist, StartingPoint::fromZero, "Claude Code");
+    shot("setup-3-checklist", checklist, folder);
+
+    Workspace codev = starter("CODEV", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal(0));
+    const Account* bank = nullptr;
+    const Account* income = nullptr;
+    for (const Account& account : codev.accounts) {
+        if (!bank && account.isBank) bank = &account;
+        if (!income && account.type == AccountType::income) income = &account;
+    }
+    if (bank && income) {
+        const Account bankAccount = *bank;
+        const Account incomeAccount = *income;
+        for (int month = 1; month <= 10; ++month) {
+            JournalEntry entry;
+            entry.id = Uuid::random();
+            entry.number = "JE-" + std::to_string(month);
+            entry.date = LocalDate(2026, month, 2);
+            entry.memo = "Client";
+            entry.status = EntryStatus::posted;
+            entry.lines = {JournalLine::makeDebit(bankAccount, Decimal(1000000), CurrencyCode::idr(), Decimal(1)),
+                           JournalLine::makeCredit(incomeAccount, Decimal(1000000), CurrencyCode::idr(), Decimal(1))};
+            try {
+                record(codev, std::move(entry));
+            } catch (const std::exception&) {
+                // A refused entry is left out; the shot shows what the books took.
+            }
+        }
+    }
+    markDone(codev, SetupStep::profile, "Claude Code");
+    shot("setup-3-starting-point", codev, folder);
+
+    Workspace ready = checklist;
+    markNotNeeded(ready, SetupStep::recurring);
+    shot("setup-ready", ready, folder,
+         [](AppStore& store) { store.editState<SetupState>([](SetupState& state) { state.setupReadyPending = true; }); });
+
+    // The files stage with copies that exist, in a scratch folder of the run.
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kelvo-setup-shots";
+    std::error_code error;
+    std::filesystem::create_directories(scratch, error);
+    Workspace present = books;
+    present.setupNotes.clear();
+    present.setup.files.clear();
+    for (const auto& [name, bytes] : {std::pair{"Balance sheet Dec 2025.xlsx", 48213}, std::pair{"Clients.csv", 2210}}) {
+        const std::filesystem::path file = scratch / name;
+        std::ofstream(file) << std::string(static_cast<std::size_t>(bytes), 'x');
+        present.setup.files.push_back(file.string());
+    }
+    present.setup.files.push_back((scratch / "Old chart.pdf").string());
+    std::filesystem::remove(scratch / "Old chart.pdf", error);
+    shot("setup-2-files-present", present, folder);
+
+    Workspace chat = dentalCare();
+    shot("setup-2-files-chat", chat, folder, [](AppStore& store) {
+        store.editState<SetupState>([](SetupState& state) { state.setupUsesChat = true; });
+    });
+
+    const QSizeF narrow(980, 900);
+    shot("setup-1-connect-narrow", dentalCare(), folder, {}, narrow);
+    shot("setup-3-checklist-narrow", checklist, folder, {}, narrow);
+    shot("setup-3-starting-point-narrow", codev, folder, {}, narrow);
+    std::filesystem::remove_all(scratch, error);
+}
+
+} // namespace kelvo::Snapshot

@@ -1,0 +1,108 @@
+#include "app/views/setup/model/SetupFilesFolder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "app/l10n/Tr.h"
+#include "core/mcp/AgentWorkspaces.h"
+
+namespace kelvo::SetupFilesFolder {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The standardized form two paths of the same item share: absolute, "." and ".." taken out.
+fs::path standardized(const fs::path& path) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    if (error) absolute = path;
+    fs::path normal = absolute.lexically_normal();
+    // A folder given with a trailing slash names the same item without it.
+    if (normal.filename().empty() && normal.has_parent_path() && normal != normal.root_path()) normal = normal.parent_path();
+    return normal;
+}
+
+bool occupied(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+} // namespace
+
+fs::path folder(const std::optional<fs::path>& booksFile, const fs::path& documents, const std::string& booksName) {
+    const fs::path parent = booksFile ? booksFile->parent_path() : documents;
+    const QString named = kelvo::tr("%@ Setup files", QString::fromStdString(booksName));
+    std::string safe = AgentWorkspaces::safeFileName(named.toStdString(), 0);
+    if (safe == "." || safe == "..") safe = "Setup files";
+    return parent / safe;
+}
+
+std::optional<std::string> copyInto(const fs::path& folder, const fs::path& source) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const fs::path from = standardized(source);
+    const fs::path name = from.filename();
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    fs::path destination = folder / name;
+    if (standardized(destination) == from) return from.string();
+    const std::string stem = name.stem().string();
+    std::string extension = name.extension().string();
+    if (!extension.empty()) extension.erase(0, 1);
+    for (int counter = 2; occupied(destination); ++counter)
+        destination = folder / (stem + " " + std::to_string(counter) + "." + extension);
+    error.clear();
+    fs::copy(from, destination, fs::copy_options::recursive, error);
+    if (error) return std::nullopt;
+    return standardized(destination).string();
+}
+
+std::vector<std::string> added(std::vector<std::string> list, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        if (std::find(list.begin(), list.end(), path) == list.end()) list.push_back(path);
+    return list;
+}
+
+std::vector<std::string> relocated(std::vector<std::string> list, const std::string& old, const std::string& copy) {
+    const auto entry = std::find(list.begin(), list.end(), old);
+    if (entry == list.end()) return list;
+    if (copy == old || std::find(list.begin(), list.end(), copy) == list.end())
+        *entry = copy;
+    else
+        list.erase(entry);
+    return list;
+}
+
+std::vector<std::string> removed(std::vector<std::string> list, const std::string& path) {
+    list.erase(std::remove(list.begin(), list.end(), path), list.end());
+    return list;
+}
+
+bool isSpreadsheet(const std::string& path) {
+    std::string extension = fs::path(path).extension().string();
+    if (!extension.empty()) extension.erase(0, 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == "xlsx" || extension == "xls" || extension == "csv" || extension == "numbers";
+}
+
+std::optional<std::uintmax_t> size(const std::string& path) {
+    std::error_code error;
+    const fs::path item(path);
+    const fs::file_status status = fs::status(item, error);
+    if (error || !fs::exists(status)) return std::nullopt;
+    if (fs::is_directory(status)) {
+        // A handed-over folder: the bytes of the files in it.
+        std::uintmax_t total = 0;
+        for (auto it = fs::recursive_directory_iterator(item, error); !error && it != fs::recursive_directory_iterator();
+             it.increment(error))
+            if (it->is_regular_file(error)) total += it->file_size(error);
+        return total;
+    }
+    const std::uintmax_t bytes = fs::file_size(item, error);
+    if (error) return std::nullopt;
+    return bytes;
+}
+
+} // namespace kelvo::SetupFilesFolder

@@ -1,0 +1,54 @@
+#include "app/views/setup/model/SetupPrompt.h"
+
+#include <QStringList>
+
+#include "app/l10n/Tr.h"
+#include "core/books/Workspace.h"
+#include "core/money/Format.h"
+
+namespace kelvo::SetupPrompt {
+
+bool existsOnDisk(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(path), error);
+}
+
+QString fileName(const std::string& path) {
+    return QString::fromStdString(std::filesystem::path(path).filename().string());
+}
+
+QString text(const Workspace& books, const std::filesystem::path& folder, const Exists& exists) {
+    const QString currency = QString::fromStdString(books.reporting.rawValue());
+    QString identity = currency;
+    if (const auto& opening = books.profile.openingDate) {
+        const std::string day = Format::formatted(*opening, "yMMMd", false, Format::state().language);
+        identity = kelvo::tr("%@, books start %@", currency, QString::fromStdString(day));
+    }
+    QStringList present;
+    QStringList missing;
+    for (const std::string& path : books.setup.files) (exists(path) ? present : missing) << fileName(path);
+
+    const QString where = QString::fromStdString(folder.string());
+    QString files;
+    if (present.isEmpty())
+        files = kelvo::tr("Ask me for my last balance sheet, bank statements or old chart of accounts.");
+    else if (present.size() == 1)
+        files = kelvo::tr("Read %@ in %@.", present.front(), where);
+    else
+        files = kelvo::tr("Read the %ld files in %@: %@.", static_cast<long>(present.size()), where,
+                          present.join(QStringLiteral(", ")));
+    if (!missing.isEmpty())
+        files += QStringLiteral(" ") + kelvo::tr("Left out: %@ (moved or deleted).", missing.join(QStringLiteral(", ")));
+
+    const QStringList parts{
+        kelvo::tr("Set up my Kelvo books “%@” (%@).", QString::fromStdString(books.name), identity),
+        kelvo::tr("Call get_setup first."),
+        files,
+        kelvo::tr("Ask me about anything you can’t tell from them, then send everything in one propose_setup: "
+                  "accounts, opening balances, contacts, tax codes and business details."),
+        kelvo::tr("Post short progress lines and mark steps that don’t apply with update_setup."),
+    };
+    return parts.join(QStringLiteral(" "));
+}
+
+} // namespace kelvo::SetupPrompt

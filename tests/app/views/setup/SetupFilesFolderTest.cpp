@@ -1,0 +1,108 @@
+#include <fstream>
+
+#include <QUndoGroup>
+#include <gtest/gtest.h>
+
+#include "SetupTestBooks.h"
+#include "app/views/setup/model/SetupFilesFolder.h"
+#include "app/views/setup/model/SetupStore.h"
+
+namespace kelvo::setup_files_folder_test {
+namespace {
+
+using namespace test;
+namespace fs = std::filesystem;
+
+fs::path write(const fs::path& path, const std::string& text = "data") {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(SetupFilesFolderTest, TheFolderStaysBesideTheBooksWhateverTheirName) {
+    const fs::path books = "/home/you/Books/Dental.kelvo";
+    EXPECT_EQ(SetupFilesFolder::folder(books, "/home/you/Documents", "Dental Care"),
+              fs::path("/home/you/Books/Dental Care Setup files"));
+    EXPECT_EQ(SetupFilesFolder::folder(std::nullopt, "/home/you/Documents", "Dental Care"),
+              fs::path("/home/you/Documents/Dental Care Setup files"));
+    for (const std::string name : {"../../etc", "a/b", "..", "x\ny"}) {
+        const fs::path folder = SetupFilesFolder::folder(books, "/d", name);
+        EXPECT_EQ(folder.parent_path(), fs::path("/home/you/Books")) << name;
+        EXPECT_EQ(folder.filename().string().find('/'), std::string::npos) << name;
+        EXPECT_NE(folder.filename(), fs::path("..")) << name;
+    }
+}
+
+TEST(SetupFilesFolderTest, CopiesTakeTheFirstFreeNumberedName) {
+    TempFolder temp;
+    const fs::path folder = temp / "Books Setup files";
+    const fs::path outside = write(temp / "in" / "Balance.xlsx");
+    write(folder / "Balance 2.xlsx", "put there by hand");
+
+    EXPECT_EQ(SetupFilesFolder::copyInto(folder, outside), (folder / "Balance.xlsx").string());
+    EXPECT_EQ(SetupFilesFolder::copyInto(folder, outside), (folder / "Balance 3.xlsx").string())
+        << "an item not in the list takes its name too";
+    EXPECT_EQ(SetupFilesFolder::copyInto(folder, folder / "Balance.xlsx"), (folder / "Balance.xlsx").string())
+        << "the copy itself is not copied again";
+    EXPECT_FALSE(fs::exists(folder / "Balance 4.xlsx"));
+
+    const fs::path bare = write(temp / "in" / "README");
+    EXPECT_EQ(SetupFilesFolder::copyInto(folder, bare), (folder / "README").string());
+    EXPECT_EQ(SetupFilesFolder::copyInto(folder, bare), (folder / "README 2.").string());
+    const fs::path twice = write(temp / "in" / "books.tar.gz");
+    EXPECT_EQ(SetupFilesFolder::copyInto(folder, twice), (folder / "books.tar.gz").string());
+    EXPECT_EQ(SetupFilesFolder::copyInto(folder, twice), (folder / "books.tar 2.gz").string());
+
+    write(temp / "in" / "statements" / "march.csv");
+    const std::optional<std::string> copied = SetupFilesFolder::copyInto(folder, temp / "in" / "statements/");
+    ASSERT_TRUE(copied);
+    EXPECT_TRUE(fs::exists(fs::path(*copied) / "march.csv")) << "a folder is copied with its contents";
+    EXPECT_FALSE(SetupFilesFolder::copyInto(folder, temp / "in" / "missing.pdf"));
+}
+
+TEST(SetupFilesFolderTest, TheListNeverHoldsAPathTwice) {
+    using List = std::vector<std::string>;
+    EXPECT_EQ(SetupFilesFolder::added({"a", "b"}, {"b", "c", "c"}), (List{"a", "b", "c"}));
+    EXPECT_EQ(SetupFilesFolder::relocated({"a", "old", "c"}, "old", "new"), (List{"a", "new", "c"}));
+    EXPECT_EQ(SetupFilesFolder::relocated({"a", "old", "c"}, "old", "c"), (List{"a", "c"}));
+    EXPECT_EQ(SetupFilesFolder::relocated({"a", "old"}, "old", "old"), (List{"a", "old"}));
+    EXPECT_EQ(SetupFilesFolder::relocated({"a"}, "gone", "new"), (List{"a"}));
+    EXPECT_EQ(SetupFilesFolder::removed({"a", "b", "a"}, "a"), (List{"b"}));
+    EXPECT_TRUE(SetupFilesFolder::isSpreadsheet("/x/Statement.CSV"));
+    EXPECT_TRUE(SetupFilesFolder::isSpreadsheet("/x/a.numbers"));
+    EXPECT_FALSE(SetupFilesFolder::isSpreadsheet("/x/a.pdf"));
+}
+
+TEST(SetupFilesFolderTest, AddingFilesIsOneEditAndNothingWhenNoCopyWorked) {
+    TempFolder temp;
+    const fs::path file = temp / "Books.kelvo";
+    SetupStoreFixture fixture(setupBooks("Books"), WorkspaceFile(file));
+    AppStore& store = fixture.store;
+    SetupStore::addFiles(store, {temp / "missing.pdf"});
+    EXPECT_TRUE(store.workspace().setup.files.empty());
+    EXPECT_FALSE(store.undoGroup()->canUndo());
+
+    const fs::path a = write(temp / "in" / "a.csv");
+    const fs::path b = write(temp / "in" / "b.pdf");
+    SetupStore::addFiles(store, {a, temp / "missing.pdf", b, a});
+    const fs::path folder = temp / "Books Setup files";
+    EXPECT_EQ(store.workspace().setup.files,
+              (std::vector<std::string>{(folder / "a.csv").string(), (folder / "b.pdf").string(),
+                                        (folder / "a 2.csv").string()}));
+
+    SetupStore::addFiles(store, {folder / "a.csv"});
+    EXPECT_EQ(store.workspace().setup.files.size(), 3u) << "a copy already listed is not listed again";
+
+    fs::remove(folder / "b.pdf");
+    EXPECT_FALSE(SetupFilesFolder::size((folder / "b.pdf").string()));
+    const fs::path found = write(temp / "elsewhere" / "b-found.pdf");
+    SetupStore::relocateFile(store, (folder / "b.pdf").string(), found);
+    EXPECT_EQ(store.workspace().setup.files[1], (folder / "b-found.pdf").string());
+
+    SetupStore::removeFile(store, (folder / "a.csv").string());
+    EXPECT_EQ(store.workspace().setup.files.size(), 2u);
+    EXPECT_TRUE(fs::exists(folder / "a.csv")) << "the copy stays on disk";
+}
+
+} // namespace
+} // namespace kelvo::setup_files_folder_test
