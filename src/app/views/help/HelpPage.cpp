@@ -15,24 +15,14 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/SettingsLayout.h"
 
 namespace kelvo {
 
 namespace {
 
-QVBoxLayout* stack(QWidget* owner, int spacing) {
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-QHBoxLayout* line(QWidget* owner, int spacing) {
-    auto* layout = new QHBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
+using SettingsLayout::column;
+using SettingsLayout::row;
 
 HelpText* markdownText(const QString& text, HelpText::Style style, QWidget* parent) {
     return new HelpText(helpRuns(text), style, parent);
@@ -42,16 +32,16 @@ HelpText* markdownText(const QString& text, HelpText::Style style, QWidget* pare
 QWidget* header(const HelpTopic& topic, QWidget* parent) {
     auto* block = new QWidget(parent);
     block->setObjectName(QStringLiteral("helpPageHeader"));
-    QVBoxLayout* column = stack(block, 4);
+    QVBoxLayout* lines = column(block, 4);
     auto* title = new HelpText({HelpRun{QString::fromStdString(topic.title)}},
                                HelpText::Style{true, 20, QFont::DemiBold, 0, -0.3}, block);
     title->setObjectName(QStringLiteral("helpPageTitle"));
-    column->addWidget(title);
+    lines->addWidget(title);
     if (!topic.summary.empty()) {
         auto* summary = new HelpText({HelpRun{QString::fromStdString(topic.summary)}},
                                      HelpText::Style{false, 13}, block);
         summary->setObjectName(QStringLiteral("helpPageSummary"));
-        column->addWidget(summary);
+        lines->addWidget(summary);
     }
     return block;
 }
@@ -62,11 +52,11 @@ HelpPage::HelpPage(AppStore& store, const HelpLibrary& library, const HelpTopic&
     : QWidget(parent), store_(store), topic_(topic) {
     setObjectName(QStringLiteral("helpPage"));
     setMaximumWidth(720);
-    QVBoxLayout* column = stack(this, 16);
-    column->addWidget(header(topic_, this));
-    column->addSpacing(4);
+    QVBoxLayout* lines = column(this, 16);
+    lines->addWidget(header(topic_, this));
+    lines->addSpacing(4);
     for (const MarkdownBlock& shown : MarkdownBlock::parse(QString::fromStdString(topic_.body)))
-        column->addWidget(block(shown));
+        lines->addWidget(block(shown));
 
     const std::vector<HelpTopic> related = HelpPageModel::related(topic_, library, HelpPageModel::helpLanguage());
     if (!related.empty()) {
@@ -80,25 +70,25 @@ HelpPage::HelpPage(AppStore& store, const HelpLibrary& library, const HelpTopic&
             chips.push_back(chip);
         }
         auto* holder = new QWidget(this);
-        QVBoxLayout* holderColumn = stack(holder, 0);
+        QVBoxLayout* holderColumn = column(holder, 0);
         holderColumn->setContentsMargins(0, 8, 0, 0);
-        auto* row = new RelatedRow(label, std::move(chips), holder);
-        row->setObjectName(QStringLiteral("helpRelated"));
-        holderColumn->addWidget(row);
-        column->addWidget(holder);
+        auto* relatedRow = new RelatedRow(label, std::move(chips), holder);
+        relatedRow->setObjectName(QStringLiteral("helpRelated"));
+        holderColumn->addWidget(relatedRow);
+        lines->addWidget(holder);
     }
 
     if (const std::optional<Screen> target = HelpPageModel::openTarget(topic_)) {
         auto* holder = new QWidget(this);
-        QHBoxLayout* row = line(holder, 0);
+        QHBoxLayout* buttonRow = row(holder, 0);
         auto* open = new HeaderButton(HeaderButton::Kind::secondary, holder);
         open->setObjectName(QStringLiteral("helpOpenScreen"));
         open->setProps({HelpPageModel::openTitle(*target), QStringLiteral("arrow.up.forward")});
         open->onClick = [&store = store_, screen = *target] { store.setScreen(screen); };
-        row->addWidget(open);
-        row->addStretch(1);
+        buttonRow->addWidget(open);
+        buttonRow->addStretch(1);
         open_ = open;
-        column->addWidget(holder);
+        lines->addWidget(holder);
     }
 }
 
@@ -107,46 +97,46 @@ QWidget* HelpPage::block(const MarkdownBlock& shown) {
     switch (shown.kind) {
     case K::heading: {
         auto* holder = new QWidget(this);
-        QVBoxLayout* column = stack(holder, 0);
-        column->setContentsMargins(0, 8, 0, 0);
-        column->addWidget(markdownText(shown.text, HelpText::Style{true, 15, QFont::DemiBold}, holder));
+        QVBoxLayout* lines = column(holder, 0);
+        lines->setContentsMargins(0, 8, 0, 0);
+        lines->addWidget(markdownText(shown.text, HelpText::Style{true, 15, QFont::DemiBold}, holder));
         return holder;
     }
     case K::paragraph: return markdownText(shown.text, HelpText::Style{false, 13, QFont::Normal, 4}, this);
     case K::bullets: {
         auto* list = new QWidget(this);
-        QVBoxLayout* column = stack(list, 8);
-        column->setContentsMargins(4, 0, 0, 0);
-        for (const QString& item : shown.items) {
-            auto* row = new QWidget(list);
-            QHBoxLayout* items = line(row, 10);
-            auto* text = markdownText(item, HelpText::Style{false, 13, QFont::Normal, 3}, row);
-            items->addWidget(new BulletDot(text->firstBaseline(), row), 0, Qt::AlignTop);
+        QVBoxLayout* lines = column(list, 8);
+        lines->setContentsMargins(4, 0, 0, 0);
+        for (const QString& entry : shown.items) {
+            auto* item = new QWidget(list);
+            QHBoxLayout* items = row(item, 10);
+            auto* text = markdownText(entry, HelpText::Style{false, 13, QFont::Normal, 3}, item);
+            items->addWidget(new BulletDot(text->firstBaseline(), item), 0, Qt::AlignTop);
             items->addWidget(text, 1);
-            column->addWidget(row);
+            lines->addWidget(item);
         }
         return list;
     }
     case K::steps: {
         auto* list = new QWidget(this);
-        QVBoxLayout* column = stack(list, 10);
+        QVBoxLayout* lines = column(list, 10);
         int number = 0;
-        for (const QString& item : shown.items) {
-            auto* row = new QWidget(list);
-            QHBoxLayout* items = line(row, 10);
-            items->addWidget(new StepBadge(++number, row), 0, Qt::AlignTop);
-            auto* holder = new QWidget(row);
-            QVBoxLayout* holderColumn = stack(holder, 0);
+        for (const QString& entry : shown.items) {
+            auto* item = new QWidget(list);
+            QHBoxLayout* items = row(item, 10);
+            items->addWidget(new StepBadge(++number, item), 0, Qt::AlignTop);
+            auto* holder = new QWidget(item);
+            QVBoxLayout* holderColumn = column(holder, 0);
             holderColumn->setContentsMargins(0, 2, 0, 0);
-            holderColumn->addWidget(markdownText(item, HelpText::Style{true, 13, QFont::Normal, 3}, holder));
+            holderColumn->addWidget(markdownText(entry, HelpText::Style{true, 13, QFont::Normal, 3}, holder));
             items->addWidget(holder, 1);
-            column->addWidget(row);
+            lines->addWidget(item);
         }
         return list;
     }
     case K::table: {
         auto* holder = new QWidget(this);
-        QHBoxLayout* holderRow = line(holder, 0);
+        QHBoxLayout* holderRow = row(holder, 0);
         auto* grid = new QWidget(holder);
         grid->setObjectName(QStringLiteral("helpTable"));
         auto* cells = new QGridLayout(grid);
@@ -160,7 +150,7 @@ QWidget* HelpPage::block(const MarkdownBlock& shown) {
         for (const std::vector<QString>& row : shown.rows) {
             for (std::size_t cell = 0; cell < row.size(); ++cell) {
                 auto* box = new QWidget(grid);
-                QVBoxLayout* boxColumn = stack(box, 0);
+                QVBoxLayout* boxColumn = column(box, 0);
                 boxColumn->setContentsMargins(0, 7, 0, 7);
                 const HelpText::Style style = first ? HelpText::Style{true, 11, QFont::Medium}
                                                     : HelpText::Style{false, 12.5, QFont::Normal};
