@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "app/l10n/L10n.h"
 #include "app/views/kit/Theme.h"
 
 namespace kelvo {
@@ -65,8 +66,9 @@ void HelpText::rebuild() {
             role = ColorRole::textPrimary;
         }
         if (run.code) {
-            // The amounts' face: monospaced, or in Arabic the plain face with digits of one width.
-            font = Theme::amount(style_.size - 1);
+            // Monospaced; in an Arabic interface the plain face, whose digits are of one width.
+            font = L10n::language() == AppLanguage::ar ? Theme::system(style_.size - 1)
+                                                       : Theme::amount(style_.size - 1);
             role = ColorRole::textPrimary;
         }
         if (run.emphasis) font.setItalic(true);

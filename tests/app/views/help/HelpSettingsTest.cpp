@@ -16,6 +16,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/IconLink.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "core/preferences/Preferences.h"
 #include "HelpFixture.h"
 #include "support/TempFolder.h"
@@ -173,6 +174,29 @@ TEST_F(HelpSettingsTest, ATableDrawsEveryRowFromTheFirstColumnWithARuleAfterEach
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->findChildren<HelpText*>().size(), 6u);
     EXPECT_EQ(table->findChildren<HelpRule*>().size(), 3u);
+}
+
+TEST_F(HelpSettingsTest, TheRelatedPagesStandInOneRowWhenTheyFitElseOneUnderTheOther) {
+    auto* label = TextLabel::made(Theme::system(11), ColorRole::textTertiary, QStringLiteral("Related"), nullptr);
+    const int labelHeight = label->sizeHint().height();
+    std::vector<QWidget*> chips{new RelatedChip(QStringLiteral("Brands and invoice design")),
+                                new RelatedChip(QStringLiteral("Backups and sharing"))};
+    RelatedRow row(label, chips);
+    row.show();
+    const int wide = row.sizeHint().width();
+    row.resize(wide, row.heightForWidth(wide));
+    settle();
+    EXPECT_TRUE(row.fitsOneRow(wide));
+    EXPECT_EQ(row.heightForWidth(wide), std::max(24, labelHeight));
+    EXPECT_EQ(chips[0]->geometry().top(), chips[1]->geometry().top());
+    EXPECT_GT(chips[1]->geometry().left(), chips[0]->geometry().right());
+
+    row.resize(wide - 1, row.heightForWidth(wide - 1));
+    settle();
+    EXPECT_FALSE(row.fitsOneRow(wide - 1));
+    EXPECT_EQ(row.heightForWidth(wide - 1), labelHeight + 24 + 24 + 2 * 6);
+    EXPECT_EQ(chips[0]->geometry().left(), chips[1]->geometry().left());
+    EXPECT_EQ(chips[1]->geometry().top(), chips[0]->geometry().bottom() + 1 + 6);
 }
 
 } // namespace
