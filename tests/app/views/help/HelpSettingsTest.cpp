@@ -3,6 +3,9 @@
 // no-results row and its Clear search; the inline styles of a page's text.
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/IconLink.h"
+#include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/preferences/Preferences.h"
 #include "HelpFixture.h"
@@ -124,6 +128,18 @@ TEST_F(HelpSettingsTest, TheSearchLastsWhileAPageIsOpenAndClearSearchRestoresThe
     EXPECT_EQ(rowNames(*shown).size(), 4u);
 }
 
+TEST_F(HelpSettingsTest, TypingInTheSearchFieldSearchesAtEveryKeystroke) {
+    const auto shown = pane();
+    auto* field = shown->findChild<SearchField*>(QStringLiteral("helpSearch"));
+    ASSERT_NE(field, nullptr);
+    field->editor()->setFocus();
+    QTest::keyClicks(field->editor(), QStringLiteral("computer"));
+    settle();
+    EXPECT_EQ(shown->query(), QStringLiteral("computer"));
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("computer"));
+    EXPECT_EQ(rowNames(*shown), (std::vector<QString>{"helpTopic:sharing"}));
+}
+
 TEST_F(HelpSettingsTest, ChipsOpenTheRelatedPagesAndOpenLeavesTheTopicStored) {
     store->setState(HelpState{std::string("getting-started")});
     const auto shown = pane();
@@ -165,6 +181,21 @@ TEST_F(HelpSettingsTest, StrongWordsAndCodeSpansGetTheirOwnFontsAndColours) {
     EXPECT_EQ(code.pixelSize(), 12);
     EXPECT_EQ(code.family(), Theme::amount(12).family());
     EXPECT_NE(code.family(), paragraph.fontAt(0).family());
+}
+
+TEST_F(HelpSettingsTest, AHelpTextCanBeSelectedAndCopiedAsPlainText) {
+    HelpText text(helpRuns(QStringLiteral("Press **Ctrl+K** to search")), HelpText::Style{});
+    text.resize(400, text.heightForWidth(400));
+    text.show();
+    settle();
+    QTest::mousePress(&text, Qt::LeftButton, Qt::NoModifier, QPoint(1, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(399, 5), QPointF(399, 5), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&text, &move);
+    QTest::mouseRelease(&text, Qt::LeftButton, Qt::NoModifier, QPoint(399, 5));
+    EXPECT_EQ(text.selectedText(), QStringLiteral("Press Ctrl+K to search"));
+    text.setFocus();
+    QTest::keyClick(&text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Press Ctrl+K to search"));
 }
 
 TEST_F(HelpSettingsTest, ATableDrawsEveryRowFromTheFirstColumnWithARuleAfterEach) {
