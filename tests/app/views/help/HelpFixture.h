@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -35,5 +38,14 @@ struct HelpFixture {
     ResourceTree tree{files};
     HelpLibrary library{tree};
 };
+
+/// The name of a table row's test: its `name` with every character but letters and digits as
+/// an underscore.
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
 
 } // namespace kelvo::test

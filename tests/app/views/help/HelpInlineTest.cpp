@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "HelpFixture.h"
+
 #include "app/views/help/model/HelpInline.h"
 
 namespace kelvo {
@@ -45,11 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"html stays text", "<img src=x onerror=y> & <b>", {plain("<img src=x onerror=y> & <b>")}},
         Case{"escaped star", "\\*not emphasis\\*", {plain("*not emphasis*")}},
         Case{"white space kept", "two  spaces", {plain("two  spaces")}}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    test::caseName<Case>);
 
 } // namespace
 } // namespace kelvo

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "HelpFixture.h"
+
 #include "app/views/help/model/MarkdownBlock.h"
 
 namespace kelvo {
@@ -74,11 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"rows of different lengths", "| a | b | c |\n| d |", {B::table({{q("a"), q("b"), q("c")}, {q("d")}})}},
         Case{"a markdown rule is text", "Above\n---\nBelow", {B::paragraph(q("Above --- Below"))}},
         Case{"white space around lines is trimmed", "   Indented text  ", {B::paragraph(q("Indented text"))}}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    test::caseName<Case>);
 
 } // namespace
 } // namespace kelvo
