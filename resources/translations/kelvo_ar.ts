@@ -14407,5 +14407,45 @@
         <source>Other MCP app</source>
         <translation>تطبيق MCP آخر</translation>
     </message>
+    <message>
+        <source>AI agents read these pages too</source>
+        <translation>يقرأ وكلاء الذكاء الاصطناعي هذه الصفحات أيضًا</translation>
+    </message>
+    <message>
+        <source>All topics</source>
+        <translation>كل الموضوعات</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>تواصل معنا</translation>
+    </message>
+    <message>
+        <source>Email support</source>
+        <translation>راسل الدعم</translation>
+    </message>
+    <message>
+        <source>Questions, or something not working? Write to %@ and we’ll answer within a day.</source>
+        <translation>لديك سؤال، أو هناك شيء لا يعمل؟ اكتب إلى %@ وسنرد خلال يوم.</translation>
+    </message>
+    <message>
+        <source>Read the agents’ guide</source>
+        <translation>اقرأ دليل الوكلاء</translation>
+    </message>
+    <message>
+        <source>Related</source>
+        <translation>ذات صلة</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>ابحث في المساعدة</translation>
+    </message>
+    <message>
+        <source>Short guides to every part of Kelvo. The “?” beside each screen’s title opens the one you need.</source>
+        <translation>أدلة قصيرة لكل جزء من Kelvo. علامة «؟» بجانب عنوان كل شاشة تفتح الدليل الذي تحتاجه.</translation>
+    </message>
+    <message>
+        <source>Through the get_help tool, so they follow the same rules you do.</source>
+        <translation>عبر أداة get_help، فيتبعون القواعد نفسها التي تتبعها.</translation>
+    </message>
 </context>
 </TS>

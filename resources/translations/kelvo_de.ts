@@ -14407,5 +14407,45 @@
         <source>Other MCP app</source>
         <translation>Andere MCP-App</translation>
     </message>
+    <message>
+        <source>AI agents read these pages too</source>
+        <translation>Auch KI-Agenten lesen diese Seiten</translation>
+    </message>
+    <message>
+        <source>All topics</source>
+        <translation>Alle Themen</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Email support</source>
+        <translation>Support anschreiben</translation>
+    </message>
+    <message>
+        <source>Questions, or something not working? Write to %@ and we’ll answer within a day.</source>
+        <translation>Fragen, oder funktioniert etwas nicht? Schreiben Sie an %@, wir antworten innerhalb eines Tages.</translation>
+    </message>
+    <message>
+        <source>Read the agents’ guide</source>
+        <translation>Leitfaden für Agenten lesen</translation>
+    </message>
+    <message>
+        <source>Related</source>
+        <translation>Verwandt</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>Hilfe durchsuchen</translation>
+    </message>
+    <message>
+        <source>Short guides to every part of Kelvo. The “?” beside each screen’s title opens the one you need.</source>
+        <translation>Kurze Anleitungen zu jedem Teil von Kelvo. Das „?“ neben dem Titel jedes Bildschirms öffnet die passende.</translation>
+    </message>
+    <message>
+        <source>Through the get_help tool, so they follow the same rules you do.</source>
+        <translation>Über das Werkzeug get_help, damit sie denselben Regeln folgen wie Sie.</translation>
+    </message>
 </context>
 </TS>

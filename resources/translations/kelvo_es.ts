@@ -14407,5 +14407,45 @@
         <source>Other MCP app</source>
         <translation>Otra app MCP</translation>
     </message>
+    <message>
+        <source>AI agents read these pages too</source>
+        <translation>Los agentes de IA también leen estas páginas</translation>
+    </message>
+    <message>
+        <source>All topics</source>
+        <translation>Todos los temas</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contáctanos</translation>
+    </message>
+    <message>
+        <source>Email support</source>
+        <translation>Escribir a soporte</translation>
+    </message>
+    <message>
+        <source>Questions, or something not working? Write to %@ and we’ll answer within a day.</source>
+        <translation>¿Tienes preguntas o algo no funciona? Escribe a %@ y te responderemos en un día.</translation>
+    </message>
+    <message>
+        <source>Read the agents’ guide</source>
+        <translation>Leer la guía de los agentes</translation>
+    </message>
+    <message>
+        <source>Related</source>
+        <translation>Relacionado</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>Buscar en la ayuda</translation>
+    </message>
+    <message>
+        <source>Short guides to every part of Kelvo. The “?” beside each screen’s title opens the one you need.</source>
+        <translation>Guías breves de cada parte de Kelvo. El «?» junto al título de cada pantalla abre la que necesitas.</translation>
+    </message>
+    <message>
+        <source>Through the get_help tool, so they follow the same rules you do.</source>
+        <translation>A través de la herramienta get_help, así siguen las mismas reglas que tú.</translation>
+    </message>
 </context>
 </TS>

@@ -14407,5 +14407,45 @@
         <source>Other MCP app</source>
         <translation>Autre app MCP</translation>
     </message>
+    <message>
+        <source>AI agents read these pages too</source>
+        <translation>Les agents IA lisent aussi ces pages</translation>
+    </message>
+    <message>
+        <source>All topics</source>
+        <translation>Tous les sujets</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Email support</source>
+        <translation>Écrire au support</translation>
+    </message>
+    <message>
+        <source>Questions, or something not working? Write to %@ and we’ll answer within a day.</source>
+        <translation>Une question, ou quelque chose ne marche pas ? Écrivez à %@, nous répondons sous un jour.</translation>
+    </message>
+    <message>
+        <source>Read the agents’ guide</source>
+        <translation>Lire le guide des agents</translation>
+    </message>
+    <message>
+        <source>Related</source>
+        <translation>Voir aussi</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>Rechercher dans l’aide</translation>
+    </message>
+    <message>
+        <source>Short guides to every part of Kelvo. The “?” beside each screen’s title opens the one you need.</source>
+        <translation>De courts guides pour chaque partie de Kelvo. Le « ? » à côté du titre de chaque écran ouvre celui qu’il vous faut.</translation>
+    </message>
+    <message>
+        <source>Through the get_help tool, so they follow the same rules you do.</source>
+        <translation>Par l’outil get_help, pour suivre les mêmes règles que vous.</translation>
+    </message>
 </context>
 </TS>

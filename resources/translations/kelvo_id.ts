@@ -14407,5 +14407,45 @@
         <source>Other MCP app</source>
         <translation>Aplikasi MCP lain</translation>
     </message>
+    <message>
+        <source>AI agents read these pages too</source>
+        <translation>Agen AI juga membaca halaman ini</translation>
+    </message>
+    <message>
+        <source>All topics</source>
+        <translation>Semua topik</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Hubungi kami</translation>
+    </message>
+    <message>
+        <source>Email support</source>
+        <translation>Kirim email ke dukungan</translation>
+    </message>
+    <message>
+        <source>Questions, or something not working? Write to %@ and we’ll answer within a day.</source>
+        <translation>Ada pertanyaan, atau ada yang tidak berfungsi? Tulis ke %@ dan kami akan menjawab dalam sehari.</translation>
+    </message>
+    <message>
+        <source>Read the agents’ guide</source>
+        <translation>Baca panduan agen</translation>
+    </message>
+    <message>
+        <source>Related</source>
+        <translation>Terkait</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>Cari bantuan</translation>
+    </message>
+    <message>
+        <source>Short guides to every part of Kelvo. The “?” beside each screen’s title opens the one you need.</source>
+        <translation>Panduan singkat untuk setiap bagian Kelvo. Tanda “?” di samping judul setiap layar membuka panduan yang Anda perlukan.</translation>
+    </message>
+    <message>
+        <source>Through the get_help tool, so they follow the same rules you do.</source>
+        <translation>Melalui alat get_help, sehingga mereka mengikuti aturan yang sama dengan Anda.</translation>
+    </message>
 </context>
 </TS>

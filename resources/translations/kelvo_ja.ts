@@ -14407,5 +14407,45 @@
         <source>Other MCP app</source>
         <translation>その他の MCP アプリ</translation>
     </message>
+    <message>
+        <source>AI agents read these pages too</source>
+        <translation>AIエージェントもこれらのページを読みます</translation>
+    </message>
+    <message>
+        <source>All topics</source>
+        <translation>すべてのトピック</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Email support</source>
+        <translation>サポートにメール</translation>
+    </message>
+    <message>
+        <source>Questions, or something not working? Write to %@ and we’ll answer within a day.</source>
+        <translation>ご質問や不具合は %@ までお送りください。1日以内にお返事します。</translation>
+    </message>
+    <message>
+        <source>Read the agents’ guide</source>
+        <translation>エージェント向けガイドを読む</translation>
+    </message>
+    <message>
+        <source>Related</source>
+        <translation>関連</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>ヘルプを検索</translation>
+    </message>
+    <message>
+        <source>Short guides to every part of Kelvo. The “?” beside each screen’s title opens the one you need.</source>
+        <translation>Kelvo の各部分の短いガイドです。各画面のタイトル横の「?」で必要なガイドが開きます。</translation>
+    </message>
+    <message>
+        <source>Through the get_help tool, so they follow the same rules you do.</source>
+        <translation>get_help ツールを通して読むので、あなたと同じルールに従います。</translation>
+    </message>
 </context>
 </TS>

@@ -14407,5 +14407,45 @@
         <source>Other MCP app</source>
         <translation>Outro app MCP</translation>
     </message>
+    <message>
+        <source>AI agents read these pages too</source>
+        <translation>Os agentes de IA também leem estas páginas</translation>
+    </message>
+    <message>
+        <source>All topics</source>
+        <translation>Todos os tópicos</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Fale conosco</translation>
+    </message>
+    <message>
+        <source>Email support</source>
+        <translation>Enviar e-mail ao suporte</translation>
+    </message>
+    <message>
+        <source>Questions, or something not working? Write to %@ and we’ll answer within a day.</source>
+        <translation>Dúvidas, ou algo não funciona? Escreva para %@ e responderemos em até um dia.</translation>
+    </message>
+    <message>
+        <source>Read the agents’ guide</source>
+        <translation>Ler o guia dos agentes</translation>
+    </message>
+    <message>
+        <source>Related</source>
+        <translation>Relacionados</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>Pesquisar na ajuda</translation>
+    </message>
+    <message>
+        <source>Short guides to every part of Kelvo. The “?” beside each screen’s title opens the one you need.</source>
+        <translation>Guias curtos para cada parte do Kelvo. O “?” ao lado do título de cada tela abre o guia de que você precisa.</translation>
+    </message>
+    <message>
+        <source>Through the get_help tool, so they follow the same rules you do.</source>
+        <translation>Pela ferramenta get_help, para seguirem as mesmas regras que você.</translation>
+    </message>
 </context>
 </TS>

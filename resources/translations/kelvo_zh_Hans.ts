@@ -14407,5 +14407,45 @@
         <source>Other MCP app</source>
         <translation>其他 MCP 应用</translation>
     </message>
+    <message>
+        <source>AI agents read these pages too</source>
+        <translation>AI 代理也会阅读这些页面</translation>
+    </message>
+    <message>
+        <source>All topics</source>
+        <translation>所有主题</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>Email support</source>
+        <translation>发邮件给支持团队</translation>
+    </message>
+    <message>
+        <source>Questions, or something not working? Write to %@ and we’ll answer within a day.</source>
+        <translation>有疑问，或者有功能不正常？请写信到 %@，我们会在一天内回复。</translation>
+    </message>
+    <message>
+        <source>Read the agents’ guide</source>
+        <translation>阅读代理指南</translation>
+    </message>
+    <message>
+        <source>Related</source>
+        <translation>相关</translation>
+    </message>
+    <message>
+        <source>Search help</source>
+        <translation>搜索帮助</translation>
+    </message>
+    <message>
+        <source>Short guides to every part of Kelvo. The “?” beside each screen’s title opens the one you need.</source>
+        <translation>Kelvo 各部分的简短指南。每个界面标题旁的“?”会打开你需要的那一篇。</translation>
+    </message>
+    <message>
+        <source>Through the get_help tool, so they follow the same rules you do.</source>
+        <translation>通过 get_help 工具阅读，因此它们遵循与你相同的规则。</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "app/snapshot/PaperParts.h"
 #include "app/views/contacts/ContactsScreens.h"
+#include "app/views/help/HelpScreens.h"
 #include "app/views/providers/ProvidersSectionView.h"
 #include "core/books/Workspace.h"
 
@@ -11,6 +12,7 @@ SettingsParts settingsScreenParts(AgentChat& chat, AIProviderStore& providers) {
     SettingsParts parts;
     parts.chat = &chat;
     registerClosingControl(parts);
+    registerHelpSettings(parts);
     // Shots do not depend on the disk of the computer that renders them.
     parts.diskEncryption = [](const std::function<void(std::optional<bool>)>& done) { done(true); };
     parts.chatModels = [&chat, &providers](AppStore& store, ViewContext&, QWidget* parent) -> QWidget* {

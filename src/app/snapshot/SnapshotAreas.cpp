@@ -15,6 +15,7 @@
 #include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
+#include "app/snapshot/help/HelpStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/overview/OverviewStates.h"
 #include "app/snapshot/paper/PaperStates.h"
@@ -31,6 +32,12 @@
 namespace kelvo::Snapshot {
 
 namespace {
+
+// The app's own settings, their help section last.
+void renderSettingsAppAndHelpStates(const std::filesystem::path& folder) {
+    renderSettingsAppStates(folder);
+    renderHelpStates(folder);
+}
 
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
 // stays, the renderers of its row fill in.
@@ -53,7 +60,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books"},
     {"settings-money", &renderSettingsMoneyStates},
-    {"settings-app", &renderSettingsAppStates},
+    {"settings-app", &renderSettingsAppAndHelpStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity", &renderActivityStates},
     {"onboarding", &renderSetupStates},

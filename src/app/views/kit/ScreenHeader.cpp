@@ -118,7 +118,10 @@ void ScreenHeader::setTrailing(QWidget* trailing) {
     }
 }
 
-void ScreenHeader::setHelpButton(QWidget* help) { helpSlot_->addWidget(help); }
+void ScreenHeader::setHelpButton(QWidget* help) {
+    helpSlot_->addWidget(help);
+    help->setVisible(props_.showsTitle);
+}
 void ScreenHeader::setAttentionBell(QWidget* bell) { bellSlot_->addWidget(bell); }
 
 void ScreenHeader::refresh() {

@@ -6,7 +6,6 @@
 
 #include "app/store/AppStore.h"
 #include "app/store/SettingsParts.h"
-#include "app/store/state/HelpState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/layout/Scroll.h"
@@ -59,7 +58,6 @@ SettingsScreen::SettingsScreen(AppStore& store, ViewContext& context, const Sett
         requestRefresh();
         if (isVisible()) updateRoom();
     });
-    store_.onStateChanged<HelpState>(this, [this] { requestRefresh(); });
     for (auto signal : {&AppStore::backStackChanged, &AppStore::forwardStackChanged, &AppStore::isChatOpenChanged,
                         &AppStore::workspaceChanged})
         connect(&store_, signal, this, &SettingsScreen::requestRefresh);
@@ -83,7 +81,7 @@ void SettingsScreen::refresh() {
                         store_.isChatOpen()});
     const SettingsSection section = store_.state<SettingsState>().settingsSection;
     sections_->setProps({section, SettingsSections::showsReviewDot(SettingsSection::agents, store_.workspace())});
-    const std::string identity = SettingsSections::pageIdentity(section, store_.state<HelpState>().helpTopicID);
+    const std::string identity = SettingsSections::pageIdentity(section);
     if (identity == identity_ && page_) return;
     identity_ = identity;
     showPage();

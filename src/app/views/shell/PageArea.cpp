@@ -37,8 +37,13 @@ void PageArea::refresh() {
     page_ = factory != services_.pages.end() && factory->second
                 ? factory->second(route_, store_, context_)
                 : new PlaceholderPage(route_.screen, store_, context_);
-    if (ScreenHeader* header = page_->findChild<ScreenHeader*>(); header && services_.attentionBell)
-        header->setAttentionBell(services_.attentionBell(store_, context_));
+    if (ScreenHeader* header = page_->findChild<ScreenHeader*>()) {
+        if (services_.attentionBell) header->setAttentionBell(services_.attentionBell(store_, context_));
+        // Beside every title: the help page of what the window shows.
+        auto* help = new HelpButton;
+        help->onClick = [&store = store_] { store.openHelpForScreen(); };
+        header->setHelpButton(help);
+    }
     page_->setParent(this);
     page_->setGeometry(rect());
     page_->show();

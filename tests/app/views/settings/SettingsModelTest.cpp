@@ -45,8 +45,8 @@ TEST(SettingsSectionsModel, PageWidthRoomIdentityAndVersionLine) {
     EXPECT_EQ(SettingsSections::room(SettingsSection::invoiceDesign).wants, 1124);
     EXPECT_EQ(SettingsSections::room(SettingsSection::invoiceDesign).minWidth, 810);
     EXPECT_EQ(SettingsSections::room(SettingsSection::numbering).wants, 810);
-    EXPECT_EQ(SettingsSections::pageIdentity(SettingsSection::help, std::string("closing")), "help-closing");
-    EXPECT_EQ(SettingsSections::pageIdentity(SettingsSection::business, std::nullopt), "business-");
+    EXPECT_EQ(SettingsSections::pageIdentity(SettingsSection::help), "help");
+    EXPECT_EQ(SettingsSections::pageIdentity(SettingsSection::business), "business");
     EXPECT_EQ(SettingsSections::versionLine("1.2", "45"), "Kelvo 1.2 (45)");
 }
 

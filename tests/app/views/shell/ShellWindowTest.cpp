@@ -11,6 +11,7 @@
 
 #include "app/services/AppLock.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/state/HelpState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/DocumentsState.h"
@@ -85,6 +86,20 @@ TEST_F(ShellWindowTest, EveryScreenReachesItsPageWithItsTitle) {
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->text().toStdString(), screenTitle(screen.value));
     }
+}
+
+TEST_F(ShellWindowTest, TheHelpButtonBesideTheTitleOpensTheHelpOfTheScreenShown) {
+    store->setScreen(Screen::banking);
+    settle();
+    auto* help = root().shell()->pageArea()->page()->findChild<HelpButton*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->toolTip(), QStringLiteral("Help for this screen"));
+    help->onClick();
+    settle();
+    EXPECT_EQ(store->screen(), Screen::settings);
+    EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::help);
+    EXPECT_EQ(store->state<HelpState>().helpTopicID, std::optional<std::string>("banking"));
 }
 
 TEST_F(ShellWindowTest, SidebarRowsShowTheirScreensAndHelpOpensTheHelpSection) {

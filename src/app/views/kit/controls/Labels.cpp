@@ -6,20 +6,19 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
-
-static void initBrandResources() { Q_INIT_RESOURCE(brand); }
+#include "core/help/BrandAssets.h"
 
 namespace kelvo {
 
 namespace {
 
-// The bundled icon image, loaded once; none when the program carries no such resource.
+// The program's own icon among the core's brand images, read once; a null image when the
+// resources lack it or its bytes are no image.
 const QImage& appIconImage() {
     static const QImage image = [] {
-        // The resource lives in the app's static library: registered on first use, since a
-        // static library's own initialiser may never be linked in.
-        initBrandResources();
-        return QImage(QStringLiteral(":/brand/kelvo-app-icon.png"));
+        const std::optional<std::string_view> bytes = BrandAssets::appIcon();
+        if (!bytes) return QImage();
+        return QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()), "PNG");
     }();
     return image;
 }

@@ -76,7 +76,10 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     const QRect box = contentsRect();
     const QString shown = QFontMetrics(font()).elidedText(text(), elide_, box.width());
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    painter.drawText(box, int(Qt::AlignVCenter | (horizontal ? horizontal : Qt::AlignLeading)), shown);
+    // In the text's own direction: an English name in a right-to-left window keeps its full
+    // stop at its end.
+    Painting::drawText(painter, QRectF(box), int(Qt::AlignVCenter | (horizontal ? horizontal : Qt::AlignLeading)),
+                       shown);
 }
 
 void TextLabel::changeEvent(QEvent* event) {

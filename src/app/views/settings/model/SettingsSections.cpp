@@ -78,9 +78,7 @@ PageRoom room(SettingsSection section) noexcept {
     return PageRoom{810, section == SettingsSection::invoiceDesign ? 1124.0 : 810.0};
 }
 
-std::string pageIdentity(SettingsSection section, const std::optional<std::string>& helpTopic) {
-    return std::string(enumName(section)) + "-" + helpTopic.value_or("");
-}
+std::string pageIdentity(SettingsSection section) { return std::string(enumName(section)); }
 
 bool showsReviewDot(SettingsSection section, const Workspace& books) {
     if (section != SettingsSection::agents) return false;

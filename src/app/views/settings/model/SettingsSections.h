@@ -41,9 +41,9 @@ struct Group {
 /// The room the screen asks of the window for `section`: 810 wide at least, and 1124 wanted for
 /// the invoice design, else 810.
 [[nodiscard]] PageRoom room(SettingsSection section) noexcept;
-/// The identity of the page shown: the section's raw value, "-" and the help topic (empty
-/// without one). A new identity makes the page anew.
-[[nodiscard]] std::string pageIdentity(SettingsSection section, const std::optional<std::string>& helpTopic);
+/// The identity of the page shown: the section's raw value. A new identity makes the page
+/// anew; the help section follows its topic itself, so its search lasts while it shows.
+[[nodiscard]] std::string pageIdentity(SettingsSection section);
 /// Whether the row of `section` shows the review dot: only the AI agents row, and only while an
 /// agent's change awaits the user's review. Stops at the first such change.
 [[nodiscard]] bool showsReviewDot(SettingsSection section, const Workspace& books);

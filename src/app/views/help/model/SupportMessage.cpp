@@ -1,0 +1,40 @@
+#include "app/views/help/model/SupportMessage.h"
+
+#include <QSysInfo>
+#include <QUrlQuery>
+
+#ifndef KELVO_SUPPORT_ADDRESS
+#define KELVO_SUPPORT_ADDRESS "support@kelvo.example"
+#endif
+#ifndef KELVO_APP_VERSION
+#define KELVO_APP_VERSION ""
+#endif
+#ifndef KELVO_APP_BUILD
+#define KELVO_APP_BUILD ""
+#endif
+
+namespace kelvo::SupportMessage {
+
+QString address() { return QStringLiteral(KELVO_SUPPORT_ADDRESS); }
+
+QUrl mail(const QString& to, const QString& version, const QString& build, const QString& system) {
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(to);
+    QUrlQuery query;
+    // Encoded in full, so that nothing in the texts can add fields of its own to the message.
+    query.addQueryItem(QStringLiteral("subject"), QString::fromUtf8(QUrl::toPercentEncoding(QStringLiteral("Kelvo support"))));
+    const QString body = QStringLiteral("\n\n--\nKelvo %1 (%2)\n%3").arg(version, build, system);
+    query.addQueryItem(QStringLiteral("body"), QString::fromUtf8(QUrl::toPercentEncoding(body)));
+    url.setQuery(query);
+    return url;
+}
+
+QUrl mail() {
+    const QString version = QStringLiteral(KELVO_APP_VERSION);
+    const QString build = QStringLiteral(KELVO_APP_BUILD);
+    return mail(address(), version.isEmpty() ? QStringLiteral("1.0.0") : version,
+                build.isEmpty() ? QStringLiteral("dev") : build, QSysInfo::prettyProductName());
+}
+
+} // namespace kelvo::SupportMessage
