@@ -1,0 +1,42 @@
+#include "app/views/analytics/model/AnalyticsText.h"
+
+#include "app/views/kit/model/GoalTexts.h"
+#include "core/base/BidiText.h"
+#include "core/money/Format.h"
+
+namespace kelvo::AnalyticsText {
+
+QString money(const Decimal& amount, const CurrencyCode& currency, bool signedText) {
+    return QString::fromStdString(Format::money(amount, currency, signedText));
+}
+
+QString compact(const Decimal& amount, const CurrencyCode& currency, bool signedText) {
+    return QString::fromStdString(Format::compact(amount, currency, signedText));
+}
+
+QString compactNumber(const Decimal& amount, bool signedText) {
+    return QString::fromStdString(Format::compact(amount, std::nullopt, signedText));
+}
+
+QString percent(const Decimal& fraction) { return QString::fromStdString(Format::percent(fraction)); }
+
+QString signedPercent(const Decimal& percent) {
+    std::string_view sign;
+    if (percent.signum() > 0) sign = "+";
+    else if (percent.signum() < 0) sign = Format::minusSign;
+    return signedNumber(sign, number(percent.magnitude(), 1)) + QStringLiteral("%");
+}
+
+QString number(const Decimal& value, int decimals) { return QString::fromStdString(localeNumber(value, decimals)); }
+
+QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
+    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+}
+
+QString signedNumber(std::string_view sign, const QString& number) {
+    return QString::fromStdString(BidiText::signedNumber(sign, number.toStdString(), isRightToLeft()));
+}
+
+bool isRightToLeft() { return Format::isRightToLeft(Format::state().language); }
+
+} // namespace kelvo::AnalyticsText
