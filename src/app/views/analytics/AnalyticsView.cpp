@@ -221,7 +221,9 @@ void AnalyticsView::rebuildPage(bool blank) {
     auto* column = new QVBoxLayout(page);
     if (blank) {
         column->setContentsMargins(32, 64, 32, 32);
-        column->addWidget(new BlankAnalytics(store_), 0, Qt::AlignHCenter | Qt::AlignTop);
+        auto* blankPage = new BlankAnalytics(store_);
+        blankPage->setFixedWidth(static_cast<int>(std::clamp(context().contentWidth() - 64, 200.0, 560.0)));
+        column->addWidget(blankPage, 0, Qt::AlignHCenter | Qt::AlignTop);
         column->addStretch(1);
         scroll_->setWidget(page);
         return;

@@ -147,10 +147,9 @@ LinkRow::LinkRow(int height, std::function<void()> action, QWidget* parent)
     setMinimumHeight(height);
     setAttribute(Qt::WA_Hover);
     auto* layout = new QHBoxLayout(this);
-    const int trailing = action_ ? 8 + 10 + static_cast<int>(std::ceil(chevronWidth())) : 8;
-    layout->setContentsMargins(8, 0, trailing, 0);
     layout->setSpacing(10);
     line_ = layout;
+    placeMargins();
     if (action_) {
         setCursor(Qt::PointingHandCursor);
         onClick = action_;
@@ -160,7 +159,17 @@ LinkRow::LinkRow(int height, std::function<void()> action, QWidget* parent)
     Painting::followTheme(this);
 }
 
+void LinkRow::placeMargins() {
+    // Layout margins are not mirrored: the room of the chevron goes to the trailing side by hand.
+    const int trailing = action_ ? 8 + 10 + static_cast<int>(std::ceil(chevronWidth())) : 8;
+    if (layoutDirection() == Qt::RightToLeft)
+        line_->setContentsMargins(trailing, 0, 8, 0);
+    else
+        line_->setContentsMargins(8, 0, trailing, 0);
+}
+
 bool LinkRow::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) placeMargins();
     if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
         hovering_ = event->type() == QEvent::HoverEnter;
         update();
@@ -223,7 +232,7 @@ QWidget* titled(const QString& title, const QString& note) {
         under->keepLeading();
         layout->addWidget(under);
     }
-    block->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    block->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return block;
 }
 

@@ -98,6 +98,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void placeMargins();
     std::function<void()> action_;
     QHBoxLayout* line_;
     bool hovering_ = false;

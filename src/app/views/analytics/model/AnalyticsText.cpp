@@ -1,6 +1,5 @@
 #include "app/views/analytics/model/AnalyticsText.h"
 
-#include "app/views/kit/model/GoalTexts.h"
 #include "core/base/BidiText.h"
 #include "core/money/Format.h"
 
@@ -27,7 +26,13 @@ QString signedPercent(const Decimal& percent) {
     return signedNumber(sign, number(percent.magnitude(), 1)) + QStringLiteral("%");
 }
 
-QString number(const Decimal& value, int decimals) { return QString::fromStdString(localeNumber(value, decimals)); }
+QString number(const Decimal& value, int decimals) {
+    // Halves go away from zero, as every analytics figure rounds.
+    const Decimal rounded = value.rounded(decimals, RoundingMode::plain);
+    const QString magnitude = QString::fromStdString(Format::accounting(rounded.magnitude(), decimals));
+    return rounded.isNegative() ? QString::fromUtf8(Format::minusSign.data(), Format::minusSign.size()) + magnitude
+                                : magnitude;
+}
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));

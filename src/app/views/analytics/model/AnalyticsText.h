@@ -22,7 +22,8 @@ namespace kelvo::AnalyticsText {
 [[nodiscard]] QString percent(const Decimal& fraction);
 /// A percentage (already times 100) with one decimal: "+" above zero, U+2212 below, nothing at zero.
 [[nodiscard]] QString signedPercent(const Decimal& percent);
-/// The number with exactly `decimals` decimals in the number locale.
+/// The number with exactly `decimals` decimals in the number locale, halves away from zero,
+/// U+2212 before a negative one.
 [[nodiscard]] QString number(const Decimal& value, int decimals);
 /// The date written with a date template in the interface language.
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone = true);
