@@ -76,7 +76,6 @@ struct AnalyticsView::PageKey {
     int range = 0;
     int widthClass = 0;
     std::string language;
-    const AnalyticsBooks* books = nullptr;
     friend bool operator==(const PageKey&, const PageKey&) = default;
 };
 
@@ -98,6 +97,7 @@ AnalyticsView::AnalyticsView(AppStore& store, ViewContext& context, AnalyticsPar
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
         books_.reset();
         model_.reset();
+        shown_.reset();
         requestRefresh();
     });
     for (auto signal : {&AppStore::todayChanged, &AppStore::languageChanged, &AppStore::formatVersionChanged})
@@ -204,8 +204,7 @@ void AnalyticsView::refresh() {
     const double width = context().contentWidth();
     const int range = AnalyticsRange::effective(storedRange());
     const LocalDate month = AnalyticsRange::selectedMonth(store_.today(), offset_);
-    PageKey key{blank, store_.today(), month, range, width >= 1100 ? 2 : (width >= 900 ? 1 : 0), Format::state().language,
-                books_.get()};
+    PageKey key{blank, store_.today(), month, range, width >= 1100 ? 2 : (width >= 900 ? 1 : 0), Format::state().language};
     if (shown_ && *shown_ == key) return;
     shown_ = std::make_unique<PageKey>(key);
     if (blank)

@@ -42,6 +42,11 @@ QString signedNumber(std::string_view sign, const QString& number) {
     return QString::fromStdString(BidiText::signedNumber(sign, number.toStdString(), isRightToLeft()));
 }
 
+QString isolated(const QString& text) {
+    if (!isRightToLeft() || text.isEmpty()) return text;
+    return QStringLiteral("\u2066") + text + QStringLiteral("\u2069");
+}
+
 bool isRightToLeft() { return Format::isRightToLeft(Format::state().language); }
 
 } // namespace kelvo::AnalyticsText

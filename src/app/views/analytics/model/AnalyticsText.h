@@ -29,6 +29,8 @@ namespace kelvo::AnalyticsText {
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone = true);
 /// A sign and a number joined so that the sign stays in front in a right-to-left interface.
 [[nodiscard]] QString signedNumber(std::string_view sign, const QString& number);
+/// `text` in a left-to-right isolate in a right-to-left interface; unchanged otherwise.
+[[nodiscard]] QString isolated(const QString& text);
 /// True while the interface language reads right to left.
 [[nodiscard]] bool isRightToLeft();
 

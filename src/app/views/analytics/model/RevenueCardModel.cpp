@@ -173,8 +173,9 @@ Card card(const AnalyticsModel& m) {
         const auto items = static_cast<std::int64_t>(recurringRevenueByItem(*m.books, m.asOf, m.today).size());
         const Decimal operating = m.months.back().costs - costOfRevenue(*m.books, m.month);
         result.boxTitle = kelvo::tr("Recurring · MRR %@", AnalyticsText::date(m.asOf, "MMMd", false));
-        result.boxAmount =
-            money(mrr, m.c) + QStringLiteral(" · ARR ") + AnalyticsText::compact(mrr * Decimal(12), m.c);
+        // One run of figures: kept in its own order inside a right-to-left interface.
+        result.boxAmount = AnalyticsText::isolated(money(mrr, m.c) + QStringLiteral(" · ARR ") +
+                                                   AnalyticsText::compact(mrr * Decimal(12), m.c));
         const QString itemsText = items == 1 ? kelvo::tr("1 recurring item") : kelvo::tr("%ld recurring items", items);
         const QString cover = operating.signum() > 0
                                   ? kelvo::tr("cover %@ of %@’s operating cost.", AnalyticsText::percent(mrr / operating),
