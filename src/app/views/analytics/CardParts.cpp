@@ -1,6 +1,7 @@
 #include "app/views/analytics/CardParts.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -217,17 +218,28 @@ void Dot::paintEvent(QPaintEvent*) {
     painter.drawEllipse(QRectF(rect()));
 }
 
+namespace {
+
+// A name from the books keeps its own direction inside a right-to-left card: "Acme Co." stays
+// "Acme Co." rather than moving its full stop to the other end.
+QString ownDirection(const QString& text) {
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft || text.isEmpty()) return text;
+    return QStringLiteral("\u2068") + text + QStringLiteral("\u2069");
+}
+
+} // namespace
+
 QWidget* titled(const QString& title, const QString& note) {
     auto* block = new QWidget;
     auto* layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    auto* top = TextLabel::made(Theme::ui(), ColorRole::textPrimary, title, block);
+    auto* top = TextLabel::made(Theme::ui(), ColorRole::textPrimary, ownDirection(title), block);
     top->setElide(Qt::ElideRight);
     top->keepLeading();
     layout->addWidget(top);
     if (!note.isEmpty()) {
-        auto* under = TextLabel::made(Theme::system(11), ColorRole::textTertiary, note, block);
+        auto* under = TextLabel::made(Theme::system(11), ColorRole::textTertiary, ownDirection(note), block);
         under->setElide(Qt::ElideRight);
         under->keepLeading();
         layout->addWidget(under);
