@@ -6,6 +6,7 @@
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/agents/AgentSheets.h"
+#include "app/views/analytics/AnalyticsScreens.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/activity/ActivityScreens.h"
 #include "app/views/attention/AttentionParts.h"
@@ -28,6 +29,7 @@
 #include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/reports/ReportScreens.h"
+#include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/taxes/TaxesScreens.h"
@@ -45,6 +47,10 @@ const ShellServices& programServices() {
         registerActivityScreens(filled.pages[Screen::agents]);
         registerCalendarScreens(filled.pages[Screen::calendar]);
         registerOverviewScreens(filled.pages[Screen::overview], overviewAttentionParts());
+        AnalyticsParts analyticsParts;
+        analyticsParts.reportOptions = &ReportOptionsStore::options;
+        analyticsParts.setReportOptions = &ReportOptionsStore::setOptions;
+        registerAnalyticsScreens(filled.pages[Screen::analytics], analyticsParts);
         registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                              filled.editors[EditorKind::renameGroup]);
         registerAgentSheets(filled.editors[EditorKind::pendingChanges], filled.editors[EditorKind::proposal]);
