@@ -115,6 +115,22 @@ TEST(AnalyticsViewTest, AQuarterClickGoesBackToTwelveMonthsAtItsLastMonth) {
     EXPECT_EQ(page.view->model()->month, LocalDate(2026, 6, 1));
 }
 
+TEST(AnalyticsViewTest, AnOddStoredRangeShowsTwelveMonthsButExportsAsStored) {
+    AnalyticsTestBooks books;
+    books.sale("2024-02-10", "100");
+    Page page(books.books, books.today, 36, -2);
+    EXPECT_EQ(page.view->model()->range, 12);
+    page.find<QAbstractButton>("analyticsExport")->click();
+    ASSERT_TRUE(page.store.sheet());
+    const auto* exported = std::get_if<sheets::Export>(&*page.store.sheet());
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(exported->targetID, "insight-analytics-2026-04-01-36");
+
+    page.find<QAbstractButton>("analyticsBackToToday")->click();
+    page.settle();
+    EXPECT_EQ(page.view->offset(), 0);
+}
+
 TEST(AnalyticsViewTest, ReportsOpenOnTheRangeAndKeepTheirOtherOptions) {
     AnalyticsTestBooks books;
     books.sale("2024-02-10", "100");
