@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -144,7 +145,7 @@ QWidget* header(const QString& title, const QString& note, const std::vector<QWi
 }
 
 LinkRow::LinkRow(int height, std::function<void()> action, QWidget* parent)
-    : KitButton(parent), action_(std::move(action)) {
+    : QWidget(parent), action_(std::move(action)) {
     setMinimumHeight(height);
     setAttribute(Qt::WA_Hover);
     auto* layout = new QHBoxLayout(this);
@@ -152,12 +153,24 @@ LinkRow::LinkRow(int height, std::function<void()> action, QWidget* parent)
     line_ = layout;
     placeMargins();
     if (action_) {
-        setCursor(Qt::PointingHandCursor);
-        onClick = action_;
-    } else {
-        setFocusPolicy(Qt::NoFocus);
+        hit_ = new TappableRow(this);
+        hit_->setCursor(Qt::PointingHandCursor);
+        hit_->onClick = action_;
     }
     Painting::followTheme(this);
+}
+
+void LinkRow::resizeEvent(QResizeEvent*) {
+    if (!hit_) return;
+    hit_->setGeometry(rect());
+    hit_->raise();
+    QStringList texts;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (!label->text().isEmpty()) texts.push_back(label->text());
+    hit_->setAccessibleName(texts.join(QStringLiteral(", ")));
+    // The button lies over the content, so a tooltip of the content (a chip's) is the row's.
+    for (const QWidget* child : findChildren<QWidget*>())
+        if (child != hit_ && !child->toolTip().isEmpty()) hit_->setToolTip(child->toolTip());
 }
 
 void LinkRow::placeMargins() {
@@ -175,7 +188,7 @@ bool LinkRow::event(QEvent* event) {
         hovering_ = event->type() == QEvent::HoverEnter;
         update();
     }
-    return KitButton::event(event);
+    return QWidget::event(event);
 }
 
 void LinkRow::paintEvent(QPaintEvent*) {

@@ -83,8 +83,10 @@ private:
 /// A card's first line: the title (shown as given), an optional note in the figure font, then the trailing links.
 [[nodiscard]] QWidget* header(const QString& title, const QString& note, const std::vector<QWidget*>& trailing);
 
-/// A list row: its content, and a chevron when it has an action; lit on hover only then.
-class LinkRow : public KitButton {
+/// A list row: its content, and a chevron when it has an action; lit on hover only then. With
+/// an action the whole row is one button to clicks and accessibility (named after the texts of
+/// its content); without one it is plain content.
+class LinkRow : public QWidget {
     Q_OBJECT
 public:
     LinkRow(int height, std::function<void()> action, QWidget* parent = nullptr);
@@ -92,15 +94,19 @@ public:
     [[nodiscard]] QHBoxLayout* line() const { return line_; }
     [[nodiscard]] bool hasAction() const { return action_ != nullptr; }
     [[nodiscard]] bool isHovering() const { return hovering_; }
+    /// The button over the row that takes its clicks; none without an action.
+    [[nodiscard]] QAbstractButton* button() const { return hit_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void placeMargins();
     std::function<void()> action_;
     QHBoxLayout* line_;
+    TappableRow* hit_ = nullptr;
     bool hovering_ = false;
 };
 

@@ -167,12 +167,27 @@ TEST(AnalyticsViewTest, CostRowsOpenTheMonthsTransactionsOfTheirAccount) {
     Page page(books.books, books.today, 12, -1);
     const auto rows = page.find("analyticsOperatingCostCard")->findChildren<analytics::LinkRow*>();
     ASSERT_EQ(rows.size(), 1);
-    rows.front()->click();
+    ASSERT_TRUE(rows.front()->button());
+    rows.front()->button()->click();
     const LedgerState& state = page.store.state<LedgerState>();
     EXPECT_EQ(page.store.screen(), Screen::transactions);
     EXPECT_EQ(state.transactionsMonth, LocalDate(2026, 5, 1));
     EXPECT_EQ(state.transactionsAccountID, books.rent.id);
     EXPECT_EQ(state.transactionsOrigin, std::optional<std::string>("from Analytics · Operating cost"));
+}
+
+TEST(AnalyticsViewTest, RowsWithoutAnActionAreNoButtons) {
+    AnalyticsTestBooks books;
+    books.sale("2026-05-10", "100");
+    Page page(books.books, books.today);
+    // No income recurring item: the legend's recurring row leads nowhere, and neither does one-off.
+    const auto rows = page.find("analyticsRevenueCard")->findChildren<analytics::LinkRow*>();
+    ASSERT_FALSE(rows.empty());
+    for (const analytics::LinkRow* row : rows) {
+        EXPECT_EQ(row->hasAction(), row->button() != nullptr);
+        EXPECT_TRUE(row->findChildren<QAbstractButton*>().empty() || row->hasAction());
+    }
+    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const analytics::LinkRow* row) { return row->hasAction(); }));
 }
 
 TEST(AnalyticsViewTest, WideAndNarrowWidthsChangeTheHeaderAndTheAverageColumn) {
