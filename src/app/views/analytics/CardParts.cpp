@@ -219,6 +219,33 @@ void ChipLabel::paintEvent(QPaintEvent*) {
     CardPaint::chip(painter, this, box.topLeft(), chip_);
 }
 
+FittedLabel::FittedLabel(QString text, QFont font, ColorRole role, double minScale, QWidget* parent)
+    : QWidget(parent), text_(std::move(text)), font_(std::move(font)), role_(role), minScale_(minScale) {
+    setAccessibleName(text_);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Painting::followTheme(this);
+}
+
+QSize FittedLabel::sizeHint() const {
+    return {Painting::textWidth(font_, text_), static_cast<int>(std::ceil(QFontMetricsF(font_).height()))};
+}
+
+QSize FittedLabel::minimumSizeHint() const { return {24, sizeHint().height()}; }
+
+void FittedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QFont font = font_;
+    const double full = Painting::textWidth(font_, text_);
+    if (full > width() && full > 0) {
+        const double scale = std::max(minScale_, width() / full);
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(font_.pixelSize() * scale))));
+    }
+    painter.setFont(font);
+    painter.setPen(Theme::color(role_));
+    const QString shown = QFontMetricsF(font).elidedText(text_, Qt::ElideRight, width());
+    Painting::drawText(painter, QRectF(rect()), Qt::AlignLeading | Qt::AlignVCenter, shown);
+}
+
 Dot::Dot(ColorRole role, int side, QWidget* parent) : QWidget(parent), role_(role) { setFixedSize(side, side); }
 
 Dot::Dot(CardSwatch swatch, int side, QWidget* parent) : QWidget(parent), swatch_(swatch) { setFixedSize(side, side); }

@@ -125,6 +125,25 @@ private:
     CardChip chip_;
 };
 
+/// One line of text that shrinks down to `minScale` of its font before it is cut at its end.
+class FittedLabel : public QWidget {
+    Q_OBJECT
+public:
+    FittedLabel(QString text, QFont font, ColorRole role, double minScale, QWidget* parent = nullptr);
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] const QString& text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QFont font_;
+    ColorRole role_;
+    double minScale_;
+};
+
 /// A filled circle of `side`, in a role's colour or a series colour.
 class Dot : public QWidget {
     Q_OBJECT

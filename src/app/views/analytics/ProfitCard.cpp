@@ -186,11 +186,9 @@ QWidget* figure(const ProfitChart::Figure& figure) {
     auto* title = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, figure.title, block);
     title->keepLeading();
     layout->addWidget(title);
-    auto* value = TextLabel::made(figure.mono ? Theme::amount(16, QFont::Medium) : Theme::system(16, QFont::DemiBold),
-                                  figure.role, figure.value, block);
-    value->setElide(Qt::ElideRight);
-    value->keepLeading();
-    layout->addWidget(value);
+    layout->addWidget(new FittedLabel(figure.value,
+                                      figure.mono ? Theme::amount(16, QFont::Medium) : Theme::system(16, QFont::DemiBold),
+                                      figure.role, 0.7, block));
     return block;
 }
 

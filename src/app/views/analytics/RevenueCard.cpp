@@ -193,10 +193,7 @@ RevenueCard::RevenueCard(const RevenueCardModel::Card& card, AppStore& store, QW
     boxTitle->keepLeading();
     boxLines->addWidget(boxTitle);
     if (card.hasRecurringRevenue) {
-        auto* figure = TextLabel::made(Theme::amount(14, QFont::Medium), ColorRole::textPrimary, card.boxAmount, box);
-        figure->setElide(Qt::ElideRight);
-        figure->keepLeading();
-        boxLines->addWidget(figure);
+        boxLines->addWidget(new FittedLabel(card.boxAmount, Theme::amount(14, QFont::Medium), ColorRole::textPrimary, 0.7, box));
     }
     auto* note = TextLabel::made(Theme::system(11), ColorRole::textTertiary, card.boxNote, box, true);
     note->keepLeading(Qt::AlignTop);
