@@ -23,7 +23,9 @@ QString signedPercent(const Decimal& percent) {
     std::string_view sign;
     if (percent.signum() > 0) sign = "+";
     else if (percent.signum() < 0) sign = Format::minusSign;
-    return signedNumber(sign, number(percent.magnitude(), 1)) + QStringLiteral("%");
+    // The per cent sign belongs to the figure: it stays beside the digits right to left too.
+    const QString figure = number(percent.magnitude(), 1) + QStringLiteral("%");
+    return sign.empty() ? isolated(figure) : signedNumber(sign, figure);
 }
 
 QString number(const Decimal& value, int decimals) {
