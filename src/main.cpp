@@ -31,6 +31,7 @@
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
 #include "app/views/activity/ActivityScreens.h"
+#include "app/views/analytics/AnalyticsScreens.h"
 #include "app/views/attention/AttentionParts.h"
 #include "app/views/banking/BankingScreens.h"
 #include "app/views/calendar/CalendarScreens.h"
@@ -42,6 +43,7 @@
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/reports/ReportScreens.h"
+#include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
@@ -178,6 +180,15 @@ int main(int argc, char* argv[]) {
     settingsParts.diskEncryption = &DiskEncryption::isOnInBackground;
     registerSettingsScreen(services.pages[Screen::settings], settingsParts);
     registerChatPanel(services.chatPanel, chat, AIProviderStore::shared(), ChatServices{paperParts.exportPDF, {}, {}});
+    // The analytics screen, with the report screens' options and the chat it hands questions to.
+    AnalyticsParts analyticsParts;
+    analyticsParts.reportOptions = &ReportOptionsStore::options;
+    analyticsParts.setReportOptions = &ReportOptionsStore::setOptions;
+    analyticsParts.ask = [&chat](AppStore& books, const QString& question) {
+        books.setChatOpen(true);
+        chat.send(question, books);
+    };
+    registerAnalyticsScreens(services.pages[Screen::analytics], analyticsParts);
     services.askAgent = [&chat, &store](const QString& question) {
         store->setChatOpen(true);
         chat.send(question, *store);

@@ -14447,5 +14447,449 @@
         <source>Through the get_help tool, so they follow the same rules you do.</source>
         <translation>عبر أداة get_help، فيتبعون القواعد نفسها التي تتبعها.</translation>
     </message>
+    <message>
+        <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
+        <translation>لا توجد قيود في %@، لذا تُترك فارغة بدلًا من رسمها على أنها %@.</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ شهر إذا توقفت الإيرادات</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · Planner</source>
+        <translation>%@ من %@ · المخطِّط</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ على التكلفة</translation>
+    </message>
+    <message>
+        <source>%@ pts vs prior %ld mo</source>
+        <translation>%@ نقطة مقابل %ld شهر سابق</translation>
+    </message>
+    <message>
+        <source>%@ to %@</source>
+        <translation>%@ إلى %@</translation>
+    </message>
+    <message>
+        <source>%@ vs prior %ld mo</source>
+        <translation>%@ مقابل %ld شهر سابق</translation>
+    </message>
+    <message>
+        <source>%@ · booked revenue</source>
+        <translation>%@ · الإيرادات المسجلة</translation>
+    </message>
+    <message>
+        <source>%@, billed in %@</source>
+        <translation>%@، فوتر في %@</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld شهر</translation>
+    </message>
+    <message>
+        <source>%ld months of books</source>
+        <translation>%ld شهر من الدفاتر</translation>
+    </message>
+    <message>
+        <source>%ld recurring items</source>
+        <translation>%ld بنود متكررة</translation>
+    </message>
+    <message>
+        <source>%ld smaller changes</source>
+        <translation>%ld تغييرات أصغر</translation>
+    </message>
+    <message>
+        <source>%ld-mo avg</source>
+        <translation>متوسط %ld شهر</translation>
+    </message>
+    <message>
+        <source>1 month of books</source>
+        <translation>شهر واحد من الدفاتر</translation>
+    </message>
+    <message>
+        <source>1 recurring item</source>
+        <translation>بند متكرر واحد</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>12-month figures fill in as you book</source>
+        <translation>تمتلئ أرقام الأشهر الاثني عشر كلما سجلت</translation>
+    </message>
+    <message>
+        <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
+        <translation>في 24 شهرًا تُجمع الأعمدة حسب الربع لتبقى مقروءة. انقر على ربع لفتح أشهره، ومرّر المؤشر لرؤية الأرقام.</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>متوسط 3 أشهر</translation>
+    </message>
+    <message>
+        <source>Across %ld bank accounts</source>
+        <translation>عبر %ld حسابات بنكية</translation>
+    </message>
+    <message>
+        <source>Add a bank account</source>
+        <translation>أضف حسابًا بنكيًا</translation>
+    </message>
+    <message>
+        <source>Add a recurring item</source>
+        <translation>أضف بندًا متكررًا</translation>
+    </message>
+    <message>
+        <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
+        <translation>أضف الاشتراكات أو أتعاب الاحتفاظ في «المتكررة» ليعرض هذا المربع الإيراد الشهري المتكرر وقدر ما يغطيه من تكاليفك.</translation>
+    </message>
+    <message>
+        <source>All one-off</source>
+        <translation>كلها لمرة واحدة</translation>
+    </message>
+    <message>
+        <source>All recurring</source>
+        <translation>كلها متكررة</translation>
+    </message>
+    <message>
+        <source>Analytics fills in as you book</source>
+        <translation>تمتلئ التحليلات كلما سجلت</translation>
+    </message>
+    <message>
+        <source>Ask AI why net income moved</source>
+        <translation>اسأل الذكاء الاصطناعي لماذا تغيّر صافي الدخل</translation>
+    </message>
+    <message>
+        <source>At the 3-month average</source>
+        <translation>بمتوسط 3 أشهر</translation>
+    </message>
+    <message>
+        <source>Back to %@</source>
+        <translation>العودة إلى %@</translation>
+    </message>
+    <message>
+        <source>Book income and expenses</source>
+        <translation>سجّل الإيرادات والمصروفات</translation>
+    </message>
+    <message>
+        <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
+        <translation>الإيرادات المسجلة مقسومة إلى بنود متكررة وكل ما عداها. انقر على شهر لفتحه، ومرّر المؤشر لرؤية الأرقام.</translation>
+    </message>
+    <message>
+        <source>Books start %@</source>
+        <translation>تبدأ الدفاتر في %@</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>النقد والاستهلاك</translation>
+    </message>
+    <message>
+        <source>Cash in</source>
+        <translation>النقد الداخل</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>النقد الداخل − النقد الخارج</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out, %@</source>
+        <translation>النقد الداخل − النقد الخارج، %@</translation>
+    </message>
+    <message>
+        <source>Cash out</source>
+        <translation>النقد الخارج</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>النقد · %@</translation>
+    </message>
+    <message>
+        <source>Cash ÷ %@ monthly spend</source>
+        <translation>النقد ÷ %@ إنفاق شهري</translation>
+    </message>
+    <message>
+        <source>Cash, net cash flow, burn and runway</source>
+        <translation>النقد وصافي التدفق والاستهلاك ومدة الصمود</translation>
+    </message>
+    <message>
+        <source>Click to open %@</source>
+        <translation>انقر لفتح %@</translation>
+    </message>
+    <message>
+        <source>Clients · %@</source>
+        <translation>العملاء · %@</translation>
+    </message>
+    <message>
+        <source>Comparisons start with your second month, %@. Until then this card shows %@ on its own.</source>
+        <translation>تبدأ المقارنات مع شهرك الثاني، %@. وحتى ذلك الحين تعرض هذه البطاقة %@ وحده.</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>التكاليف</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>الأرباح الموزعة والفوائد · %@</translation>
+    </message>
+    <message>
+        <source>Each line opens the transactions behind it.</source>
+        <translation>يفتح كل سطر المعاملات التي وراءه.</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>كل ما عدا ذلك</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>اشرح</translation>
+    </message>
+    <message>
+        <source>Explain what moved net income between %@ and %@: which accounts and contacts changed, and why.</source>
+        <translation>اشرح ما الذي حرّك صافي الدخل بين %@ و%@: أي الحسابات وجهات الاتصال تغيّرت، ولماذا.</translation>
+    </message>
+    <message>
+        <source>First month of books</source>
+        <translation>الشهر الأول من الدفاتر</translation>
+    </message>
+    <message>
+        <source>Higher than %@</source>
+        <translation>أعلى من %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>إذا توقفت الإيرادات</translation>
+    </message>
+    <message>
+        <source>In 1 bank account</source>
+        <translation>في حساب بنكي واحد</translation>
+    </message>
+    <message>
+        <source>Kept out of every figure on this page: they measure the business itself.</source>
+        <translation>مستبعدة من كل أرقام هذه الصفحة الأخرى: فتلك تقيس النشاط نفسه.</translation>
+    </message>
+    <message>
+        <source>Less than %@</source>
+        <translation>أقل من %@</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>مفقود</translation>
+    </message>
+    <message>
+        <source>Lower than %@</source>
+        <translation>أقل من %@</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>الهامش</translation>
+    </message>
+    <message>
+        <source>More than %@</source>
+        <translation>أكثر من %@</translation>
+    </message>
+    <message>
+        <source>Net cash flow by month</source>
+        <translation>صافي التدفق النقدي حسب الشهر</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>صافي التدفق النقدي · %@</translation>
+    </message>
+    <message>
+        <source>Net income · %@</source>
+        <translation>صافي الدخل · %@</translation>
+    </message>
+    <message>
+        <source>New cost</source>
+        <translation>تكلفة جديدة</translation>
+    </message>
+    <message>
+        <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
+        <translation>لا توجد تكلفة إيرادات مسجلة، لذا يظهر الهامش الإجمالي 100%. حدّد الحسابات كتكلفة إيرادات في</translation>
+    </message>
+    <message>
+        <source>No full %ld months before to compare</source>
+        <translation>لا توجد %ld أشهر كاملة قبلها للمقارنة</translation>
+    </message>
+    <message>
+        <source>No operating costs in %@ or %@.</source>
+        <translation>لا توجد تكاليف تشغيل في %@ أو %@.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet</source>
+        <translation>لا يوجد دخل متكرر بعد</translation>
+    </message>
+    <message>
+        <source>No retainers or subscriptions</source>
+        <translation>لا اشتراكات ولا أتعاب احتفاظ</translation>
+    </message>
+    <message>
+        <source>No revenue in these months.</source>
+        <translation>لا توجد إيرادات في هذه الأشهر.</translation>
+    </message>
+    <message>
+        <source>No revenue yet</source>
+        <translation>لا إيرادات بعد</translation>
+    </message>
+    <message>
+        <source>No spending yet</source>
+        <translation>لا إنفاق بعد</translation>
+    </message>
+    <message>
+        <source>None in %@</source>
+        <translation>لا شيء في %@</translation>
+    </message>
+    <message>
+        <source>None in the last %@</source>
+        <translation>لا شيء في آخر %@</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>لا استهلاك</translation>
+    </message>
+    <message>
+        <source>Nothing changed net income from %@.</source>
+        <translation>لم يغيّر شيء صافي الدخل منذ %@.</translation>
+    </message>
+    <message>
+        <source>Nothing is booked in %@ yet. Each part of this page starts from something you add:</source>
+        <translation>لا شيء مسجل في %@ بعد. يبدأ كل جزء من هذه الصفحة بشيء تضيفه:</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>لمرة واحدة</translation>
+    </message>
+    <message>
+        <source>One-off %@</source>
+        <translation>لمرة واحدة %@</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>إيرادات لمرة واحدة</translation>
+    </message>
+    <message>
+        <source>Only months with books are drawn. Click %@ to open it.</source>
+        <translation>تُرسم الأشهر ذات الدفاتر فقط. انقر على %@ لفتحه.</translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation>تجاوز الميزانية</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>الربح</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>الربح حسب الشهر</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>الربح حسب الربع</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>الربح · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>المحقق · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>الإيرادات المتكررة</translation>
+    </message>
+    <message>
+        <source>Recurring share of revenue · %@</source>
+        <translation>الحصة المتكررة من الإيرادات · %@</translation>
+    </message>
+    <message>
+        <source>Recurring · MRR %@</source>
+        <translation>متكرر · الإيراد الشهري %@</translation>
+    </message>
+    <message>
+        <source>Recurring · none</source>
+        <translation>متكرر · لا شيء</translation>
+    </message>
+    <message>
+        <source>Revenue less every cost</source>
+        <translation>الإيرادات ناقص كل التكاليف</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>الإيرادات · %@</translation>
+    </message>
+    <message>
+        <source>Revenue, profit and costs by month</source>
+        <translation>الإيرادات والربح والتكاليف حسب الشهر</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>المحدد</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>الحصة</translation>
+    </message>
+    <message>
+        <source>Splits revenue into recurring and one-off</source>
+        <translation>يقسم الإيرادات إلى متكررة ولمرة واحدة</translation>
+    </message>
+    <message>
+        <source>The months every card covers</source>
+        <translation>الأشهر التي تغطيها كل بطاقة</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>أهم المصادر · الحصة من إيرادات %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>الربح غير المحقق</translation>
+    </message>
+    <message>
+        <source>Value · prices %@</source>
+        <translation>القيمة · أسعار %@</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>ما الذي تغيّر</translation>
+    </message>
+    <message>
+        <source>and no operating cost this month.</source>
+        <translation>ولا توجد تكاليف تشغيل هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>by quarter</source>
+        <translation>حسب الربع</translation>
+    </message>
+    <message>
+        <source>cover %@ of %@’s operating cost.</source>
+        <translation>تغطي %@ من تكلفة تشغيل %@.</translation>
+    </message>
+    <message>
+        <source>ended %@</source>
+        <translation>انتهى %@</translation>
+    </message>
+    <message>
+        <source>excludes cost of revenue</source>
+        <translation>باستثناء تكلفة الإيرادات</translation>
+    </message>
+    <message>
+        <source>from %@</source>
+        <translation>من %@</translation>
+    </message>
+    <message>
+        <source>from Analytics · Operating cost</source>
+        <translation>من التحليلات · تكلفة التشغيل</translation>
+    </message>
+    <message>
+        <source>from Analytics · What moved</source>
+        <translation>من التحليلات · ما الذي تغيّر</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>جديد</translation>
+    </message>
 </context>
 </TS>

@@ -14447,5 +14447,449 @@
         <source>Through the get_help tool, so they follow the same rules you do.</source>
         <translation>Über das Werkzeug get_help, damit sie denselben Regeln folgen wie Sie.</translation>
     </message>
+    <message>
+        <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
+        <translation>%@ haben keine Buchungen und bleiben deshalb leer, statt als %@ gezeichnet zu werden.</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ Mon. ohne Umsatz</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · Planner</source>
+        <translation>%@ von %@ · Planer</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ auf Kosten</translation>
+    </message>
+    <message>
+        <source>%@ pts vs prior %ld mo</source>
+        <translation>%@ Pkt. ggü. vorh. %ld Mon.</translation>
+    </message>
+    <message>
+        <source>%@ to %@</source>
+        <translation>%@ bis %@</translation>
+    </message>
+    <message>
+        <source>%@ vs prior %ld mo</source>
+        <translation>%@ ggü. vorh. %ld Mon.</translation>
+    </message>
+    <message>
+        <source>%@ · booked revenue</source>
+        <translation>%@ · gebuchter Umsatz</translation>
+    </message>
+    <message>
+        <source>%@, billed in %@</source>
+        <translation>%@, berechnet im %@</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld Mon.</translation>
+    </message>
+    <message>
+        <source>%ld months of books</source>
+        <translation>%ld Monate Buchhaltung</translation>
+    </message>
+    <message>
+        <source>%ld recurring items</source>
+        <translation>%ld wiederkehrende Posten</translation>
+    </message>
+    <message>
+        <source>%ld smaller changes</source>
+        <translation>%ld kleinere Änderungen</translation>
+    </message>
+    <message>
+        <source>%ld-mo avg</source>
+        <translation>Ø %ld Mon.</translation>
+    </message>
+    <message>
+        <source>1 month of books</source>
+        <translation>1 Monat Buchhaltung</translation>
+    </message>
+    <message>
+        <source>1 recurring item</source>
+        <translation>1 wiederkehrender Posten</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>12-month figures fill in as you book</source>
+        <translation>12-Monats-Zahlen füllen sich mit Ihren Buchungen</translation>
+    </message>
+    <message>
+        <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
+        <translation>Bei 24 Monaten werden die Balken nach Quartal gruppiert, damit jeder lesbar bleibt. Klicken Sie auf ein Quartal, um seine Monate zu öffnen; zeigen Sie darauf für die Zahlen.</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>Ø 3 Monate</translation>
+    </message>
+    <message>
+        <source>Across %ld bank accounts</source>
+        <translation>Über %ld Bankkonten</translation>
+    </message>
+    <message>
+        <source>Add a bank account</source>
+        <translation>Bankkonto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a recurring item</source>
+        <translation>Wiederkehrenden Posten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
+        <translation>Fügen Sie unter „Wiederkehrend“ Pauschalen oder Abos hinzu, dann zeigt dieses Feld den MRR und welchen Teil Ihrer Kosten er deckt.</translation>
+    </message>
+    <message>
+        <source>All one-off</source>
+        <translation>Alles einmalig</translation>
+    </message>
+    <message>
+        <source>All recurring</source>
+        <translation>Alles wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Analytics fills in as you book</source>
+        <translation>Die Analysen füllen sich mit Ihren Buchungen</translation>
+    </message>
+    <message>
+        <source>Ask AI why net income moved</source>
+        <translation>KI fragen, warum sich der Gewinn verändert hat</translation>
+    </message>
+    <message>
+        <source>At the 3-month average</source>
+        <translation>Beim 3-Monats-Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Back to %@</source>
+        <translation>Zurück zu %@</translation>
+    </message>
+    <message>
+        <source>Book income and expenses</source>
+        <translation>Einnahmen und Ausgaben buchen</translation>
+    </message>
+    <message>
+        <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
+        <translation>Gebuchter Umsatz, aufgeteilt in wiederkehrende Posten und alles andere. Klicken Sie auf einen Monat, um ihn zu öffnen; zeigen Sie darauf für die Zahlen.</translation>
+    </message>
+    <message>
+        <source>Books start %@</source>
+        <translation>Buchhaltung beginnt %@</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>Liquidität &amp; Verbrauch</translation>
+    </message>
+    <message>
+        <source>Cash in</source>
+        <translation>Einzahlungen</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>Einzahlungen − Auszahlungen</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out, %@</source>
+        <translation>Einzahlungen − Auszahlungen, %@</translation>
+    </message>
+    <message>
+        <source>Cash out</source>
+        <translation>Auszahlungen</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>Liquidität · %@</translation>
+    </message>
+    <message>
+        <source>Cash ÷ %@ monthly spend</source>
+        <translation>Liquidität ÷ %@ Ausgaben im Monat</translation>
+    </message>
+    <message>
+        <source>Cash, net cash flow, burn and runway</source>
+        <translation>Liquidität, Netto-Cashflow, Verbrauch und Reichweite</translation>
+    </message>
+    <message>
+        <source>Click to open %@</source>
+        <translation>Klicken, um %@ zu öffnen</translation>
+    </message>
+    <message>
+        <source>Clients · %@</source>
+        <translation>Kunden · %@</translation>
+    </message>
+    <message>
+        <source>Comparisons start with your second month, %@. Until then this card shows %@ on its own.</source>
+        <translation>Vergleiche beginnen mit Ihrem zweiten Monat, %@. Bis dahin zeigt diese Karte %@ für sich.</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>Dividenden und Zinsen · %@</translation>
+    </message>
+    <message>
+        <source>Each line opens the transactions behind it.</source>
+        <translation>Jede Zeile öffnet die Buchungen dahinter.</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>Alles andere</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Erklären</translation>
+    </message>
+    <message>
+        <source>Explain what moved net income between %@ and %@: which accounts and contacts changed, and why.</source>
+        <translation>Erkläre, was den Gewinn zwischen %@ und %@ bewegt hat: welche Konten und Kontakte sich verändert haben und warum.</translation>
+    </message>
+    <message>
+        <source>First month of books</source>
+        <translation>Erster Monat der Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Higher than %@</source>
+        <translation>Höher als im %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>Ohne Umsatz</translation>
+    </message>
+    <message>
+        <source>In 1 bank account</source>
+        <translation>Auf 1 Bankkonto</translation>
+    </message>
+    <message>
+        <source>Kept out of every figure on this page: they measure the business itself.</source>
+        <translation>In keiner anderen Zahl dieser Seite enthalten: Diese messen das Geschäft selbst.</translation>
+    </message>
+    <message>
+        <source>Less than %@</source>
+        <translation>Weniger als im %@</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Lower than %@</source>
+        <translation>Niedriger als im %@</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>More than %@</source>
+        <translation>Mehr als im %@</translation>
+    </message>
+    <message>
+        <source>Net cash flow by month</source>
+        <translation>Netto-Cashflow nach Monat</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>Netto-Cashflow · %@</translation>
+    </message>
+    <message>
+        <source>Net income · %@</source>
+        <translation>Gewinn · %@</translation>
+    </message>
+    <message>
+        <source>New cost</source>
+        <translation>Neue Kosten</translation>
+    </message>
+    <message>
+        <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
+        <translation>Es sind keine Umsatzkosten gebucht, daher liegt die Bruttomarge bei 100 %. Kennzeichnen Sie Konten als Umsatzkosten im</translation>
+    </message>
+    <message>
+        <source>No full %ld months before to compare</source>
+        <translation>Keine vollen %ld Monate davor zum Vergleich</translation>
+    </message>
+    <message>
+        <source>No operating costs in %@ or %@.</source>
+        <translation>Keine Betriebskosten im %@ oder %@.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet</source>
+        <translation>Noch keine wiederkehrenden Einnahmen</translation>
+    </message>
+    <message>
+        <source>No retainers or subscriptions</source>
+        <translation>Keine Pauschalen oder Abos</translation>
+    </message>
+    <message>
+        <source>No revenue in these months.</source>
+        <translation>Kein Umsatz in diesen Monaten.</translation>
+    </message>
+    <message>
+        <source>No revenue yet</source>
+        <translation>Noch kein Umsatz</translation>
+    </message>
+    <message>
+        <source>No spending yet</source>
+        <translation>Noch keine Ausgaben</translation>
+    </message>
+    <message>
+        <source>None in %@</source>
+        <translation>Keine im %@</translation>
+    </message>
+    <message>
+        <source>None in the last %@</source>
+        <translation>Keine in den letzten %@</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>Kein Verbrauch</translation>
+    </message>
+    <message>
+        <source>Nothing changed net income from %@.</source>
+        <translation>Nichts hat den Gewinn gegenüber %@ verändert.</translation>
+    </message>
+    <message>
+        <source>Nothing is booked in %@ yet. Each part of this page starts from something you add:</source>
+        <translation>In %@ ist noch nichts gebucht. Jeder Teil dieser Seite beginnt mit etwas, das Sie hinzufügen:</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>One-off %@</source>
+        <translation>Einmalig %@</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>Einmaliger Umsatz</translation>
+    </message>
+    <message>
+        <source>Only months with books are drawn. Click %@ to open it.</source>
+        <translation>Nur Monate mit Buchhaltung werden gezeichnet. Klicken Sie auf %@, um ihn zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation>Über Budget</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>Gewinn nach Monat</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>Gewinn nach Quartal</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>Gewinn · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Realisiert · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>Wiederkehrender Umsatz</translation>
+    </message>
+    <message>
+        <source>Recurring share of revenue · %@</source>
+        <translation>Wiederkehrender Anteil am Umsatz · %@</translation>
+    </message>
+    <message>
+        <source>Recurring · MRR %@</source>
+        <translation>Wiederkehrend · MRR %@</translation>
+    </message>
+    <message>
+        <source>Recurring · none</source>
+        <translation>Wiederkehrend · keiner</translation>
+    </message>
+    <message>
+        <source>Revenue less every cost</source>
+        <translation>Umsatz abzüglich aller Kosten</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>Umsatz · %@</translation>
+    </message>
+    <message>
+        <source>Revenue, profit and costs by month</source>
+        <translation>Umsatz, Gewinn und Kosten nach Monat</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Splits revenue into recurring and one-off</source>
+        <translation>Teilt den Umsatz in wiederkehrend und einmalig</translation>
+    </message>
+    <message>
+        <source>The months every card covers</source>
+        <translation>Die Monate, die jede Karte abdeckt</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>Top-Quellen · Anteil am Umsatz %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Nicht realisierter Gewinn</translation>
+    </message>
+    <message>
+        <source>Value · prices %@</source>
+        <translation>Wert · Kurse %@</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>Was sich bewegt hat</translation>
+    </message>
+    <message>
+        <source>and no operating cost this month.</source>
+        <translation>und keine Betriebskosten in diesem Monat.</translation>
+    </message>
+    <message>
+        <source>by quarter</source>
+        <translation>nach Quartal</translation>
+    </message>
+    <message>
+        <source>cover %@ of %@’s operating cost.</source>
+        <translation>decken %@ der Betriebskosten im %@.</translation>
+    </message>
+    <message>
+        <source>ended %@</source>
+        <translation>beendet %@</translation>
+    </message>
+    <message>
+        <source>excludes cost of revenue</source>
+        <translation>ohne Umsatzkosten</translation>
+    </message>
+    <message>
+        <source>from %@</source>
+        <translation>ab %@</translation>
+    </message>
+    <message>
+        <source>from Analytics · Operating cost</source>
+        <translation>aus Analysen · Betriebskosten</translation>
+    </message>
+    <message>
+        <source>from Analytics · What moved</source>
+        <translation>aus Analysen · Was sich bewegt hat</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
 </context>
 </TS>

@@ -14447,5 +14447,449 @@
         <source>Through the get_help tool, so they follow the same rules you do.</source>
         <translation>A través de la herramienta get_help, así siguen las mismas reglas que tú.</translation>
     </message>
+    <message>
+        <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
+        <translation>%@ no tienen asientos, así que se dejan en blanco en lugar de dibujarse como %@.</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ meses sin ingresos</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · Planner</source>
+        <translation>%@ de %@ · Planificador</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ sobre el coste</translation>
+    </message>
+    <message>
+        <source>%@ pts vs prior %ld mo</source>
+        <translation>%@ pts vs. %ld meses previos</translation>
+    </message>
+    <message>
+        <source>%@ to %@</source>
+        <translation>%@ a %@</translation>
+    </message>
+    <message>
+        <source>%@ vs prior %ld mo</source>
+        <translation>%@ vs. %ld meses previos</translation>
+    </message>
+    <message>
+        <source>%@ · booked revenue</source>
+        <translation>%@ · ingresos registrados</translation>
+    </message>
+    <message>
+        <source>%@, billed in %@</source>
+        <translation>%@, facturado en %@</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld meses</translation>
+    </message>
+    <message>
+        <source>%ld months of books</source>
+        <translation>%ld meses de libros</translation>
+    </message>
+    <message>
+        <source>%ld recurring items</source>
+        <translation>%ld elementos recurrentes</translation>
+    </message>
+    <message>
+        <source>%ld smaller changes</source>
+        <translation>%ld cambios menores</translation>
+    </message>
+    <message>
+        <source>%ld-mo avg</source>
+        <translation>Prom. %ld meses</translation>
+    </message>
+    <message>
+        <source>1 month of books</source>
+        <translation>1 mes de libros</translation>
+    </message>
+    <message>
+        <source>1 recurring item</source>
+        <translation>1 elemento recurrente</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>12-month figures fill in as you book</source>
+        <translation>Las cifras de 12 meses se completan a medida que registra</translation>
+    </message>
+    <message>
+        <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
+        <translation>Con 24 meses las barras se agrupan por trimestre para que se lean bien. Haga clic en un trimestre para abrir sus meses; pase el cursor para ver las cifras.</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>Promedio de 3 meses</translation>
+    </message>
+    <message>
+        <source>Across %ld bank accounts</source>
+        <translation>En %ld cuentas bancarias</translation>
+    </message>
+    <message>
+        <source>Add a bank account</source>
+        <translation>Añadir una cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>Add a recurring item</source>
+        <translation>Añadir un elemento recurrente</translation>
+    </message>
+    <message>
+        <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
+        <translation>Añada igualas o suscripciones en Recurrentes y este cuadro mostrará el MRR y qué parte de sus costes cubre.</translation>
+    </message>
+    <message>
+        <source>All one-off</source>
+        <translation>Todo puntual</translation>
+    </message>
+    <message>
+        <source>All recurring</source>
+        <translation>Todo recurrente</translation>
+    </message>
+    <message>
+        <source>Analytics fills in as you book</source>
+        <translation>Los análisis se completan a medida que registra</translation>
+    </message>
+    <message>
+        <source>Ask AI why net income moved</source>
+        <translation>Preguntar a la IA por qué cambió el beneficio neto</translation>
+    </message>
+    <message>
+        <source>At the 3-month average</source>
+        <translation>Al promedio de 3 meses</translation>
+    </message>
+    <message>
+        <source>Back to %@</source>
+        <translation>Volver a %@</translation>
+    </message>
+    <message>
+        <source>Book income and expenses</source>
+        <translation>Registrar ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
+        <translation>Ingresos registrados, divididos en elementos recurrentes y todo lo demás. Haga clic en un mes para abrirlo; pase el cursor para ver las cifras.</translation>
+    </message>
+    <message>
+        <source>Books start %@</source>
+        <translation>Los libros empiezan en %@</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>Caja y consumo</translation>
+    </message>
+    <message>
+        <source>Cash in</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>Entradas − salidas</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out, %@</source>
+        <translation>Entradas − salidas, %@</translation>
+    </message>
+    <message>
+        <source>Cash out</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>Caja · %@</translation>
+    </message>
+    <message>
+        <source>Cash ÷ %@ monthly spend</source>
+        <translation>Caja ÷ %@ de gasto mensual</translation>
+    </message>
+    <message>
+        <source>Cash, net cash flow, burn and runway</source>
+        <translation>Caja, flujo neto, consumo y autonomía</translation>
+    </message>
+    <message>
+        <source>Click to open %@</source>
+        <translation>Haga clic para abrir %@</translation>
+    </message>
+    <message>
+        <source>Clients · %@</source>
+        <translation>Clientes · %@</translation>
+    </message>
+    <message>
+        <source>Comparisons start with your second month, %@. Until then this card shows %@ on its own.</source>
+        <translation>Las comparaciones empiezan con su segundo mes, %@. Hasta entonces esta tarjeta muestra %@ por sí solo.</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Costes</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>Dividendos e intereses · %@</translation>
+    </message>
+    <message>
+        <source>Each line opens the transactions behind it.</source>
+        <translation>Cada línea abre las transacciones que la forman.</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>Todo lo demás</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explicar</translation>
+    </message>
+    <message>
+        <source>Explain what moved net income between %@ and %@: which accounts and contacts changed, and why.</source>
+        <translation>Explica qué movió el beneficio neto entre %@ y %@: qué cuentas y contactos cambiaron y por qué.</translation>
+    </message>
+    <message>
+        <source>First month of books</source>
+        <translation>Primer mes de los libros</translation>
+    </message>
+    <message>
+        <source>Higher than %@</source>
+        <translation>Más alto que en %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>Si los ingresos se detuvieran</translation>
+    </message>
+    <message>
+        <source>In 1 bank account</source>
+        <translation>En 1 cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>Kept out of every figure on this page: they measure the business itself.</source>
+        <translation>Fuera de todas las demás cifras de esta página: esas miden el negocio en sí.</translation>
+    </message>
+    <message>
+        <source>Less than %@</source>
+        <translation>Menos que en %@</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdido</translation>
+    </message>
+    <message>
+        <source>Lower than %@</source>
+        <translation>Más bajo que en %@</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>More than %@</source>
+        <translation>Más que en %@</translation>
+    </message>
+    <message>
+        <source>Net cash flow by month</source>
+        <translation>Flujo de caja neto por mes</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>Flujo de caja neto · %@</translation>
+    </message>
+    <message>
+        <source>Net income · %@</source>
+        <translation>Beneficio neto · %@</translation>
+    </message>
+    <message>
+        <source>New cost</source>
+        <translation>Coste nuevo</translation>
+    </message>
+    <message>
+        <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
+        <translation>No hay coste de ventas registrado, así que el margen bruto es del 100 %. Marque cuentas como coste de ventas en</translation>
+    </message>
+    <message>
+        <source>No full %ld months before to compare</source>
+        <translation>No hay %ld meses completos antes para comparar</translation>
+    </message>
+    <message>
+        <source>No operating costs in %@ or %@.</source>
+        <translation>No hay costes operativos en %@ ni en %@.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet</source>
+        <translation>Aún no hay ingresos recurrentes</translation>
+    </message>
+    <message>
+        <source>No retainers or subscriptions</source>
+        <translation>Sin igualas ni suscripciones</translation>
+    </message>
+    <message>
+        <source>No revenue in these months.</source>
+        <translation>No hay ingresos en estos meses.</translation>
+    </message>
+    <message>
+        <source>No revenue yet</source>
+        <translation>Aún no hay ingresos</translation>
+    </message>
+    <message>
+        <source>No spending yet</source>
+        <translation>Aún no hay gastos</translation>
+    </message>
+    <message>
+        <source>None in %@</source>
+        <translation>Nada en %@</translation>
+    </message>
+    <message>
+        <source>None in the last %@</source>
+        <translation>Ninguno en los últimos %@</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>Sin consumo</translation>
+    </message>
+    <message>
+        <source>Nothing changed net income from %@.</source>
+        <translation>Nada cambió el beneficio neto respecto a %@.</translation>
+    </message>
+    <message>
+        <source>Nothing is booked in %@ yet. Each part of this page starts from something you add:</source>
+        <translation>Aún no hay nada registrado en %@. Cada parte de esta página parte de algo que usted añade:</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>Puntual</translation>
+    </message>
+    <message>
+        <source>One-off %@</source>
+        <translation>Puntual %@</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>Ingresos puntuales</translation>
+    </message>
+    <message>
+        <source>Only months with books are drawn. Click %@ to open it.</source>
+        <translation>Solo se dibujan los meses con libros. Haga clic en %@ para abrirlo.</translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation>Por encima del presupuesto</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Beneficio</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>Beneficio por mes</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>Beneficio por trimestre</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>Beneficio · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Realizado · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>Ingresos recurrentes</translation>
+    </message>
+    <message>
+        <source>Recurring share of revenue · %@</source>
+        <translation>Parte recurrente de los ingresos · %@</translation>
+    </message>
+    <message>
+        <source>Recurring · MRR %@</source>
+        <translation>Recurrente · MRR %@</translation>
+    </message>
+    <message>
+        <source>Recurring · none</source>
+        <translation>Recurrente · ninguno</translation>
+    </message>
+    <message>
+        <source>Revenue less every cost</source>
+        <translation>Ingresos menos todos los costes</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>Ingresos · %@</translation>
+    </message>
+    <message>
+        <source>Revenue, profit and costs by month</source>
+        <translation>Ingresos, beneficio y costes por mes</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Seleccionado</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Splits revenue into recurring and one-off</source>
+        <translation>Divide los ingresos en recurrentes y puntuales</translation>
+    </message>
+    <message>
+        <source>The months every card covers</source>
+        <translation>Los meses que cubre cada tarjeta</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>Fuentes principales · parte de los ingresos de %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Ganancia no realizada</translation>
+    </message>
+    <message>
+        <source>Value · prices %@</source>
+        <translation>Valor · precios %@</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>Qué cambió</translation>
+    </message>
+    <message>
+        <source>and no operating cost this month.</source>
+        <translation>y no hay costes operativos este mes.</translation>
+    </message>
+    <message>
+        <source>by quarter</source>
+        <translation>por trimestre</translation>
+    </message>
+    <message>
+        <source>cover %@ of %@’s operating cost.</source>
+        <translation>cubren el %@ del coste operativo de %@.</translation>
+    </message>
+    <message>
+        <source>ended %@</source>
+        <translation>terminó %@</translation>
+    </message>
+    <message>
+        <source>excludes cost of revenue</source>
+        <translation>sin coste de ventas</translation>
+    </message>
+    <message>
+        <source>from %@</source>
+        <translation>desde %@</translation>
+    </message>
+    <message>
+        <source>from Analytics · Operating cost</source>
+        <translation>desde Análisis · Coste operativo</translation>
+    </message>
+    <message>
+        <source>from Analytics · What moved</source>
+        <translation>desde Análisis · Qué cambió</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuevo</translation>
+    </message>
 </context>
 </TS>

@@ -14447,5 +14447,449 @@
         <source>Through the get_help tool, so they follow the same rules you do.</source>
         <translation>Par l’outil get_help, pour suivre les mêmes règles que vous.</translation>
     </message>
+    <message>
+        <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
+        <translation>%@ n’ont aucune écriture : ils restent vides au lieu d’être tracés à %@.</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ mois sans revenus</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · Planner</source>
+        <translation>%@ sur %@ · Planificateur</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ sur le coût</translation>
+    </message>
+    <message>
+        <source>%@ pts vs prior %ld mo</source>
+        <translation>%@ pts vs %ld mois précédents</translation>
+    </message>
+    <message>
+        <source>%@ to %@</source>
+        <translation>%@ à %@</translation>
+    </message>
+    <message>
+        <source>%@ vs prior %ld mo</source>
+        <translation>%@ vs %ld mois précédents</translation>
+    </message>
+    <message>
+        <source>%@ · booked revenue</source>
+        <translation>%@ · revenus comptabilisés</translation>
+    </message>
+    <message>
+        <source>%@, billed in %@</source>
+        <translation>%@, facturé en %@</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld mois</translation>
+    </message>
+    <message>
+        <source>%ld months of books</source>
+        <translation>%ld mois de comptabilité</translation>
+    </message>
+    <message>
+        <source>%ld recurring items</source>
+        <translation>%ld éléments récurrents</translation>
+    </message>
+    <message>
+        <source>%ld smaller changes</source>
+        <translation>%ld variations plus petites</translation>
+    </message>
+    <message>
+        <source>%ld-mo avg</source>
+        <translation>Moy. %ld mois</translation>
+    </message>
+    <message>
+        <source>1 month of books</source>
+        <translation>1 mois de comptabilité</translation>
+    </message>
+    <message>
+        <source>1 recurring item</source>
+        <translation>1 élément récurrent</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>12-month figures fill in as you book</source>
+        <translation>Les chiffres sur 12 mois se remplissent au fil des écritures</translation>
+    </message>
+    <message>
+        <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
+        <translation>Sur 24 mois, les barres sont regroupées par trimestre pour rester lisibles. Cliquez sur un trimestre pour ouvrir ses mois ; survolez pour les chiffres.</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>Moyenne sur 3 mois</translation>
+    </message>
+    <message>
+        <source>Across %ld bank accounts</source>
+        <translation>Sur %ld comptes bancaires</translation>
+    </message>
+    <message>
+        <source>Add a bank account</source>
+        <translation>Ajouter un compte bancaire</translation>
+    </message>
+    <message>
+        <source>Add a recurring item</source>
+        <translation>Ajouter un élément récurrent</translation>
+    </message>
+    <message>
+        <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
+        <translation>Ajoutez des forfaits ou abonnements dans Récurrents : ce cadre affichera le MRR et la part de vos coûts qu’il couvre.</translation>
+    </message>
+    <message>
+        <source>All one-off</source>
+        <translation>Tout ponctuel</translation>
+    </message>
+    <message>
+        <source>All recurring</source>
+        <translation>Tout récurrent</translation>
+    </message>
+    <message>
+        <source>Analytics fills in as you book</source>
+        <translation>Les analyses se remplissent au fil des écritures</translation>
+    </message>
+    <message>
+        <source>Ask AI why net income moved</source>
+        <translation>Demander à l’IA pourquoi le résultat net a bougé</translation>
+    </message>
+    <message>
+        <source>At the 3-month average</source>
+        <translation>Au rythme moyen sur 3 mois</translation>
+    </message>
+    <message>
+        <source>Back to %@</source>
+        <translation>Revenir à %@</translation>
+    </message>
+    <message>
+        <source>Book income and expenses</source>
+        <translation>Saisir recettes et dépenses</translation>
+    </message>
+    <message>
+        <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
+        <translation>Revenus comptabilisés répartis entre éléments récurrents et tout le reste. Cliquez sur un mois pour l’ouvrir ; survolez pour les chiffres.</translation>
+    </message>
+    <message>
+        <source>Books start %@</source>
+        <translation>Début de la comptabilité : %@</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>Trésorerie et consommation</translation>
+    </message>
+    <message>
+        <source>Cash in</source>
+        <translation>Encaissements</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>Encaissements − décaissements</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out, %@</source>
+        <translation>Encaissements − décaissements, %@</translation>
+    </message>
+    <message>
+        <source>Cash out</source>
+        <translation>Décaissements</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>Trésorerie · %@</translation>
+    </message>
+    <message>
+        <source>Cash ÷ %@ monthly spend</source>
+        <translation>Trésorerie ÷ %@ de dépenses mensuelles</translation>
+    </message>
+    <message>
+        <source>Cash, net cash flow, burn and runway</source>
+        <translation>Trésorerie, flux net, consommation et autonomie</translation>
+    </message>
+    <message>
+        <source>Click to open %@</source>
+        <translation>Cliquez pour ouvrir %@</translation>
+    </message>
+    <message>
+        <source>Clients · %@</source>
+        <translation>Clients · %@</translation>
+    </message>
+    <message>
+        <source>Comparisons start with your second month, %@. Until then this card shows %@ on its own.</source>
+        <translation>Les comparaisons commencent avec votre deuxième mois, %@. D’ici là, cette carte montre %@ seul.</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Coûts</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>Dividendes et intérêts · %@</translation>
+    </message>
+    <message>
+        <source>Each line opens the transactions behind it.</source>
+        <translation>Chaque ligne ouvre les opérations qui la composent.</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>Tout le reste</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Expliquer</translation>
+    </message>
+    <message>
+        <source>Explain what moved net income between %@ and %@: which accounts and contacts changed, and why.</source>
+        <translation>Explique ce qui a fait bouger le résultat net entre %@ et %@ : quels comptes et contacts ont changé, et pourquoi.</translation>
+    </message>
+    <message>
+        <source>First month of books</source>
+        <translation>Premier mois de comptabilité</translation>
+    </message>
+    <message>
+        <source>Higher than %@</source>
+        <translation>Plus élevé qu’en %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>Si les revenus s’arrêtaient</translation>
+    </message>
+    <message>
+        <source>In 1 bank account</source>
+        <translation>Sur 1 compte bancaire</translation>
+    </message>
+    <message>
+        <source>Kept out of every figure on this page: they measure the business itself.</source>
+        <translation>Exclus de tous les autres chiffres de cette page : ceux-ci mesurent l’activité elle-même.</translation>
+    </message>
+    <message>
+        <source>Less than %@</source>
+        <translation>Moins qu’en %@</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdu</translation>
+    </message>
+    <message>
+        <source>Lower than %@</source>
+        <translation>Plus bas qu’en %@</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>More than %@</source>
+        <translation>Plus qu’en %@</translation>
+    </message>
+    <message>
+        <source>Net cash flow by month</source>
+        <translation>Flux de trésorerie net par mois</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>Flux de trésorerie net · %@</translation>
+    </message>
+    <message>
+        <source>Net income · %@</source>
+        <translation>Résultat net · %@</translation>
+    </message>
+    <message>
+        <source>New cost</source>
+        <translation>Nouveau coût</translation>
+    </message>
+    <message>
+        <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
+        <translation>Aucun coût des ventes n’est comptabilisé : la marge brute affiche donc 100 %. Marquez des comptes comme coût des ventes dans</translation>
+    </message>
+    <message>
+        <source>No full %ld months before to compare</source>
+        <translation>Pas %ld mois complets avant pour comparer</translation>
+    </message>
+    <message>
+        <source>No operating costs in %@ or %@.</source>
+        <translation>Aucun coût d’exploitation en %@ ni en %@.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet</source>
+        <translation>Pas encore de revenus récurrents</translation>
+    </message>
+    <message>
+        <source>No retainers or subscriptions</source>
+        <translation>Aucun forfait ni abonnement</translation>
+    </message>
+    <message>
+        <source>No revenue in these months.</source>
+        <translation>Aucun revenu sur ces mois.</translation>
+    </message>
+    <message>
+        <source>No revenue yet</source>
+        <translation>Pas encore de revenus</translation>
+    </message>
+    <message>
+        <source>No spending yet</source>
+        <translation>Pas encore de dépenses</translation>
+    </message>
+    <message>
+        <source>None in %@</source>
+        <translation>Rien en %@</translation>
+    </message>
+    <message>
+        <source>None in the last %@</source>
+        <translation>Aucun sur les derniers %@</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>Pas de consommation</translation>
+    </message>
+    <message>
+        <source>Nothing changed net income from %@.</source>
+        <translation>Rien n’a fait bouger le résultat net depuis %@.</translation>
+    </message>
+    <message>
+        <source>Nothing is booked in %@ yet. Each part of this page starts from something you add:</source>
+        <translation>Rien n’est encore comptabilisé dans %@. Chaque partie de cette page part de quelque chose que vous ajoutez :</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>Ponctuel</translation>
+    </message>
+    <message>
+        <source>One-off %@</source>
+        <translation>Ponctuel %@</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>Revenus ponctuels</translation>
+    </message>
+    <message>
+        <source>Only months with books are drawn. Click %@ to open it.</source>
+        <translation>Seuls les mois comptabilisés sont tracés. Cliquez sur %@ pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation>Budget dépassé</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Bénéfice</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>Bénéfice par mois</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>Bénéfice par trimestre</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>Bénéfice · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Réalisé · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>Revenus récurrents</translation>
+    </message>
+    <message>
+        <source>Recurring share of revenue · %@</source>
+        <translation>Part récurrente des revenus · %@</translation>
+    </message>
+    <message>
+        <source>Recurring · MRR %@</source>
+        <translation>Récurrent · MRR %@</translation>
+    </message>
+    <message>
+        <source>Recurring · none</source>
+        <translation>Récurrent · aucun</translation>
+    </message>
+    <message>
+        <source>Revenue less every cost</source>
+        <translation>Revenus moins tous les coûts</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>Revenus · %@</translation>
+    </message>
+    <message>
+        <source>Revenue, profit and costs by month</source>
+        <translation>Revenus, bénéfice et coûts par mois</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Splits revenue into recurring and one-off</source>
+        <translation>Répartit les revenus entre récurrents et ponctuels</translation>
+    </message>
+    <message>
+        <source>The months every card covers</source>
+        <translation>Les mois couverts par chaque carte</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>Principales sources · part des revenus sur %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Plus-value latente</translation>
+    </message>
+    <message>
+        <source>Value · prices %@</source>
+        <translation>Valeur · cours du %@</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>Ce qui a bougé</translation>
+    </message>
+    <message>
+        <source>and no operating cost this month.</source>
+        <translation>et aucun coût d’exploitation ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>by quarter</source>
+        <translation>par trimestre</translation>
+    </message>
+    <message>
+        <source>cover %@ of %@’s operating cost.</source>
+        <translation>couvrent %@ du coût d’exploitation de %@.</translation>
+    </message>
+    <message>
+        <source>ended %@</source>
+        <translation>terminé le %@</translation>
+    </message>
+    <message>
+        <source>excludes cost of revenue</source>
+        <translation>hors coût des ventes</translation>
+    </message>
+    <message>
+        <source>from %@</source>
+        <translation>depuis le %@</translation>
+    </message>
+    <message>
+        <source>from Analytics · Operating cost</source>
+        <translation>depuis Analyses · Coût d’exploitation</translation>
+    </message>
+    <message>
+        <source>from Analytics · What moved</source>
+        <translation>depuis Analyses · Ce qui a bougé</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouveau</translation>
+    </message>
 </context>
 </TS>

@@ -14447,5 +14447,449 @@
         <source>Through the get_help tool, so they follow the same rules you do.</source>
         <translation>Melalui alat get_help, sehingga mereka mengikuti aturan yang sama dengan Anda.</translation>
     </message>
+    <message>
+        <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
+        <translation>%@ tidak memiliki entri, jadi dibiarkan kosong alih-alih digambar sebagai %@.</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ bln jika pendapatan berhenti</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · Planner</source>
+        <translation>%@ dari %@ · Perencana</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ dari biaya</translation>
+    </message>
+    <message>
+        <source>%@ pts vs prior %ld mo</source>
+        <translation>%@ poin vs %ld bln sebelumnya</translation>
+    </message>
+    <message>
+        <source>%@ to %@</source>
+        <translation>%@ hingga %@</translation>
+    </message>
+    <message>
+        <source>%@ vs prior %ld mo</source>
+        <translation>%@ vs %ld bln sebelumnya</translation>
+    </message>
+    <message>
+        <source>%@ · booked revenue</source>
+        <translation>%@ · pendapatan tercatat</translation>
+    </message>
+    <message>
+        <source>%@, billed in %@</source>
+        <translation>%@, ditagih pada %@</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld bln</translation>
+    </message>
+    <message>
+        <source>%ld months of books</source>
+        <translation>%ld bulan pembukuan</translation>
+    </message>
+    <message>
+        <source>%ld recurring items</source>
+        <translation>%ld item berulang</translation>
+    </message>
+    <message>
+        <source>%ld smaller changes</source>
+        <translation>%ld perubahan kecil</translation>
+    </message>
+    <message>
+        <source>%ld-mo avg</source>
+        <translation>Rata-rata %ld bln</translation>
+    </message>
+    <message>
+        <source>1 month of books</source>
+        <translation>1 bulan pembukuan</translation>
+    </message>
+    <message>
+        <source>1 recurring item</source>
+        <translation>1 item berulang</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>12-month figures fill in as you book</source>
+        <translation>Angka 12 bulan terisi seiring Anda mencatat</translation>
+    </message>
+    <message>
+        <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
+        <translation>24 bulan mengelompokkan batang per kuartal agar tetap terbaca. Klik kuartal untuk membuka bulannya; arahkan kursor untuk melihat angkanya.</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>Rata-rata 3 bulan</translation>
+    </message>
+    <message>
+        <source>Across %ld bank accounts</source>
+        <translation>Di %ld rekening bank</translation>
+    </message>
+    <message>
+        <source>Add a bank account</source>
+        <translation>Tambah rekening bank</translation>
+    </message>
+    <message>
+        <source>Add a recurring item</source>
+        <translation>Tambah item berulang</translation>
+    </message>
+    <message>
+        <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
+        <translation>Tambahkan retainer atau langganan di Berulang dan kotak ini menampilkan MRR serta seberapa besar biaya yang ditutupinya.</translation>
+    </message>
+    <message>
+        <source>All one-off</source>
+        <translation>Semua satu kali</translation>
+    </message>
+    <message>
+        <source>All recurring</source>
+        <translation>Semua berulang</translation>
+    </message>
+    <message>
+        <source>Analytics fills in as you book</source>
+        <translation>Analitik terisi seiring Anda mencatat</translation>
+    </message>
+    <message>
+        <source>Ask AI why net income moved</source>
+        <translation>Tanya AI mengapa laba bersih berubah</translation>
+    </message>
+    <message>
+        <source>At the 3-month average</source>
+        <translation>Pada rata-rata 3 bulan</translation>
+    </message>
+    <message>
+        <source>Back to %@</source>
+        <translation>Kembali ke %@</translation>
+    </message>
+    <message>
+        <source>Book income and expenses</source>
+        <translation>Catat pendapatan dan beban</translation>
+    </message>
+    <message>
+        <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
+        <translation>Pendapatan tercatat dibagi menjadi item berulang dan sisanya. Klik bulan untuk membukanya; arahkan kursor untuk melihat angkanya.</translation>
+    </message>
+    <message>
+        <source>Books start %@</source>
+        <translation>Pembukuan mulai %@</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>Kas &amp; pengeluaran</translation>
+    </message>
+    <message>
+        <source>Cash in</source>
+        <translation>Kas masuk</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>Kas masuk − kas keluar</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out, %@</source>
+        <translation>Kas masuk − kas keluar, %@</translation>
+    </message>
+    <message>
+        <source>Cash out</source>
+        <translation>Kas keluar</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>Kas · %@</translation>
+    </message>
+    <message>
+        <source>Cash ÷ %@ monthly spend</source>
+        <translation>Kas ÷ %@ pengeluaran bulanan</translation>
+    </message>
+    <message>
+        <source>Cash, net cash flow, burn and runway</source>
+        <translation>Kas, arus kas bersih, pengeluaran, dan daya tahan</translation>
+    </message>
+    <message>
+        <source>Click to open %@</source>
+        <translation>Klik untuk membuka %@</translation>
+    </message>
+    <message>
+        <source>Clients · %@</source>
+        <translation>Klien · %@</translation>
+    </message>
+    <message>
+        <source>Comparisons start with your second month, %@. Until then this card shows %@ on its own.</source>
+        <translation>Perbandingan dimulai pada bulan kedua Anda, %@. Sampai saat itu kartu ini menampilkan %@ saja.</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Biaya</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>Dividen dan bunga · %@</translation>
+    </message>
+    <message>
+        <source>Each line opens the transactions behind it.</source>
+        <translation>Setiap baris membuka transaksi di baliknya.</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>Lainnya</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Jelaskan</translation>
+    </message>
+    <message>
+        <source>Explain what moved net income between %@ and %@: which accounts and contacts changed, and why.</source>
+        <translation>Jelaskan apa yang menggerakkan laba bersih antara %@ dan %@: akun dan kontak mana yang berubah, dan mengapa.</translation>
+    </message>
+    <message>
+        <source>First month of books</source>
+        <translation>Bulan pertama pembukuan</translation>
+    </message>
+    <message>
+        <source>Higher than %@</source>
+        <translation>Lebih tinggi dari %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>Jika pendapatan berhenti</translation>
+    </message>
+    <message>
+        <source>In 1 bank account</source>
+        <translation>Di 1 rekening bank</translation>
+    </message>
+    <message>
+        <source>Kept out of every figure on this page: they measure the business itself.</source>
+        <translation>Tidak dihitung dalam angka lain di halaman ini: angka-angka itu mengukur bisnis itu sendiri.</translation>
+    </message>
+    <message>
+        <source>Less than %@</source>
+        <translation>Lebih sedikit dari %@</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Hilang</translation>
+    </message>
+    <message>
+        <source>Lower than %@</source>
+        <translation>Lebih rendah dari %@</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>More than %@</source>
+        <translation>Lebih banyak dari %@</translation>
+    </message>
+    <message>
+        <source>Net cash flow by month</source>
+        <translation>Arus kas bersih per bulan</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>Arus kas bersih · %@</translation>
+    </message>
+    <message>
+        <source>Net income · %@</source>
+        <translation>Laba bersih · %@</translation>
+    </message>
+    <message>
+        <source>New cost</source>
+        <translation>Biaya baru</translation>
+    </message>
+    <message>
+        <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
+        <translation>Tidak ada beban pokok pendapatan yang dicatat, jadi margin kotor 100%. Tandai akun sebagai beban pokok pendapatan di</translation>
+    </message>
+    <message>
+        <source>No full %ld months before to compare</source>
+        <translation>Belum ada %ld bulan penuh sebelumnya untuk dibandingkan</translation>
+    </message>
+    <message>
+        <source>No operating costs in %@ or %@.</source>
+        <translation>Tidak ada biaya operasional pada %@ atau %@.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet</source>
+        <translation>Belum ada pendapatan berulang</translation>
+    </message>
+    <message>
+        <source>No retainers or subscriptions</source>
+        <translation>Tidak ada retainer atau langganan</translation>
+    </message>
+    <message>
+        <source>No revenue in these months.</source>
+        <translation>Tidak ada pendapatan pada bulan-bulan ini.</translation>
+    </message>
+    <message>
+        <source>No revenue yet</source>
+        <translation>Belum ada pendapatan</translation>
+    </message>
+    <message>
+        <source>No spending yet</source>
+        <translation>Belum ada pengeluaran</translation>
+    </message>
+    <message>
+        <source>None in %@</source>
+        <translation>Tidak ada pada %@</translation>
+    </message>
+    <message>
+        <source>None in the last %@</source>
+        <translation>Tidak ada dalam %@ terakhir</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>Tidak menyusut</translation>
+    </message>
+    <message>
+        <source>Nothing changed net income from %@.</source>
+        <translation>Tidak ada yang mengubah laba bersih dari %@.</translation>
+    </message>
+    <message>
+        <source>Nothing is booked in %@ yet. Each part of this page starts from something you add:</source>
+        <translation>Belum ada yang dicatat di %@. Setiap bagian halaman ini berawal dari sesuatu yang Anda tambahkan:</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>Satu kali</translation>
+    </message>
+    <message>
+        <source>One-off %@</source>
+        <translation>Satu kali %@</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>Pendapatan satu kali</translation>
+    </message>
+    <message>
+        <source>Only months with books are drawn. Click %@ to open it.</source>
+        <translation>Hanya bulan yang memiliki pembukuan yang digambar. Klik %@ untuk membukanya.</translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation>Melebihi anggaran</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Laba</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>Laba per bulan</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>Laba per kuartal</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>Laba · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Terealisasi · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>Pendapatan berulang</translation>
+    </message>
+    <message>
+        <source>Recurring share of revenue · %@</source>
+        <translation>Porsi berulang dari pendapatan · %@</translation>
+    </message>
+    <message>
+        <source>Recurring · MRR %@</source>
+        <translation>Berulang · MRR %@</translation>
+    </message>
+    <message>
+        <source>Recurring · none</source>
+        <translation>Berulang · tidak ada</translation>
+    </message>
+    <message>
+        <source>Revenue less every cost</source>
+        <translation>Pendapatan dikurangi semua biaya</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>Pendapatan · %@</translation>
+    </message>
+    <message>
+        <source>Revenue, profit and costs by month</source>
+        <translation>Pendapatan, laba, dan biaya per bulan</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Dipilih</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Porsi</translation>
+    </message>
+    <message>
+        <source>Splits revenue into recurring and one-off</source>
+        <translation>Membagi pendapatan menjadi berulang dan satu kali</translation>
+    </message>
+    <message>
+        <source>The months every card covers</source>
+        <translation>Bulan yang dicakup setiap kartu</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>Sumber teratas · porsi pendapatan %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Keuntungan belum terealisasi</translation>
+    </message>
+    <message>
+        <source>Value · prices %@</source>
+        <translation>Nilai · harga %@</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>Yang berubah</translation>
+    </message>
+    <message>
+        <source>and no operating cost this month.</source>
+        <translation>dan tidak ada biaya operasional bulan ini.</translation>
+    </message>
+    <message>
+        <source>by quarter</source>
+        <translation>per kuartal</translation>
+    </message>
+    <message>
+        <source>cover %@ of %@’s operating cost.</source>
+        <translation>menutupi %@ biaya operasional %@.</translation>
+    </message>
+    <message>
+        <source>ended %@</source>
+        <translation>berakhir %@</translation>
+    </message>
+    <message>
+        <source>excludes cost of revenue</source>
+        <translation>tanpa beban pokok pendapatan</translation>
+    </message>
+    <message>
+        <source>from %@</source>
+        <translation>sejak %@</translation>
+    </message>
+    <message>
+        <source>from Analytics · Operating cost</source>
+        <translation>dari Analitik · Biaya operasional</translation>
+    </message>
+    <message>
+        <source>from Analytics · What moved</source>
+        <translation>dari Analitik · Yang berubah</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>baru</translation>
+    </message>
 </context>
 </TS>

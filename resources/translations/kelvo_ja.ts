@@ -14447,5 +14447,449 @@
         <source>Through the get_help tool, so they follow the same rules you do.</source>
         <translation>get_help ツールを通して読むので、あなたと同じルールに従います。</translation>
     </message>
+    <message>
+        <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
+        <translation>%@ には仕訳がないため、%@ として描かずに空白のままにしています。</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>収益停止で %@ か月</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · Planner</source>
+        <translation>%@ / %@ · プランナー</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>原価比 %@</translation>
+    </message>
+    <message>
+        <source>%@ pts vs prior %ld mo</source>
+        <translation>%@ pt（前 %ld か月比）</translation>
+    </message>
+    <message>
+        <source>%@ to %@</source>
+        <translation>%@〜%@</translation>
+    </message>
+    <message>
+        <source>%@ vs prior %ld mo</source>
+        <translation>%@（前 %ld か月比）</translation>
+    </message>
+    <message>
+        <source>%@ · booked revenue</source>
+        <translation>%@ · 計上済み収益</translation>
+    </message>
+    <message>
+        <source>%@, billed in %@</source>
+        <translation>%@、%@ に請求</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld か月</translation>
+    </message>
+    <message>
+        <source>%ld months of books</source>
+        <translation>帳簿 %ld か月分</translation>
+    </message>
+    <message>
+        <source>%ld recurring items</source>
+        <translation>%ld 件の定期項目</translation>
+    </message>
+    <message>
+        <source>%ld smaller changes</source>
+        <translation>ほか %ld 件の小さな変化</translation>
+    </message>
+    <message>
+        <source>%ld-mo avg</source>
+        <translation>%ld か月平均</translation>
+    </message>
+    <message>
+        <source>1 month of books</source>
+        <translation>帳簿 1 か月分</translation>
+    </message>
+    <message>
+        <source>1 recurring item</source>
+        <translation>1 件の定期項目</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>12-month figures fill in as you book</source>
+        <translation>12 か月の数字は記帳に合わせて埋まります</translation>
+    </message>
+    <message>
+        <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
+        <translation>24 か月では棒を四半期ごとにまとめて読みやすくしています。四半期をクリックするとその月を開き、ポインタを合わせると数字が出ます。</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>3 か月平均</translation>
+    </message>
+    <message>
+        <source>Across %ld bank accounts</source>
+        <translation>%ld 件の銀行口座の合計</translation>
+    </message>
+    <message>
+        <source>Add a bank account</source>
+        <translation>銀行口座を追加</translation>
+    </message>
+    <message>
+        <source>Add a recurring item</source>
+        <translation>定期項目を追加</translation>
+    </message>
+    <message>
+        <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
+        <translation>定期の顧問契約やサブスクリプションを「定期」に追加すると、この欄に MRR とそれで賄えるコストの割合が表示されます。</translation>
+    </message>
+    <message>
+        <source>All one-off</source>
+        <translation>すべて単発</translation>
+    </message>
+    <message>
+        <source>All recurring</source>
+        <translation>すべて定期</translation>
+    </message>
+    <message>
+        <source>Analytics fills in as you book</source>
+        <translation>分析は記帳に合わせて埋まります</translation>
+    </message>
+    <message>
+        <source>Ask AI why net income moved</source>
+        <translation>純利益が動いた理由を AI に聞く</translation>
+    </message>
+    <message>
+        <source>At the 3-month average</source>
+        <translation>3 か月平均のペースで</translation>
+    </message>
+    <message>
+        <source>Back to %@</source>
+        <translation>%@ に戻る</translation>
+    </message>
+    <message>
+        <source>Book income and expenses</source>
+        <translation>収益と費用を記帳</translation>
+    </message>
+    <message>
+        <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
+        <translation>計上済み収益を定期項目とそれ以外に分けています。月をクリックすると開き、ポインタを合わせると数字が出ます。</translation>
+    </message>
+    <message>
+        <source>Books start %@</source>
+        <translation>帳簿の開始：%@</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>現金と燃焼</translation>
+    </message>
+    <message>
+        <source>Cash in</source>
+        <translation>入金</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>入金 − 出金</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out, %@</source>
+        <translation>入金 − 出金、%@</translation>
+    </message>
+    <message>
+        <source>Cash out</source>
+        <translation>出金</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>現金 · %@</translation>
+    </message>
+    <message>
+        <source>Cash ÷ %@ monthly spend</source>
+        <translation>現金 ÷ 月間支出 %@</translation>
+    </message>
+    <message>
+        <source>Cash, net cash flow, burn and runway</source>
+        <translation>現金、純キャッシュフロー、燃焼、ランウェイ</translation>
+    </message>
+    <message>
+        <source>Click to open %@</source>
+        <translation>クリックで %@ を開く</translation>
+    </message>
+    <message>
+        <source>Clients · %@</source>
+        <translation>顧客 · %@</translation>
+    </message>
+    <message>
+        <source>Comparisons start with your second month, %@. Until then this card shows %@ on its own.</source>
+        <translation>比較は 2 か月目の %@ から始まります。それまでこのカードは %@ だけを表示します。</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>コスト</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>配当と利息 · %@</translation>
+    </message>
+    <message>
+        <source>Each line opens the transactions behind it.</source>
+        <translation>各行をクリックすると、その元になった取引を開きます。</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>その他すべて</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Explain what moved net income between %@ and %@: which accounts and contacts changed, and why.</source>
+        <translation>%@ から %@ にかけて純利益を動かした要因を説明してください。どの勘定と取引先が変わり、なぜそうなったのか。</translation>
+    </message>
+    <message>
+        <source>First month of books</source>
+        <translation>帳簿の最初の月</translation>
+    </message>
+    <message>
+        <source>Higher than %@</source>
+        <translation>%@ より増加</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>収益が止まった場合</translation>
+    </message>
+    <message>
+        <source>In 1 bank account</source>
+        <translation>1 件の銀行口座</translation>
+    </message>
+    <message>
+        <source>Kept out of every figure on this page: they measure the business itself.</source>
+        <translation>このページの他の数字には含めません。他の数字は事業そのものを測るためです。</translation>
+    </message>
+    <message>
+        <source>Less than %@</source>
+        <translation>%@ より減少</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Lower than %@</source>
+        <translation>%@ より減少</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>利益率</translation>
+    </message>
+    <message>
+        <source>More than %@</source>
+        <translation>%@ より増加</translation>
+    </message>
+    <message>
+        <source>Net cash flow by month</source>
+        <translation>月別の純キャッシュフロー</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>純キャッシュフロー · %@</translation>
+    </message>
+    <message>
+        <source>Net income · %@</source>
+        <translation>純利益 · %@</translation>
+    </message>
+    <message>
+        <source>New cost</source>
+        <translation>新しいコスト</translation>
+    </message>
+    <message>
+        <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
+        <translation>売上原価が記帳されていないため、粗利益率は 100% になります。売上原価にする勘定は次で設定します：</translation>
+    </message>
+    <message>
+        <source>No full %ld months before to compare</source>
+        <translation>比較できる前の %ld か月がありません</translation>
+    </message>
+    <message>
+        <source>No operating costs in %@ or %@.</source>
+        <translation>%@ と %@ に営業コストはありません。</translation>
+    </message>
+    <message>
+        <source>No recurring income yet</source>
+        <translation>定期収益はまだありません</translation>
+    </message>
+    <message>
+        <source>No retainers or subscriptions</source>
+        <translation>顧問契約やサブスクリプションなし</translation>
+    </message>
+    <message>
+        <source>No revenue in these months.</source>
+        <translation>この期間に収益はありません。</translation>
+    </message>
+    <message>
+        <source>No revenue yet</source>
+        <translation>収益はまだありません</translation>
+    </message>
+    <message>
+        <source>No spending yet</source>
+        <translation>支出はまだありません</translation>
+    </message>
+    <message>
+        <source>None in %@</source>
+        <translation>%@ はなし</translation>
+    </message>
+    <message>
+        <source>None in the last %@</source>
+        <translation>直近の%@ではなし</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>減っていません</translation>
+    </message>
+    <message>
+        <source>Nothing changed net income from %@.</source>
+        <translation>%@ から純利益を動かしたものはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing is booked in %@ yet. Each part of this page starts from something you add:</source>
+        <translation>%@ にはまだ何も記帳されていません。このページの各部分は、追加したものから始まります：</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>単発</translation>
+    </message>
+    <message>
+        <source>One-off %@</source>
+        <translation>単発 %@</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>単発の収益</translation>
+    </message>
+    <message>
+        <source>Only months with books are drawn. Click %@ to open it.</source>
+        <translation>帳簿のある月だけを描いています。%@ をクリックすると開きます。</translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation>予算超過</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>利益</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>月別の利益</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>四半期別の利益</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>利益 · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>実現 · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>定期収益</translation>
+    </message>
+    <message>
+        <source>Recurring share of revenue · %@</source>
+        <translation>収益の定期比率 · %@</translation>
+    </message>
+    <message>
+        <source>Recurring · MRR %@</source>
+        <translation>定期 · MRR %@</translation>
+    </message>
+    <message>
+        <source>Recurring · none</source>
+        <translation>定期 · なし</translation>
+    </message>
+    <message>
+        <source>Revenue less every cost</source>
+        <translation>収益からすべてのコストを引いた額</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>収益 · %@</translation>
+    </message>
+    <message>
+        <source>Revenue, profit and costs by month</source>
+        <translation>月別の収益・利益・コスト</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>選択中</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>Splits revenue into recurring and one-off</source>
+        <translation>収益を定期と単発に分けます</translation>
+    </message>
+    <message>
+        <source>The months every card covers</source>
+        <translation>各カードの対象月数</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>主な収益源 · %@ の収益に占める割合</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>含み益</translation>
+    </message>
+    <message>
+        <source>Value · prices %@</source>
+        <translation>評価額 · %@ 時点の価格</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>変動要因</translation>
+    </message>
+    <message>
+        <source>and no operating cost this month.</source>
+        <translation>今月の営業コストはありません。</translation>
+    </message>
+    <message>
+        <source>by quarter</source>
+        <translation>四半期別</translation>
+    </message>
+    <message>
+        <source>cover %@ of %@’s operating cost.</source>
+        <translation>が営業コストの %@ を賄います（%@）。</translation>
+    </message>
+    <message>
+        <source>ended %@</source>
+        <translation>%@ に終了</translation>
+    </message>
+    <message>
+        <source>excludes cost of revenue</source>
+        <translation>売上原価を除く</translation>
+    </message>
+    <message>
+        <source>from %@</source>
+        <translation>%@ から</translation>
+    </message>
+    <message>
+        <source>from Analytics · Operating cost</source>
+        <translation>分析 · 営業コストから</translation>
+    </message>
+    <message>
+        <source>from Analytics · What moved</source>
+        <translation>分析 · 変動要因から</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>新規</translation>
+    </message>
 </context>
 </TS>

@@ -14447,5 +14447,449 @@
         <source>Through the get_help tool, so they follow the same rules you do.</source>
         <translation>Pela ferramenta get_help, para seguirem as mesmas regras que você.</translation>
     </message>
+    <message>
+        <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
+        <translation>%@ não têm lançamentos, por isso ficam em branco em vez de aparecerem como %@.</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ meses sem receita</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · Planner</source>
+        <translation>%@ de %@ · Planejador</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ sobre o custo</translation>
+    </message>
+    <message>
+        <source>%@ pts vs prior %ld mo</source>
+        <translation>%@ pts vs %ld meses anteriores</translation>
+    </message>
+    <message>
+        <source>%@ to %@</source>
+        <translation>%@ a %@</translation>
+    </message>
+    <message>
+        <source>%@ vs prior %ld mo</source>
+        <translation>%@ vs %ld meses anteriores</translation>
+    </message>
+    <message>
+        <source>%@ · booked revenue</source>
+        <translation>%@ · receita lançada</translation>
+    </message>
+    <message>
+        <source>%@, billed in %@</source>
+        <translation>%@, faturado em %@</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld meses</translation>
+    </message>
+    <message>
+        <source>%ld months of books</source>
+        <translation>%ld meses de livros</translation>
+    </message>
+    <message>
+        <source>%ld recurring items</source>
+        <translation>%ld itens recorrentes</translation>
+    </message>
+    <message>
+        <source>%ld smaller changes</source>
+        <translation>%ld variações menores</translation>
+    </message>
+    <message>
+        <source>%ld-mo avg</source>
+        <translation>Média %ld meses</translation>
+    </message>
+    <message>
+        <source>1 month of books</source>
+        <translation>1 mês de livros</translation>
+    </message>
+    <message>
+        <source>1 recurring item</source>
+        <translation>1 item recorrente</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>12-month figures fill in as you book</source>
+        <translation>Os números de 12 meses se completam conforme você lança</translation>
+    </message>
+    <message>
+        <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
+        <translation>Com 24 meses as barras são agrupadas por trimestre para continuarem legíveis. Clique num trimestre para abrir os meses; passe o cursor para ver os números.</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>Média de 3 meses</translation>
+    </message>
+    <message>
+        <source>Across %ld bank accounts</source>
+        <translation>Em %ld contas bancárias</translation>
+    </message>
+    <message>
+        <source>Add a bank account</source>
+        <translation>Adicionar uma conta bancária</translation>
+    </message>
+    <message>
+        <source>Add a recurring item</source>
+        <translation>Adicionar um item recorrente</translation>
+    </message>
+    <message>
+        <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
+        <translation>Adicione avenças ou assinaturas em Recorrentes e este quadro mostrará o MRR e quanto dos seus custos ele cobre.</translation>
+    </message>
+    <message>
+        <source>All one-off</source>
+        <translation>Tudo pontual</translation>
+    </message>
+    <message>
+        <source>All recurring</source>
+        <translation>Tudo recorrente</translation>
+    </message>
+    <message>
+        <source>Analytics fills in as you book</source>
+        <translation>As análises se completam conforme você lança</translation>
+    </message>
+    <message>
+        <source>Ask AI why net income moved</source>
+        <translation>Perguntar à IA por que o lucro líquido mudou</translation>
+    </message>
+    <message>
+        <source>At the 3-month average</source>
+        <translation>Na média de 3 meses</translation>
+    </message>
+    <message>
+        <source>Back to %@</source>
+        <translation>Voltar a %@</translation>
+    </message>
+    <message>
+        <source>Book income and expenses</source>
+        <translation>Lançar receitas e despesas</translation>
+    </message>
+    <message>
+        <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
+        <translation>Receita lançada dividida entre itens recorrentes e todo o resto. Clique num mês para abri-lo; passe o cursor para ver os números.</translation>
+    </message>
+    <message>
+        <source>Books start %@</source>
+        <translation>Os livros começam em %@</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>Caixa e consumo</translation>
+    </message>
+    <message>
+        <source>Cash in</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>Entradas − saídas</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out, %@</source>
+        <translation>Entradas − saídas, %@</translation>
+    </message>
+    <message>
+        <source>Cash out</source>
+        <translation>Saídas</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>Caixa · %@</translation>
+    </message>
+    <message>
+        <source>Cash ÷ %@ monthly spend</source>
+        <translation>Caixa ÷ %@ de gasto mensal</translation>
+    </message>
+    <message>
+        <source>Cash, net cash flow, burn and runway</source>
+        <translation>Caixa, fluxo líquido, consumo e autonomia</translation>
+    </message>
+    <message>
+        <source>Click to open %@</source>
+        <translation>Clique para abrir %@</translation>
+    </message>
+    <message>
+        <source>Clients · %@</source>
+        <translation>Clientes · %@</translation>
+    </message>
+    <message>
+        <source>Comparisons start with your second month, %@. Until then this card shows %@ on its own.</source>
+        <translation>As comparações começam no seu segundo mês, %@. Até lá este cartão mostra %@ sozinho.</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>Dividendos e juros · %@</translation>
+    </message>
+    <message>
+        <source>Each line opens the transactions behind it.</source>
+        <translation>Cada linha abre as transações por trás dela.</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>Todo o resto</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explicar</translation>
+    </message>
+    <message>
+        <source>Explain what moved net income between %@ and %@: which accounts and contacts changed, and why.</source>
+        <translation>Explique o que mexeu no lucro líquido entre %@ e %@: quais contas e contatos mudaram e por quê.</translation>
+    </message>
+    <message>
+        <source>First month of books</source>
+        <translation>Primeiro mês dos livros</translation>
+    </message>
+    <message>
+        <source>Higher than %@</source>
+        <translation>Maior que em %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>Se a receita parasse</translation>
+    </message>
+    <message>
+        <source>In 1 bank account</source>
+        <translation>Em 1 conta bancária</translation>
+    </message>
+    <message>
+        <source>Kept out of every figure on this page: they measure the business itself.</source>
+        <translation>Fora de todos os outros números desta página: eles medem o próprio negócio.</translation>
+    </message>
+    <message>
+        <source>Less than %@</source>
+        <translation>Menos que em %@</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdido</translation>
+    </message>
+    <message>
+        <source>Lower than %@</source>
+        <translation>Menor que em %@</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margem</translation>
+    </message>
+    <message>
+        <source>More than %@</source>
+        <translation>Mais que em %@</translation>
+    </message>
+    <message>
+        <source>Net cash flow by month</source>
+        <translation>Fluxo de caixa líquido por mês</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>Fluxo de caixa líquido · %@</translation>
+    </message>
+    <message>
+        <source>Net income · %@</source>
+        <translation>Lucro líquido · %@</translation>
+    </message>
+    <message>
+        <source>New cost</source>
+        <translation>Custo novo</translation>
+    </message>
+    <message>
+        <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
+        <translation>Não há custo das vendas lançado, por isso a margem bruta é 100%. Marque contas como custo das vendas em</translation>
+    </message>
+    <message>
+        <source>No full %ld months before to compare</source>
+        <translation>Não há %ld meses completos antes para comparar</translation>
+    </message>
+    <message>
+        <source>No operating costs in %@ or %@.</source>
+        <translation>Sem custos operacionais em %@ ou %@.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet</source>
+        <translation>Ainda não há receita recorrente</translation>
+    </message>
+    <message>
+        <source>No retainers or subscriptions</source>
+        <translation>Sem avenças nem assinaturas</translation>
+    </message>
+    <message>
+        <source>No revenue in these months.</source>
+        <translation>Sem receita nestes meses.</translation>
+    </message>
+    <message>
+        <source>No revenue yet</source>
+        <translation>Ainda sem receita</translation>
+    </message>
+    <message>
+        <source>No spending yet</source>
+        <translation>Ainda sem gastos</translation>
+    </message>
+    <message>
+        <source>None in %@</source>
+        <translation>Nada em %@</translation>
+    </message>
+    <message>
+        <source>None in the last %@</source>
+        <translation>Nenhum nos últimos %@</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>Sem consumo</translation>
+    </message>
+    <message>
+        <source>Nothing changed net income from %@.</source>
+        <translation>Nada mudou o lucro líquido em relação a %@.</translation>
+    </message>
+    <message>
+        <source>Nothing is booked in %@ yet. Each part of this page starts from something you add:</source>
+        <translation>Ainda não há nada lançado em %@. Cada parte desta página parte de algo que você adiciona:</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>Pontual</translation>
+    </message>
+    <message>
+        <source>One-off %@</source>
+        <translation>Pontual %@</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>Receita pontual</translation>
+    </message>
+    <message>
+        <source>Only months with books are drawn. Click %@ to open it.</source>
+        <translation>Só os meses com livros são desenhados. Clique em %@ para abri-lo.</translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation>Acima do orçamento</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Lucro</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>Lucro por mês</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>Lucro por trimestre</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>Lucro · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Realizado · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>Receita recorrente</translation>
+    </message>
+    <message>
+        <source>Recurring share of revenue · %@</source>
+        <translation>Parcela recorrente da receita · %@</translation>
+    </message>
+    <message>
+        <source>Recurring · MRR %@</source>
+        <translation>Recorrente · MRR %@</translation>
+    </message>
+    <message>
+        <source>Recurring · none</source>
+        <translation>Recorrente · nenhum</translation>
+    </message>
+    <message>
+        <source>Revenue less every cost</source>
+        <translation>Receita menos todos os custos</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>Receita · %@</translation>
+    </message>
+    <message>
+        <source>Revenue, profit and costs by month</source>
+        <translation>Receita, lucro e custos por mês</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selecionado</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Parcela</translation>
+    </message>
+    <message>
+        <source>Splits revenue into recurring and one-off</source>
+        <translation>Divide a receita em recorrente e pontual</translation>
+    </message>
+    <message>
+        <source>The months every card covers</source>
+        <translation>Os meses que cada cartão abrange</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>Principais fontes · parcela da receita de %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Ganho não realizado</translation>
+    </message>
+    <message>
+        <source>Value · prices %@</source>
+        <translation>Valor · preços de %@</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>O que mudou</translation>
+    </message>
+    <message>
+        <source>and no operating cost this month.</source>
+        <translation>e nenhum custo operacional este mês.</translation>
+    </message>
+    <message>
+        <source>by quarter</source>
+        <translation>por trimestre</translation>
+    </message>
+    <message>
+        <source>cover %@ of %@’s operating cost.</source>
+        <translation>cobrem %@ do custo operacional de %@.</translation>
+    </message>
+    <message>
+        <source>ended %@</source>
+        <translation>terminou em %@</translation>
+    </message>
+    <message>
+        <source>excludes cost of revenue</source>
+        <translation>sem custo das vendas</translation>
+    </message>
+    <message>
+        <source>from %@</source>
+        <translation>desde %@</translation>
+    </message>
+    <message>
+        <source>from Analytics · Operating cost</source>
+        <translation>de Análises · Custo operacional</translation>
+    </message>
+    <message>
+        <source>from Analytics · What moved</source>
+        <translation>de Análises · O que mudou</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>novo</translation>
+    </message>
 </context>
 </TS>

@@ -14447,5 +14447,449 @@
         <source>Through the get_help tool, so they follow the same rules you do.</source>
         <translation>通过 get_help 工具阅读，因此它们遵循与你相同的规则。</translation>
     </message>
+    <message>
+        <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
+        <translation>%@ 没有分录，因此留空，而不是画成 %@。</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>收入停止可撑 %@ 个月</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · Planner</source>
+        <translation>%@ / %@ · 规划</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>较成本 %@</translation>
+    </message>
+    <message>
+        <source>%@ pts vs prior %ld mo</source>
+        <translation>%@ 个百分点，较前 %ld 个月</translation>
+    </message>
+    <message>
+        <source>%@ to %@</source>
+        <translation>%@ 至 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs prior %ld mo</source>
+        <translation>%@，较前 %ld 个月</translation>
+    </message>
+    <message>
+        <source>%@ · booked revenue</source>
+        <translation>%@ · 已记收入</translation>
+    </message>
+    <message>
+        <source>%@, billed in %@</source>
+        <translation>%@，于 %@ 开票</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld 个月</translation>
+    </message>
+    <message>
+        <source>%ld months of books</source>
+        <translation>%ld 个月的账簿</translation>
+    </message>
+    <message>
+        <source>%ld recurring items</source>
+        <translation>%ld 个定期项目</translation>
+    </message>
+    <message>
+        <source>%ld smaller changes</source>
+        <translation>%ld 项较小变化</translation>
+    </message>
+    <message>
+        <source>%ld-mo avg</source>
+        <translation>%ld 个月均值</translation>
+    </message>
+    <message>
+        <source>1 month of books</source>
+        <translation>1 个月的账簿</translation>
+    </message>
+    <message>
+        <source>1 recurring item</source>
+        <translation>1 个定期项目</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>12-month figures fill in as you book</source>
+        <translation>12 个月的数字会随记账逐步填满</translation>
+    </message>
+    <message>
+        <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
+        <translation>24 个月时按季度分组显示柱形，以保持清晰。点击季度可打开其月份；悬停可查看数字。</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>3 个月平均</translation>
+    </message>
+    <message>
+        <source>Across %ld bank accounts</source>
+        <translation>共 %ld 个银行账户</translation>
+    </message>
+    <message>
+        <source>Add a bank account</source>
+        <translation>添加银行账户</translation>
+    </message>
+    <message>
+        <source>Add a recurring item</source>
+        <translation>添加定期项目</translation>
+    </message>
+    <message>
+        <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
+        <translation>在“定期”中添加服务费或订阅后，此处会显示 MRR 以及它能覆盖多少成本。</translation>
+    </message>
+    <message>
+        <source>All one-off</source>
+        <translation>全部为一次性</translation>
+    </message>
+    <message>
+        <source>All recurring</source>
+        <translation>全部为定期</translation>
+    </message>
+    <message>
+        <source>Analytics fills in as you book</source>
+        <translation>分析会随记账逐步填满</translation>
+    </message>
+    <message>
+        <source>Ask AI why net income moved</source>
+        <translation>询问 AI 净利润变动的原因</translation>
+    </message>
+    <message>
+        <source>At the 3-month average</source>
+        <translation>按 3 个月平均</translation>
+    </message>
+    <message>
+        <source>Back to %@</source>
+        <translation>返回 %@</translation>
+    </message>
+    <message>
+        <source>Book income and expenses</source>
+        <translation>记录收入和支出</translation>
+    </message>
+    <message>
+        <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
+        <translation>已记收入分为定期项目和其他部分。点击月份可打开；悬停可查看数字。</translation>
+    </message>
+    <message>
+        <source>Books start %@</source>
+        <translation>账簿始于 %@</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>现金与消耗</translation>
+    </message>
+    <message>
+        <source>Cash in</source>
+        <translation>现金流入</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>流入 − 流出</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out, %@</source>
+        <translation>流入 − 流出，%@</translation>
+    </message>
+    <message>
+        <source>Cash out</source>
+        <translation>现金流出</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>现金 · %@</translation>
+    </message>
+    <message>
+        <source>Cash ÷ %@ monthly spend</source>
+        <translation>现金 ÷ 每月支出 %@</translation>
+    </message>
+    <message>
+        <source>Cash, net cash flow, burn and runway</source>
+        <translation>现金、净现金流、消耗与续航</translation>
+    </message>
+    <message>
+        <source>Click to open %@</source>
+        <translation>点击打开 %@</translation>
+    </message>
+    <message>
+        <source>Clients · %@</source>
+        <translation>客户 · %@</translation>
+    </message>
+    <message>
+        <source>Comparisons start with your second month, %@. Until then this card shows %@ on its own.</source>
+        <translation>比较从第二个月 %@ 开始。在此之前，此卡片只显示 %@。</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>成本</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>股息和利息 · %@</translation>
+    </message>
+    <message>
+        <source>Each line opens the transactions behind it.</source>
+        <translation>每一行都会打开其背后的交易。</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>其他所有</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>解释</translation>
+    </message>
+    <message>
+        <source>Explain what moved net income between %@ and %@: which accounts and contacts changed, and why.</source>
+        <translation>请解释 %@ 到 %@ 之间净利润变动的原因：哪些科目和联系人发生了变化，以及原因。</translation>
+    </message>
+    <message>
+        <source>First month of books</source>
+        <translation>账簿的第一个月</translation>
+    </message>
+    <message>
+        <source>Higher than %@</source>
+        <translation>高于 %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>如果收入停止</translation>
+    </message>
+    <message>
+        <source>In 1 bank account</source>
+        <translation>1 个银行账户</translation>
+    </message>
+    <message>
+        <source>Kept out of every figure on this page: they measure the business itself.</source>
+        <translation>不计入本页其他任何数字：其他数字衡量的是业务本身。</translation>
+    </message>
+    <message>
+        <source>Less than %@</source>
+        <translation>少于 %@</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>流失</translation>
+    </message>
+    <message>
+        <source>Lower than %@</source>
+        <translation>低于 %@</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>利润率</translation>
+    </message>
+    <message>
+        <source>More than %@</source>
+        <translation>多于 %@</translation>
+    </message>
+    <message>
+        <source>Net cash flow by month</source>
+        <translation>按月净现金流</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>净现金流 · %@</translation>
+    </message>
+    <message>
+        <source>Net income · %@</source>
+        <translation>净利润 · %@</translation>
+    </message>
+    <message>
+        <source>New cost</source>
+        <translation>新增成本</translation>
+    </message>
+    <message>
+        <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
+        <translation>未记录营业成本，因此毛利率显示为 100%。在以下位置将科目标记为营业成本：</translation>
+    </message>
+    <message>
+        <source>No full %ld months before to compare</source>
+        <translation>之前没有完整的 %ld 个月可供比较</translation>
+    </message>
+    <message>
+        <source>No operating costs in %@ or %@.</source>
+        <translation>%@ 和 %@ 没有运营成本。</translation>
+    </message>
+    <message>
+        <source>No recurring income yet</source>
+        <translation>尚无定期收入</translation>
+    </message>
+    <message>
+        <source>No retainers or subscriptions</source>
+        <translation>没有服务费或订阅</translation>
+    </message>
+    <message>
+        <source>No revenue in these months.</source>
+        <translation>这些月份没有收入。</translation>
+    </message>
+    <message>
+        <source>No revenue yet</source>
+        <translation>尚无收入</translation>
+    </message>
+    <message>
+        <source>No spending yet</source>
+        <translation>尚无支出</translation>
+    </message>
+    <message>
+        <source>None in %@</source>
+        <translation>%@ 没有</translation>
+    </message>
+    <message>
+        <source>None in the last %@</source>
+        <translation>最近 %@ 内没有</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>未在消耗</translation>
+    </message>
+    <message>
+        <source>Nothing changed net income from %@.</source>
+        <translation>与 %@ 相比，净利润没有变化。</translation>
+    </message>
+    <message>
+        <source>Nothing is booked in %@ yet. Each part of this page starts from something you add:</source>
+        <translation>%@ 中尚未记录任何内容。此页面的每个部分都从您添加的内容开始：</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>一次性</translation>
+    </message>
+    <message>
+        <source>One-off %@</source>
+        <translation>一次性 %@</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>一次性收入</translation>
+    </message>
+    <message>
+        <source>Only months with books are drawn. Click %@ to open it.</source>
+        <translation>只绘制有账簿的月份。点击 %@ 可打开。</translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation>超出预算</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>利润</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>按月利润</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>按季度利润</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>利润 · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>已实现 · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>定期收入</translation>
+    </message>
+    <message>
+        <source>Recurring share of revenue · %@</source>
+        <translation>收入中的定期占比 · %@</translation>
+    </message>
+    <message>
+        <source>Recurring · MRR %@</source>
+        <translation>定期 · MRR %@</translation>
+    </message>
+    <message>
+        <source>Recurring · none</source>
+        <translation>定期 · 无</translation>
+    </message>
+    <message>
+        <source>Revenue less every cost</source>
+        <translation>收入减去所有成本</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>收入 · %@</translation>
+    </message>
+    <message>
+        <source>Revenue, profit and costs by month</source>
+        <translation>按月的收入、利润和成本</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>所选</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>占比</translation>
+    </message>
+    <message>
+        <source>Splits revenue into recurring and one-off</source>
+        <translation>将收入分为定期和一次性</translation>
+    </message>
+    <message>
+        <source>The months every card covers</source>
+        <translation>每张卡片涵盖的月份</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>主要来源 · 占 %@ 收入的比例</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>未实现收益</translation>
+    </message>
+    <message>
+        <source>Value · prices %@</source>
+        <translation>价值 · %@ 价格</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>变动因素</translation>
+    </message>
+    <message>
+        <source>and no operating cost this month.</source>
+        <translation>本月没有运营成本。</translation>
+    </message>
+    <message>
+        <source>by quarter</source>
+        <translation>按季度</translation>
+    </message>
+    <message>
+        <source>cover %@ of %@’s operating cost.</source>
+        <translation>可覆盖 %@ 的运营成本（%@）。</translation>
+    </message>
+    <message>
+        <source>ended %@</source>
+        <translation>于 %@ 结束</translation>
+    </message>
+    <message>
+        <source>excludes cost of revenue</source>
+        <translation>不含营业成本</translation>
+    </message>
+    <message>
+        <source>from %@</source>
+        <translation>自 %@ 起</translation>
+    </message>
+    <message>
+        <source>from Analytics · Operating cost</source>
+        <translation>来自 分析 · 运营成本</translation>
+    </message>
+    <message>
+        <source>from Analytics · What moved</source>
+        <translation>来自 分析 · 变动因素</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>新增</translation>
+    </message>
 </context>
 </TS>

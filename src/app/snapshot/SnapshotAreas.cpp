@@ -7,6 +7,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/activity/ActivityStates.h"
 #include "app/snapshot/agents/AgentsStates.h"
+#include "app/snapshot/analytics/AnalyticsStates.h"
 #include "app/snapshot/banking/BankingStates.h"
 #include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/calendar/CalendarStates.h"
@@ -43,7 +44,7 @@ void renderSettingsAppAndHelpStates(const std::filesystem::path& folder) {
 // stays, the renderers of its row fill in.
 constexpr std::array<SnapshotArea, 38> table{{
     {"calendar", &renderCalendarStates},
-    {"analytics"},
+    {"analytics", &renderAnalyticsStates},
     {"planner"},
     {"goals"},
     {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},

@@ -6,6 +6,7 @@
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/agents/AgentSheets.h"
+#include "app/views/analytics/AnalyticsScreens.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/activity/ActivityScreens.h"
 #include "app/views/attention/AttentionParts.h"
@@ -29,6 +30,7 @@
 #include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/reports/ReportScreens.h"
+#include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/taxes/TaxesScreens.h"
@@ -49,6 +51,10 @@ const ShellServices& programServices() {
         OverviewParts overviewParts = overviewAttentionParts();
         overviewParts.setupFlow = setupFlowPart([]() -> AgentChat& { return shotChat(); });
         registerOverviewScreens(filled.pages[Screen::overview], std::move(overviewParts));
+        AnalyticsParts analyticsParts;
+        analyticsParts.reportOptions = &ReportOptionsStore::options;
+        analyticsParts.setReportOptions = &ReportOptionsStore::setOptions;
+        registerAnalyticsScreens(filled.pages[Screen::analytics], analyticsParts);
         registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                              filled.editors[EditorKind::renameGroup]);
         registerAgentSheets(filled.editors[EditorKind::pendingChanges], filled.editors[EditorKind::proposal]);

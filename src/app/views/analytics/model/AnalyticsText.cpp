@@ -1,0 +1,54 @@
+#include "app/views/analytics/model/AnalyticsText.h"
+
+#include "core/base/BidiText.h"
+#include "core/money/Format.h"
+
+namespace kelvo::AnalyticsText {
+
+QString money(const Decimal& amount, const CurrencyCode& currency, bool signedText) {
+    return QString::fromStdString(Format::money(amount, currency, signedText));
+}
+
+QString compact(const Decimal& amount, const CurrencyCode& currency, bool signedText) {
+    return QString::fromStdString(Format::compact(amount, currency, signedText));
+}
+
+QString compactNumber(const Decimal& amount, bool signedText) {
+    return QString::fromStdString(Format::compact(amount, std::nullopt, signedText));
+}
+
+QString percent(const Decimal& fraction) { return QString::fromStdString(Format::percent(fraction)); }
+
+QString signedPercent(const Decimal& percent) {
+    std::string_view sign;
+    if (percent.signum() > 0) sign = "+";
+    else if (percent.signum() < 0) sign = Format::minusSign;
+    // The per cent sign belongs to the figure: it stays beside the digits right to left too.
+    const QString figure = number(percent.magnitude(), 1) + QStringLiteral("%");
+    return sign.empty() ? isolated(figure) : signedNumber(sign, figure);
+}
+
+QString number(const Decimal& value, int decimals) {
+    // Halves go away from zero, as every analytics figure rounds.
+    const Decimal rounded = value.rounded(decimals, RoundingMode::plain);
+    const QString magnitude = QString::fromStdString(Format::accounting(rounded.magnitude(), decimals));
+    return rounded.isNegative() ? QString::fromUtf8(Format::minusSign.data(), Format::minusSign.size()) + magnitude
+                                : magnitude;
+}
+
+QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
+    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+}
+
+QString signedNumber(std::string_view sign, const QString& number) {
+    return QString::fromStdString(BidiText::signedNumber(sign, number.toStdString(), isRightToLeft()));
+}
+
+QString isolated(const QString& text) {
+    if (!isRightToLeft() || text.isEmpty()) return text;
+    return QStringLiteral("\u2066") + text + QStringLiteral("\u2069");
+}
+
+bool isRightToLeft() { return Format::isRightToLeft(Format::state().language); }
+
+} // namespace kelvo::AnalyticsText

@@ -1,0 +1,207 @@
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "AnalyticsTestBooks.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/LedgerState.h"
+#include "app/store/state/ReportsState.h"
+#include "app/views/analytics/AnalyticsView.h"
+#include "app/views/analytics/CardParts.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "core/preferences/Preferences.h"
+#include "support/TempFolder.h"
+
+namespace kelvo::analytics_view_test {
+namespace {
+
+using namespace test;
+
+// The analytics screen over some books at a content width, in a window of its own.
+struct Page {
+    explicit Page(Workspace books, LocalDate today, int range = 12, int offset = 0, double width = 1300)
+        : preferences(folder / "preferences.json"), store(std::move(books), std::nullopt, options()) {
+        AnalyticsRange::store(preferences, range);
+        store.setToday(today);
+        context.setContentWidth(width);
+        AnalyticsParts parts;
+        parts.ask = [this](AppStore& books, const QString& question) {
+            books.setChatOpen(true);
+            asked = question;
+        };
+        view = std::make_unique<AnalyticsView>(store, context, parts, offset);
+        view->resize(static_cast<int>(width), 900);
+        view->show();
+        settle();
+    }
+    AppStoreOptions options() {
+        AppStoreOptions result;
+        result.preferences = &preferences;
+        return result;
+    }
+    static void settle() {
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    }
+    template <typename W = QWidget>
+    W* find(const char* name) const {
+        return view->findChild<W*>(QString::fromLatin1(name));
+    }
+
+    TempFolder folder;
+    Preferences preferences;
+    AppStore store;
+    ViewContext context;
+    QString asked;
+    std::unique_ptr<AnalyticsView> view;
+};
+
+TEST(AnalyticsViewTest, BooksWithoutBookingsShowTheBlankPageWithDimmedControls) {
+    AnalyticsTestBooks books;
+    Page page(books.books, books.today);
+    EXPECT_FALSE(page.view->model());
+    ASSERT_TRUE(page.find("analyticsBlank"));
+    EXPECT_FALSE(page.find("analyticsProfitCard"));
+    EXPECT_FALSE(page.find("analyticsRange")->isEnabled());
+    EXPECT_FALSE(page.find("analyticsExport")->isEnabled());
+    EXPECT_EQ(page.view->earliest(), 0);
+
+    books.sale("2026-06-02", "100");
+    page.store.perform(QStringLiteral("Book"), [&](Workspace& open) { open.entries = books.books.entries; });
+    page.settle();
+    ASSERT_TRUE(page.view->model());
+    EXPECT_TRUE(page.find("analyticsProfitCard"));
+    EXPECT_TRUE(page.find("analyticsRange")->isEnabled());
+}
+
+TEST(AnalyticsViewTest, MonthsArePickedWithinTheBooksAndTodaysMonth) {
+    AnalyticsTestBooks books;
+    books.sale("2026-02-10", "100");
+    Page page(books.books, books.today);
+    EXPECT_EQ(page.view->earliest(), -4);
+    page.view->openMonth(LocalDate(2025, 6, 1));
+    page.settle();
+    EXPECT_EQ(page.view->offset(), -4);
+    EXPECT_EQ(page.view->model()->month, LocalDate(2026, 2, 1));
+    EXPECT_TRUE(page.find("analyticsBackToToday")->isVisible());
+    page.view->openMonth(LocalDate(2027, 1, 1));
+    page.settle();
+    EXPECT_EQ(page.view->offset(), 0);
+    EXPECT_FALSE(page.find("analyticsBackToToday")->isVisible());
+}
+
+TEST(AnalyticsViewTest, AQuarterClickGoesBackToTwelveMonthsAtItsLastMonth) {
+    AnalyticsTestBooks books;
+    books.sale("2024-02-10", "100");
+    Page page(books.books, books.today, 24);
+    ASSERT_TRUE(page.view->model()->quarterly);
+    ProfitPeriod quarter;
+    quarter.start = LocalDate(2025, 10, 1);
+    quarter.end = LocalDate(2025, 12, 31);
+    page.view->pickProfit(quarter);
+    page.settle();
+    EXPECT_EQ(AnalyticsRange::stored(page.preferences), 12);
+    EXPECT_EQ(page.view->model()->month, LocalDate(2025, 12, 1));
+    EXPECT_FALSE(page.view->model()->quarterly);
+
+    AnalyticsRange::store(page.preferences, 24);
+    page.view->openMonth(books.today);
+    page.settle();
+    quarter.start = LocalDate(2026, 4, 1);
+    quarter.end = LocalDate(2026, 6, 30);
+    page.view->pickProfit(quarter);
+    page.settle();
+    EXPECT_EQ(page.view->model()->month, LocalDate(2026, 6, 1));
+}
+
+TEST(AnalyticsViewTest, AnOddStoredRangeShowsTwelveMonthsButExportsAsStored) {
+    AnalyticsTestBooks books;
+    books.sale("2024-02-10", "100");
+    Page page(books.books, books.today, 36, -2);
+    EXPECT_EQ(page.view->model()->range, 12);
+    page.find<QAbstractButton>("analyticsExport")->click();
+    ASSERT_TRUE(page.store.sheet());
+    const auto* exported = std::get_if<sheets::Export>(&*page.store.sheet());
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(exported->targetID, "insight-analytics-2026-04-01-36");
+
+    page.find<QAbstractButton>("analyticsBackToToday")->click();
+    page.settle();
+    EXPECT_EQ(page.view->offset(), 0);
+}
+
+TEST(AnalyticsViewTest, ReportsOpenOnTheRangeAndKeepTheirOtherOptions) {
+    AnalyticsTestBooks books;
+    books.sale("2024-02-10", "100");
+    Page page(books.books, books.today);
+    ReportOptions kept;
+    kept.comparison = ReportComparison::previousYear;
+    page.store.editState<ReportsState>([&](ReportsState& state) { state.reportOptions[ReportKind::profitAndLoss] = kept; });
+    page.view->openReport(ReportKind::profitAndLoss, LocalDate(2025, 1, 1), LocalDate(2025, 12, 31));
+    EXPECT_EQ(page.store.screen(), Screen::profitAndLoss);
+    const ReportOptions& options = page.store.state<ReportsState>().reportOptions.at(ReportKind::profitAndLoss);
+    EXPECT_EQ(options.customFrom, LocalDate(2025, 1, 1));
+    EXPECT_EQ(options.layout, ReportLayout::byMonth);
+    EXPECT_EQ(options.comparison, ReportComparison::previousYear);
+    page.view->openReport(ReportKind::payablesAging, LocalDate(2025, 3, 1), LocalDate(2025, 3, 31));
+    EXPECT_EQ(page.store.screen(), Screen::aging);
+}
+
+TEST(AnalyticsViewTest, ExplainOpensTheChatWithTheQuestion) {
+    AnalyticsTestBooks books;
+    books.sale("2026-04-10", "100");
+    books.sale("2026-06-10", "300");
+    Page page(books.books, books.today);
+    auto* explain = page.find<QAbstractButton>("analyticsExplain");
+    ASSERT_TRUE(explain);
+    explain->click();
+    EXPECT_TRUE(page.store.isChatOpen());
+    EXPECT_TRUE(page.asked.contains(QStringLiteral("between May 2026 and June 2026")));
+}
+
+TEST(AnalyticsViewTest, CostRowsOpenTheMonthsTransactionsOfTheirAccount) {
+    AnalyticsTestBooks books;
+    books.sale("2026-04-10", "100");
+    books.spend(books.rent, "2026-05-10", "40");
+    Page page(books.books, books.today, 12, -1);
+    const auto rows = page.find("analyticsOperatingCostCard")->findChildren<analytics::LinkRow*>();
+    ASSERT_EQ(rows.size(), 1);
+    ASSERT_TRUE(rows.front()->button());
+    rows.front()->button()->click();
+    const LedgerState& state = page.store.state<LedgerState>();
+    EXPECT_EQ(page.store.screen(), Screen::transactions);
+    EXPECT_EQ(state.transactionsMonth, LocalDate(2026, 5, 1));
+    EXPECT_EQ(state.transactionsAccountID, books.rent.id);
+    EXPECT_EQ(state.transactionsOrigin, std::optional<std::string>("from Analytics · Operating cost"));
+}
+
+TEST(AnalyticsViewTest, RowsWithoutAnActionAreNoButtons) {
+    AnalyticsTestBooks books;
+    books.sale("2026-05-10", "100");
+    Page page(books.books, books.today);
+    // No income recurring item: the legend's recurring row leads nowhere, and neither does one-off.
+    const auto rows = page.find("analyticsRevenueCard")->findChildren<analytics::LinkRow*>();
+    ASSERT_FALSE(rows.empty());
+    for (const analytics::LinkRow* row : rows) {
+        EXPECT_EQ(row->hasAction(), row->button() != nullptr);
+        EXPECT_TRUE(row->findChildren<QAbstractButton*>().empty() || row->hasAction());
+    }
+    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const analytics::LinkRow* row) { return row->hasAction(); }));
+}
+
+TEST(AnalyticsViewTest, WideAndNarrowWidthsChangeTheHeaderAndTheAverageColumn) {
+    AnalyticsTestBooks books;
+    books.sale("2026-04-10", "100");
+    Page wide(books.books, books.today, 12, -2, 1050);
+    EXPECT_EQ(wide.find("analyticsRange")->width(), 128);
+    EXPECT_TRUE(wide.find("analyticsReporting")->isVisible());
+    EXPECT_EQ(wide.find<QLabel>("analyticsReporting")->text(), QStringLiteral("USD"));
+    EXPECT_FALSE(wide.find("analyticsCards")->findChild<QWidget*>(QStringLiteral("analyticsWhatMovedCard"))->width() == 380);
+    Page narrow(books.books, books.today, 12, -2, 990);
+    EXPECT_EQ(narrow.find("analyticsRange")->width(), 112);
+    EXPECT_FALSE(narrow.find("analyticsReporting")->isVisible());
+}
+
+} // namespace
+} // namespace kelvo::analytics_view_test
