@@ -22,6 +22,7 @@
 #include "app/snapshot/settings/SettingsAppStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/reports/ReportsStates.h"
+#include "app/snapshot/goals/GoalsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/reconciliation/ReconciliationStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
@@ -37,7 +38,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"calendar", &renderCalendarStates},
     {"analytics"},
     {"planner"},
-    {"goals"},
+    {"goals", &renderGoalsStates},
     {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
     {"invoices", &renderInvoicesStates, &renderInvoicesStress},
     {"bills", &renderBillsStates, &renderBillsStress},
