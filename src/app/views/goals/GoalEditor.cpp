@@ -54,11 +54,11 @@ protected:
         const QRectF box = QRectF(rect());
         Painting::roundedBox(painter, box, 8, Theme::color(chosen_ ? ColorRole::bgActive : ColorRole::bgSurface),
                              Theme::color(chosen_ ? ColorRole::textSecondary : ColorRole::border), chosen_ ? 1.5 : 1);
-        const RowPaint::Mirror mirror{box.adjusted(12, 10, -12, -10), layoutDirection() == Qt::RightToLeft};
+        const RowPaint::Mirror mirror{box.adjusted(12, 0, -12, 0), layoutDirection() == Qt::RightToLeft};
         const ColorRole role = chosen_ ? ColorRole::textPrimary : ColorRole::textSecondary;
-        RowPaint::symbol(painter, mirror.at(0, 0, 15, 18), symbol_, 13, role, layoutDirection(), devicePixelRatioF());
-        RowPaint::line(painter, mirror.at(21, 0, box.width() - 45, 18), title_, Theme::system(13, QFont::DemiBold), role);
-        RowPaint::line(painter, mirror.at(0, 21, box.width() - 24, 15), line_, Theme::system(11), ColorRole::textTertiary);
+        RowPaint::symbol(painter, mirror.at(0, 10, 15, 18), symbol_, 13, role, layoutDirection(), devicePixelRatioF());
+        RowPaint::line(painter, mirror.at(21, 10, box.width() - 45, 18), title_, Theme::system(13, QFont::DemiBold), role);
+        RowPaint::line(painter, mirror.at(0, 31, box.width() - 24, 15), line_, Theme::system(11), ColorRole::textTertiary);
     }
 
 private:
@@ -87,7 +87,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(rect());
         Painting::roundedBox(painter, box, 8, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
-        const RowPaint::Mirror mirror{box.adjusted(12, 12, -12, -12), layoutDirection() == Qt::RightToLeft};
+        painter.translate(0, 12);
+        const RowPaint::Mirror mirror{QRectF(12, 0, box.width() - 24, 36), layoutDirection() == Qt::RightToLeft};
         const double inner = box.width() - 24;
         const QSizeF chip = CardPaint::chipSize(preview_->chip);
         const double text = std::max(40.0, inner - chip.width() - 12 - 120 - 12);

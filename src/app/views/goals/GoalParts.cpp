@@ -204,7 +204,9 @@ void GoalLinkList::paintEvent(QPaintEvent*) {
     const QFont amountFont = Theme::amount(12, QFont::DemiBold);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const GoalLink& row = rows_[i];
-        const QRectF box = QRectF(rowRect(i));
+        painter.save();
+        painter.translate(0, rowRect(i).top());
+        const QRectF box(0, 0, width(), linkRowHeight);
         const bool lit = hovered_ == i && row.clickable;
         if (lit) Painting::roundedBox(painter, box, 6, Theme::color(ColorRole::bgHover), QColor(), 0);
         // The content lines up with the text around the list; the highlight reaches 8 beyond it.
@@ -233,6 +235,7 @@ void GoalLinkList::paintEvent(QPaintEvent*) {
         } else {
             RowPaint::line(painter, mirror.at(x, 0, room, box.height()), row.title, titleFont, ColorRole::textPrimary);
         }
+        painter.restore();
     }
 }
 

@@ -122,7 +122,7 @@ QRect GoalRowList::hoverButtonRect(std::size_t index) const {
     // Leading offset of the button column's trailing edge: padding, chevron and one gap.
     const double trailingEdge = row.width() - 16 - 10 - gap;
     const RowPaint::Mirror mirror{QRectF(row), layoutDirection() == Qt::RightToLeft};
-    return mirror.at(trailingEdge - button, (wideHeight - 26) / 2, button, 26).toAlignedRect();
+    return mirror.at(trailingEdge - button, row.top() + (wideHeight - 26) / 2, button, 26).toAlignedRect();
 }
 
 std::optional<std::size_t> GoalRowList::rowAt(QPoint point) const {
@@ -239,8 +239,13 @@ void GoalRowList::paintEvent(QPaintEvent*) {
         const QColor fill = rowFill(row, hovered || row.selected);
         if (fill.alpha() > 0) painter.fillRect(box, fill);
         if (i > 0) Painting::hairline(painter, box, Painting::LineEdge::top, ColorRole::border, layoutDirection());
-        if (compact_) paintTwoLine(painter, row, box);
-        else paintWide(painter, row, box, hovered);
+        // Rows paint in their own coordinates: the row's top is the painter's origin.
+        painter.save();
+        painter.translate(0, box.top());
+        const QRectF local(0, 0, box.width(), box.height());
+        if (compact_) paintTwoLine(painter, row, local);
+        else paintWide(painter, row, local, hovered);
+        painter.restore();
     }
 }
 
