@@ -97,15 +97,15 @@ GoalPanel::GoalPanel(AppStore& store, GoalActions actions, GoalsServices service
     kindLine_ = label(Theme::uiSmall(), ColorRole::textTertiary, QString(), header);
     kindLine_->keepLeading();
     row->addWidget(kindLine_, 1);
-    edit_ = iconButton("pencil", "Edit goal", header);
+    edit_ = iconButton("pencil", textKey("Edit goal"), header);
     edit_->setObjectName(QStringLiteral("goalPanelEdit"));
     edit_->onClick = [this] { actions_.edit(status_.goal); };
     row->addWidget(edit_);
-    more_ = iconButton("ellipsis", "More", header);
+    more_ = iconButton("ellipsis", textKey("More"), header);
     more_->setObjectName(QStringLiteral("goalPanelMore"));
     more_->onClick = [this] { openMenu(); };
     row->addWidget(more_);
-    SymbolButton* close = iconButton("xmark", "Close", header);
+    SymbolButton* close = iconButton("xmark", textKey("Close"), header);
     close->setObjectName(QStringLiteral("goalPanelClose"));
     close->onClick = [this] {
         if (const std::function<void()> act = onClose) act();

@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 #include "core/planning/GoalDetail.h"
@@ -81,20 +82,20 @@ C GoalEditorForm::choiceOf(const GoalMetric& metric) {
 
 const char* GoalEditorForm::title(C choice) {
     switch (choice) {
-    case C::cash: return "Cash";
-    case C::mrr: return "Monthly recurring revenue";
-    case C::revenue: return "Revenue this month";
-    case C::netIncome: return "Net income this month";
-    case C::spending: return "Spending on one account…";
-    case C::overdue: return "Overdue share of receivables";
-    case C::daysToPay: return "Average days to pay";
-    case C::cover: return "Months of costs covered by cash";
-    case C::margin: return "Gross margin";
-    case C::netFlow: return "Net cash flow, 3-month average";
-    case C::netWorth: return "Equity (book value)";
-    case C::investments: return "Investments value";
-    case C::investmentIncome: return "Investment income this year";
-    case C::unrealized: return "Unrealized gain";
+    case C::cash: return textKey("Cash");
+    case C::mrr: return textKey("Monthly recurring revenue");
+    case C::revenue: return textKey("Revenue this month");
+    case C::netIncome: return textKey("Net income this month");
+    case C::spending: return textKey("Spending on one account…");
+    case C::overdue: return textKey("Overdue share of receivables");
+    case C::daysToPay: return textKey("Average days to pay");
+    case C::cover: return textKey("Months of costs covered by cash");
+    case C::margin: return textKey("Gross margin");
+    case C::netFlow: return textKey("Net cash flow, 3-month average");
+    case C::netWorth: return textKey("Equity (book value)");
+    case C::investments: return textKey("Investments value");
+    case C::investmentIncome: return textKey("Investment income this year");
+    case C::unrealized: return textKey("Unrealized gain");
     }
     return "";
 }
@@ -105,16 +106,16 @@ const char* GoalEditorForm::group(C choice) {
     case C::mrr:
     case C::revenue:
     case C::netIncome:
-    case C::spending: return "Money";
+    case C::spending: return textKey("Money");
     case C::overdue:
-    case C::daysToPay: return "Customers";
+    case C::daysToPay: return textKey("Customers");
     case C::cover:
     case C::margin:
     case C::netFlow:
-    case C::netWorth: return "Health";
+    case C::netWorth: return textKey("Health");
     case C::investments:
     case C::investmentIncome:
-    case C::unrealized: return "Investments";
+    case C::unrealized: return textKey("Investments");
     }
     return "";
 }

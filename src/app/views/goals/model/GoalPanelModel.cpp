@@ -354,7 +354,7 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
 QString question(const GoalStatus& status, const CurrencyCode& currency) {
     const Goal& goal = status.goal;
     return kelvo::tr("Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?",
-                     goalDisplayName(goal, currency), kelvo::tr(goal.metric.title()),
+                     goalDisplayName(goal, currency), GoalWords::metricTitle(goal.metric),
                      formatMetric(status.current, goal.metric, currency),
                      goal.direction == Goal::Direction::atMost ? kelvo::tr("at most") : kelvo::tr("at least"),
                      formatMetric(goal.target, goal.metric, currency),
@@ -373,7 +373,7 @@ GoalPanelView build(const AnalyticsBooks& analytics, const GoalStatus& status, L
     view.detail.status = status;
     const GoalDetail& detail = view.detail;
     view.kindLine = (guardrail ? kelvo::tr("Guardrail") : kelvo::tr("Target")) + QStringLiteral(" · ") +
-                    kelvo::tr(goal.metric.title());
+                    GoalWords::metricTitle(goal.metric);
     view.archived = goal.isArchived;
     view.showsEdit = status.state != S::met && !goal.isArchived;
     view.title = goalDisplayName(goal, currency);

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "core/base/BidiText.h"
+#include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/money/Format.h"
 
@@ -86,13 +87,13 @@ QString targetWords(const Goal& goal, const CurrencyCode& currency) {
 
 const char* stateKey(GoalStatus::State state) {
     switch (state) {
-    case S::met: return "Met";
-    case S::onPace: return "On pace";
-    case S::behind: return "Behind";
-    case S::healthy: return "Healthy";
-    case S::breached: return "Breached";
+    case S::met: return textKey("Met");
+    case S::onPace: return textKey("On pace");
+    case S::behind: return textKey("Behind");
+    case S::healthy: return textKey("Healthy");
+    case S::breached: return textKey("Breached");
     }
-    return "On pace";
+    return textKey("On pace");
 }
 
 CardChip stateChip(GoalStatus::State state) {
@@ -110,6 +111,28 @@ CardChip stateChip(GoalStatus::State state) {
 CardChip chip(const GoalStatus& status) {
     if (status.goal.isArchived) return {tr("Archived"), CardChip::Tone::neutral, {}};
     return stateChip(status.state);
+}
+
+QString metricTitle(const GoalMetric& metric) {
+    // The titles are the metric's own English names, listed here so that the translation
+    // tables hold them.
+    switch (metric.kind()) {
+    case K::cash: return tr(textKey("Cash"));
+    case K::netWorth: return tr(textKey("Equity (book value)"));
+    case K::monthlyRecurringRevenue: return tr(textKey("Monthly recurring revenue"));
+    case K::revenueThisMonth: return tr(textKey("Revenue this month"));
+    case K::netIncomeThisMonth: return tr(textKey("Net income this month"));
+    case K::spendingThisMonth: return tr(textKey("Spending this month"));
+    case K::overdueShare: return tr(textKey("Overdue share of receivables"));
+    case K::cashCoverMonths: return tr(textKey("Months of costs covered by cash"));
+    case K::grossMargin: return tr(textKey("Gross margin"));
+    case K::averageDaysToPay: return tr(textKey("Average days to pay"));
+    case K::netCashFlowAverage: return tr(textKey("Net cash flow (3-month average)"));
+    case K::investmentsValue: return tr(textKey("Investments value"));
+    case K::investmentIncomeThisYear: return tr(textKey("Investment income this year"));
+    case K::unrealizedGain: return tr(textKey("Unrealized gain on investments"));
+    }
+    return tr(metric.title());
 }
 
 QString date(LocalDate day, const char* dateTemplate, bool standalone) {

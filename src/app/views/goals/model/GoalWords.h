@@ -34,6 +34,8 @@ namespace kelvo::GoalWords {
 [[nodiscard]] CardChip stateChip(GoalStatus::State state);
 /// The English name of a state ("On pace"), a key of the translation table.
 [[nodiscard]] const char* stateKey(GoalStatus::State state);
+/// The metric's title in the interface language ("Gross margin").
+[[nodiscard]] QString metricTitle(const GoalMetric& metric);
 /// A day written with a date template in the interface language.
 [[nodiscard]] QString date(LocalDate day, const char* dateTemplate, bool standalone = false);
 /// A whole percentage of a fraction in the number locale ("46%"); `decimals` after the mark.

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/planning/GoalSuggestions.h"
 #include "core/planning/GoalValues.h"
@@ -86,7 +87,7 @@ GoalRowView row(const GoalsInputs& inputs, const GoalStatus& status, bool select
     if (goal.isArchived) {
         view.sub = archivedText;
     } else {
-        QStringList pieces{kelvo::tr(goal.metric.title())};
+        QStringList pieces{GoalWords::metricTitle(goal.metric)};
         if (goal.metric.kind() == GoalMetricKind::overdueShare) {
             const std::vector<GoalWords::OverdueInvoice> overdue = GoalWords::overdueInvoices(books, inputs.today);
             const QString sum = QString::fromStdString(Format::money(GoalWords::total(overdue), currency));
@@ -189,7 +190,7 @@ GoalsPageView build(const GoalsInputs& inputs, const std::string& tab, const std
         card.title = kelvo::tr("Targets");
         card.count = static_cast<int>(lists.targets.size());
         card.tally = unlessTight(
-            tight, tally({{behind, "%ld behind"}, {card.count - behind, "%ld on pace"}}));
+            tight, tally({{behind, textKey("%ld behind")}, {card.count - behind, textKey("%ld on pace")}}));
         card.link = GoalCardLink::planner;
         card.linkTitle = page.narrow ? kelvo::tr("Planner") : kelvo::tr("Try changes in Planner");
         card.rows = rows(inputs, lists.targets, selectedID);
@@ -207,7 +208,7 @@ GoalsPageView build(const GoalsInputs& inputs, const std::string& tab, const std
         card.title = kelvo::tr("Guardrails");
         card.count = static_cast<int>(lists.guardrails.size());
         card.tally = unlessTight(
-            tight, tally({{breached, "%ld breached"}, {card.count - breached, "%ld healthy"}}));
+            tight, tally({{breached, textKey("%ld breached")}, {card.count - breached, textKey("%ld healthy")}}));
         card.link = GoalCardLink::overview;
         card.linkTitle = page.narrow ? kelvo::tr("Overview") : kelvo::tr("Alerts on Overview");
         card.rows = rows(inputs, lists.guardrails, selectedID);

@@ -11,6 +11,7 @@
 #include "app/views/goals/model/GoalBarModel.h"
 #include "app/views/kit/model/CardChip.h"
 #include "core/analytics/AnalyticsBooks.h"
+#include "core/base/TextKey.h"
 #include "core/planning/GoalStatus.h"
 
 namespace kelvo {
@@ -76,9 +77,9 @@ struct GoalsPageView {
 
 namespace GoalsPage {
 
-inline constexpr const char* active = "Active";
-inline constexpr const char* achievedTab = "Achieved";
-inline constexpr const char* archivedTab = "Archived";
+inline constexpr const char* active = textKey("Active");
+inline constexpr const char* achievedTab = textKey("Achieved");
+inline constexpr const char* archivedTab = textKey("Archived");
 
 /// Narrow below 1100 points.
 [[nodiscard]] bool isNarrow(double width);
