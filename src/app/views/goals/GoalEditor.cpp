@@ -369,9 +369,6 @@ void GoalEditor::refresh() {
     const Locale& locale = Format::state().locale;
     const bool isNew = !form_.existing;
     const bool guardrail = form_.kind == Goal::Kind::guardrail;
-    scaffold_->setProps({isNew ? textKey("New goal") : textKey("Edit goal"),
-                         QString::fromUtf8(textKey("Kelvo checks it against your books every day.")), 500, false,
-                         std::nullopt, false});
     targetCard_->setChosen(!guardrail);
     guardrailCard_->setChosen(guardrail);
 
@@ -437,6 +434,10 @@ void GoalEditor::refresh() {
     saveButton_->setProps({isNew ? QString::fromUtf8(textKey("Create goal")) : QString::fromUtf8(textKey("Save")), true,
                            false, enabled});
     saveButton_->setEnabled(enabled);
+    // Last, so that the sheet fits the form as it now shows.
+    scaffold_->setProps({isNew ? textKey("New goal") : textKey("Edit goal"),
+                         QString::fromUtf8(textKey("Kelvo checks it against your books every day.")), 500, false,
+                         std::nullopt, false});
 }
 
 bool GoalEditor::save() {

@@ -246,7 +246,8 @@ AskAIButton::AskAIButton(QString title, QWidget* parent) : KitButton(parent), ti
 }
 
 QSize AskAIButton::sizeHint() const {
-    return {static_cast<int>(20 + 13 + 6 + RowPaint::width(Theme::uiMedium(), title_)) + 1, 28};
+    // A few points to spare: shaped scripts measure a little short of what they draw.
+    return {static_cast<int>(20 + 13 + 6 + RowPaint::width(Theme::uiMedium(), title_)) + 6, 28};
 }
 
 void AskAIButton::paintEvent(QPaintEvent*) {
@@ -257,7 +258,7 @@ void AskAIButton::paintEvent(QPaintEvent*) {
     const RowPaint::Mirror mirror{box.adjusted(10, 0, -10, 0), layoutDirection() == Qt::RightToLeft};
     RowPaint::symbol(painter, mirror.at(0, 0, 13, box.height()), QStringLiteral("sparkles"), 11, ColorRole::info,
                      layoutDirection(), devicePixelRatioF());
-    RowPaint::line(painter, mirror.at(19, 0, box.width() - 39, box.height()), title_, Theme::uiMedium(), ColorRole::info);
+    RowPaint::line(painter, mirror.at(19, 0, box.width() - 29, box.height()), title_, Theme::uiMedium(), ColorRole::info);
 }
 
 } // namespace kelvo
