@@ -336,7 +336,7 @@ GoalEditor::GoalEditor(AppStore& store, ViewContext&, const std::optional<Goal>&
     layout->addWidget(scaffold_);
     acceptOnReturn(this, [this] { (void)save(); });
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        booksChanged_ = true;
+        index_.invalidate();
         refresh();
     });
     refresh();
@@ -344,15 +344,7 @@ GoalEditor::GoalEditor(AppStore& store, ViewContext&, const std::optional<Goal>&
 
 GoalEditor::~GoalEditor() = default;
 
-const AnalyticsBooks& GoalEditor::analytics() {
-    const Workspace& books = store_.workspace();
-    if (booksChanged_ || !analytics_ || analyticsOf_ != &books) {
-        analytics_ = std::make_unique<AnalyticsBooks>(books);
-        analyticsOf_ = &books;
-        booksChanged_ = false;
-    }
-    return *analytics_;
-}
+const AnalyticsBooks& GoalEditor::analytics() { return index_.of(store_.workspace()); }
 
 void GoalEditor::edit(const std::function<void(GoalEditorForm&)>& change) {
     change(form_);

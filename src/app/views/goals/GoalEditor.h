@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "app/views/goals/model/GoalBooksIndex.h"
 #include "app/views/goals/model/GoalEditorForm.h"
 
 namespace kelvo {
@@ -52,9 +53,7 @@ private:
     AppStore& store_;
     std::function<void()> close_;
     GoalEditorForm form_;
-    std::unique_ptr<AnalyticsBooks> analytics_;
-    const void* analyticsOf_ = nullptr;
-    bool booksChanged_ = true;
+    GoalBooksIndex index_;
     bool saved_ = false;
     SheetScaffold* scaffold_ = nullptr;
     GoalKindCard* targetCard_ = nullptr;

@@ -121,31 +121,7 @@ void GoalPanel::paintEvent(QPaintEvent*) {
     CardPaint::surface(painter, QRectF(rect()), false);
 }
 
-void GoalPanel::openMenu() {
-    OverlayLayer* layer = OverlayLayer::of(this);
-    if (!layer) return;
-    const Goal goal = status_.goal;
-    const GoalActions actions = actions_;
-    const bool archived = goal.isArchived;
-    std::vector<DropdownItem> items;
-    items.push_back({kelvo::tr("Edit…"), QStringLiteral("pencil"), false, std::nullopt, false,
-                     [actions, goal] { actions.edit(goal); }});
-    items.push_back({archived ? kelvo::tr("Restore") : kelvo::tr("Archive"),
-                     archived ? QStringLiteral("arrow.counterclockwise") : QStringLiteral("archivebox"), false,
-                     std::nullopt, false, [actions, goal, archived] { actions.archive(goal, !archived); }});
-    items.push_back({kelvo::tr("Delete…"), QStringLiteral("trash"), true, std::nullopt, false,
-                     [actions, goal] { actions.remove(goal); }});
-    const auto factory = [items, layer]() -> QWidget* {
-        auto* view = new DropdownListView(items, 200);
-        view->onPick = [items, layer](std::size_t index) {
-            const auto action = items.at(index).action;
-            layer->dismissPopovers();
-            if (action) action();
-        };
-        return view;
-    };
-    layer->openPopover(more_, Edge::bottom, factory);
-}
+void GoalPanel::openMenu() { openGoalMenu(more_, goalMenuItems(actions_, status_.goal, false), 200, {}); }
 
 void GoalPanel::setView(const GoalStatus& status, GoalPanelView view) {
     status_ = status;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/l10n/Tr.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/Theme.h"
@@ -44,6 +46,37 @@ void paintGoalBar(QPainter& painter, const QRectF& rect, const GoalBarModel& bar
         painter.drawRoundedRect(mirrored(rect, tick, direction), 1, 1);
     }
     painter.restore();
+}
+
+std::vector<DropdownItem> goalMenuItems(const GoalActions& actions, const Goal& goal, bool withOpen) {
+    const bool archived = goal.isArchived;
+    std::vector<DropdownItem> items;
+    if (withOpen)
+        items.push_back({kelvo::tr("Open"), QStringLiteral("arrow.up.forward"), false, std::nullopt, false,
+                         [actions, id = goal.id] { actions.open(id); }});
+    items.push_back({kelvo::tr("Edit…"), QStringLiteral("pencil"), false, std::nullopt, false,
+                     [actions, goal] { actions.edit(goal); }});
+    items.push_back({archived ? kelvo::tr("Restore") : kelvo::tr("Archive"),
+                     archived ? QStringLiteral("arrow.counterclockwise") : QStringLiteral("archivebox"), false,
+                     std::nullopt, false, [actions, goal, archived] { actions.archive(goal, !archived); }});
+    items.push_back({kelvo::tr("Delete…"), QStringLiteral("trash"), true, std::nullopt, false,
+                     [actions, goal] { actions.remove(goal); }});
+    return items;
+}
+
+void openGoalMenu(QWidget* anchor, std::vector<DropdownItem> items, int width, std::function<void()> closed) {
+    OverlayLayer* layer = OverlayLayer::of(anchor);
+    if (!layer) return;
+    const auto factory = [items = std::move(items), layer, width]() -> QWidget* {
+        auto* view = new DropdownListView(items, width);
+        view->onPick = [items, layer](std::size_t index) {
+            const auto action = items.at(index).action;
+            layer->dismissPopovers();
+            if (action) action();
+        };
+        return view;
+    };
+    layer->openPopover(anchor, Edge::bottom, factory, std::move(closed));
 }
 
 GoalBar::GoalBar(QWidget* parent) : QWidget(parent) {

@@ -6,8 +6,10 @@
 
 #include <QWidget>
 
+#include "app/views/goals/model/GoalActions.h"
 #include "app/views/goals/model/GoalBarModel.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Dropdown.h"
 
 class QPainter;
 class QVBoxLayout;
@@ -20,6 +22,13 @@ class CardLink;
 /// centred): track, fill from the leading edge, and the tick standing 3 points out of the track.
 void paintGoalBar(QPainter& painter, const QRectF& rect, const GoalBarModel& bar, double height,
                   Qt::LayoutDirection direction);
+
+/// The goal's menu: "Open" (when asked), "Edit…", "Archive" or "Restore", "Delete…", each
+/// through `actions`.
+[[nodiscard]] std::vector<DropdownItem> goalMenuItems(const GoalActions& actions, const Goal& goal, bool withOpen);
+/// Opens `items` as a menu under `anchor`; a pick closes it, then runs; `closed` runs when it is
+/// dismissed.
+void openGoalMenu(QWidget* anchor, std::vector<DropdownItem> items, int width, std::function<void()> closed);
 
 /// The progress bar of one goal as a widget, 6 thick and 12 high.
 class GoalBar : public QWidget {

@@ -86,11 +86,11 @@ GoalsView::GoalsView(AppStore& store, ViewContext& context, GoalsServices servic
     connect(escape, &QShortcut::activated, this, [this] { setSelectedID(std::nullopt); });
 
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        booksChanged_ = true;
+        index_.invalidate();
         requestRefresh();
     });
     connect(&store_, &AppStore::todayChanged, this, [this] {
-        booksChanged_ = true;
+        index_.invalidate();
         requestRefresh();
     });
     for (auto signal : {&AppStore::backStackChanged, &AppStore::forwardStackChanged, &AppStore::isChatOpenChanged})
@@ -135,54 +135,21 @@ void GoalsView::setSelectedID(std::optional<Uuid> id) {
     requestRefresh();
 }
 
-const AnalyticsBooks& GoalsView::analytics() {
-    const Workspace& books = store_.workspace();
-    if (booksChanged_ || !analytics_ || analyticsOf_ != &books) {
-        analytics_ = std::make_unique<AnalyticsBooks>(books);
-        analyticsOf_ = &books;
-        booksChanged_ = false;
-    }
-    return *analytics_;
-}
-
 void GoalsView::openRowMenu(GoalRowList* list, const Uuid& id, QRect anchor) {
-    OverlayLayer* layer = OverlayLayer::of(this);
-    if (!layer) return;
-    std::optional<Goal> goal;
-    for (const GoalRowView& row : list->rows())
-        if (row.id == id) goal = row.status.goal;
-    if (!goal) return;
-    const GoalActions actions = actions_;
-    const bool archived = goal->isArchived;
-    std::vector<DropdownItem> items;
-    items.push_back({kelvo::tr("Open"), QStringLiteral("arrow.up.forward"), false, std::nullopt, false,
-                     [actions, id] { actions.open(id); }});
-    items.push_back({kelvo::tr("Edit…"), QStringLiteral("pencil"), false, std::nullopt, false,
-                     [actions, g = *goal] { actions.edit(g); }});
-    items.push_back({archived ? kelvo::tr("Restore") : kelvo::tr("Archive"),
-                     archived ? QStringLiteral("arrow.counterclockwise") : QStringLiteral("archivebox"), false,
-                     std::nullopt, false, [actions, g = *goal, archived] { actions.archive(g, !archived); }});
-    items.push_back({kelvo::tr("Delete…"), QStringLiteral("trash"), true, std::nullopt, false,
-                     [actions, g = *goal] { actions.remove(g); }});
-    auto* spot = new QWidget(list);
-    spot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    spot->setGeometry(anchor);
-    spot->show();
-    QPointer<QWidget> spotGuard(spot);
-    const auto factory = [items, layer]() -> QWidget* {
-        auto* view = new DropdownListView(items, 220);
-        view->onPick = [items, layer](std::size_t index) {
-            const auto action = items.at(index).action;
-            layer->dismissPopovers();
-            if (action) action();
-        };
-        return view;
-    };
-    layer->openPopover(spot, Edge::bottom, factory, [spotGuard] { delete spotGuard.data(); });
+    for (const GoalRowView& row : list->rows()) {
+        if (row.id != id) continue;
+        auto* spot = new QWidget(list);
+        spot->setAttribute(Qt::WA_TransparentForMouseEvents);
+        spot->setGeometry(anchor);
+        spot->show();
+        QPointer<QWidget> spotGuard(spot);
+        openGoalMenu(spot, goalMenuItems(actions_, row.status.goal, true), 220, [spotGuard] { delete spotGuard.data(); });
+        return;
+    }
 }
 
 void GoalsView::refresh() {
-    const AnalyticsBooks& books = analytics();
+    const AnalyticsBooks& books = index_.of(store_.workspace());
     const double width = context().contentWidth();
     const LocalDate today = store_.today();
     header()->setProps({textKey("Goals"), true, !store_.backStack().empty(), !store_.forwardStack().empty(),

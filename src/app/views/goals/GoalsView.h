@@ -8,6 +8,7 @@
 
 #include "app/views/goals/GoalsServices.h"
 #include "app/views/goals/model/GoalActions.h"
+#include "app/views/goals/model/GoalBooksIndex.h"
 #include "app/views/kit/ScreenBase.h"
 
 class QHBoxLayout;
@@ -48,15 +49,12 @@ protected:
 private:
     void buildHeader();
     void openRowMenu(GoalRowList* list, const Uuid& id, QRect anchor);
-    [[nodiscard]] const AnalyticsBooks& analytics();
     AppStore& store_;
     GoalsServices services_;
     GoalActions actions_;
     std::string tab_;
     std::optional<Uuid> selectedID_;
-    std::unique_ptr<AnalyticsBooks> analytics_;
-    const void* analyticsOf_ = nullptr;
-    bool booksChanged_ = true;
+    GoalBooksIndex index_;
     Tabs* tabs_ = nullptr;
     TextLabel* checked_ = nullptr;
     HeaderButton* newGoal_ = nullptr;
