@@ -1,5 +1,6 @@
 #include "app/views/goals/GoalPanel.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
@@ -150,9 +151,14 @@ void GoalPanel::rebuild() {
     headline->setSpacing(8);
     auto* figure = new QHBoxLayout;
     figure->setSpacing(8);
-    TextLabel* current = label(Theme::amount(28, QFont::Medium),
-                               view_.currentNegative ? ColorRole::negative : ColorRole::textPrimary, view_.current,
-                               content_);
+    // The figure gives way first by shrinking, down to 0.6 of its size, before it is cut.
+    QFont currentFont = Theme::amount(28, QFont::Medium);
+    const double room = 420 - 40 - 8 - 90;
+    const double natural = QFontMetricsF(currentFont).horizontalAdvance(view_.current);
+    if (natural > room) currentFont.setPixelSize(std::max(17, static_cast<int>(28 * room / natural)));
+    TextLabel* current = label(currentFont, view_.currentNegative ? ColorRole::negative : ColorRole::textPrimary,
+                               view_.current, content_);
+    current->setElide(Qt::ElideRight);
     figure->addWidget(current, 0, Qt::AlignBottom);
     TextLabel* phrase = label(Theme::uiSmall(), ColorRole::textSecondary, view_.phrase, content_, true);
     figure->addWidget(phrase, 1, Qt::AlignBottom);
