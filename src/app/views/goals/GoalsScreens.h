@@ -6,6 +6,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/views/goals/GoalEditor.h"
 #include "app/views/goals/GoalsView.h"
+#include "app/views/goals/model/GoalsPage.h"
 
 namespace kelvo {
 
@@ -16,7 +17,8 @@ namespace kelvo {
 template <typename Page, typename Editor>
 void registerGoalsScreens(Page& page, Editor& editor, GoalsServices services) {
     page = [services](const auto& route, AppStore& store, ViewContext& context) -> QWidget* {
-        return new GoalsView(store, context, services, route.selectedID);
+        return new GoalsView(store, context, services, route.selectedID,
+                             route.tab.empty() ? std::string(GoalsPage::active) : std::string(route.tab));
     };
     editor = [](const auto& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
         const auto* sheet = std::get_if<sheets::EditGoal>(&route.sheet);

@@ -82,7 +82,10 @@ std::vector<GoalFact> targetFacts(const AnalyticsBooks& books, const GoalDetail&
     }
     GoalFact first;
     if (hasAverage(goal.metric.kind()) && detail.average) {
-        first = {kelvo::tr("6-month average"), kelvo::tr("%@/mo", compactMoney(*detail.average, currency))};
+        // A margin is a share, not an amount a month: it reads in its own unit.
+        first = {kelvo::tr("6-month average"), goal.metric.isPercent()
+                                                   ? formatMetric(*detail.average, goal.metric, currency)
+                                                   : kelvo::tr("%@/mo", compactMoney(*detail.average, currency))};
     } else {
         first = {kelvo::tr("Moving"), kelvo::tr("%@/mo", GoalWords::signedMetric(detail.rate, goal.metric, currency, true))};
     }
