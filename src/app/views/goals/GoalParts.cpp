@@ -2,10 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/goals/GoalRowsAccessible.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/Theme.h"
@@ -185,12 +187,27 @@ GoalLinkList::GoalLinkList(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Painting::followTheme(this);
+    // Each row is one element; only a row that leads somewhere is a button.
+    exposeRows(this, {[this] { return static_cast<int>(rows_.size()); },
+                      [this](int i) {
+                          const GoalLink& row = rows_.at(static_cast<std::size_t>(i));
+                          QStringList words{row.title};
+                          if (row.sub) words.push_back(*row.sub);
+                          if (row.amount) words.push_back(*row.amount);
+                          return words.join(QStringLiteral(", "));
+                      },
+                      [this](int i) { return rowRect(static_cast<std::size_t>(i)); },
+                      [this](int i) { return rows_.at(static_cast<std::size_t>(i)).clickable; },
+                      [this](int i) {
+                          if (const auto click = onClick) click(static_cast<std::size_t>(i));
+                      }});
 }
 
 void GoalLinkList::setRows(std::vector<GoalLink> rows) {
     if (rows == rows_) return;
     rows_ = std::move(rows);
     hovered_.reset();
+    rowsChanged(this);
     updateGeometry();
     update();
 }

@@ -2,9 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QTextLayout>
 
 #include "app/views/goals/GoalParts.h"
+#include "app/views/goals/GoalRowsAccessible.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/Theme.h"
@@ -63,12 +65,25 @@ GoalRowList::GoalRowList(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setObjectName(QStringLiteral("goalRows"));
     Painting::followTheme(this);
+    // Each row is one element to assistive technologies: its words combined, a button that opens it.
+    exposeRows(this, {[this] { return static_cast<int>(rows_.size()); },
+                      [this](int i) {
+                          const GoalRowView& row = rows_.at(static_cast<std::size_t>(i));
+                          return QStringList{row.name, compact_ ? row.detail : row.sub, row.figure, row.targetWords,
+                                             row.caption, row.chip.text}
+                              .join(QStringLiteral(", "));
+                      },
+                      [this](int i) { return rowRect(static_cast<std::size_t>(i)); }, [](int) { return true; },
+                      [this](int i) {
+                          if (const auto open = onOpen) open(rows_.at(static_cast<std::size_t>(i)).id);
+                      }});
 }
 
 void GoalRowList::setRows(std::vector<GoalRowView> rows, bool compact) {
     rows_ = std::move(rows);
     compact_ = compact;
     if (hovered_ && *hovered_ >= rows_.size()) hovered_.reset();
+    rowsChanged(this);
     resizeEvent(nullptr);
     updateGeometry();
     update();

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -59,6 +60,30 @@ TEST_F(GoalsWidgets, ARowClickOpensThePanelAndASecondClickOrATabChangeClosesIt) 
     settle();
     EXPECT_FALSE(page.panel());
     EXPECT_FALSE(page.selectedID());
+}
+
+TEST_F(GoalsWidgets, EachPaintedRowIsOneButtonToAssistiveTechnologies) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    ViewContext context;
+    GoalsView page(store, context, GoalsServices{}, std::nullopt);
+    page.resize(1200, 900);
+    page.show();
+    settle();
+    auto* rows = page.findChild<GoalRowList*>(QStringLiteral("goalRows"));
+    ASSERT_TRUE(rows);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(rows);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->childCount(), static_cast<int>(rows->rows().size()));
+    QAccessibleInterface* first = list->child(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->role(), QAccessible::Button);
+    EXPECT_TRUE(first->text(QAccessible::Name).startsWith(rows->rows()[0].name));
+    EXPECT_EQ(list->indexOfChild(first), 0);
+    const Uuid id = rows->rows()[0].id;
+    ASSERT_TRUE(first->actionInterface());
+    first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    EXPECT_EQ(page.selectedID(), id);
 }
 
 TEST_F(GoalsWidgets, ArchivingTheOpenGoalFromItsPanelClosesIt) {
