@@ -61,9 +61,7 @@ void pageShot(const PageShot& shot, const std::filesystem::path& folder) {
            folder / shot.file);
 }
 
-void editorShot(AppStore& editors, const Workspace& books, const std::optional<Goal>& goal,
-                const std::filesystem::path& file) {
-    (void)books;
+void editorShot(AppStore& editors, const std::optional<Goal>& goal, const std::filesystem::path& file) {
     render([&editors, goal](ViewContext& context) -> QWidget* {
         return new GoalEditor(editors, context, goal, editors.today(), [] {});
     },
@@ -158,21 +156,21 @@ void renderGoalsStates(const std::filesystem::path& folder) {
 
     const std::unique_ptr<AppStore> editors = store(base);
     const LocalDate today = editors->today();
-    editorShot(*editors, base, std::nullopt, folder / "goals-editor-new.png");
-    editorShot(*editors, base, named(base, "Keep software under $150 a month"), folder / "goals-editor-edit.png");
+    editorShot(*editors, std::nullopt, folder / "goals-editor-new.png");
+    editorShot(*editors, named(base, "Keep software under $150 a month"), folder / "goals-editor-edit.png");
     std::optional<Goal> next;
     if (const std::optional<Goal> cash = named(base, "Cash above $100K")) {
         const AnalyticsBooks analytics(base);
         next = nextTarget(analytics, *cash, today);
     }
-    editorShot(*editors, base, next, folder / "goals-editor-next-target.png");
+    editorShot(*editors, next, folder / "goals-editor-next-target.png");
     std::optional<Goal> suggestion;
     {
         const AnalyticsBooks analytics(empty);
         const std::vector<Goal> suggestions = goalSuggestions(analytics, today);
         if (!suggestions.empty()) suggestion = suggestions.back();
     }
-    editorShot(*editors, base, suggestion, folder / "goals-editor-suggestion.png");
+    editorShot(*editors, suggestion, folder / "goals-editor-suggestion.png");
 }
 
 } // namespace kelvo::Snapshot
