@@ -208,10 +208,10 @@ void GoalRowList::paintWide(QPainter& painter, const GoalRowView& row, const QRe
         const QRectF buttonBox = mirror.at(x + buttonWidth - button, mid - 13, button, 26);
         Painting::roundedBox(painter, buttonBox, 6, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
         const RowPaint::Mirror inner{buttonBox.adjusted(12, 0, -12, 0), layoutDirection() == Qt::RightToLeft};
-        RowPaint::symbol(painter, inner.at(0, 0, 13, 26), row.hoverSymbol, 11, ColorRole::textPrimary, layoutDirection(),
-                         devicePixelRatioF());
-        RowPaint::line(painter, inner.at(18, 0, button - 42, 26), row.hoverTitle, Theme::system(12, QFont::Medium),
-                       ColorRole::textPrimary);
+        RowPaint::symbol(painter, inner.at(0, buttonBox.top(), 13, 26), row.hoverSymbol, 11, ColorRole::textPrimary,
+                         layoutDirection(), devicePixelRatioF());
+        RowPaint::line(painter, inner.at(18, buttonBox.top(), button - 42, 26), row.hoverTitle,
+                       Theme::system(12, QFont::Medium), ColorRole::textPrimary);
     }
     x += buttonWidth + gap;
     RowPaint::symbol(painter, mirror.at(x, 0, chevron, box.height()), QStringLiteral("chevron.forward"), 10,

@@ -86,6 +86,35 @@ TEST_F(GoalsWidgets, EachPaintedRowIsOneButtonToAssistiveTechnologies) {
     EXPECT_EQ(page.selectedID(), id);
 }
 
+TEST_F(GoalsWidgets, TheHoverButtonEditsOnlyWhileItShows) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    ViewContext context;
+    GoalsView page(store, context, GoalsServices{}, std::nullopt);
+    page.resize(1200, 900);
+    page.show();
+    settle();
+    auto* rows = page.findChild<GoalRowList*>(QStringLiteral("goalRows"));
+    ASSERT_TRUE(rows);
+    const QPoint button = rows->hoverButtonRect(1).center();
+    const Uuid second = rows->rows()[1].id;
+    // Not hovered: the click falls through to the row, which opens the goal.
+    QTest::mouseClick(rows, Qt::LeftButton, {}, button);
+    settle();
+    EXPECT_FALSE(store.sheet());
+    EXPECT_EQ(page.selectedID(), second);
+    page.setSelectedID(std::nullopt);
+    settle();
+    rows = page.findChild<GoalRowList*>(QStringLiteral("goalRows"));
+    rows->setHovered(1);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rows->hoverButtonRect(1).center());
+    settle();
+    ASSERT_TRUE(store.sheet());
+    const auto* sheet = std::get_if<sheets::EditGoal>(&*store.sheet());
+    ASSERT_TRUE(sheet && sheet->goal);
+    EXPECT_EQ(sheet->goal->id, second);
+    EXPECT_FALSE(page.selectedID());
+}
+
 TEST_F(GoalsWidgets, ArchivingTheOpenGoalFromItsPanelClosesIt) {
     AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
     const Goal goal = store.workspace().goals[0];
