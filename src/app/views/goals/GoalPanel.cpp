@@ -190,7 +190,12 @@ void GoalPanel::rebuild() {
         auto* cell = new QVBoxLayout;
         cell->setSpacing(3);
         cell->addWidget(label(Theme::system(11), ColorRole::textTertiary, fact.label, content_));
-        TextLabel* value = label(Theme::amount(13, QFont::Medium), fact.color, fact.value, content_);
+        // A long figure shrinks to 0.7 of its size before it is cut; three facts share the row.
+        QFont valueFont = Theme::amount(13, QFont::Medium);
+        const double share = (420 - 40 - 2 * 12) / 3.0;
+        const double natural = QFontMetricsF(valueFont).horizontalAdvance(fact.value);
+        if (natural > share) valueFont.setPixelSize(std::max(10, static_cast<int>(13 * share / natural)));
+        TextLabel* value = label(valueFont, fact.color, fact.value, content_);
         value->setElide(Qt::ElideRight);
         cell->addWidget(value);
         facts->addLayout(cell, 1);
