@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDBusConnection>
 #include <QMessageBox>
 #include <QTimer>
@@ -40,7 +42,9 @@
 #include "app/views/contacts/ContactsScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
+#include "app/views/documents/model/DocumentActions.h"
 #include "app/views/entry/EntryScreens.h"
+#include "app/views/goals/GoalsScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/reports/ReportScreens.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
@@ -171,6 +175,22 @@ int main(int argc, char* argv[]) {
     OverviewParts overviewParts = overviewAttentionParts();
     overviewParts.setupFlow = setupFlowPart([&chat]() -> AgentChat& { return chat; });
     registerOverviewScreens(services.pages[Screen::overview], std::move(overviewParts));
+    // The goals screens ask the chat about a goal and open reminder messages of overdue invoices.
+    GoalsServices goalsServices;
+    goalsServices.ask = [&chat, &store](const QString& question) {
+        store->setChatOpen(true);
+        chat.send(question, *store);
+    };
+    goalsServices.emailReminder = [&store](const Uuid& documentID) {
+        const Workspace& books = store->workspace();
+        for (const BusinessDocument& document : books.documents) {
+            if (document.id != documentID) continue;
+            if (const std::optional<std::string> address = DocumentActions::reminderAddress(books, document, store->today()))
+                QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
+            return;
+        }
+    };
+    registerGoalsScreens(services.pages[Screen::goals], services.editors[EditorKind::goal], goalsServices);
     registerProviderScreens(services.editors[EditorKind::aiProvider], AIProviderStore::shared());
     // The settings screen, with the pages and parts other areas build for it; kept for the run.
     SettingsParts settingsParts = settingsScreenParts(chat, AIProviderStore::shared());

@@ -14891,5 +14891,665 @@
         <source>new</source>
         <translation>جديد</translation>
     </message>
+    <message>
+        <source>%@ against %@.</source>
+        <translation>%@ مقابل %@.</translation>
+    </message>
+    <message>
+        <source>%@ behind the line.</source>
+        <translation>متأخر عن الخط بمقدار %@.</translation>
+    </message>
+    <message>
+        <source>%@ mo</source>
+        <translation>%@ شهر</translation>
+    </message>
+    <message>
+        <source>%@ now</source>
+        <translation>%@ الآن</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · %@</source>
+        <translation>%@ من %@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ over</source>
+        <translation>تجاوز بمقدار %@</translation>
+    </message>
+    <message>
+        <source>%@ pts</source>
+        <translation>%@ نقطة</translation>
+    </message>
+    <message>
+        <source>%@ short</source>
+        <translation>ينقص %@</translation>
+    </message>
+    <message>
+        <source>%@ there</source>
+        <translation>%@ من الطريق</translation>
+    </message>
+    <message>
+        <source>%@ · met</source>
+        <translation>%@ · تحقق</translation>
+    </message>
+    <message>
+        <source>%@/mo</source>
+        <translation>%@/شهر</translation>
+    </message>
+    <message>
+        <source>%@: all reached. Set the next one to keep the momentum.</source>
+        <translation>%@: تحققت كلها. حدّد الهدف التالي لتحافظ على الزخم.</translation>
+    </message>
+    <message>
+        <source>%@’s figure is %@; to reach %@ by %@ it has to grow about %@ every month.</source>
+        <translation>رقم %@ هو %@؛ للوصول إلى %@ بحلول %@ يجب أن ينمو نحو %@ كل شهر.</translation>
+    </message>
+    <message>
+        <source>%ld behind</source>
+        <translation>%ld متأخرة</translation>
+    </message>
+    <message>
+        <source>%ld breached</source>
+        <translation>%ld متجاوزة</translation>
+    </message>
+    <message>
+        <source>%ld healthy</source>
+        <translation>%ld سليمة</translation>
+    </message>
+    <message>
+        <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
+        <translation>%ld فواتير متأخرة: %@ من %@ مستحقة لك.</translation>
+    </message>
+    <message>
+        <source>%ld invoices, %@</source>
+        <translation>%ld فواتير، %@</translation>
+    </message>
+    <message>
+        <source>%ld on pace</source>
+        <translation>%ld على المسار</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1 invoice, %@</source>
+        <translation>فاتورة واحدة، %@</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>6-month average</source>
+        <translation>متوسط 6 أشهر</translation>
+    </message>
+    <message>
+        <source>A line you don’t want to cross</source>
+        <translation>خط لا تريد تجاوزه</translation>
+    </message>
+    <message>
+        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>الهدف رقم تصل إليه بحلول تاريخ، مثل 25 ألف دولار إيرادات متكررة شهرية بحلول يونيو. الحد الآمن خط لا تريد تجاوزه، مثل نقد يغطي 6 أشهر من التكاليف. يتحقق Kelvo من كليهما مقابل دفاترك كل يوم.</translation>
+    </message>
+    <message>
+        <source>Above by</source>
+        <translation>أعلى بمقدار</translation>
+    </message>
+    <message>
+        <source>Above the minimum: %@ against %@. Kelvo checks it every day.</source>
+        <translation>فوق الحد الأدنى: %@ مقابل %@. يتحقق Kelvo منه كل يوم.</translation>
+    </message>
+    <message>
+        <source>Achieved</source>
+        <translation>المحققة</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>النشطة</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>الفعلي</translation>
+    </message>
+    <message>
+        <source>Actual vs required</source>
+        <translation>الفعلي مقابل المطلوب</translation>
+    </message>
+    <message>
+        <source>Add a limit to save.</source>
+        <translation>أضف حدًا للحفظ.</translation>
+    </message>
+    <message>
+        <source>Add an amount to save.</source>
+        <translation>أضف مبلغًا للحفظ.</translation>
+    </message>
+    <message>
+        <source>Aging report</source>
+        <translation>تقرير أعمار الذمم</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>متقدم</translation>
+    </message>
+    <message>
+        <source>Ahead by %@.</source>
+        <translation>متقدم بمقدار %@.</translation>
+    </message>
+    <message>
+        <source>Alerts on Overview</source>
+        <translation>التنبيهات في النظرة العامة</translation>
+    </message>
+    <message>
+        <source>All %ld met</source>
+        <translation>تحققت كلها (%ld)</translation>
+    </message>
+    <message>
+        <source>Archive instead</source>
+        <translation>الأرشفة بدلًا من ذلك</translation>
+    </message>
+    <message>
+        <source>Archived “%@”</source>
+        <translation>تمت أرشفة “%@”</translation>
+    </message>
+    <message>
+        <source>Archived: not checked and no alerts until you restore it. Its history is kept.</source>
+        <translation>مؤرشف: لا تحقق ولا تنبيهات حتى تستعيده. يُحتفظ بسجله.</translation>
+    </message>
+    <message>
+        <source>Ask AI why</source>
+        <translation>اسأل الذكاء الاصطناعي عن السبب</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, after the deadline.</source>
+        <translation>بمعدل %@ شهريًا يصل إلى %@ في %@، بعد الموعد النهائي.</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, on time.</source>
+        <translation>بمعدل %@ شهريًا يصل إلى %@ في %@، في الموعد.</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>على الأقل</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>على الأكثر</translation>
+    </message>
+    <message>
+        <source>At this pace it won’t reach %@ by %@; it needs about %@ a month.</source>
+        <translation>بهذه الوتيرة لن يصل إلى %@ بحلول %@؛ يحتاج إلى نحو %@ شهريًا.</translation>
+    </message>
+    <message>
+        <source>Average days to pay</source>
+        <translation>متوسط أيام السداد</translation>
+    </message>
+    <message>
+        <source>Below by</source>
+        <translation>أدنى بمقدار</translation>
+    </message>
+    <message>
+        <source>Below the minimum since %@.</source>
+        <translation>دون الحد الأدنى منذ %@.</translation>
+    </message>
+    <message>
+        <source>Below the minimum.</source>
+        <translation>دون الحد الأدنى.</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>بحلول</translation>
+    </message>
+    <message>
+        <source>Cash flow report</source>
+        <translation>تقرير التدفق النقدي</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>يُفحص</translation>
+    </message>
+    <message>
+        <source>Checked against your books · %@</source>
+        <translation>مطابَق مع دفاترك · %@</translation>
+    </message>
+    <message>
+        <source>Collecting %@ alone brings it back under %@.</source>
+        <translation>تحصيل %@ وحده يعيده تحت %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>تعذرت الأرشفة</translation>
+    </message>
+    <message>
+        <source>Create goal</source>
+        <translation>إنشاء الهدف</translation>
+    </message>
+    <message>
+        <source>Delete goal…</source>
+        <translation>حذف الهدف…</translation>
+    </message>
+    <message>
+        <source>Due %@ · %ld days late</source>
+        <translation>مستحق %@ · متأخر %ld يومًا</translation>
+    </message>
+    <message>
+        <source>Due %@ · a payment term is late</source>
+        <translation>مستحق %@ · قسط متأخر</translation>
+    </message>
+    <message>
+        <source>Edit goal</source>
+        <translation>تعديل الهدف</translation>
+    </message>
+    <message>
+        <source>Equity (book value)</source>
+        <translation>حقوق الملكية (القيمة الدفترية)</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>كل يوم</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>كل شهر</translation>
+    </message>
+    <message>
+        <source>Every target is met</source>
+        <translation>تحققت كل الأهداف</translation>
+    </message>
+    <message>
+        <source>Everything owed to you</source>
+        <translation>كل ما هو مستحق لك</translation>
+    </message>
+    <message>
+        <source>Expected today %@</source>
+        <translation>المتوقع اليوم %@</translation>
+    </message>
+    <message>
+        <source>Fill the bar from</source>
+        <translation>املأ الشريط بدءًا من</translation>
+    </message>
+    <message>
+        <source>From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>بدءًا من %@ قطعت اليوم %@ من الطريق. بدءًا من قيمة اليوم يبدأ الشريط فارغًا ويحسب النمو الجديد فقط.</translation>
+    </message>
+    <message>
+        <source>From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>بدءًا من قيمة اليوم يبدأ الشريط فارغًا ويحسب النمو الجديد فقط.</translation>
+    </message>
+    <message>
+        <source>Goals you archive show up here. Nothing is checked while they’re archived, and you can restore them.</source>
+        <translation>تظهر هنا الأهداف التي تؤرشفها. لا يُفحص شيء أثناء أرشفتها، ويمكنك استعادتها.</translation>
+    </message>
+    <message>
+        <source>Gross margin</source>
+        <translation>هامش الربح الإجمالي</translation>
+    </message>
+    <message>
+        <source>Guardrail</source>
+        <translation>حد آمن</translation>
+    </message>
+    <message>
+        <source>Guardrail · archived</source>
+        <translation>حد آمن · مؤرشف</translation>
+    </message>
+    <message>
+        <source>Guardrail · you’re at %@</source>
+        <translation>حد آمن · أنت عند %@</translation>
+    </message>
+    <message>
+        <source>Guardrails</source>
+        <translation>الحدود الآمنة</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>الهامش المتبقي</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>الصحة المالية</translation>
+    </message>
+    <message>
+        <source>Hidden from Active and Overview · no alerts · history kept</source>
+        <translation>مخفية من النشطة والنظرة العامة · بلا تنبيهات · يُحتفظ بالسجل</translation>
+    </message>
+    <message>
+        <source>Holdings at their latest prices</source>
+        <translation>الأصول بأحدث أسعارها</translation>
+    </message>
+    <message>
+        <source>Investment income this year</source>
+        <translation>دخل الاستثمار هذا العام</translation>
+    </message>
+    <message>
+        <source>Investments value</source>
+        <translation>قيمة الاستثمارات</translation>
+    </message>
+    <message>
+        <source>It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.</source>
+        <translation>سيختفي من الأهداف والنظرة العامة. يمكنك التراجع عن ذلك من النشاط، أو أرشفته بدلًا من ذلك لإبعاده عن الطريق.</translation>
+    </message>
+    <message>
+        <source>Kelvo checks it against your books every day.</source>
+        <translation>يتحقق Kelvo منه مقابل دفاترك كل يوم.</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>الحد</translation>
+    </message>
+    <message>
+        <source>Limit %@</source>
+        <translation>الحد %@</translation>
+    </message>
+    <message>
+        <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
+        <translation>انظر إلى هدفي “%@” (%@: %@ الآن، %@ %@). لماذا هو %@، وما الذي في دفاتري سيحركه أكثر؟</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>المقياس</translation>
+    </message>
+    <message>
+        <source>Met on</source>
+        <translation>تحقق في</translation>
+    </message>
+    <message>
+        <source>Met targets stay here until you archive them</source>
+        <translation>تبقى الأهداف المحققة هنا حتى تؤرشفها</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>الحد الأدنى</translation>
+    </message>
+    <message>
+        <source>Minimum %@</source>
+        <translation>الحد الأدنى %@</translation>
+    </message>
+    <message>
+        <source>Monthly recurring revenue</source>
+        <translation>الإيرادات المتكررة الشهرية</translation>
+    </message>
+    <message>
+        <source>Months of costs covered by cash</source>
+        <translation>أشهر التكاليف التي يغطيها النقد</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>المطلوب</translation>
+    </message>
+    <message>
+        <source>Net cash flow (3-month average)</source>
+        <translation>صافي التدفق النقدي (متوسط 3 أشهر)</translation>
+    </message>
+    <message>
+        <source>Net cash flow, 3-month average</source>
+        <translation>صافي التدفق النقدي، متوسط 3 أشهر</translation>
+    </message>
+    <message>
+        <source>Net income this month</source>
+        <translation>صافي الدخل هذا الشهر</translation>
+    </message>
+    <message>
+        <source>New goal</source>
+        <translation>هدف جديد</translation>
+    </message>
+    <message>
+        <source>New guardrail</source>
+        <translation>حد آمن جديد</translation>
+    </message>
+    <message>
+        <source>New target</source>
+        <translation>هدف رقمي جديد</translation>
+    </message>
+    <message>
+        <source>Next target</source>
+        <translation>الهدف التالي</translation>
+    </message>
+    <message>
+        <source>Next: %@</source>
+        <translation>التالي: %@</translation>
+    </message>
+    <message>
+        <source>No trend yet</source>
+        <translation>لا اتجاه بعد</translation>
+    </message>
+    <message>
+        <source>Not by %@</source>
+        <translation>ليس بحلول %@</translation>
+    </message>
+    <message>
+        <source>Not checked while archived</source>
+        <translation>لا يُفحص أثناء الأرشفة</translation>
+    </message>
+    <message>
+        <source>Now %@</source>
+        <translation>الآن %@</translation>
+    </message>
+    <message>
+        <source>One invoice is overdue: %@ of %@ owed to you.</source>
+        <translation>فاتورة واحدة متأخرة: %@ من %@ مستحقة لك.</translation>
+    </message>
+    <message>
+        <source>Operating costs</source>
+        <translation>التكاليف التشغيلية</translation>
+    </message>
+    <message>
+        <source>Or start from your books</source>
+        <translation>أو ابدأ من دفاترك</translation>
+    </message>
+    <message>
+        <source>Over by</source>
+        <translation>تجاوز بمقدار</translation>
+    </message>
+    <message>
+        <source>Over the limit</source>
+        <translation>فوق الحد</translation>
+    </message>
+    <message>
+        <source>Over the limit since %@.</source>
+        <translation>فوق الحد منذ %@.</translation>
+    </message>
+    <message>
+        <source>Over the limit.</source>
+        <translation>فوق الحد.</translation>
+    </message>
+    <message>
+        <source>Overdue share of receivables</source>
+        <translation>حصة المتأخرات من الذمم المدينة</translation>
+    </message>
+    <message>
+        <source>Pick an account to save.</source>
+        <translation>اختر حسابًا للحفظ.</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>المتوقع</translation>
+    </message>
+    <message>
+        <source>Reach a number by a date</source>
+        <translation>الوصول إلى رقم بحلول تاريخ</translation>
+    </message>
+    <message>
+        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
+        <translation>تحقق في %@، قبل الموعد النهائي بـ %ld يومًا. وبقي كذلك منذ ذلك الحين.</translation>
+    </message>
+    <message>
+        <source>Reached on %@. It has stayed there since.</source>
+        <translation>تحقق في %@. وبقي كذلك منذ ذلك الحين.</translation>
+    </message>
+    <message>
+        <source>Reached, and it has held for two years or more.</source>
+        <translation>تحقق، وثبت لمدة عامين أو أكثر.</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>المطلوب</translation>
+    </message>
+    <message>
+        <source>Restored “%@”</source>
+        <translation>تمت استعادة “%@”</translation>
+    </message>
+    <message>
+        <source>Revenue this month</source>
+        <translation>الإيرادات هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Revenue transactions</source>
+        <translation>معاملات الإيرادات</translation>
+    </message>
+    <message>
+        <source>See achieved</source>
+        <translation>عرض المحققة</translation>
+    </message>
+    <message>
+        <source>Send %ld reminders</source>
+        <translation>إرسال %ld تذكيرات</translation>
+    </message>
+    <message>
+        <source>Send a reminder</source>
+        <translation>إرسال تذكير</translation>
+    </message>
+    <message>
+        <source>Set the next target</source>
+        <translation>حدّد الهدف التالي</translation>
+    </message>
+    <message>
+        <source>Should be</source>
+        <translation>يجب أن يكون</translation>
+    </message>
+    <message>
+        <source>Should stay</source>
+        <translation>يجب أن يبقى</translation>
+    </message>
+    <message>
+        <source>Spending on one account…</source>
+        <translation>الإنفاق على حساب واحد…</translation>
+    </message>
+    <message>
+        <source>Spending this month</source>
+        <translation>الإنفاق هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Starts %@</source>
+        <translation>يبدأ %@</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>هدف</translation>
+    </message>
+    <message>
+        <source>Target %@</source>
+        <translation>الهدف %@</translation>
+    </message>
+    <message>
+        <source>Target · archived</source>
+        <translation>هدف · مؤرشف</translation>
+    </message>
+    <message>
+        <source>Target · you’re at %@</source>
+        <translation>هدف · أنت عند %@</translation>
+    </message>
+    <message>
+        <source>Targets you reach show up here, with the day they were met.</source>
+        <translation>تظهر هنا الأهداف التي تحققها، مع يوم تحققها.</translation>
+    </message>
+    <message>
+        <source>Today’s %@</source>
+        <translation>قيمة اليوم %@</translation>
+    </message>
+    <message>
+        <source>Took</source>
+        <translation>استغرق</translation>
+    </message>
+    <message>
+        <source>Try a change in Planner</source>
+        <translation>جرّب تغييرًا في المخطِّط</translation>
+    </message>
+    <message>
+        <source>Try changes in Planner</source>
+        <translation>جرّب تغييرات في المخطِّط</translation>
+    </message>
+    <message>
+        <source>Unrealized gain on investments</source>
+        <translation>الربح غير المحقق على الاستثمارات</translation>
+    </message>
+    <message>
+        <source>What moves it</source>
+        <translation>ما الذي يحركه</translation>
+    </message>
+    <message>
+        <source>What moves it · %@</source>
+        <translation>ما الذي يحركه · %@</translation>
+    </message>
+    <message>
+        <source>What’s overdue</source>
+        <translation>ما هو متأخر</translation>
+    </message>
+    <message>
+        <source>Where it is</source>
+        <translation>أين هو</translation>
+    </message>
+    <message>
+        <source>Within the limit: %@ against %@. Kelvo checks it every day.</source>
+        <translation>ضمن الحد: %@ مقابل %@. يتحقق Kelvo منه كل يوم.</translation>
+    </message>
+    <message>
+        <source>Written for you · type to rename</source>
+        <translation>مكتوب لك · اكتب لإعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>اسمك</translation>
+    </message>
+    <message>
+        <source>a limit of %@</source>
+        <translation>حد %@</translation>
+    </message>
+    <message>
+        <source>a minimum of %@</source>
+        <translation>حد أدنى %@</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>على الأقل</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>على الأكثر</translation>
+    </message>
+    <message>
+        <source>e.g. $50K MRR by June</source>
+        <translation>مثلًا 50 ألف دولار إيرادات متكررة شهرية بحلول يونيو</translation>
+    </message>
+    <message>
+        <source>expected %@</source>
+        <translation>المتوقع %@</translation>
+    </message>
+    <message>
+        <source>limit %@</source>
+        <translation>الحد %@</translation>
+    </message>
+    <message>
+        <source>met %@</source>
+        <translation>تحقق %@</translation>
+    </message>
+    <message>
+        <source>minimum %@</source>
+        <translation>الحد الأدنى %@</translation>
+    </message>
+    <message>
+        <source>needs %@/mo</source>
+        <translation>يحتاج %@/شهر</translation>
+    </message>
+    <message>
+        <source>of %@ by %@</source>
+        <translation>من %@ بحلول %@</translation>
+    </message>
+    <message>
+        <source>this month</source>
+        <translation>هذا الشهر</translation>
+    </message>
 </context>
 </TS>

@@ -14891,5 +14891,665 @@
         <source>new</source>
         <translation>neu</translation>
     </message>
+    <message>
+        <source>%@ against %@.</source>
+        <translation>%@ gegenüber %@.</translation>
+    </message>
+    <message>
+        <source>%@ behind the line.</source>
+        <translation>%@ hinter der Linie.</translation>
+    </message>
+    <message>
+        <source>%@ mo</source>
+        <translation>%@ Mon.</translation>
+    </message>
+    <message>
+        <source>%@ now</source>
+        <translation>%@ aktuell</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · %@</source>
+        <translation>%@ von %@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ over</source>
+        <translation>%@ darüber</translation>
+    </message>
+    <message>
+        <source>%@ pts</source>
+        <translation>%@ Pkt.</translation>
+    </message>
+    <message>
+        <source>%@ short</source>
+        <translation>%@ zu wenig</translation>
+    </message>
+    <message>
+        <source>%@ there</source>
+        <translation>%@ erreicht</translation>
+    </message>
+    <message>
+        <source>%@ · met</source>
+        <translation>%@ · erreicht</translation>
+    </message>
+    <message>
+        <source>%@/mo</source>
+        <translation>%@/Mon.</translation>
+    </message>
+    <message>
+        <source>%@: all reached. Set the next one to keep the momentum.</source>
+        <translation>%@: alle erreicht. Setzen Sie das nächste, um am Ball zu bleiben.</translation>
+    </message>
+    <message>
+        <source>%@’s figure is %@; to reach %@ by %@ it has to grow about %@ every month.</source>
+        <translation>Der Wert für %@ liegt bei %@; um %@ bis %@ zu erreichen, muss er jeden Monat um etwa %@ wachsen.</translation>
+    </message>
+    <message>
+        <source>%ld behind</source>
+        <translation>%ld im Rückstand</translation>
+    </message>
+    <message>
+        <source>%ld breached</source>
+        <translation>%ld überschritten</translation>
+    </message>
+    <message>
+        <source>%ld healthy</source>
+        <translation>%ld im grünen Bereich</translation>
+    </message>
+    <message>
+        <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
+        <translation>%ld Rechnungen sind überfällig: %@ von %@, die man Ihnen schuldet.</translation>
+    </message>
+    <message>
+        <source>%ld invoices, %@</source>
+        <translation>%ld Rechnungen, %@</translation>
+    </message>
+    <message>
+        <source>%ld on pace</source>
+        <translation>%ld im Plan</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1 invoice, %@</source>
+        <translation>1 Rechnung, %@</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>6-month average</source>
+        <translation>6-Monats-Durchschnitt</translation>
+    </message>
+    <message>
+        <source>A line you don’t want to cross</source>
+        <translation>Eine Linie, die Sie nicht überschreiten wollen</translation>
+    </message>
+    <message>
+        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>Ein Ziel ist eine Zahl, die Sie bis zu einem Datum erreichen wollen, etwa 25.000 $ MRR bis Juni. Eine Leitplanke ist eine Linie, die Sie nicht überschreiten wollen, etwa Liquidität für 6 Monate Kosten. Kelvo prüft beides täglich anhand Ihrer Bücher.</translation>
+    </message>
+    <message>
+        <source>Above by</source>
+        <translation>Darüber um</translation>
+    </message>
+    <message>
+        <source>Above the minimum: %@ against %@. Kelvo checks it every day.</source>
+        <translation>Über dem Minimum: %@ gegenüber %@. Kelvo prüft es jeden Tag.</translation>
+    </message>
+    <message>
+        <source>Achieved</source>
+        <translation>Erreicht</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <source>Actual vs required</source>
+        <translation>Ist gegenüber Soll</translation>
+    </message>
+    <message>
+        <source>Add a limit to save.</source>
+        <translation>Geben Sie eine Grenze ein, um zu speichern.</translation>
+    </message>
+    <message>
+        <source>Add an amount to save.</source>
+        <translation>Geben Sie einen Betrag ein, um zu speichern.</translation>
+    </message>
+    <message>
+        <source>Aging report</source>
+        <translation>Fälligkeitsbericht</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>Voraus</translation>
+    </message>
+    <message>
+        <source>Ahead by %@.</source>
+        <translation>%@ voraus.</translation>
+    </message>
+    <message>
+        <source>Alerts on Overview</source>
+        <translation>Hinweise in der Übersicht</translation>
+    </message>
+    <message>
+        <source>All %ld met</source>
+        <translation>Alle %ld erreicht</translation>
+    </message>
+    <message>
+        <source>Archive instead</source>
+        <translation>Stattdessen archivieren</translation>
+    </message>
+    <message>
+        <source>Archived “%@”</source>
+        <translation>„%@“ archiviert</translation>
+    </message>
+    <message>
+        <source>Archived: not checked and no alerts until you restore it. Its history is kept.</source>
+        <translation>Archiviert: keine Prüfung und keine Hinweise, bis Sie es wiederherstellen. Der Verlauf bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Ask AI why</source>
+        <translation>KI nach dem Grund fragen</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, after the deadline.</source>
+        <translation>Bei %@ pro Monat erreicht es %@ im %@, nach der Frist.</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, on time.</source>
+        <translation>Bei %@ pro Monat erreicht es %@ im %@, rechtzeitig.</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Mindestens</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>Höchstens</translation>
+    </message>
+    <message>
+        <source>At this pace it won’t reach %@ by %@; it needs about %@ a month.</source>
+        <translation>In diesem Tempo erreicht es %@ nicht bis %@; nötig sind etwa %@ pro Monat.</translation>
+    </message>
+    <message>
+        <source>Average days to pay</source>
+        <translation>Durchschnittliche Zahlungsdauer in Tagen</translation>
+    </message>
+    <message>
+        <source>Below by</source>
+        <translation>Darunter um</translation>
+    </message>
+    <message>
+        <source>Below the minimum since %@.</source>
+        <translation>Unter dem Minimum seit %@.</translation>
+    </message>
+    <message>
+        <source>Below the minimum.</source>
+        <translation>Unter dem Minimum.</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Cash flow report</source>
+        <translation>Kapitalflussbericht</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Checked against your books · %@</source>
+        <translation>Mit Ihren Büchern abgeglichen · %@</translation>
+    </message>
+    <message>
+        <source>Collecting %@ alone brings it back under %@.</source>
+        <translation>Allein der Eingang von %@ bringt es wieder unter %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>Archivieren nicht möglich</translation>
+    </message>
+    <message>
+        <source>Create goal</source>
+        <translation>Ziel anlegen</translation>
+    </message>
+    <message>
+        <source>Delete goal…</source>
+        <translation>Ziel löschen…</translation>
+    </message>
+    <message>
+        <source>Due %@ · %ld days late</source>
+        <translation>Fällig %@ · %ld Tage überfällig</translation>
+    </message>
+    <message>
+        <source>Due %@ · a payment term is late</source>
+        <translation>Fällig %@ · eine Rate ist überfällig</translation>
+    </message>
+    <message>
+        <source>Edit goal</source>
+        <translation>Ziel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Equity (book value)</source>
+        <translation>Eigenkapital (Buchwert)</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Jeden Monat</translation>
+    </message>
+    <message>
+        <source>Every target is met</source>
+        <translation>Alle Ziele sind erreicht</translation>
+    </message>
+    <message>
+        <source>Everything owed to you</source>
+        <translation>Alle offenen Forderungen</translation>
+    </message>
+    <message>
+        <source>Expected today %@</source>
+        <translation>Heute erwartet %@</translation>
+    </message>
+    <message>
+        <source>Fill the bar from</source>
+        <translation>Balken füllen ab</translation>
+    </message>
+    <message>
+        <source>From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>Ab %@ haben Sie heute %@ erreicht. Ab dem heutigen Wert beginnt der Balken leer und zählt nur neues Wachstum.</translation>
+    </message>
+    <message>
+        <source>From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>Ab dem heutigen Wert beginnt der Balken leer und zählt nur neues Wachstum.</translation>
+    </message>
+    <message>
+        <source>Goals you archive show up here. Nothing is checked while they’re archived, and you can restore them.</source>
+        <translation>Archivierte Ziele erscheinen hier. Solange sie archiviert sind, wird nichts geprüft, und Sie können sie wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Gross margin</source>
+        <translation>Bruttomarge</translation>
+    </message>
+    <message>
+        <source>Guardrail</source>
+        <translation>Leitplanke</translation>
+    </message>
+    <message>
+        <source>Guardrail · archived</source>
+        <translation>Leitplanke · archiviert</translation>
+    </message>
+    <message>
+        <source>Guardrail · you’re at %@</source>
+        <translation>Leitplanke · aktuell %@</translation>
+    </message>
+    <message>
+        <source>Guardrails</source>
+        <translation>Leitplanken</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>Spielraum</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <source>Hidden from Active and Overview · no alerts · history kept</source>
+        <translation>In Aktiv und Übersicht ausgeblendet · keine Hinweise · Verlauf bleibt</translation>
+    </message>
+    <message>
+        <source>Holdings at their latest prices</source>
+        <translation>Bestände zu den letzten Kursen</translation>
+    </message>
+    <message>
+        <source>Investment income this year</source>
+        <translation>Kapitalerträge dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Investments value</source>
+        <translation>Wert der Anlagen</translation>
+    </message>
+    <message>
+        <source>It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.</source>
+        <translation>Es verschwindet aus Ziele und Übersicht. Sie können das unter Aktivität rückgängig machen oder es stattdessen archivieren, damit es nicht stört.</translation>
+    </message>
+    <message>
+        <source>Kelvo checks it against your books every day.</source>
+        <translation>Kelvo prüft es jeden Tag anhand Ihrer Bücher.</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Grenze</translation>
+    </message>
+    <message>
+        <source>Limit %@</source>
+        <translation>Grenze %@</translation>
+    </message>
+    <message>
+        <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
+        <translation>Sieh dir mein Ziel „%@“ an (%@: aktuell %@, %@ %@). Warum ist es %@, und was in meinen Büchern würde es am stärksten bewegen?</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Met on</source>
+        <translation>Erreicht am</translation>
+    </message>
+    <message>
+        <source>Met targets stay here until you archive them</source>
+        <translation>Erreichte Ziele bleiben hier, bis Sie sie archivieren</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Minimum %@</source>
+        <translation>Minimum %@</translation>
+    </message>
+    <message>
+        <source>Monthly recurring revenue</source>
+        <translation>Monatlich wiederkehrender Umsatz</translation>
+    </message>
+    <message>
+        <source>Months of costs covered by cash</source>
+        <translation>Monate an Kosten, die die Liquidität deckt</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Entwicklung</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Benötigt</translation>
+    </message>
+    <message>
+        <source>Net cash flow (3-month average)</source>
+        <translation>Netto-Cashflow (3-Monats-Durchschnitt)</translation>
+    </message>
+    <message>
+        <source>Net cash flow, 3-month average</source>
+        <translation>Netto-Cashflow, 3-Monats-Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Net income this month</source>
+        <translation>Nettoergebnis diesen Monat</translation>
+    </message>
+    <message>
+        <source>New goal</source>
+        <translation>Neues Ziel</translation>
+    </message>
+    <message>
+        <source>New guardrail</source>
+        <translation>Neue Leitplanke</translation>
+    </message>
+    <message>
+        <source>New target</source>
+        <translation>Neues Zahlenziel</translation>
+    </message>
+    <message>
+        <source>Next target</source>
+        <translation>Nächstes Ziel</translation>
+    </message>
+    <message>
+        <source>Next: %@</source>
+        <translation>Als Nächstes: %@</translation>
+    </message>
+    <message>
+        <source>No trend yet</source>
+        <translation>Noch kein Trend</translation>
+    </message>
+    <message>
+        <source>Not by %@</source>
+        <translation>Nicht bis %@</translation>
+    </message>
+    <message>
+        <source>Not checked while archived</source>
+        <translation>Wird nicht geprüft, solange archiviert</translation>
+    </message>
+    <message>
+        <source>Now %@</source>
+        <translation>Aktuell %@</translation>
+    </message>
+    <message>
+        <source>One invoice is overdue: %@ of %@ owed to you.</source>
+        <translation>Eine Rechnung ist überfällig: %@ von %@, die man Ihnen schuldet.</translation>
+    </message>
+    <message>
+        <source>Operating costs</source>
+        <translation>Betriebskosten</translation>
+    </message>
+    <message>
+        <source>Or start from your books</source>
+        <translation>Oder starten Sie mit Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>Over by</source>
+        <translation>Darüber um</translation>
+    </message>
+    <message>
+        <source>Over the limit</source>
+        <translation>Über der Grenze</translation>
+    </message>
+    <message>
+        <source>Over the limit since %@.</source>
+        <translation>Über der Grenze seit %@.</translation>
+    </message>
+    <message>
+        <source>Over the limit.</source>
+        <translation>Über der Grenze.</translation>
+    </message>
+    <message>
+        <source>Overdue share of receivables</source>
+        <translation>Überfälliger Anteil der Forderungen</translation>
+    </message>
+    <message>
+        <source>Pick an account to save.</source>
+        <translation>Wählen Sie ein Konto, um zu speichern.</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>Prognose</translation>
+    </message>
+    <message>
+        <source>Reach a number by a date</source>
+        <translation>Eine Zahl bis zu einem Datum erreichen</translation>
+    </message>
+    <message>
+        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
+        <translation>Erreicht am %@, %ld Tage vor der Frist. Seitdem ist es dort geblieben.</translation>
+    </message>
+    <message>
+        <source>Reached on %@. It has stayed there since.</source>
+        <translation>Erreicht am %@. Seitdem ist es dort geblieben.</translation>
+    </message>
+    <message>
+        <source>Reached, and it has held for two years or more.</source>
+        <translation>Erreicht und seit zwei Jahren oder länger gehalten.</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Restored “%@”</source>
+        <translation>„%@“ wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Revenue this month</source>
+        <translation>Umsatz diesen Monat</translation>
+    </message>
+    <message>
+        <source>Revenue transactions</source>
+        <translation>Umsatzbuchungen</translation>
+    </message>
+    <message>
+        <source>See achieved</source>
+        <translation>Erreichte ansehen</translation>
+    </message>
+    <message>
+        <source>Send %ld reminders</source>
+        <translation>%ld Erinnerungen senden</translation>
+    </message>
+    <message>
+        <source>Send a reminder</source>
+        <translation>Erinnerung senden</translation>
+    </message>
+    <message>
+        <source>Set the next target</source>
+        <translation>Nächstes Ziel setzen</translation>
+    </message>
+    <message>
+        <source>Should be</source>
+        <translation>Soll sein</translation>
+    </message>
+    <message>
+        <source>Should stay</source>
+        <translation>Soll bleiben</translation>
+    </message>
+    <message>
+        <source>Spending on one account…</source>
+        <translation>Ausgaben auf einem Konto…</translation>
+    </message>
+    <message>
+        <source>Spending this month</source>
+        <translation>Ausgaben diesen Monat</translation>
+    </message>
+    <message>
+        <source>Starts %@</source>
+        <translation>Beginnt %@</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Target %@</source>
+        <translation>Ziel %@</translation>
+    </message>
+    <message>
+        <source>Target · archived</source>
+        <translation>Ziel · archiviert</translation>
+    </message>
+    <message>
+        <source>Target · you’re at %@</source>
+        <translation>Ziel · aktuell %@</translation>
+    </message>
+    <message>
+        <source>Targets you reach show up here, with the day they were met.</source>
+        <translation>Erreichte Ziele erscheinen hier, mit dem Tag, an dem sie erreicht wurden.</translation>
+    </message>
+    <message>
+        <source>Today’s %@</source>
+        <translation>Heutiger Wert %@</translation>
+    </message>
+    <message>
+        <source>Took</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Try a change in Planner</source>
+        <translation>Eine Änderung im Planer ausprobieren</translation>
+    </message>
+    <message>
+        <source>Try changes in Planner</source>
+        <translation>Änderungen im Planer ausprobieren</translation>
+    </message>
+    <message>
+        <source>Unrealized gain on investments</source>
+        <translation>Nicht realisierter Gewinn auf Anlagen</translation>
+    </message>
+    <message>
+        <source>What moves it</source>
+        <translation>Was es bewegt</translation>
+    </message>
+    <message>
+        <source>What moves it · %@</source>
+        <translation>Was es bewegt · %@</translation>
+    </message>
+    <message>
+        <source>What’s overdue</source>
+        <translation>Was überfällig ist</translation>
+    </message>
+    <message>
+        <source>Where it is</source>
+        <translation>Wo es steht</translation>
+    </message>
+    <message>
+        <source>Within the limit: %@ against %@. Kelvo checks it every day.</source>
+        <translation>Innerhalb der Grenze: %@ gegenüber %@. Kelvo prüft es jeden Tag.</translation>
+    </message>
+    <message>
+        <source>Written for you · type to rename</source>
+        <translation>Automatisch · tippen zum Umbenennen</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>a limit of %@</source>
+        <translation>einer Grenze von %@</translation>
+    </message>
+    <message>
+        <source>a minimum of %@</source>
+        <translation>einem Minimum von %@</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>mindestens</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>höchstens</translation>
+    </message>
+    <message>
+        <source>e.g. $50K MRR by June</source>
+        <translation>z. B. 50.000 $ MRR bis Juni</translation>
+    </message>
+    <message>
+        <source>expected %@</source>
+        <translation>erwartet %@</translation>
+    </message>
+    <message>
+        <source>limit %@</source>
+        <translation>Grenze %@</translation>
+    </message>
+    <message>
+        <source>met %@</source>
+        <translation>erreicht %@</translation>
+    </message>
+    <message>
+        <source>minimum %@</source>
+        <translation>Minimum %@</translation>
+    </message>
+    <message>
+        <source>needs %@/mo</source>
+        <translation>benötigt %@/Mon.</translation>
+    </message>
+    <message>
+        <source>of %@ by %@</source>
+        <translation>von %@ bis %@</translation>
+    </message>
+    <message>
+        <source>this month</source>
+        <translation>diesen Monat</translation>
+    </message>
 </context>
 </TS>

@@ -14891,5 +14891,665 @@
         <source>new</source>
         <translation>nuevo</translation>
     </message>
+    <message>
+        <source>%@ against %@.</source>
+        <translation>%@ frente a %@.</translation>
+    </message>
+    <message>
+        <source>%@ behind the line.</source>
+        <translation>%@ por detrás de la línea.</translation>
+    </message>
+    <message>
+        <source>%@ mo</source>
+        <translation>%@ meses</translation>
+    </message>
+    <message>
+        <source>%@ now</source>
+        <translation>%@ ahora</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · %@</source>
+        <translation>%@ de %@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ over</source>
+        <translation>%@ por encima</translation>
+    </message>
+    <message>
+        <source>%@ pts</source>
+        <translation>%@ pts</translation>
+    </message>
+    <message>
+        <source>%@ short</source>
+        <translation>faltan %@</translation>
+    </message>
+    <message>
+        <source>%@ there</source>
+        <translation>%@ del camino</translation>
+    </message>
+    <message>
+        <source>%@ · met</source>
+        <translation>%@ · cumplido</translation>
+    </message>
+    <message>
+        <source>%@/mo</source>
+        <translation>%@/mes</translation>
+    </message>
+    <message>
+        <source>%@: all reached. Set the next one to keep the momentum.</source>
+        <translation>%@: todos alcanzados. Fija el siguiente para no perder el impulso.</translation>
+    </message>
+    <message>
+        <source>%@’s figure is %@; to reach %@ by %@ it has to grow about %@ every month.</source>
+        <translation>La cifra de %@ es %@; para llegar a %@ en %@ tiene que crecer unos %@ cada mes.</translation>
+    </message>
+    <message>
+        <source>%ld behind</source>
+        <translation>%ld con retraso</translation>
+    </message>
+    <message>
+        <source>%ld breached</source>
+        <translation>%ld incumplidas</translation>
+    </message>
+    <message>
+        <source>%ld healthy</source>
+        <translation>%ld en buen estado</translation>
+    </message>
+    <message>
+        <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
+        <translation>%ld facturas están vencidas: %@ de %@ que te deben.</translation>
+    </message>
+    <message>
+        <source>%ld invoices, %@</source>
+        <translation>%ld facturas, %@</translation>
+    </message>
+    <message>
+        <source>%ld on pace</source>
+        <translation>%ld en ritmo</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1 invoice, %@</source>
+        <translation>1 factura, %@</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>6-month average</source>
+        <translation>Promedio de 6 meses</translation>
+    </message>
+    <message>
+        <source>A line you don’t want to cross</source>
+        <translation>Una línea que no quieres cruzar</translation>
+    </message>
+    <message>
+        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>Un objetivo es una cifra que alcanzar en una fecha, como 25 K $ de MRR en junio. Un límite es una línea que no quieres cruzar, como tener efectivo para 6 meses de costes. Kelvo comprueba ambos con tus libros cada día.</translation>
+    </message>
+    <message>
+        <source>Above by</source>
+        <translation>Por encima en</translation>
+    </message>
+    <message>
+        <source>Above the minimum: %@ against %@. Kelvo checks it every day.</source>
+        <translation>Por encima del mínimo: %@ frente a %@. Kelvo lo comprueba cada día.</translation>
+    </message>
+    <message>
+        <source>Achieved</source>
+        <translation>Logrados</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Actual vs required</source>
+        <translation>Real frente a requerido</translation>
+    </message>
+    <message>
+        <source>Add a limit to save.</source>
+        <translation>Añade un límite para guardar.</translation>
+    </message>
+    <message>
+        <source>Add an amount to save.</source>
+        <translation>Añade un importe para guardar.</translation>
+    </message>
+    <message>
+        <source>Aging report</source>
+        <translation>Informe de antigüedad</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>Por delante</translation>
+    </message>
+    <message>
+        <source>Ahead by %@.</source>
+        <translation>Por delante en %@.</translation>
+    </message>
+    <message>
+        <source>Alerts on Overview</source>
+        <translation>Avisos en Resumen</translation>
+    </message>
+    <message>
+        <source>All %ld met</source>
+        <translation>Los %ld cumplidos</translation>
+    </message>
+    <message>
+        <source>Archive instead</source>
+        <translation>Archivar en su lugar</translation>
+    </message>
+    <message>
+        <source>Archived “%@”</source>
+        <translation>«%@» archivado</translation>
+    </message>
+    <message>
+        <source>Archived: not checked and no alerts until you restore it. Its history is kept.</source>
+        <translation>Archivado: no se comprueba ni avisa hasta que lo restaures. Se conserva su historial.</translation>
+    </message>
+    <message>
+        <source>Ask AI why</source>
+        <translation>Preguntar a la IA por qué</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, after the deadline.</source>
+        <translation>A %@ al mes llega a %@ en %@, después del plazo.</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, on time.</source>
+        <translation>A %@ al mes llega a %@ en %@, a tiempo.</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Al menos</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>Como máximo</translation>
+    </message>
+    <message>
+        <source>At this pace it won’t reach %@ by %@; it needs about %@ a month.</source>
+        <translation>A este ritmo no llegará a %@ para el %@; necesita unos %@ al mes.</translation>
+    </message>
+    <message>
+        <source>Average days to pay</source>
+        <translation>Días medios de pago</translation>
+    </message>
+    <message>
+        <source>Below by</source>
+        <translation>Por debajo en</translation>
+    </message>
+    <message>
+        <source>Below the minimum since %@.</source>
+        <translation>Por debajo del mínimo desde el %@.</translation>
+    </message>
+    <message>
+        <source>Below the minimum.</source>
+        <translation>Por debajo del mínimo.</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Cash flow report</source>
+        <translation>Informe de flujo de caja</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Se comprueba</translation>
+    </message>
+    <message>
+        <source>Checked against your books · %@</source>
+        <translation>Comprobado con tus libros · %@</translation>
+    </message>
+    <message>
+        <source>Collecting %@ alone brings it back under %@.</source>
+        <translation>Cobrar solo %@ lo devuelve por debajo de %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>No se pudo archivar</translation>
+    </message>
+    <message>
+        <source>Create goal</source>
+        <translation>Crear objetivo</translation>
+    </message>
+    <message>
+        <source>Delete goal…</source>
+        <translation>Eliminar objetivo…</translation>
+    </message>
+    <message>
+        <source>Due %@ · %ld days late</source>
+        <translation>Vence %@ · %ld días de retraso</translation>
+    </message>
+    <message>
+        <source>Due %@ · a payment term is late</source>
+        <translation>Vence %@ · un plazo de pago está vencido</translation>
+    </message>
+    <message>
+        <source>Edit goal</source>
+        <translation>Editar objetivo</translation>
+    </message>
+    <message>
+        <source>Equity (book value)</source>
+        <translation>Patrimonio neto (valor contable)</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Every target is met</source>
+        <translation>Todos los objetivos están cumplidos</translation>
+    </message>
+    <message>
+        <source>Everything owed to you</source>
+        <translation>Todo lo que te deben</translation>
+    </message>
+    <message>
+        <source>Expected today %@</source>
+        <translation>Esperado hoy %@</translation>
+    </message>
+    <message>
+        <source>Fill the bar from</source>
+        <translation>Rellenar la barra desde</translation>
+    </message>
+    <message>
+        <source>From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>Desde %@ hoy llevas el %@ del camino. Desde el valor de hoy la barra empieza vacía y solo cuenta el crecimiento nuevo.</translation>
+    </message>
+    <message>
+        <source>From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>Desde el valor de hoy la barra empieza vacía y solo cuenta el crecimiento nuevo.</translation>
+    </message>
+    <message>
+        <source>Goals you archive show up here. Nothing is checked while they’re archived, and you can restore them.</source>
+        <translation>Aquí aparecen los objetivos que archivas. No se comprueba nada mientras estén archivados y puedes restaurarlos.</translation>
+    </message>
+    <message>
+        <source>Gross margin</source>
+        <translation>Margen bruto</translation>
+    </message>
+    <message>
+        <source>Guardrail</source>
+        <translation>Límite</translation>
+    </message>
+    <message>
+        <source>Guardrail · archived</source>
+        <translation>Límite · archivado</translation>
+    </message>
+    <message>
+        <source>Guardrail · you’re at %@</source>
+        <translation>Límite · estás en %@</translation>
+    </message>
+    <message>
+        <source>Guardrails</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Salud</translation>
+    </message>
+    <message>
+        <source>Hidden from Active and Overview · no alerts · history kept</source>
+        <translation>Ocultos en Activos y Resumen · sin avisos · historial conservado</translation>
+    </message>
+    <message>
+        <source>Holdings at their latest prices</source>
+        <translation>Posiciones a sus últimos precios</translation>
+    </message>
+    <message>
+        <source>Investment income this year</source>
+        <translation>Ingresos de inversión este año</translation>
+    </message>
+    <message>
+        <source>Investments value</source>
+        <translation>Valor de las inversiones</translation>
+    </message>
+    <message>
+        <source>It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.</source>
+        <translation>Desaparecerá de Objetivos y Resumen. Puedes deshacerlo desde Actividad, o archivarlo en su lugar para apartarlo.</translation>
+    </message>
+    <message>
+        <source>Kelvo checks it against your books every day.</source>
+        <translation>Kelvo lo comprueba con tus libros cada día.</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Límite</translation>
+    </message>
+    <message>
+        <source>Limit %@</source>
+        <translation>Límite %@</translation>
+    </message>
+    <message>
+        <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
+        <translation>Mira mi objetivo «%@» (%@: %@ ahora, %@ %@). ¿Por qué está %@ y qué de mis libros lo movería más?</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Met on</source>
+        <translation>Cumplido el</translation>
+    </message>
+    <message>
+        <source>Met targets stay here until you archive them</source>
+        <translation>Los objetivos cumplidos quedan aquí hasta que los archives</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Minimum %@</source>
+        <translation>Mínimo %@</translation>
+    </message>
+    <message>
+        <source>Monthly recurring revenue</source>
+        <translation>Ingresos recurrentes mensuales</translation>
+    </message>
+    <message>
+        <source>Months of costs covered by cash</source>
+        <translation>Meses de costes cubiertos por el efectivo</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Tendencia</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Necesario</translation>
+    </message>
+    <message>
+        <source>Net cash flow (3-month average)</source>
+        <translation>Flujo de caja neto (promedio de 3 meses)</translation>
+    </message>
+    <message>
+        <source>Net cash flow, 3-month average</source>
+        <translation>Flujo de caja neto, promedio de 3 meses</translation>
+    </message>
+    <message>
+        <source>Net income this month</source>
+        <translation>Beneficio neto este mes</translation>
+    </message>
+    <message>
+        <source>New goal</source>
+        <translation>Nuevo objetivo</translation>
+    </message>
+    <message>
+        <source>New guardrail</source>
+        <translation>Nuevo límite</translation>
+    </message>
+    <message>
+        <source>New target</source>
+        <translation>Nueva meta numérica</translation>
+    </message>
+    <message>
+        <source>Next target</source>
+        <translation>Siguiente objetivo</translation>
+    </message>
+    <message>
+        <source>Next: %@</source>
+        <translation>Siguiente: %@</translation>
+    </message>
+    <message>
+        <source>No trend yet</source>
+        <translation>Aún sin tendencia</translation>
+    </message>
+    <message>
+        <source>Not by %@</source>
+        <translation>No para el %@</translation>
+    </message>
+    <message>
+        <source>Not checked while archived</source>
+        <translation>No se comprueba mientras está archivado</translation>
+    </message>
+    <message>
+        <source>Now %@</source>
+        <translation>Ahora %@</translation>
+    </message>
+    <message>
+        <source>One invoice is overdue: %@ of %@ owed to you.</source>
+        <translation>Una factura está vencida: %@ de %@ que te deben.</translation>
+    </message>
+    <message>
+        <source>Operating costs</source>
+        <translation>Costes operativos</translation>
+    </message>
+    <message>
+        <source>Or start from your books</source>
+        <translation>O empieza desde tus libros</translation>
+    </message>
+    <message>
+        <source>Over by</source>
+        <translation>Excedido en</translation>
+    </message>
+    <message>
+        <source>Over the limit</source>
+        <translation>Por encima del límite</translation>
+    </message>
+    <message>
+        <source>Over the limit since %@.</source>
+        <translation>Por encima del límite desde el %@.</translation>
+    </message>
+    <message>
+        <source>Over the limit.</source>
+        <translation>Por encima del límite.</translation>
+    </message>
+    <message>
+        <source>Overdue share of receivables</source>
+        <translation>Parte vencida de las cuentas por cobrar</translation>
+    </message>
+    <message>
+        <source>Pick an account to save.</source>
+        <translation>Elige una cuenta para guardar.</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Reach a number by a date</source>
+        <translation>Alcanzar una cifra en una fecha</translation>
+    </message>
+    <message>
+        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
+        <translation>Alcanzado el %@, %ld días antes del plazo. Se ha mantenido desde entonces.</translation>
+    </message>
+    <message>
+        <source>Reached on %@. It has stayed there since.</source>
+        <translation>Alcanzado el %@. Se ha mantenido desde entonces.</translation>
+    </message>
+    <message>
+        <source>Reached, and it has held for two years or more.</source>
+        <translation>Alcanzado y mantenido durante dos años o más.</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Requerido</translation>
+    </message>
+    <message>
+        <source>Restored “%@”</source>
+        <translation>«%@» restaurado</translation>
+    </message>
+    <message>
+        <source>Revenue this month</source>
+        <translation>Ingresos este mes</translation>
+    </message>
+    <message>
+        <source>Revenue transactions</source>
+        <translation>Transacciones de ingresos</translation>
+    </message>
+    <message>
+        <source>See achieved</source>
+        <translation>Ver logrados</translation>
+    </message>
+    <message>
+        <source>Send %ld reminders</source>
+        <translation>Enviar %ld recordatorios</translation>
+    </message>
+    <message>
+        <source>Send a reminder</source>
+        <translation>Enviar un recordatorio</translation>
+    </message>
+    <message>
+        <source>Set the next target</source>
+        <translation>Fijar el siguiente objetivo</translation>
+    </message>
+    <message>
+        <source>Should be</source>
+        <translation>Debe ser</translation>
+    </message>
+    <message>
+        <source>Should stay</source>
+        <translation>Debe mantenerse</translation>
+    </message>
+    <message>
+        <source>Spending on one account…</source>
+        <translation>Gasto en una cuenta…</translation>
+    </message>
+    <message>
+        <source>Spending this month</source>
+        <translation>Gasto este mes</translation>
+    </message>
+    <message>
+        <source>Starts %@</source>
+        <translation>Empieza %@</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Target %@</source>
+        <translation>Objetivo %@</translation>
+    </message>
+    <message>
+        <source>Target · archived</source>
+        <translation>Objetivo · archivado</translation>
+    </message>
+    <message>
+        <source>Target · you’re at %@</source>
+        <translation>Objetivo · estás en %@</translation>
+    </message>
+    <message>
+        <source>Targets you reach show up here, with the day they were met.</source>
+        <translation>Aquí aparecen los objetivos que alcanzas, con el día en que se cumplieron.</translation>
+    </message>
+    <message>
+        <source>Today’s %@</source>
+        <translation>El valor de hoy, %@</translation>
+    </message>
+    <message>
+        <source>Took</source>
+        <translation>Tardó</translation>
+    </message>
+    <message>
+        <source>Try a change in Planner</source>
+        <translation>Prueba un cambio en Planificador</translation>
+    </message>
+    <message>
+        <source>Try changes in Planner</source>
+        <translation>Prueba cambios en Planificador</translation>
+    </message>
+    <message>
+        <source>Unrealized gain on investments</source>
+        <translation>Ganancia no realizada de las inversiones</translation>
+    </message>
+    <message>
+        <source>What moves it</source>
+        <translation>Qué lo mueve</translation>
+    </message>
+    <message>
+        <source>What moves it · %@</source>
+        <translation>Qué lo mueve · %@</translation>
+    </message>
+    <message>
+        <source>What’s overdue</source>
+        <translation>Lo vencido</translation>
+    </message>
+    <message>
+        <source>Where it is</source>
+        <translation>Dónde está</translation>
+    </message>
+    <message>
+        <source>Within the limit: %@ against %@. Kelvo checks it every day.</source>
+        <translation>Dentro del límite: %@ frente a %@. Kelvo lo comprueba cada día.</translation>
+    </message>
+    <message>
+        <source>Written for you · type to rename</source>
+        <translation>Escrito para ti · escribe para renombrar</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>a limit of %@</source>
+        <translation>un límite de %@</translation>
+    </message>
+    <message>
+        <source>a minimum of %@</source>
+        <translation>un mínimo de %@</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>al menos</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>como máximo</translation>
+    </message>
+    <message>
+        <source>e.g. $50K MRR by June</source>
+        <translation>p. ej., 50 K $ de MRR en junio</translation>
+    </message>
+    <message>
+        <source>expected %@</source>
+        <translation>esperado %@</translation>
+    </message>
+    <message>
+        <source>limit %@</source>
+        <translation>límite %@</translation>
+    </message>
+    <message>
+        <source>met %@</source>
+        <translation>cumplido %@</translation>
+    </message>
+    <message>
+        <source>minimum %@</source>
+        <translation>mínimo %@</translation>
+    </message>
+    <message>
+        <source>needs %@/mo</source>
+        <translation>necesita %@/mes</translation>
+    </message>
+    <message>
+        <source>of %@ by %@</source>
+        <translation>de %@ para el %@</translation>
+    </message>
+    <message>
+        <source>this month</source>
+        <translation>este mes</translation>
+    </message>
 </context>
 </TS>

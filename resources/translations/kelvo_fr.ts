@@ -14891,5 +14891,665 @@
         <source>new</source>
         <translation>nouveau</translation>
     </message>
+    <message>
+        <source>%@ against %@.</source>
+        <translation>%@ contre %@.</translation>
+    </message>
+    <message>
+        <source>%@ behind the line.</source>
+        <translation>%@ en retard sur la ligne.</translation>
+    </message>
+    <message>
+        <source>%@ mo</source>
+        <translation>%@ mois</translation>
+    </message>
+    <message>
+        <source>%@ now</source>
+        <translation>%@ maintenant</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · %@</source>
+        <translation>%@ sur %@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ over</source>
+        <translation>%@ au-dessus</translation>
+    </message>
+    <message>
+        <source>%@ pts</source>
+        <translation>%@ pts</translation>
+    </message>
+    <message>
+        <source>%@ short</source>
+        <translation>%@ manquants</translation>
+    </message>
+    <message>
+        <source>%@ there</source>
+        <translation>%@ du chemin</translation>
+    </message>
+    <message>
+        <source>%@ · met</source>
+        <translation>%@ · atteint</translation>
+    </message>
+    <message>
+        <source>%@/mo</source>
+        <translation>%@/mois</translation>
+    </message>
+    <message>
+        <source>%@: all reached. Set the next one to keep the momentum.</source>
+        <translation>%@ : tous atteints. Fixez le suivant pour garder l’élan.</translation>
+    </message>
+    <message>
+        <source>%@’s figure is %@; to reach %@ by %@ it has to grow about %@ every month.</source>
+        <translation>Le chiffre de %@ est de %@ ; pour atteindre %@ d’ici %@, il doit progresser d’environ %@ par mois.</translation>
+    </message>
+    <message>
+        <source>%ld behind</source>
+        <translation>%ld en retard</translation>
+    </message>
+    <message>
+        <source>%ld breached</source>
+        <translation>%ld franchies</translation>
+    </message>
+    <message>
+        <source>%ld healthy</source>
+        <translation>%ld saines</translation>
+    </message>
+    <message>
+        <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
+        <translation>%ld factures sont en retard : %@ sur %@ qui vous sont dus.</translation>
+    </message>
+    <message>
+        <source>%ld invoices, %@</source>
+        <translation>%ld factures, %@</translation>
+    </message>
+    <message>
+        <source>%ld on pace</source>
+        <translation>%ld dans les temps</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1 invoice, %@</source>
+        <translation>1 facture, %@</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>6-month average</source>
+        <translation>Moyenne sur 6 mois</translation>
+    </message>
+    <message>
+        <source>A line you don’t want to cross</source>
+        <translation>Une ligne à ne pas franchir</translation>
+    </message>
+    <message>
+        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>Un objectif est un chiffre à atteindre avant une date, comme 25 k$ de MRR d’ici juin. Un garde-fou est une ligne à ne pas franchir, comme une trésorerie couvrant 6 mois de charges. Kelvo vérifie les deux dans vos comptes chaque jour.</translation>
+    </message>
+    <message>
+        <source>Above by</source>
+        <translation>Au-dessus de</translation>
+    </message>
+    <message>
+        <source>Above the minimum: %@ against %@. Kelvo checks it every day.</source>
+        <translation>Au-dessus du minimum : %@ contre %@. Kelvo le vérifie chaque jour.</translation>
+    </message>
+    <message>
+        <source>Achieved</source>
+        <translation>Atteints</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actifs</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Actual vs required</source>
+        <translation>Réel vs requis</translation>
+    </message>
+    <message>
+        <source>Add a limit to save.</source>
+        <translation>Ajoutez une limite pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Add an amount to save.</source>
+        <translation>Ajoutez un montant pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Aging report</source>
+        <translation>Balance âgée</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>En avance</translation>
+    </message>
+    <message>
+        <source>Ahead by %@.</source>
+        <translation>En avance de %@.</translation>
+    </message>
+    <message>
+        <source>Alerts on Overview</source>
+        <translation>Alertes dans l’aperçu</translation>
+    </message>
+    <message>
+        <source>All %ld met</source>
+        <translation>Les %ld atteints</translation>
+    </message>
+    <message>
+        <source>Archive instead</source>
+        <translation>Archiver plutôt</translation>
+    </message>
+    <message>
+        <source>Archived “%@”</source>
+        <translation>« %@ » archivé</translation>
+    </message>
+    <message>
+        <source>Archived: not checked and no alerts until you restore it. Its history is kept.</source>
+        <translation>Archivé : ni vérification ni alerte tant que vous ne le restaurez pas. Son historique est conservé.</translation>
+    </message>
+    <message>
+        <source>Ask AI why</source>
+        <translation>Demander pourquoi à l’IA</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, after the deadline.</source>
+        <translation>À %@ par mois, il atteint %@ en %@, après l’échéance.</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, on time.</source>
+        <translation>À %@ par mois, il atteint %@ en %@, dans les temps.</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Au moins</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>Au plus</translation>
+    </message>
+    <message>
+        <source>At this pace it won’t reach %@ by %@; it needs about %@ a month.</source>
+        <translation>À ce rythme, il n’atteindra pas %@ d’ici le %@ ; il faut environ %@ par mois.</translation>
+    </message>
+    <message>
+        <source>Average days to pay</source>
+        <translation>Délai moyen de paiement</translation>
+    </message>
+    <message>
+        <source>Below by</source>
+        <translation>En dessous de</translation>
+    </message>
+    <message>
+        <source>Below the minimum since %@.</source>
+        <translation>Sous le minimum depuis le %@.</translation>
+    </message>
+    <message>
+        <source>Below the minimum.</source>
+        <translation>Sous le minimum.</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Cash flow report</source>
+        <translation>Tableau des flux de trésorerie</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Checked against your books · %@</source>
+        <translation>Vérifié dans vos comptes · %@</translation>
+    </message>
+    <message>
+        <source>Collecting %@ alone brings it back under %@.</source>
+        <translation>Encaisser %@ à lui seul le ramène sous %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>Archivage impossible</translation>
+    </message>
+    <message>
+        <source>Create goal</source>
+        <translation>Créer l’objectif</translation>
+    </message>
+    <message>
+        <source>Delete goal…</source>
+        <translation>Supprimer l’objectif…</translation>
+    </message>
+    <message>
+        <source>Due %@ · %ld days late</source>
+        <translation>Échéance %@ · %ld jours de retard</translation>
+    </message>
+    <message>
+        <source>Due %@ · a payment term is late</source>
+        <translation>Échéance %@ · une échéance est en retard</translation>
+    </message>
+    <message>
+        <source>Edit goal</source>
+        <translation>Modifier l’objectif</translation>
+    </message>
+    <message>
+        <source>Equity (book value)</source>
+        <translation>Capitaux propres (valeur comptable)</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>Every target is met</source>
+        <translation>Tous les objectifs sont atteints</translation>
+    </message>
+    <message>
+        <source>Everything owed to you</source>
+        <translation>Tout ce qui vous est dû</translation>
+    </message>
+    <message>
+        <source>Expected today %@</source>
+        <translation>Attendu aujourd’hui %@</translation>
+    </message>
+    <message>
+        <source>Fill the bar from</source>
+        <translation>Remplir la barre à partir de</translation>
+    </message>
+    <message>
+        <source>From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>À partir de %@, vous en êtes aujourd’hui à %@. À partir de la valeur du jour, la barre part de zéro et ne compte que la nouvelle croissance.</translation>
+    </message>
+    <message>
+        <source>From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>À partir de la valeur du jour, la barre part de zéro et ne compte que la nouvelle croissance.</translation>
+    </message>
+    <message>
+        <source>Goals you archive show up here. Nothing is checked while they’re archived, and you can restore them.</source>
+        <translation>Les objectifs archivés apparaissent ici. Rien n’est vérifié tant qu’ils sont archivés, et vous pouvez les restaurer.</translation>
+    </message>
+    <message>
+        <source>Gross margin</source>
+        <translation>Marge brute</translation>
+    </message>
+    <message>
+        <source>Guardrail</source>
+        <translation>Garde-fou</translation>
+    </message>
+    <message>
+        <source>Guardrail · archived</source>
+        <translation>Garde-fou · archivé</translation>
+    </message>
+    <message>
+        <source>Guardrail · you’re at %@</source>
+        <translation>Garde-fou · vous êtes à %@</translation>
+    </message>
+    <message>
+        <source>Guardrails</source>
+        <translation>Garde-fous</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Santé</translation>
+    </message>
+    <message>
+        <source>Hidden from Active and Overview · no alerts · history kept</source>
+        <translation>Masqués d’Actifs et de l’aperçu · sans alertes · historique conservé</translation>
+    </message>
+    <message>
+        <source>Holdings at their latest prices</source>
+        <translation>Positions à leurs derniers cours</translation>
+    </message>
+    <message>
+        <source>Investment income this year</source>
+        <translation>Revenus de placement cette année</translation>
+    </message>
+    <message>
+        <source>Investments value</source>
+        <translation>Valeur des placements</translation>
+    </message>
+    <message>
+        <source>It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.</source>
+        <translation>Il quitte Objectifs et l’aperçu. Vous pouvez annuler depuis Activité, ou l’archiver plutôt pour le mettre de côté.</translation>
+    </message>
+    <message>
+        <source>Kelvo checks it against your books every day.</source>
+        <translation>Kelvo le vérifie dans vos comptes chaque jour.</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>Limit %@</source>
+        <translation>Limite %@</translation>
+    </message>
+    <message>
+        <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
+        <translation>Regarde mon objectif « %@ » (%@ : %@ maintenant, %@ %@). Pourquoi est-il %@, et qu’est-ce qui, dans mes comptes, le ferait le plus bouger ?</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Met on</source>
+        <translation>Atteint le</translation>
+    </message>
+    <message>
+        <source>Met targets stay here until you archive them</source>
+        <translation>Les objectifs atteints restent ici jusqu’à leur archivage</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Minimum %@</source>
+        <translation>Minimum %@</translation>
+    </message>
+    <message>
+        <source>Monthly recurring revenue</source>
+        <translation>Revenu récurrent mensuel</translation>
+    </message>
+    <message>
+        <source>Months of costs covered by cash</source>
+        <translation>Mois de charges couverts par la trésorerie</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Évolution</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Nécessaire</translation>
+    </message>
+    <message>
+        <source>Net cash flow (3-month average)</source>
+        <translation>Flux de trésorerie net (moyenne sur 3 mois)</translation>
+    </message>
+    <message>
+        <source>Net cash flow, 3-month average</source>
+        <translation>Flux de trésorerie net, moyenne sur 3 mois</translation>
+    </message>
+    <message>
+        <source>Net income this month</source>
+        <translation>Résultat net ce mois-ci</translation>
+    </message>
+    <message>
+        <source>New goal</source>
+        <translation>Nouvel objectif</translation>
+    </message>
+    <message>
+        <source>New guardrail</source>
+        <translation>Nouveau garde-fou</translation>
+    </message>
+    <message>
+        <source>New target</source>
+        <translation>Nouvel objectif chiffré</translation>
+    </message>
+    <message>
+        <source>Next target</source>
+        <translation>Objectif suivant</translation>
+    </message>
+    <message>
+        <source>Next: %@</source>
+        <translation>Prochain : %@</translation>
+    </message>
+    <message>
+        <source>No trend yet</source>
+        <translation>Pas encore de tendance</translation>
+    </message>
+    <message>
+        <source>Not by %@</source>
+        <translation>Pas d’ici le %@</translation>
+    </message>
+    <message>
+        <source>Not checked while archived</source>
+        <translation>Non vérifié tant qu’archivé</translation>
+    </message>
+    <message>
+        <source>Now %@</source>
+        <translation>Actuellement %@</translation>
+    </message>
+    <message>
+        <source>One invoice is overdue: %@ of %@ owed to you.</source>
+        <translation>Une facture est en retard : %@ sur %@ qui vous sont dus.</translation>
+    </message>
+    <message>
+        <source>Operating costs</source>
+        <translation>Charges d’exploitation</translation>
+    </message>
+    <message>
+        <source>Or start from your books</source>
+        <translation>Ou partez de vos comptes</translation>
+    </message>
+    <message>
+        <source>Over by</source>
+        <translation>Dépassé de</translation>
+    </message>
+    <message>
+        <source>Over the limit</source>
+        <translation>Au-delà de la limite</translation>
+    </message>
+    <message>
+        <source>Over the limit since %@.</source>
+        <translation>Au-delà de la limite depuis le %@.</translation>
+    </message>
+    <message>
+        <source>Over the limit.</source>
+        <translation>Au-delà de la limite.</translation>
+    </message>
+    <message>
+        <source>Overdue share of receivables</source>
+        <translation>Part en retard des créances</translation>
+    </message>
+    <message>
+        <source>Pick an account to save.</source>
+        <translation>Choisissez un compte pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Reach a number by a date</source>
+        <translation>Atteindre un chiffre avant une date</translation>
+    </message>
+    <message>
+        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
+        <translation>Atteint le %@, %ld jours avant l’échéance. Il s’y est maintenu depuis.</translation>
+    </message>
+    <message>
+        <source>Reached on %@. It has stayed there since.</source>
+        <translation>Atteint le %@. Il s’y est maintenu depuis.</translation>
+    </message>
+    <message>
+        <source>Reached, and it has held for two years or more.</source>
+        <translation>Atteint, et maintenu depuis deux ans ou plus.</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Requis</translation>
+    </message>
+    <message>
+        <source>Restored “%@”</source>
+        <translation>« %@ » restauré</translation>
+    </message>
+    <message>
+        <source>Revenue this month</source>
+        <translation>Chiffre d’affaires ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Revenue transactions</source>
+        <translation>Transactions de revenus</translation>
+    </message>
+    <message>
+        <source>See achieved</source>
+        <translation>Voir les atteints</translation>
+    </message>
+    <message>
+        <source>Send %ld reminders</source>
+        <translation>Envoyer %ld relances</translation>
+    </message>
+    <message>
+        <source>Send a reminder</source>
+        <translation>Envoyer une relance</translation>
+    </message>
+    <message>
+        <source>Set the next target</source>
+        <translation>Fixer l’objectif suivant</translation>
+    </message>
+    <message>
+        <source>Should be</source>
+        <translation>Doit être</translation>
+    </message>
+    <message>
+        <source>Should stay</source>
+        <translation>Doit rester</translation>
+    </message>
+    <message>
+        <source>Spending on one account…</source>
+        <translation>Dépenses sur un compte…</translation>
+    </message>
+    <message>
+        <source>Spending this month</source>
+        <translation>Dépenses ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Starts %@</source>
+        <translation>Commence %@</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Target %@</source>
+        <translation>Objectif %@</translation>
+    </message>
+    <message>
+        <source>Target · archived</source>
+        <translation>Objectif · archivé</translation>
+    </message>
+    <message>
+        <source>Target · you’re at %@</source>
+        <translation>Objectif · vous êtes à %@</translation>
+    </message>
+    <message>
+        <source>Targets you reach show up here, with the day they were met.</source>
+        <translation>Les objectifs atteints apparaissent ici, avec le jour où ils l’ont été.</translation>
+    </message>
+    <message>
+        <source>Today’s %@</source>
+        <translation>Valeur du jour %@</translation>
+    </message>
+    <message>
+        <source>Took</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Try a change in Planner</source>
+        <translation>Essayer un changement dans le planificateur</translation>
+    </message>
+    <message>
+        <source>Try changes in Planner</source>
+        <translation>Essayer des changements dans le planificateur</translation>
+    </message>
+    <message>
+        <source>Unrealized gain on investments</source>
+        <translation>Plus-value latente sur les placements</translation>
+    </message>
+    <message>
+        <source>What moves it</source>
+        <translation>Ce qui le fait bouger</translation>
+    </message>
+    <message>
+        <source>What moves it · %@</source>
+        <translation>Ce qui le fait bouger · %@</translation>
+    </message>
+    <message>
+        <source>What’s overdue</source>
+        <translation>Ce qui est en retard</translation>
+    </message>
+    <message>
+        <source>Where it is</source>
+        <translation>Où il se trouve</translation>
+    </message>
+    <message>
+        <source>Within the limit: %@ against %@. Kelvo checks it every day.</source>
+        <translation>Dans la limite : %@ contre %@. Kelvo le vérifie chaque jour.</translation>
+    </message>
+    <message>
+        <source>Written for you · type to rename</source>
+        <translation>Rédigé pour vous · tapez pour renommer</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>a limit of %@</source>
+        <translation>une limite de %@</translation>
+    </message>
+    <message>
+        <source>a minimum of %@</source>
+        <translation>un minimum de %@</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>au moins</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>au plus</translation>
+    </message>
+    <message>
+        <source>e.g. $50K MRR by June</source>
+        <translation>p. ex. 50 k$ de MRR d’ici juin</translation>
+    </message>
+    <message>
+        <source>expected %@</source>
+        <translation>attendu %@</translation>
+    </message>
+    <message>
+        <source>limit %@</source>
+        <translation>limite %@</translation>
+    </message>
+    <message>
+        <source>met %@</source>
+        <translation>atteint le %@</translation>
+    </message>
+    <message>
+        <source>minimum %@</source>
+        <translation>minimum %@</translation>
+    </message>
+    <message>
+        <source>needs %@/mo</source>
+        <translation>nécessite %@/mois</translation>
+    </message>
+    <message>
+        <source>of %@ by %@</source>
+        <translation>sur %@ d’ici le %@</translation>
+    </message>
+    <message>
+        <source>this month</source>
+        <translation>ce mois-ci</translation>
+    </message>
 </context>
 </TS>

@@ -14891,5 +14891,665 @@
         <source>new</source>
         <translation>baru</translation>
     </message>
+    <message>
+        <source>%@ against %@.</source>
+        <translation>%@ dibanding %@.</translation>
+    </message>
+    <message>
+        <source>%@ behind the line.</source>
+        <translation>%@ di belakang garis.</translation>
+    </message>
+    <message>
+        <source>%@ mo</source>
+        <translation>%@ bln</translation>
+    </message>
+    <message>
+        <source>%@ now</source>
+        <translation>%@ sekarang</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · %@</source>
+        <translation>%@ dari %@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ over</source>
+        <translation>lebih %@</translation>
+    </message>
+    <message>
+        <source>%@ pts</source>
+        <translation>%@ poin</translation>
+    </message>
+    <message>
+        <source>%@ short</source>
+        <translation>kurang %@</translation>
+    </message>
+    <message>
+        <source>%@ there</source>
+        <translation>%@ tercapai</translation>
+    </message>
+    <message>
+        <source>%@ · met</source>
+        <translation>%@ · tercapai</translation>
+    </message>
+    <message>
+        <source>%@/mo</source>
+        <translation>%@/bln</translation>
+    </message>
+    <message>
+        <source>%@: all reached. Set the next one to keep the momentum.</source>
+        <translation>%@: semua tercapai. Tetapkan target berikutnya agar momentum tetap terjaga.</translation>
+    </message>
+    <message>
+        <source>%@’s figure is %@; to reach %@ by %@ it has to grow about %@ every month.</source>
+        <translation>Angka %@ adalah %@; untuk mencapai %@ pada %@ angka ini harus tumbuh sekitar %@ setiap bulan.</translation>
+    </message>
+    <message>
+        <source>%ld behind</source>
+        <translation>%ld tertinggal</translation>
+    </message>
+    <message>
+        <source>%ld breached</source>
+        <translation>%ld dilanggar</translation>
+    </message>
+    <message>
+        <source>%ld healthy</source>
+        <translation>%ld sehat</translation>
+    </message>
+    <message>
+        <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
+        <translation>%ld faktur terlambat: %@ dari %@ piutang Anda.</translation>
+    </message>
+    <message>
+        <source>%ld invoices, %@</source>
+        <translation>%ld faktur, %@</translation>
+    </message>
+    <message>
+        <source>%ld on pace</source>
+        <translation>%ld sesuai jalur</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1 invoice, %@</source>
+        <translation>1 faktur, %@</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>6-month average</source>
+        <translation>Rata-rata 6 bulan</translation>
+    </message>
+    <message>
+        <source>A line you don’t want to cross</source>
+        <translation>Batas yang tidak ingin Anda lewati</translation>
+    </message>
+    <message>
+        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>Target adalah angka yang ingin dicapai pada suatu tanggal, misalnya MRR $25K pada bulan Juni. Batas aman adalah garis yang tidak ingin Anda lewati, misalnya kas yang menutup biaya 6 bulan. Kelvo memeriksa keduanya terhadap pembukuan Anda setiap hari.</translation>
+    </message>
+    <message>
+        <source>Above by</source>
+        <translation>Lebih tinggi</translation>
+    </message>
+    <message>
+        <source>Above the minimum: %@ against %@. Kelvo checks it every day.</source>
+        <translation>Di atas batas minimum: %@ dibanding %@. Kelvo memeriksanya setiap hari.</translation>
+    </message>
+    <message>
+        <source>Achieved</source>
+        <translation>Tercapai</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Aktual</translation>
+    </message>
+    <message>
+        <source>Actual vs required</source>
+        <translation>Aktual vs yang dibutuhkan</translation>
+    </message>
+    <message>
+        <source>Add a limit to save.</source>
+        <translation>Tambahkan batas untuk menyimpan.</translation>
+    </message>
+    <message>
+        <source>Add an amount to save.</source>
+        <translation>Tambahkan jumlah untuk menyimpan.</translation>
+    </message>
+    <message>
+        <source>Aging report</source>
+        <translation>Laporan umur piutang</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>Di depan</translation>
+    </message>
+    <message>
+        <source>Ahead by %@.</source>
+        <translation>Di depan sebesar %@.</translation>
+    </message>
+    <message>
+        <source>Alerts on Overview</source>
+        <translation>Peringatan di Ikhtisar</translation>
+    </message>
+    <message>
+        <source>All %ld met</source>
+        <translation>Semua %ld tercapai</translation>
+    </message>
+    <message>
+        <source>Archive instead</source>
+        <translation>Arsipkan saja</translation>
+    </message>
+    <message>
+        <source>Archived “%@”</source>
+        <translation>“%@” diarsipkan</translation>
+    </message>
+    <message>
+        <source>Archived: not checked and no alerts until you restore it. Its history is kept.</source>
+        <translation>Diarsipkan: tidak diperiksa dan tanpa peringatan sampai Anda memulihkannya. Riwayatnya tetap disimpan.</translation>
+    </message>
+    <message>
+        <source>Ask AI why</source>
+        <translation>Tanya AI alasannya</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, after the deadline.</source>
+        <translation>Dengan %@ per bulan, target %@ tercapai pada %@, setelah tenggat.</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, on time.</source>
+        <translation>Dengan %@ per bulan, target %@ tercapai pada %@, tepat waktu.</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Minimal</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>Maksimal</translation>
+    </message>
+    <message>
+        <source>At this pace it won’t reach %@ by %@; it needs about %@ a month.</source>
+        <translation>Dengan laju ini target %@ tidak tercapai pada %@; dibutuhkan sekitar %@ per bulan.</translation>
+    </message>
+    <message>
+        <source>Average days to pay</source>
+        <translation>Rata-rata hari pembayaran</translation>
+    </message>
+    <message>
+        <source>Below by</source>
+        <translation>Lebih rendah</translation>
+    </message>
+    <message>
+        <source>Below the minimum since %@.</source>
+        <translation>Di bawah batas minimum sejak %@.</translation>
+    </message>
+    <message>
+        <source>Below the minimum.</source>
+        <translation>Di bawah batas minimum.</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Pada</translation>
+    </message>
+    <message>
+        <source>Cash flow report</source>
+        <translation>Laporan arus kas</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Diperiksa</translation>
+    </message>
+    <message>
+        <source>Checked against your books · %@</source>
+        <translation>Diperiksa terhadap pembukuan · %@</translation>
+    </message>
+    <message>
+        <source>Collecting %@ alone brings it back under %@.</source>
+        <translation>Menagih %@ saja sudah membawanya kembali di bawah %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>Tidak dapat mengarsipkan</translation>
+    </message>
+    <message>
+        <source>Create goal</source>
+        <translation>Buat target</translation>
+    </message>
+    <message>
+        <source>Delete goal…</source>
+        <translation>Hapus target…</translation>
+    </message>
+    <message>
+        <source>Due %@ · %ld days late</source>
+        <translation>Jatuh tempo %@ · terlambat %ld hari</translation>
+    </message>
+    <message>
+        <source>Due %@ · a payment term is late</source>
+        <translation>Jatuh tempo %@ · satu termin pembayaran terlambat</translation>
+    </message>
+    <message>
+        <source>Edit goal</source>
+        <translation>Edit target</translation>
+    </message>
+    <message>
+        <source>Equity (book value)</source>
+        <translation>Ekuitas (nilai buku)</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Setiap hari</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Setiap bulan</translation>
+    </message>
+    <message>
+        <source>Every target is met</source>
+        <translation>Semua target tercapai</translation>
+    </message>
+    <message>
+        <source>Everything owed to you</source>
+        <translation>Semua piutang Anda</translation>
+    </message>
+    <message>
+        <source>Expected today %@</source>
+        <translation>Diharapkan hari ini %@</translation>
+    </message>
+    <message>
+        <source>Fill the bar from</source>
+        <translation>Isi bilah dari</translation>
+    </message>
+    <message>
+        <source>From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>Dari %@ Anda sudah mencapai %@ hari ini. Dari nilai hari ini, bilah mulai kosong dan hanya menghitung pertumbuhan baru.</translation>
+    </message>
+    <message>
+        <source>From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>Dari nilai hari ini, bilah mulai kosong dan hanya menghitung pertumbuhan baru.</translation>
+    </message>
+    <message>
+        <source>Goals you archive show up here. Nothing is checked while they’re archived, and you can restore them.</source>
+        <translation>Target yang Anda arsipkan muncul di sini. Tidak ada yang diperiksa selama diarsipkan, dan Anda dapat memulihkannya.</translation>
+    </message>
+    <message>
+        <source>Gross margin</source>
+        <translation>Margin kotor</translation>
+    </message>
+    <message>
+        <source>Guardrail</source>
+        <translation>Batas aman</translation>
+    </message>
+    <message>
+        <source>Guardrail · archived</source>
+        <translation>Batas aman · diarsipkan</translation>
+    </message>
+    <message>
+        <source>Guardrail · you’re at %@</source>
+        <translation>Batas aman · posisi Anda %@</translation>
+    </message>
+    <message>
+        <source>Guardrails</source>
+        <translation>Batas aman</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>Ruang sisa</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Kesehatan</translation>
+    </message>
+    <message>
+        <source>Hidden from Active and Overview · no alerts · history kept</source>
+        <translation>Disembunyikan dari Aktif dan Ikhtisar · tanpa peringatan · riwayat disimpan</translation>
+    </message>
+    <message>
+        <source>Holdings at their latest prices</source>
+        <translation>Kepemilikan pada harga terbaru</translation>
+    </message>
+    <message>
+        <source>Investment income this year</source>
+        <translation>Pendapatan investasi tahun ini</translation>
+    </message>
+    <message>
+        <source>Investments value</source>
+        <translation>Nilai investasi</translation>
+    </message>
+    <message>
+        <source>It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.</source>
+        <translation>Target ini akan hilang dari Target dan Ikhtisar. Anda dapat membatalkannya dari Aktivitas, atau mengarsipkannya agar tidak mengganggu.</translation>
+    </message>
+    <message>
+        <source>Kelvo checks it against your books every day.</source>
+        <translation>Kelvo memeriksanya terhadap pembukuan Anda setiap hari.</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Batas</translation>
+    </message>
+    <message>
+        <source>Limit %@</source>
+        <translation>Batas %@</translation>
+    </message>
+    <message>
+        <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
+        <translation>Lihat target saya “%@” (%@: %@ sekarang, %@ %@). Mengapa statusnya %@, dan apa di pembukuan saya yang paling bisa menggerakkannya?</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Ukuran</translation>
+    </message>
+    <message>
+        <source>Met on</source>
+        <translation>Tercapai pada</translation>
+    </message>
+    <message>
+        <source>Met targets stay here until you archive them</source>
+        <translation>Target yang tercapai tetap di sini sampai Anda mengarsipkannya</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Minimum %@</source>
+        <translation>Minimum %@</translation>
+    </message>
+    <message>
+        <source>Monthly recurring revenue</source>
+        <translation>Pendapatan berulang bulanan</translation>
+    </message>
+    <message>
+        <source>Months of costs covered by cash</source>
+        <translation>Bulan biaya yang tertutup kas</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Pergerakan</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Dibutuhkan</translation>
+    </message>
+    <message>
+        <source>Net cash flow (3-month average)</source>
+        <translation>Arus kas bersih (rata-rata 3 bulan)</translation>
+    </message>
+    <message>
+        <source>Net cash flow, 3-month average</source>
+        <translation>Arus kas bersih, rata-rata 3 bulan</translation>
+    </message>
+    <message>
+        <source>Net income this month</source>
+        <translation>Laba bersih bulan ini</translation>
+    </message>
+    <message>
+        <source>New goal</source>
+        <translation>Target baru</translation>
+    </message>
+    <message>
+        <source>New guardrail</source>
+        <translation>Batas aman baru</translation>
+    </message>
+    <message>
+        <source>New target</source>
+        <translation>Target angka baru</translation>
+    </message>
+    <message>
+        <source>Next target</source>
+        <translation>Target berikutnya</translation>
+    </message>
+    <message>
+        <source>Next: %@</source>
+        <translation>Berikutnya: %@</translation>
+    </message>
+    <message>
+        <source>No trend yet</source>
+        <translation>Belum ada tren</translation>
+    </message>
+    <message>
+        <source>Not by %@</source>
+        <translation>Tidak pada %@</translation>
+    </message>
+    <message>
+        <source>Not checked while archived</source>
+        <translation>Tidak diperiksa selama diarsipkan</translation>
+    </message>
+    <message>
+        <source>Now %@</source>
+        <translation>Sekarang %@</translation>
+    </message>
+    <message>
+        <source>One invoice is overdue: %@ of %@ owed to you.</source>
+        <translation>Satu faktur terlambat: %@ dari %@ piutang Anda.</translation>
+    </message>
+    <message>
+        <source>Operating costs</source>
+        <translation>Biaya operasional</translation>
+    </message>
+    <message>
+        <source>Or start from your books</source>
+        <translation>Atau mulai dari pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>Over by</source>
+        <translation>Melebihi</translation>
+    </message>
+    <message>
+        <source>Over the limit</source>
+        <translation>Melewati batas</translation>
+    </message>
+    <message>
+        <source>Over the limit since %@.</source>
+        <translation>Melewati batas sejak %@.</translation>
+    </message>
+    <message>
+        <source>Over the limit.</source>
+        <translation>Melewati batas.</translation>
+    </message>
+    <message>
+        <source>Overdue share of receivables</source>
+        <translation>Porsi piutang yang terlambat</translation>
+    </message>
+    <message>
+        <source>Pick an account to save.</source>
+        <translation>Pilih akun untuk menyimpan.</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>Proyeksi</translation>
+    </message>
+    <message>
+        <source>Reach a number by a date</source>
+        <translation>Capai angka pada suatu tanggal</translation>
+    </message>
+    <message>
+        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
+        <translation>Tercapai pada %@, %ld hari sebelum tenggat. Sejak itu tetap bertahan.</translation>
+    </message>
+    <message>
+        <source>Reached on %@. It has stayed there since.</source>
+        <translation>Tercapai pada %@. Sejak itu tetap bertahan.</translation>
+    </message>
+    <message>
+        <source>Reached, and it has held for two years or more.</source>
+        <translation>Tercapai, dan bertahan selama dua tahun atau lebih.</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Dibutuhkan</translation>
+    </message>
+    <message>
+        <source>Restored “%@”</source>
+        <translation>“%@” dipulihkan</translation>
+    </message>
+    <message>
+        <source>Revenue this month</source>
+        <translation>Pendapatan bulan ini</translation>
+    </message>
+    <message>
+        <source>Revenue transactions</source>
+        <translation>Transaksi pendapatan</translation>
+    </message>
+    <message>
+        <source>See achieved</source>
+        <translation>Lihat yang tercapai</translation>
+    </message>
+    <message>
+        <source>Send %ld reminders</source>
+        <translation>Kirim %ld pengingat</translation>
+    </message>
+    <message>
+        <source>Send a reminder</source>
+        <translation>Kirim pengingat</translation>
+    </message>
+    <message>
+        <source>Set the next target</source>
+        <translation>Tetapkan target berikutnya</translation>
+    </message>
+    <message>
+        <source>Should be</source>
+        <translation>Harus</translation>
+    </message>
+    <message>
+        <source>Should stay</source>
+        <translation>Harus tetap</translation>
+    </message>
+    <message>
+        <source>Spending on one account…</source>
+        <translation>Pengeluaran pada satu akun…</translation>
+    </message>
+    <message>
+        <source>Spending this month</source>
+        <translation>Pengeluaran bulan ini</translation>
+    </message>
+    <message>
+        <source>Starts %@</source>
+        <translation>Mulai %@</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Target %@</source>
+        <translation>Target %@</translation>
+    </message>
+    <message>
+        <source>Target · archived</source>
+        <translation>Target · diarsipkan</translation>
+    </message>
+    <message>
+        <source>Target · you’re at %@</source>
+        <translation>Target · posisi Anda %@</translation>
+    </message>
+    <message>
+        <source>Targets you reach show up here, with the day they were met.</source>
+        <translation>Target yang tercapai muncul di sini, beserta tanggal tercapainya.</translation>
+    </message>
+    <message>
+        <source>Today’s %@</source>
+        <translation>Nilai hari ini %@</translation>
+    </message>
+    <message>
+        <source>Took</source>
+        <translation>Butuh waktu</translation>
+    </message>
+    <message>
+        <source>Try a change in Planner</source>
+        <translation>Coba perubahan di Perencana</translation>
+    </message>
+    <message>
+        <source>Try changes in Planner</source>
+        <translation>Coba perubahan di Perencana</translation>
+    </message>
+    <message>
+        <source>Unrealized gain on investments</source>
+        <translation>Keuntungan investasi yang belum terealisasi</translation>
+    </message>
+    <message>
+        <source>What moves it</source>
+        <translation>Apa yang menggerakkannya</translation>
+    </message>
+    <message>
+        <source>What moves it · %@</source>
+        <translation>Apa yang menggerakkannya · %@</translation>
+    </message>
+    <message>
+        <source>What’s overdue</source>
+        <translation>Yang terlambat</translation>
+    </message>
+    <message>
+        <source>Where it is</source>
+        <translation>Posisinya</translation>
+    </message>
+    <message>
+        <source>Within the limit: %@ against %@. Kelvo checks it every day.</source>
+        <translation>Dalam batas: %@ dibanding %@. Kelvo memeriksanya setiap hari.</translation>
+    </message>
+    <message>
+        <source>Written for you · type to rename</source>
+        <translation>Dibuat otomatis · ketik untuk mengganti nama</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Nama Anda</translation>
+    </message>
+    <message>
+        <source>a limit of %@</source>
+        <translation>batas %@</translation>
+    </message>
+    <message>
+        <source>a minimum of %@</source>
+        <translation>minimum %@</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>minimal</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>maksimal</translation>
+    </message>
+    <message>
+        <source>e.g. $50K MRR by June</source>
+        <translation>mis. MRR $50K pada Juni</translation>
+    </message>
+    <message>
+        <source>expected %@</source>
+        <translation>diharapkan %@</translation>
+    </message>
+    <message>
+        <source>limit %@</source>
+        <translation>batas %@</translation>
+    </message>
+    <message>
+        <source>met %@</source>
+        <translation>tercapai %@</translation>
+    </message>
+    <message>
+        <source>minimum %@</source>
+        <translation>minimum %@</translation>
+    </message>
+    <message>
+        <source>needs %@/mo</source>
+        <translation>butuh %@/bln</translation>
+    </message>
+    <message>
+        <source>of %@ by %@</source>
+        <translation>dari %@ pada %@</translation>
+    </message>
+    <message>
+        <source>this month</source>
+        <translation>bulan ini</translation>
+    </message>
 </context>
 </TS>

@@ -14891,5 +14891,665 @@
         <source>new</source>
         <translation>新規</translation>
     </message>
+    <message>
+        <source>%@ against %@.</source>
+        <translation>%@（基準 %@）。</translation>
+    </message>
+    <message>
+        <source>%@ behind the line.</source>
+        <translation>ラインより %@ 遅れています。</translation>
+    </message>
+    <message>
+        <source>%@ mo</source>
+        <translation>%@ か月</translation>
+    </message>
+    <message>
+        <source>%@ now</source>
+        <translation>現在 %@</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · %@</source>
+        <translation>%@ / %@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ over</source>
+        <translation>%@ 超過</translation>
+    </message>
+    <message>
+        <source>%@ pts</source>
+        <translation>%@ pt</translation>
+    </message>
+    <message>
+        <source>%@ short</source>
+        <translation>%@ 不足</translation>
+    </message>
+    <message>
+        <source>%@ there</source>
+        <translation>%@ 達成</translation>
+    </message>
+    <message>
+        <source>%@ · met</source>
+        <translation>%@ · 達成</translation>
+    </message>
+    <message>
+        <source>%@/mo</source>
+        <translation>%@/月</translation>
+    </message>
+    <message>
+        <source>%@: all reached. Set the next one to keep the momentum.</source>
+        <translation>%@：すべて達成しました。勢いを保つために次の目標を設定しましょう。</translation>
+    </message>
+    <message>
+        <source>%@’s figure is %@; to reach %@ by %@ it has to grow about %@ every month.</source>
+        <translation>%1$@ の数値は %2$@ です。%4$@ までに %3$@ に届くには、毎月約 %5$@ 伸ばす必要があります。</translation>
+    </message>
+    <message>
+        <source>%ld behind</source>
+        <translation>%ld 件遅れ</translation>
+    </message>
+    <message>
+        <source>%ld breached</source>
+        <translation>%ld 件超過</translation>
+    </message>
+    <message>
+        <source>%ld healthy</source>
+        <translation>%ld 件良好</translation>
+    </message>
+    <message>
+        <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
+        <translation>%ld 件の請求書が期限切れです：未回収 %@ のうち %@。</translation>
+    </message>
+    <message>
+        <source>%ld invoices, %@</source>
+        <translation>請求書 %ld 件、%@</translation>
+    </message>
+    <message>
+        <source>%ld on pace</source>
+        <translation>%ld 件順調</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1 invoice, %@</source>
+        <translation>請求書 1 件、%@</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>6-month average</source>
+        <translation>6か月平均</translation>
+    </message>
+    <message>
+        <source>A line you don’t want to cross</source>
+        <translation>越えたくないライン</translation>
+    </message>
+    <message>
+        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>目標は期日までに達成したい数値です（例：6月までに MRR 25K ドル）。ガードレールは越えたくないラインです（例：現金で6か月分の費用をまかなう）。Kelvo は毎日、帳簿と照らし合わせて両方を確認します。</translation>
+    </message>
+    <message>
+        <source>Above by</source>
+        <translation>超過分</translation>
+    </message>
+    <message>
+        <source>Above the minimum: %@ against %@. Kelvo checks it every day.</source>
+        <translation>最低ラインを上回っています：%@（基準 %@）。Kelvo が毎日確認します。</translation>
+    </message>
+    <message>
+        <source>Achieved</source>
+        <translation>達成済み</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>進行中</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>実績</translation>
+    </message>
+    <message>
+        <source>Actual vs required</source>
+        <translation>実績と必要値</translation>
+    </message>
+    <message>
+        <source>Add a limit to save.</source>
+        <translation>保存するには上限を入力してください。</translation>
+    </message>
+    <message>
+        <source>Add an amount to save.</source>
+        <translation>保存するには金額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Aging report</source>
+        <translation>年齢表レポート</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>先行</translation>
+    </message>
+    <message>
+        <source>Ahead by %@.</source>
+        <translation>%@ 先行しています。</translation>
+    </message>
+    <message>
+        <source>Alerts on Overview</source>
+        <translation>概要のアラート</translation>
+    </message>
+    <message>
+        <source>All %ld met</source>
+        <translation>%ld 件すべて達成</translation>
+    </message>
+    <message>
+        <source>Archive instead</source>
+        <translation>代わりにアーカイブ</translation>
+    </message>
+    <message>
+        <source>Archived “%@”</source>
+        <translation>「%@」をアーカイブしました</translation>
+    </message>
+    <message>
+        <source>Archived: not checked and no alerts until you restore it. Its history is kept.</source>
+        <translation>アーカイブ済み：復元するまで確認もアラートも行いません。履歴は保持されます。</translation>
+    </message>
+    <message>
+        <source>Ask AI why</source>
+        <translation>AI に理由を聞く</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, after the deadline.</source>
+        <translation>月 %1$@ のペースでは %3$@ に %2$@ に達し、期限に間に合いません。</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, on time.</source>
+        <translation>月 %1$@ のペースで %3$@ に %2$@ に達し、期限に間に合います。</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>以上</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>以下</translation>
+    </message>
+    <message>
+        <source>At this pace it won’t reach %@ by %@; it needs about %@ a month.</source>
+        <translation>このペースでは %2$@ までに %1$@ に届きません。月に約 %3$@ 必要です。</translation>
+    </message>
+    <message>
+        <source>Average days to pay</source>
+        <translation>平均支払日数</translation>
+    </message>
+    <message>
+        <source>Below by</source>
+        <translation>下回り分</translation>
+    </message>
+    <message>
+        <source>Below the minimum since %@.</source>
+        <translation>%@ から最低ラインを下回っています。</translation>
+    </message>
+    <message>
+        <source>Below the minimum.</source>
+        <translation>最低ラインを下回っています。</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Cash flow report</source>
+        <translation>キャッシュフローレポート</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>確認頻度</translation>
+    </message>
+    <message>
+        <source>Checked against your books · %@</source>
+        <translation>帳簿と照合済み · %@</translation>
+    </message>
+    <message>
+        <source>Collecting %@ alone brings it back under %@.</source>
+        <translation>%1$@ を回収するだけで %2$@ 未満に戻ります。</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>アーカイブできませんでした</translation>
+    </message>
+    <message>
+        <source>Create goal</source>
+        <translation>目標を作成</translation>
+    </message>
+    <message>
+        <source>Delete goal…</source>
+        <translation>目標を削除…</translation>
+    </message>
+    <message>
+        <source>Due %@ · %ld days late</source>
+        <translation>期日 %@ · %ld 日遅延</translation>
+    </message>
+    <message>
+        <source>Due %@ · a payment term is late</source>
+        <translation>期日 %@ · 支払期日を過ぎた分割分があります</translation>
+    </message>
+    <message>
+        <source>Edit goal</source>
+        <translation>目標を編集</translation>
+    </message>
+    <message>
+        <source>Equity (book value)</source>
+        <translation>純資産（簿価）</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Every target is met</source>
+        <translation>すべての目標を達成しました</translation>
+    </message>
+    <message>
+        <source>Everything owed to you</source>
+        <translation>未回収の合計</translation>
+    </message>
+    <message>
+        <source>Expected today %@</source>
+        <translation>今日の見込み %@</translation>
+    </message>
+    <message>
+        <source>Fill the bar from</source>
+        <translation>バーの起点</translation>
+    </message>
+    <message>
+        <source>From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>%1$@ からだと今日の達成度は %2$@ です。今日の値からにすると、バーは空の状態から始まり、新たな伸びだけを数えます。</translation>
+    </message>
+    <message>
+        <source>From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>今日の値からにすると、バーは空の状態から始まり、新たな伸びだけを数えます。</translation>
+    </message>
+    <message>
+        <source>Goals you archive show up here. Nothing is checked while they’re archived, and you can restore them.</source>
+        <translation>アーカイブした目標はここに表示されます。アーカイブ中は確認されず、いつでも復元できます。</translation>
+    </message>
+    <message>
+        <source>Gross margin</source>
+        <translation>粗利益率</translation>
+    </message>
+    <message>
+        <source>Guardrail</source>
+        <translation>ガードレール</translation>
+    </message>
+    <message>
+        <source>Guardrail · archived</source>
+        <translation>ガードレール · アーカイブ済み</translation>
+    </message>
+    <message>
+        <source>Guardrail · you’re at %@</source>
+        <translation>ガードレール · 現在 %@</translation>
+    </message>
+    <message>
+        <source>Guardrails</source>
+        <translation>ガードレール</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>余裕</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>健全性</translation>
+    </message>
+    <message>
+        <source>Hidden from Active and Overview · no alerts · history kept</source>
+        <translation>進行中と概要には非表示 · アラートなし · 履歴は保持</translation>
+    </message>
+    <message>
+        <source>Holdings at their latest prices</source>
+        <translation>最新価格での保有資産</translation>
+    </message>
+    <message>
+        <source>Investment income this year</source>
+        <translation>今年の投資収益</translation>
+    </message>
+    <message>
+        <source>Investments value</source>
+        <translation>投資評価額</translation>
+    </message>
+    <message>
+        <source>It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.</source>
+        <translation>目標と概要から消えます。アクティビティから元に戻せます。または、代わりにアーカイブして目立たないようにできます。</translation>
+    </message>
+    <message>
+        <source>Kelvo checks it against your books every day.</source>
+        <translation>Kelvo が毎日、帳簿と照らし合わせて確認します。</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>Limit %@</source>
+        <translation>上限 %@</translation>
+    </message>
+    <message>
+        <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
+        <translation>私の目標「%1$@」（%2$@：現在 %3$@、%4$@ %5$@）を見てください。なぜ「%6$@」なのか、帳簿の何がいちばん影響するかを教えてください。</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>指標</translation>
+    </message>
+    <message>
+        <source>Met on</source>
+        <translation>達成日</translation>
+    </message>
+    <message>
+        <source>Met targets stay here until you archive them</source>
+        <translation>達成した目標はアーカイブするまでここに残ります</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Minimum %@</source>
+        <translation>最低 %@</translation>
+    </message>
+    <message>
+        <source>Monthly recurring revenue</source>
+        <translation>月間経常収益</translation>
+    </message>
+    <message>
+        <source>Months of costs covered by cash</source>
+        <translation>現金でまかなえる費用の月数</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>推移</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>必要</translation>
+    </message>
+    <message>
+        <source>Net cash flow (3-month average)</source>
+        <translation>純キャッシュフロー（3か月平均）</translation>
+    </message>
+    <message>
+        <source>Net cash flow, 3-month average</source>
+        <translation>純キャッシュフロー、3か月平均</translation>
+    </message>
+    <message>
+        <source>Net income this month</source>
+        <translation>今月の純利益</translation>
+    </message>
+    <message>
+        <source>New goal</source>
+        <translation>新しい目標</translation>
+    </message>
+    <message>
+        <source>New guardrail</source>
+        <translation>新しいガードレール</translation>
+    </message>
+    <message>
+        <source>New target</source>
+        <translation>新しい数値目標</translation>
+    </message>
+    <message>
+        <source>Next target</source>
+        <translation>次の目標</translation>
+    </message>
+    <message>
+        <source>Next: %@</source>
+        <translation>次：%@</translation>
+    </message>
+    <message>
+        <source>No trend yet</source>
+        <translation>傾向はまだありません</translation>
+    </message>
+    <message>
+        <source>Not by %@</source>
+        <translation>%@ までには無理</translation>
+    </message>
+    <message>
+        <source>Not checked while archived</source>
+        <translation>アーカイブ中は確認しません</translation>
+    </message>
+    <message>
+        <source>Now %@</source>
+        <translation>現在 %@</translation>
+    </message>
+    <message>
+        <source>One invoice is overdue: %@ of %@ owed to you.</source>
+        <translation>期限切れの請求書が 1 件あります：未回収 %2$@ のうち %1$@。</translation>
+    </message>
+    <message>
+        <source>Operating costs</source>
+        <translation>営業費用</translation>
+    </message>
+    <message>
+        <source>Or start from your books</source>
+        <translation>または帳簿から始める</translation>
+    </message>
+    <message>
+        <source>Over by</source>
+        <translation>超過</translation>
+    </message>
+    <message>
+        <source>Over the limit</source>
+        <translation>上限超過</translation>
+    </message>
+    <message>
+        <source>Over the limit since %@.</source>
+        <translation>%@ から上限を超えています。</translation>
+    </message>
+    <message>
+        <source>Over the limit.</source>
+        <translation>上限を超えています。</translation>
+    </message>
+    <message>
+        <source>Overdue share of receivables</source>
+        <translation>売掛金の延滞割合</translation>
+    </message>
+    <message>
+        <source>Pick an account to save.</source>
+        <translation>保存するには勘定科目を選んでください。</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>予測</translation>
+    </message>
+    <message>
+        <source>Reach a number by a date</source>
+        <translation>期日までに数値を達成</translation>
+    </message>
+    <message>
+        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
+        <translation>%@ に達成しました（期限の %ld 日前）。その後も維持しています。</translation>
+    </message>
+    <message>
+        <source>Reached on %@. It has stayed there since.</source>
+        <translation>%@ に達成しました。その後も維持しています。</translation>
+    </message>
+    <message>
+        <source>Reached, and it has held for two years or more.</source>
+        <translation>達成済みで、2年以上維持しています。</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>必要値</translation>
+    </message>
+    <message>
+        <source>Restored “%@”</source>
+        <translation>「%@」を復元しました</translation>
+    </message>
+    <message>
+        <source>Revenue this month</source>
+        <translation>今月の売上</translation>
+    </message>
+    <message>
+        <source>Revenue transactions</source>
+        <translation>売上の取引</translation>
+    </message>
+    <message>
+        <source>See achieved</source>
+        <translation>達成済みを見る</translation>
+    </message>
+    <message>
+        <source>Send %ld reminders</source>
+        <translation>督促を %ld 件送る</translation>
+    </message>
+    <message>
+        <source>Send a reminder</source>
+        <translation>督促を送る</translation>
+    </message>
+    <message>
+        <source>Set the next target</source>
+        <translation>次の目標を設定</translation>
+    </message>
+    <message>
+        <source>Should be</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Should stay</source>
+        <translation>維持する範囲</translation>
+    </message>
+    <message>
+        <source>Spending on one account…</source>
+        <translation>特定の勘定科目の支出…</translation>
+    </message>
+    <message>
+        <source>Spending this month</source>
+        <translation>今月の支出</translation>
+    </message>
+    <message>
+        <source>Starts %@</source>
+        <translation>開始 %@</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>Target %@</source>
+        <translation>目標 %@</translation>
+    </message>
+    <message>
+        <source>Target · archived</source>
+        <translation>目標 · アーカイブ済み</translation>
+    </message>
+    <message>
+        <source>Target · you’re at %@</source>
+        <translation>目標 · 現在 %@</translation>
+    </message>
+    <message>
+        <source>Targets you reach show up here, with the day they were met.</source>
+        <translation>達成した目標は、達成日とともにここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Today’s %@</source>
+        <translation>今日の %@</translation>
+    </message>
+    <message>
+        <source>Took</source>
+        <translation>所要期間</translation>
+    </message>
+    <message>
+        <source>Try a change in Planner</source>
+        <translation>プランナーで変更を試す</translation>
+    </message>
+    <message>
+        <source>Try changes in Planner</source>
+        <translation>プランナーで変更を試す</translation>
+    </message>
+    <message>
+        <source>Unrealized gain on investments</source>
+        <translation>投資の含み益</translation>
+    </message>
+    <message>
+        <source>What moves it</source>
+        <translation>影響する要因</translation>
+    </message>
+    <message>
+        <source>What moves it · %@</source>
+        <translation>影響する要因 · %@</translation>
+    </message>
+    <message>
+        <source>What’s overdue</source>
+        <translation>期限切れのもの</translation>
+    </message>
+    <message>
+        <source>Where it is</source>
+        <translation>内訳</translation>
+    </message>
+    <message>
+        <source>Within the limit: %@ against %@. Kelvo checks it every day.</source>
+        <translation>上限内です：%@（上限 %@）。Kelvo が毎日確認します。</translation>
+    </message>
+    <message>
+        <source>Written for you · type to rename</source>
+        <translation>自動で作成 · 入力して名前を変更</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>あなたの名前</translation>
+    </message>
+    <message>
+        <source>a limit of %@</source>
+        <translation>上限 %@</translation>
+    </message>
+    <message>
+        <source>a minimum of %@</source>
+        <translation>最低 %@</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>以上</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>以下</translation>
+    </message>
+    <message>
+        <source>e.g. $50K MRR by June</source>
+        <translation>例：6月までに MRR 50K ドル</translation>
+    </message>
+    <message>
+        <source>expected %@</source>
+        <translation>見込み %@</translation>
+    </message>
+    <message>
+        <source>limit %@</source>
+        <translation>上限 %@</translation>
+    </message>
+    <message>
+        <source>met %@</source>
+        <translation>%@ 達成</translation>
+    </message>
+    <message>
+        <source>minimum %@</source>
+        <translation>最低 %@</translation>
+    </message>
+    <message>
+        <source>needs %@/mo</source>
+        <translation>月 %@ 必要</translation>
+    </message>
+    <message>
+        <source>of %@ by %@</source>
+        <translation>目標 %1$@（期日 %2$@）</translation>
+    </message>
+    <message>
+        <source>this month</source>
+        <translation>今月</translation>
+    </message>
 </context>
 </TS>

@@ -14891,5 +14891,665 @@
         <source>new</source>
         <translation>novo</translation>
     </message>
+    <message>
+        <source>%@ against %@.</source>
+        <translation>%@ contra %@.</translation>
+    </message>
+    <message>
+        <source>%@ behind the line.</source>
+        <translation>%@ atrás da linha.</translation>
+    </message>
+    <message>
+        <source>%@ mo</source>
+        <translation>%@ meses</translation>
+    </message>
+    <message>
+        <source>%@ now</source>
+        <translation>%@ agora</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · %@</source>
+        <translation>%@ de %@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ over</source>
+        <translation>%@ acima</translation>
+    </message>
+    <message>
+        <source>%@ pts</source>
+        <translation>%@ pts</translation>
+    </message>
+    <message>
+        <source>%@ short</source>
+        <translation>faltam %@</translation>
+    </message>
+    <message>
+        <source>%@ there</source>
+        <translation>%@ do caminho</translation>
+    </message>
+    <message>
+        <source>%@ · met</source>
+        <translation>%@ · atingida</translation>
+    </message>
+    <message>
+        <source>%@/mo</source>
+        <translation>%@/mês</translation>
+    </message>
+    <message>
+        <source>%@: all reached. Set the next one to keep the momentum.</source>
+        <translation>%@: todas atingidas. Defina a próxima para manter o ritmo.</translation>
+    </message>
+    <message>
+        <source>%@’s figure is %@; to reach %@ by %@ it has to grow about %@ every month.</source>
+        <translation>O valor de %@ é %@; para chegar a %@ até %@ precisa crescer cerca de %@ por mês.</translation>
+    </message>
+    <message>
+        <source>%ld behind</source>
+        <translation>%ld atrasadas</translation>
+    </message>
+    <message>
+        <source>%ld breached</source>
+        <translation>%ld violadas</translation>
+    </message>
+    <message>
+        <source>%ld healthy</source>
+        <translation>%ld saudáveis</translation>
+    </message>
+    <message>
+        <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
+        <translation>%ld faturas estão vencidas: %@ de %@ que lhe devem.</translation>
+    </message>
+    <message>
+        <source>%ld invoices, %@</source>
+        <translation>%ld faturas, %@</translation>
+    </message>
+    <message>
+        <source>%ld on pace</source>
+        <translation>%ld no ritmo</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1 invoice, %@</source>
+        <translation>1 fatura, %@</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>6-month average</source>
+        <translation>Média de 6 meses</translation>
+    </message>
+    <message>
+        <source>A line you don’t want to cross</source>
+        <translation>Uma linha que você não quer cruzar</translation>
+    </message>
+    <message>
+        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>Uma meta é um número a atingir até uma data, como US$ 25 mil de MRR até junho. Um limite é uma linha que você não quer cruzar, como ter caixa para 6 meses de custos. O Kelvo verifica ambos nos seus livros todos os dias.</translation>
+    </message>
+    <message>
+        <source>Above by</source>
+        <translation>Acima em</translation>
+    </message>
+    <message>
+        <source>Above the minimum: %@ against %@. Kelvo checks it every day.</source>
+        <translation>Acima do mínimo: %@ contra %@. O Kelvo verifica todos os dias.</translation>
+    </message>
+    <message>
+        <source>Achieved</source>
+        <translation>Atingidas</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Ativas</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Actual vs required</source>
+        <translation>Real vs necessário</translation>
+    </message>
+    <message>
+        <source>Add a limit to save.</source>
+        <translation>Adicione um limite para salvar.</translation>
+    </message>
+    <message>
+        <source>Add an amount to save.</source>
+        <translation>Adicione um valor para salvar.</translation>
+    </message>
+    <message>
+        <source>Aging report</source>
+        <translation>Relatório de vencimentos</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>À frente</translation>
+    </message>
+    <message>
+        <source>Ahead by %@.</source>
+        <translation>À frente em %@.</translation>
+    </message>
+    <message>
+        <source>Alerts on Overview</source>
+        <translation>Alertas na Visão geral</translation>
+    </message>
+    <message>
+        <source>All %ld met</source>
+        <translation>Todas as %ld atingidas</translation>
+    </message>
+    <message>
+        <source>Archive instead</source>
+        <translation>Arquivar em vez disso</translation>
+    </message>
+    <message>
+        <source>Archived “%@”</source>
+        <translation>“%@” arquivada</translation>
+    </message>
+    <message>
+        <source>Archived: not checked and no alerts until you restore it. Its history is kept.</source>
+        <translation>Arquivada: sem verificação nem alertas até você restaurá-la. O histórico é mantido.</translation>
+    </message>
+    <message>
+        <source>Ask AI why</source>
+        <translation>Perguntar à IA por quê</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, after the deadline.</source>
+        <translation>A %@ por mês chega a %@ em %@, depois do prazo.</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, on time.</source>
+        <translation>A %@ por mês chega a %@ em %@, dentro do prazo.</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Pelo menos</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>No máximo</translation>
+    </message>
+    <message>
+        <source>At this pace it won’t reach %@ by %@; it needs about %@ a month.</source>
+        <translation>Neste ritmo não chegará a %@ até %@; precisa de cerca de %@ por mês.</translation>
+    </message>
+    <message>
+        <source>Average days to pay</source>
+        <translation>Média de dias para pagamento</translation>
+    </message>
+    <message>
+        <source>Below by</source>
+        <translation>Abaixo em</translation>
+    </message>
+    <message>
+        <source>Below the minimum since %@.</source>
+        <translation>Abaixo do mínimo desde %@.</translation>
+    </message>
+    <message>
+        <source>Below the minimum.</source>
+        <translation>Abaixo do mínimo.</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Cash flow report</source>
+        <translation>Relatório de fluxo de caixa</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Verificado</translation>
+    </message>
+    <message>
+        <source>Checked against your books · %@</source>
+        <translation>Verificado nos seus livros · %@</translation>
+    </message>
+    <message>
+        <source>Collecting %@ alone brings it back under %@.</source>
+        <translation>Receber só %@ já o traz de volta abaixo de %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>Não foi possível arquivar</translation>
+    </message>
+    <message>
+        <source>Create goal</source>
+        <translation>Criar meta</translation>
+    </message>
+    <message>
+        <source>Delete goal…</source>
+        <translation>Excluir meta…</translation>
+    </message>
+    <message>
+        <source>Due %@ · %ld days late</source>
+        <translation>Vence %@ · %ld dias de atraso</translation>
+    </message>
+    <message>
+        <source>Due %@ · a payment term is late</source>
+        <translation>Vence %@ · uma parcela está atrasada</translation>
+    </message>
+    <message>
+        <source>Edit goal</source>
+        <translation>Editar meta</translation>
+    </message>
+    <message>
+        <source>Equity (book value)</source>
+        <translation>Patrimônio líquido (valor contábil)</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Todos os meses</translation>
+    </message>
+    <message>
+        <source>Every target is met</source>
+        <translation>Todas as metas foram atingidas</translation>
+    </message>
+    <message>
+        <source>Everything owed to you</source>
+        <translation>Tudo o que lhe devem</translation>
+    </message>
+    <message>
+        <source>Expected today %@</source>
+        <translation>Esperado hoje %@</translation>
+    </message>
+    <message>
+        <source>Fill the bar from</source>
+        <translation>Preencher a barra a partir de</translation>
+    </message>
+    <message>
+        <source>From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>A partir de %@ você está em %@ hoje. A partir do valor de hoje a barra começa vazia e conta só o novo crescimento.</translation>
+    </message>
+    <message>
+        <source>From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>A partir do valor de hoje a barra começa vazia e conta só o novo crescimento.</translation>
+    </message>
+    <message>
+        <source>Goals you archive show up here. Nothing is checked while they’re archived, and you can restore them.</source>
+        <translation>As metas que você arquivar aparecem aqui. Nada é verificado enquanto estiverem arquivadas, e você pode restaurá-las.</translation>
+    </message>
+    <message>
+        <source>Gross margin</source>
+        <translation>Margem bruta</translation>
+    </message>
+    <message>
+        <source>Guardrail</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>Guardrail · archived</source>
+        <translation>Limite · arquivado</translation>
+    </message>
+    <message>
+        <source>Guardrail · you’re at %@</source>
+        <translation>Limite · você está em %@</translation>
+    </message>
+    <message>
+        <source>Guardrails</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>Folga</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Saúde</translation>
+    </message>
+    <message>
+        <source>Hidden from Active and Overview · no alerts · history kept</source>
+        <translation>Ocultas em Ativas e na Visão geral · sem alertas · histórico mantido</translation>
+    </message>
+    <message>
+        <source>Holdings at their latest prices</source>
+        <translation>Posições aos preços mais recentes</translation>
+    </message>
+    <message>
+        <source>Investment income this year</source>
+        <translation>Receita de investimentos este ano</translation>
+    </message>
+    <message>
+        <source>Investments value</source>
+        <translation>Valor dos investimentos</translation>
+    </message>
+    <message>
+        <source>It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.</source>
+        <translation>Ela sai de Metas e da Visão geral. Você pode desfazer em Atividade, ou arquivá-la para tirá-la do caminho.</translation>
+    </message>
+    <message>
+        <source>Kelvo checks it against your books every day.</source>
+        <translation>O Kelvo verifica nos seus livros todos os dias.</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>Limit %@</source>
+        <translation>Limite %@</translation>
+    </message>
+    <message>
+        <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
+        <translation>Veja minha meta “%@” (%@: %@ agora, %@ %@). Por que está %@, e o que nos meus livros mais a moveria?</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Met on</source>
+        <translation>Atingida em</translation>
+    </message>
+    <message>
+        <source>Met targets stay here until you archive them</source>
+        <translation>Metas atingidas ficam aqui até você arquivá-las</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Minimum %@</source>
+        <translation>Mínimo %@</translation>
+    </message>
+    <message>
+        <source>Monthly recurring revenue</source>
+        <translation>Receita recorrente mensal</translation>
+    </message>
+    <message>
+        <source>Months of costs covered by cash</source>
+        <translation>Meses de custos cobertos pelo caixa</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Tendência</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Necessário</translation>
+    </message>
+    <message>
+        <source>Net cash flow (3-month average)</source>
+        <translation>Fluxo de caixa líquido (média de 3 meses)</translation>
+    </message>
+    <message>
+        <source>Net cash flow, 3-month average</source>
+        <translation>Fluxo de caixa líquido, média de 3 meses</translation>
+    </message>
+    <message>
+        <source>Net income this month</source>
+        <translation>Lucro líquido este mês</translation>
+    </message>
+    <message>
+        <source>New goal</source>
+        <translation>Nova meta</translation>
+    </message>
+    <message>
+        <source>New guardrail</source>
+        <translation>Novo limite</translation>
+    </message>
+    <message>
+        <source>New target</source>
+        <translation>Nova meta numérica</translation>
+    </message>
+    <message>
+        <source>Next target</source>
+        <translation>Próxima meta</translation>
+    </message>
+    <message>
+        <source>Next: %@</source>
+        <translation>Próximo: %@</translation>
+    </message>
+    <message>
+        <source>No trend yet</source>
+        <translation>Ainda sem tendência</translation>
+    </message>
+    <message>
+        <source>Not by %@</source>
+        <translation>Não até %@</translation>
+    </message>
+    <message>
+        <source>Not checked while archived</source>
+        <translation>Não verificada enquanto arquivada</translation>
+    </message>
+    <message>
+        <source>Now %@</source>
+        <translation>Agora %@</translation>
+    </message>
+    <message>
+        <source>One invoice is overdue: %@ of %@ owed to you.</source>
+        <translation>Uma fatura está vencida: %@ de %@ que lhe devem.</translation>
+    </message>
+    <message>
+        <source>Operating costs</source>
+        <translation>Custos operacionais</translation>
+    </message>
+    <message>
+        <source>Or start from your books</source>
+        <translation>Ou comece pelos seus livros</translation>
+    </message>
+    <message>
+        <source>Over by</source>
+        <translation>Excedido em</translation>
+    </message>
+    <message>
+        <source>Over the limit</source>
+        <translation>Acima do limite</translation>
+    </message>
+    <message>
+        <source>Over the limit since %@.</source>
+        <translation>Acima do limite desde %@.</translation>
+    </message>
+    <message>
+        <source>Over the limit.</source>
+        <translation>Acima do limite.</translation>
+    </message>
+    <message>
+        <source>Overdue share of receivables</source>
+        <translation>Parcela vencida dos recebíveis</translation>
+    </message>
+    <message>
+        <source>Pick an account to save.</source>
+        <translation>Escolha uma conta para salvar.</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>Projetado</translation>
+    </message>
+    <message>
+        <source>Reach a number by a date</source>
+        <translation>Atingir um número até uma data</translation>
+    </message>
+    <message>
+        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
+        <translation>Atingida em %@, %ld dias antes do prazo. Manteve-se desde então.</translation>
+    </message>
+    <message>
+        <source>Reached on %@. It has stayed there since.</source>
+        <translation>Atingida em %@. Manteve-se desde então.</translation>
+    </message>
+    <message>
+        <source>Reached, and it has held for two years or more.</source>
+        <translation>Atingida e mantida há dois anos ou mais.</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Necessário</translation>
+    </message>
+    <message>
+        <source>Restored “%@”</source>
+        <translation>“%@” restaurada</translation>
+    </message>
+    <message>
+        <source>Revenue this month</source>
+        <translation>Receita este mês</translation>
+    </message>
+    <message>
+        <source>Revenue transactions</source>
+        <translation>Transações de receita</translation>
+    </message>
+    <message>
+        <source>See achieved</source>
+        <translation>Ver atingidas</translation>
+    </message>
+    <message>
+        <source>Send %ld reminders</source>
+        <translation>Enviar %ld lembretes</translation>
+    </message>
+    <message>
+        <source>Send a reminder</source>
+        <translation>Enviar um lembrete</translation>
+    </message>
+    <message>
+        <source>Set the next target</source>
+        <translation>Definir a próxima meta</translation>
+    </message>
+    <message>
+        <source>Should be</source>
+        <translation>Deve ser</translation>
+    </message>
+    <message>
+        <source>Should stay</source>
+        <translation>Deve ficar</translation>
+    </message>
+    <message>
+        <source>Spending on one account…</source>
+        <translation>Gastos em uma conta…</translation>
+    </message>
+    <message>
+        <source>Spending this month</source>
+        <translation>Gastos este mês</translation>
+    </message>
+    <message>
+        <source>Starts %@</source>
+        <translation>Começa %@</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Target %@</source>
+        <translation>Meta %@</translation>
+    </message>
+    <message>
+        <source>Target · archived</source>
+        <translation>Meta · arquivada</translation>
+    </message>
+    <message>
+        <source>Target · you’re at %@</source>
+        <translation>Meta · você está em %@</translation>
+    </message>
+    <message>
+        <source>Targets you reach show up here, with the day they were met.</source>
+        <translation>As metas que você atingir aparecem aqui, com o dia em que foram atingidas.</translation>
+    </message>
+    <message>
+        <source>Today’s %@</source>
+        <translation>Valor de hoje, %@</translation>
+    </message>
+    <message>
+        <source>Took</source>
+        <translation>Levou</translation>
+    </message>
+    <message>
+        <source>Try a change in Planner</source>
+        <translation>Testar uma mudança no Planejador</translation>
+    </message>
+    <message>
+        <source>Try changes in Planner</source>
+        <translation>Testar mudanças no Planejador</translation>
+    </message>
+    <message>
+        <source>Unrealized gain on investments</source>
+        <translation>Ganho não realizado em investimentos</translation>
+    </message>
+    <message>
+        <source>What moves it</source>
+        <translation>O que a move</translation>
+    </message>
+    <message>
+        <source>What moves it · %@</source>
+        <translation>O que a move · %@</translation>
+    </message>
+    <message>
+        <source>What’s overdue</source>
+        <translation>O que está vencido</translation>
+    </message>
+    <message>
+        <source>Where it is</source>
+        <translation>Onde está</translation>
+    </message>
+    <message>
+        <source>Within the limit: %@ against %@. Kelvo checks it every day.</source>
+        <translation>Dentro do limite: %@ contra %@. O Kelvo verifica todos os dias.</translation>
+    </message>
+    <message>
+        <source>Written for you · type to rename</source>
+        <translation>Escrito para você · digite para renomear</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>a limit of %@</source>
+        <translation>um limite de %@</translation>
+    </message>
+    <message>
+        <source>a minimum of %@</source>
+        <translation>um mínimo de %@</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>pelo menos</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>no máximo</translation>
+    </message>
+    <message>
+        <source>e.g. $50K MRR by June</source>
+        <translation>ex.: US$ 50 mil de MRR até junho</translation>
+    </message>
+    <message>
+        <source>expected %@</source>
+        <translation>esperado %@</translation>
+    </message>
+    <message>
+        <source>limit %@</source>
+        <translation>limite %@</translation>
+    </message>
+    <message>
+        <source>met %@</source>
+        <translation>atingida em %@</translation>
+    </message>
+    <message>
+        <source>minimum %@</source>
+        <translation>mínimo %@</translation>
+    </message>
+    <message>
+        <source>needs %@/mo</source>
+        <translation>precisa de %@/mês</translation>
+    </message>
+    <message>
+        <source>of %@ by %@</source>
+        <translation>de %@ até %@</translation>
+    </message>
+    <message>
+        <source>this month</source>
+        <translation>este mês</translation>
+    </message>
 </context>
 </TS>

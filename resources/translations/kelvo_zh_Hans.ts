@@ -14891,5 +14891,665 @@
         <source>new</source>
         <translation>新增</translation>
     </message>
+    <message>
+        <source>%@ against %@.</source>
+        <translation>%@，对比 %@。</translation>
+    </message>
+    <message>
+        <source>%@ behind the line.</source>
+        <translation>落后于基准线 %@。</translation>
+    </message>
+    <message>
+        <source>%@ mo</source>
+        <translation>%@ 个月</translation>
+    </message>
+    <message>
+        <source>%@ now</source>
+        <translation>当前 %@</translation>
+    </message>
+    <message>
+        <source>%@ of %@ · %@</source>
+        <translation>%@ / %@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ over</source>
+        <translation>超出 %@</translation>
+    </message>
+    <message>
+        <source>%@ pts</source>
+        <translation>%@ 个百分点</translation>
+    </message>
+    <message>
+        <source>%@ short</source>
+        <translation>差 %@</translation>
+    </message>
+    <message>
+        <source>%@ there</source>
+        <translation>已完成 %@</translation>
+    </message>
+    <message>
+        <source>%@ · met</source>
+        <translation>%@ · 已达成</translation>
+    </message>
+    <message>
+        <source>%@/mo</source>
+        <translation>%@/月</translation>
+    </message>
+    <message>
+        <source>%@: all reached. Set the next one to keep the momentum.</source>
+        <translation>%@：全部达成。设定下一个目标，保持势头。</translation>
+    </message>
+    <message>
+        <source>%@’s figure is %@; to reach %@ by %@ it has to grow about %@ every month.</source>
+        <translation>%1$@ 的数值为 %2$@；要在 %4$@ 前达到 %3$@，每月需增长约 %5$@。</translation>
+    </message>
+    <message>
+        <source>%ld behind</source>
+        <translation>%ld 个落后</translation>
+    </message>
+    <message>
+        <source>%ld breached</source>
+        <translation>%ld 个越线</translation>
+    </message>
+    <message>
+        <source>%ld healthy</source>
+        <translation>%ld 个健康</translation>
+    </message>
+    <message>
+        <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
+        <translation>%ld 张发票已逾期：应收 %@ 中的 %@。</translation>
+    </message>
+    <message>
+        <source>%ld invoices, %@</source>
+        <translation>%ld 张发票，%@</translation>
+    </message>
+    <message>
+        <source>%ld on pace</source>
+        <translation>%ld 个按计划</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1 invoice, %@</source>
+        <translation>1 张发票，%@</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>6-month average</source>
+        <translation>6 个月平均</translation>
+    </message>
+    <message>
+        <source>A line you don’t want to cross</source>
+        <translation>不想越过的界线</translation>
+    </message>
+    <message>
+        <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
+        <translation>目标是在某个日期前要达到的数字，例如 6 月前 MRR 达到 2.5 万美元。护栏是不想越过的界线，例如现金足够覆盖 6 个月的成本。Kelvo 每天都会对照账簿检查两者。</translation>
+    </message>
+    <message>
+        <source>Above by</source>
+        <translation>高出</translation>
+    </message>
+    <message>
+        <source>Above the minimum: %@ against %@. Kelvo checks it every day.</source>
+        <translation>高于最低值：%@，对比 %@。Kelvo 每天检查。</translation>
+    </message>
+    <message>
+        <source>Achieved</source>
+        <translation>已达成</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>实际</translation>
+    </message>
+    <message>
+        <source>Actual vs required</source>
+        <translation>实际与所需</translation>
+    </message>
+    <message>
+        <source>Add a limit to save.</source>
+        <translation>添加一个界限后即可保存。</translation>
+    </message>
+    <message>
+        <source>Add an amount to save.</source>
+        <translation>添加一个金额后即可保存。</translation>
+    </message>
+    <message>
+        <source>Aging report</source>
+        <translation>账龄报告</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>领先</translation>
+    </message>
+    <message>
+        <source>Ahead by %@.</source>
+        <translation>领先 %@。</translation>
+    </message>
+    <message>
+        <source>Alerts on Overview</source>
+        <translation>概览中的提醒</translation>
+    </message>
+    <message>
+        <source>All %ld met</source>
+        <translation>全部 %ld 个已达成</translation>
+    </message>
+    <message>
+        <source>Archive instead</source>
+        <translation>改为归档</translation>
+    </message>
+    <message>
+        <source>Archived “%@”</source>
+        <translation>已归档“%@”</translation>
+    </message>
+    <message>
+        <source>Archived: not checked and no alerts until you restore it. Its history is kept.</source>
+        <translation>已归档：恢复之前不检查也不提醒。历史记录会保留。</translation>
+    </message>
+    <message>
+        <source>Ask AI why</source>
+        <translation>问 AI 原因</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, after the deadline.</source>
+        <translation>按每月 %1$@ 的速度，将在 %3$@ 达到 %2$@，晚于截止日期。</translation>
+    </message>
+    <message>
+        <source>At %@ a month it reaches %@ in %@, on time.</source>
+        <translation>按每月 %1$@ 的速度，将在 %3$@ 达到 %2$@，按时完成。</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>至少</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>至多</translation>
+    </message>
+    <message>
+        <source>At this pace it won’t reach %@ by %@; it needs about %@ a month.</source>
+        <translation>按此速度无法在 %2$@ 前达到 %1$@；每月约需 %3$@。</translation>
+    </message>
+    <message>
+        <source>Average days to pay</source>
+        <translation>平均付款天数</translation>
+    </message>
+    <message>
+        <source>Below by</source>
+        <translation>低于</translation>
+    </message>
+    <message>
+        <source>Below the minimum since %@.</source>
+        <translation>自 %@ 起低于最低值。</translation>
+    </message>
+    <message>
+        <source>Below the minimum.</source>
+        <translation>低于最低值。</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>截止</translation>
+    </message>
+    <message>
+        <source>Cash flow report</source>
+        <translation>现金流量报告</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>检查频率</translation>
+    </message>
+    <message>
+        <source>Checked against your books · %@</source>
+        <translation>已对照账簿检查 · %@</translation>
+    </message>
+    <message>
+        <source>Collecting %@ alone brings it back under %@.</source>
+        <translation>仅收回 %1$@ 即可回到 %2$@ 以下。</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>无法归档</translation>
+    </message>
+    <message>
+        <source>Create goal</source>
+        <translation>创建目标</translation>
+    </message>
+    <message>
+        <source>Delete goal…</source>
+        <translation>删除目标…</translation>
+    </message>
+    <message>
+        <source>Due %@ · %ld days late</source>
+        <translation>到期 %@ · 逾期 %ld 天</translation>
+    </message>
+    <message>
+        <source>Due %@ · a payment term is late</source>
+        <translation>到期 %@ · 有一期付款已逾期</translation>
+    </message>
+    <message>
+        <source>Edit goal</source>
+        <translation>编辑目标</translation>
+    </message>
+    <message>
+        <source>Equity (book value)</source>
+        <translation>所有者权益（账面价值）</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Every target is met</source>
+        <translation>所有目标均已达成</translation>
+    </message>
+    <message>
+        <source>Everything owed to you</source>
+        <translation>所有应收款</translation>
+    </message>
+    <message>
+        <source>Expected today %@</source>
+        <translation>今日预期 %@</translation>
+    </message>
+    <message>
+        <source>Fill the bar from</source>
+        <translation>进度条起点</translation>
+    </message>
+    <message>
+        <source>From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>从 %1$@ 起算，今天已完成 %2$@。从今天的值起算，进度条从空开始，只计算新的增长。</translation>
+    </message>
+    <message>
+        <source>From today’s value the bar starts empty and counts only new growth.</source>
+        <translation>从今天的值起算，进度条从空开始，只计算新的增长。</translation>
+    </message>
+    <message>
+        <source>Goals you archive show up here. Nothing is checked while they’re archived, and you can restore them.</source>
+        <translation>归档的目标会显示在这里。归档期间不做任何检查，你可以随时恢复。</translation>
+    </message>
+    <message>
+        <source>Gross margin</source>
+        <translation>毛利率</translation>
+    </message>
+    <message>
+        <source>Guardrail</source>
+        <translation>护栏</translation>
+    </message>
+    <message>
+        <source>Guardrail · archived</source>
+        <translation>护栏 · 已归档</translation>
+    </message>
+    <message>
+        <source>Guardrail · you’re at %@</source>
+        <translation>护栏 · 当前 %@</translation>
+    </message>
+    <message>
+        <source>Guardrails</source>
+        <translation>护栏</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>余量</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>健康度</translation>
+    </message>
+    <message>
+        <source>Hidden from Active and Overview · no alerts · history kept</source>
+        <translation>不在进行中和概览显示 · 无提醒 · 保留历史</translation>
+    </message>
+    <message>
+        <source>Holdings at their latest prices</source>
+        <translation>按最新价格计算的持仓</translation>
+    </message>
+    <message>
+        <source>Investment income this year</source>
+        <translation>今年投资收益</translation>
+    </message>
+    <message>
+        <source>Investments value</source>
+        <translation>投资价值</translation>
+    </message>
+    <message>
+        <source>It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.</source>
+        <translation>它将从目标和概览中移除。你可以在活动中撤销，或者改为归档以免碍事。</translation>
+    </message>
+    <message>
+        <source>Kelvo checks it against your books every day.</source>
+        <translation>Kelvo 每天对照你的账簿进行检查。</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>Limit %@</source>
+        <translation>上限 %@</translation>
+    </message>
+    <message>
+        <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
+        <translation>看看我的目标“%1$@”（%2$@：当前 %3$@，%4$@ %5$@）。为什么它是“%6$@”，我账簿中的哪些因素对它影响最大？</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>指标</translation>
+    </message>
+    <message>
+        <source>Met on</source>
+        <translation>达成日期</translation>
+    </message>
+    <message>
+        <source>Met targets stay here until you archive them</source>
+        <translation>已达成的目标会保留在这里，直到你将其归档</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Minimum %@</source>
+        <translation>最低 %@</translation>
+    </message>
+    <message>
+        <source>Monthly recurring revenue</source>
+        <translation>月度经常性收入</translation>
+    </message>
+    <message>
+        <source>Months of costs covered by cash</source>
+        <translation>现金可覆盖的成本月数</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>变化</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>所需</translation>
+    </message>
+    <message>
+        <source>Net cash flow (3-month average)</source>
+        <translation>净现金流（3 个月平均）</translation>
+    </message>
+    <message>
+        <source>Net cash flow, 3-month average</source>
+        <translation>净现金流，3 个月平均</translation>
+    </message>
+    <message>
+        <source>Net income this month</source>
+        <translation>本月净利润</translation>
+    </message>
+    <message>
+        <source>New goal</source>
+        <translation>新建目标</translation>
+    </message>
+    <message>
+        <source>New guardrail</source>
+        <translation>新建护栏</translation>
+    </message>
+    <message>
+        <source>New target</source>
+        <translation>新建数值目标</translation>
+    </message>
+    <message>
+        <source>Next target</source>
+        <translation>下一个目标</translation>
+    </message>
+    <message>
+        <source>Next: %@</source>
+        <translation>下一个：%@</translation>
+    </message>
+    <message>
+        <source>No trend yet</source>
+        <translation>暂无趋势</translation>
+    </message>
+    <message>
+        <source>Not by %@</source>
+        <translation>%@ 前无法达成</translation>
+    </message>
+    <message>
+        <source>Not checked while archived</source>
+        <translation>归档期间不检查</translation>
+    </message>
+    <message>
+        <source>Now %@</source>
+        <translation>当前 %@</translation>
+    </message>
+    <message>
+        <source>One invoice is overdue: %@ of %@ owed to you.</source>
+        <translation>1 张发票已逾期：应收 %2$@ 中的 %1$@。</translation>
+    </message>
+    <message>
+        <source>Operating costs</source>
+        <translation>运营成本</translation>
+    </message>
+    <message>
+        <source>Or start from your books</source>
+        <translation>或从你的账簿开始</translation>
+    </message>
+    <message>
+        <source>Over by</source>
+        <translation>超出</translation>
+    </message>
+    <message>
+        <source>Over the limit</source>
+        <translation>超出界限</translation>
+    </message>
+    <message>
+        <source>Over the limit since %@.</source>
+        <translation>自 %@ 起超出界限。</translation>
+    </message>
+    <message>
+        <source>Over the limit.</source>
+        <translation>超出界限。</translation>
+    </message>
+    <message>
+        <source>Overdue share of receivables</source>
+        <translation>应收款逾期占比</translation>
+    </message>
+    <message>
+        <source>Pick an account to save.</source>
+        <translation>选择一个科目后即可保存。</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>预计</translation>
+    </message>
+    <message>
+        <source>Reach a number by a date</source>
+        <translation>在某日期前达到一个数字</translation>
+    </message>
+    <message>
+        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
+        <translation>于 %@ 达成，比截止日期早 %ld 天。此后一直保持。</translation>
+    </message>
+    <message>
+        <source>Reached on %@. It has stayed there since.</source>
+        <translation>于 %@ 达成。此后一直保持。</translation>
+    </message>
+    <message>
+        <source>Reached, and it has held for two years or more.</source>
+        <translation>已达成，并已保持两年或更久。</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>所需</translation>
+    </message>
+    <message>
+        <source>Restored “%@”</source>
+        <translation>已恢复“%@”</translation>
+    </message>
+    <message>
+        <source>Revenue this month</source>
+        <translation>本月收入</translation>
+    </message>
+    <message>
+        <source>Revenue transactions</source>
+        <translation>收入交易</translation>
+    </message>
+    <message>
+        <source>See achieved</source>
+        <translation>查看已达成</translation>
+    </message>
+    <message>
+        <source>Send %ld reminders</source>
+        <translation>发送 %ld 条提醒</translation>
+    </message>
+    <message>
+        <source>Send a reminder</source>
+        <translation>发送提醒</translation>
+    </message>
+    <message>
+        <source>Set the next target</source>
+        <translation>设定下一个目标</translation>
+    </message>
+    <message>
+        <source>Should be</source>
+        <translation>应当</translation>
+    </message>
+    <message>
+        <source>Should stay</source>
+        <translation>应保持</translation>
+    </message>
+    <message>
+        <source>Spending on one account…</source>
+        <translation>单个科目的支出…</translation>
+    </message>
+    <message>
+        <source>Spending this month</source>
+        <translation>本月支出</translation>
+    </message>
+    <message>
+        <source>Starts %@</source>
+        <translation>开始于 %@</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Target %@</source>
+        <translation>目标 %@</translation>
+    </message>
+    <message>
+        <source>Target · archived</source>
+        <translation>目标 · 已归档</translation>
+    </message>
+    <message>
+        <source>Target · you’re at %@</source>
+        <translation>目标 · 当前 %@</translation>
+    </message>
+    <message>
+        <source>Targets you reach show up here, with the day they were met.</source>
+        <translation>达成的目标会显示在这里，并注明达成日期。</translation>
+    </message>
+    <message>
+        <source>Today’s %@</source>
+        <translation>今天的 %@</translation>
+    </message>
+    <message>
+        <source>Took</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Try a change in Planner</source>
+        <translation>在规划器中尝试调整</translation>
+    </message>
+    <message>
+        <source>Try changes in Planner</source>
+        <translation>在规划器中尝试调整</translation>
+    </message>
+    <message>
+        <source>Unrealized gain on investments</source>
+        <translation>投资未实现收益</translation>
+    </message>
+    <message>
+        <source>What moves it</source>
+        <translation>影响因素</translation>
+    </message>
+    <message>
+        <source>What moves it · %@</source>
+        <translation>影响因素 · %@</translation>
+    </message>
+    <message>
+        <source>What’s overdue</source>
+        <translation>逾期项目</translation>
+    </message>
+    <message>
+        <source>Where it is</source>
+        <translation>所在位置</translation>
+    </message>
+    <message>
+        <source>Within the limit: %@ against %@. Kelvo checks it every day.</source>
+        <translation>在界限内：%@，对比 %@。Kelvo 每天检查。</translation>
+    </message>
+    <message>
+        <source>Written for you · type to rename</source>
+        <translation>自动生成 · 输入即可重命名</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>你的名称</translation>
+    </message>
+    <message>
+        <source>a limit of %@</source>
+        <translation>上限 %@</translation>
+    </message>
+    <message>
+        <source>a minimum of %@</source>
+        <translation>最低 %@</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>至少</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>至多</translation>
+    </message>
+    <message>
+        <source>e.g. $50K MRR by June</source>
+        <translation>例如：6 月前 MRR 达到 5 万美元</translation>
+    </message>
+    <message>
+        <source>expected %@</source>
+        <translation>预期 %@</translation>
+    </message>
+    <message>
+        <source>limit %@</source>
+        <translation>上限 %@</translation>
+    </message>
+    <message>
+        <source>met %@</source>
+        <translation>%@ 达成</translation>
+    </message>
+    <message>
+        <source>minimum %@</source>
+        <translation>最低 %@</translation>
+    </message>
+    <message>
+        <source>needs %@/mo</source>
+        <translation>每月需 %@</translation>
+    </message>
+    <message>
+        <source>of %@ by %@</source>
+        <translation>目标 %1$@，截止 %2$@</translation>
+    </message>
+    <message>
+        <source>this month</source>
+        <translation>本月</translation>
+    </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@
 #include "app/snapshot/settings/SettingsAppStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/reports/ReportsStates.h"
+#include "app/snapshot/goals/GoalsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/reconciliation/ReconciliationStates.h"
 #include "app/snapshot/setup/SetupStates.h"
@@ -46,7 +47,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"calendar", &renderCalendarStates},
     {"analytics", &renderAnalyticsStates},
     {"planner"},
-    {"goals"},
+    {"goals", &renderGoalsStates},
     {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
     {"invoices", &renderInvoicesStates, &renderInvoicesStress},
     {"bills", &renderBillsStates, &renderBillsStress},

@@ -17,6 +17,7 @@
 #include "app/views/contacts/ContactsScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
+#include "app/views/goals/GoalsScreens.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -76,6 +77,8 @@ const ShellServices& programServices() {
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],
                                filled.editors[EditorKind::importStatement]);
         registerReconciliationScreens(filled.pages[Screen::reconciliation]);
+        // Shots ask no chat and open no mail.
+        registerGoalsScreens(filled.pages[Screen::goals], filled.editors[EditorKind::goal], GoalsServices{});
         // The bell in each screen's corner; a snapshot run tells no launcher.
         filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
             return new AttentionBell(books, bellContext);

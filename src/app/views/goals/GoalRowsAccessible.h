@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QWidget>
+
+namespace kelvo {
+
+/// What assistive technologies read of a widget that paints its rows itself: how many rows it
+/// has, each row's words and place, and the row's default action.
+struct PaintedRows {
+    std::function<int()> count;
+    std::function<QString(int)> text;
+    std::function<QRect(int)> rect;    ///< in the widget's coordinates
+    std::function<bool(int)> pressable;
+    std::function<void(int)> press;
+};
+
+/// Makes `widget`'s rows children of it for assistive technologies, each one element with the
+/// button role where it has an action, pressed by its default action. `rows` must live as
+/// long as the widget; call `rowsChanged` after the rows change.
+void exposeRows(QWidget* widget, PaintedRows rows);
+void rowsChanged(QWidget* widget);
+
+} // namespace kelvo

@@ -1,0 +1,62 @@
+#include "app/views/goals/model/GoalActions.h"
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/views/goals/model/GoalChanges.h"
+#include "app/views/kit/model/GoalTexts.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo {
+
+GoalActions::GoalActions(AppStore& store, std::function<void(const Uuid&)> open,
+                         std::function<void(const Uuid&)> closeIf)
+    : store_(&store), open_(std::move(open)), closeIf_(std::move(closeIf)) {}
+
+void GoalActions::open(const Uuid& id) const {
+    if (open_) open_(id);
+}
+
+void GoalActions::edit(const Goal& goal) const { store_->setSheet(EditorSheet{sheets::EditGoal{goal}}); }
+
+void GoalActions::archive(const Goal& goal, bool archive) const {
+    const QString name = goalDisplayName(goal, store_->workspace().reporting);
+    const Uuid id = goal.id;
+    const QString title = QString::fromUtf8(archive ? textKey("Couldn’t archive") : textKey("Couldn’t restore"));
+    if (!store_->perform(title, [&](Workspace& books) { GoalChanges::setArchived(books, id, archive); })) return;
+    if (archive && closeIf_) closeIf_(id);
+    Toast toast;
+    toast.symbol = archive ? QStringLiteral("archivebox") : QStringLiteral("arrow.uturn.backward");
+    toast.text = archive ? kelvo::tr("Archived “%@”", name) : kelvo::tr("Restored “%@”", name);
+    toast.actionTitle = kelvo::tr("Undo");
+    // The toast can outlive the page; it reaches the store, which lives for the program.
+    AppStore* store = store_;
+    toast.action = [store, id, archive] {
+        store->perform(QString::fromUtf8(textKey("Couldn’t undo")),
+                       [&](Workspace& books) { GoalChanges::setArchived(books, id, !archive); });
+    };
+    store_->setToast(std::move(toast));
+}
+
+void GoalActions::remove(const Goal& goal) const {
+    const QString name = goalDisplayName(goal, store_->workspace().reporting);
+    Confirmation confirmation;
+    confirmation.title = kelvo::tr("Delete “%@”?", name);
+    confirmation.message = kelvo::tr(
+        "It leaves Goals and Overview. You can undo this from Activity, or archive it instead to keep it out of the way.");
+    confirmation.button = kelvo::tr("Delete");
+    confirmation.destructive = true;
+    AppStore* store = store_;
+    const Uuid id = goal.id;
+    // Copies: the confirmation runs after the page may have been rebuilt.
+    const GoalActions self = *this;
+    confirmation.action = [store, id, self] {
+        store->perform(QString::fromUtf8(textKey("Couldn’t delete")),
+                       [&](Workspace& books) { GoalChanges::remove(books, id); });
+        if (self.closeIf_) self.closeIf_(id);
+    };
+    if (!goal.isArchived)
+        confirmation.secondary = Confirmation::Secondary{kelvo::tr("Archive instead"), [self, goal] { self.archive(goal, true); }};
+    store_->setConfirmation(std::move(confirmation));
+}
+
+} // namespace kelvo

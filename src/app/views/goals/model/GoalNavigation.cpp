@@ -1,0 +1,81 @@
+#include "app/views/goals/model/GoalNavigation.h"
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/DocumentsState.h"
+#include "app/store/state/LedgerState.h"
+#include "app/store/state/PlannerState.h"
+#include "app/store/state/ReportsState.h"
+
+namespace kelvo::GoalNavigation {
+
+namespace {
+
+Screen reportScreen(ReportKind kind) {
+    switch (kind) {
+    case ReportKind::profitAndLoss: return Screen::profitAndLoss;
+    case ReportKind::balanceSheet: return Screen::balanceSheet;
+    case ReportKind::cashFlow: return Screen::cashFlow;
+    case ReportKind::trialBalance: return Screen::trialBalance;
+    case ReportKind::receivablesAging:
+    case ReportKind::payablesAging: return Screen::aging;
+    case ReportKind::realizedGains: return Screen::investmentGains;
+    }
+    return Screen::profitAndLoss;
+}
+
+void planner(AppStore& store, const char* tab) {
+    store.editState<PlannerState>([&](PlannerState& state) { state.plannerTab = tab; });
+    store.setScreen(Screen::planner);
+}
+
+} // namespace
+
+void go(AppStore& store, const GoalDestination& destination) {
+    using K = GoalDestination::Kind;
+    switch (destination.kind) {
+    case K::ledger:
+        store.editState<LedgerState>([&](LedgerState& state) {
+            state.ledgerAccountID = destination.id;
+            state.ledgerRange = DateRange{destination.from, destination.to};
+        });
+        store.setScreen(Screen::generalLedger);
+        return;
+    case K::report:
+        // The report opens on exactly the range asked for, as a custom period.
+        store.editState<ReportsState>([&](ReportsState& state) {
+            ReportOptions& options = state.reportOptions[destination.report];
+            options.month.reset();
+            options.customFrom = destination.from;
+            options.customTo = destination.to;
+            options.day = destination.to;
+        });
+        store.setScreen(reportScreen(destination.report));
+        return;
+    case K::investments: store.setScreen(Screen::investments); return;
+    case K::recurring: store.setScreen(Screen::recurring); return;
+    case K::transactions:
+        store.editState<LedgerState>([&](LedgerState& state) {
+            state.transactionsMonth = destination.from;
+            state.transactionsAccountID.reset();
+            state.transactionsOrigin = kelvo::tr("Goals").toStdString();
+        });
+        store.setScreen(Screen::transactions);
+        return;
+    case K::budgets: planner(store, "Budgets"); return;
+    case K::scenarios: planner(store, "Scenarios"); return;
+    case K::document:
+        if (!destination.id) return;
+        for (const BusinessDocument& document : store.workspace().documents) {
+            if (document.id != *destination.id) continue;
+            store.editState<DocumentsState>([&](DocumentsState& state) { state.focusDocumentID = document.id; });
+            store.setScreen(document.kind == DocumentKind::bill ? Screen::bills : Screen::invoices);
+            return;
+        }
+        return;
+    case K::aging: store.setScreen(Screen::aging); return;
+    case K::overview: store.setScreen(Screen::overview); return;
+    }
+}
+
+} // namespace kelvo::GoalNavigation

@@ -1,0 +1,180 @@
+#include "app/views/goals/model/GoalWords.h"
+
+#include <algorithm>
+
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "app/views/kit/model/GoalTexts.h"
+#include "core/base/BidiText.h"
+#include "core/base/TextKey.h"
+#include "core/documents/DocumentFigures.h"
+#include "core/money/Format.h"
+
+namespace kelvo::GoalWords {
+
+namespace {
+
+using K = GoalMetricKind;
+using S = GoalStatus::State;
+
+const std::string plusSign = "+";
+
+bool rightToLeft() { return L10n::language() == AppLanguage::ar; }
+
+QString withoutPlus(QString text) { return text.remove(QLatin1Char('+')); }
+
+// The open balance of an issued invoice counted in the reporting currency: divided by the
+// invoice's rate when it is in another currency and has a rate above zero.
+Decimal inReporting(const Workspace& books, const BusinessDocument& document, Decimal amount) {
+    if (document.currency != books.reporting && document.rate > Decimal(0)) return amount / document.rate;
+    return amount;
+}
+
+} // namespace
+
+QString signedMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency, bool compact) {
+    const std::string sign = value.signum() > 0 ? plusSign : value.signum() < 0 ? std::string(Format::minusSign) : "";
+    const Decimal magnitude = value.magnitude();
+    QString text;
+    switch (metric.kind()) {
+    case K::overdueShare:
+    case K::grossMargin: text = tr("%@ pts", localeNumber(magnitude * Decimal(100), 1)); break;
+    case K::cashCoverMonths: text = tr("%@ months", localeNumber(magnitude, 1)); break;
+    case K::averageDaysToPay: text = tr("%@ days", localeNumber(magnitude, 0)); break;
+    default:
+        return QString::fromStdString(compact ? Format::compact(value, currency, true)
+                                              : Format::money(value, currency, true));
+    }
+    return QString::fromStdString(BidiText::signedNumber(sign, text.toStdString(), rightToLeft()));
+}
+
+QString unsignedMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency, bool compact) {
+    return withoutPlus(signedMetric(value.magnitude(), metric, currency, compact));
+}
+
+QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
+    const Goal& goal = status.goal;
+    if (goal.isArchived) return tr("Not checked while archived");
+    const bool atLeast = goal.direction == Goal::Direction::atLeast;
+    if (goal.kind == Goal::Kind::guardrail) {
+        const QString target = formatMetric(goal.target, goal.metric, currency);
+        const QString limit = atLeast ? tr("Minimum %@", target) : tr("Limit %@", target);
+        if (status.state != S::breached) return limit;
+        const QString gap = withoutPlus(signedMetric((status.current - goal.target).magnitude(), goal.metric, currency, false));
+        return limit + QStringLiteral(" · ") + (atLeast ? tr("%@ short", gap) : tr("%@ over", gap));
+    }
+    const Decimal base =
+        atLeast && !goal.countFromStart && goal.target > Decimal(0) ? Decimal(0) : goal.startValue;
+    const Decimal span = goal.target - base;
+    Decimal fraction = span.isZero() ? Decimal(1) : (status.current - base) / span;
+    if (fraction < Decimal(0)) fraction = Decimal(0);
+    const QString share = percent(fraction);
+    if (status.state == S::met) return tr("%@ · met", share);
+    if (!status.expected) return share;
+    return share + QStringLiteral(" · ") + tr("expected %@", percent(*status.expected));
+}
+
+QString captionHead(const QString& caption) {
+    const qsizetype at = caption.indexOf(QStringLiteral(" · "));
+    return at < 0 ? caption : caption.left(at);
+}
+
+QString targetWords(const Goal& goal, const CurrencyCode& currency) {
+    const QString target = formatMetric(goal.target, goal.metric, currency);
+    if (goal.kind == Goal::Kind::target) return tr("of %@", target);
+    return goal.direction == Goal::Direction::atLeast ? tr("minimum %@", target) : tr("limit %@", target);
+}
+
+const char* stateKey(GoalStatus::State state) {
+    switch (state) {
+    case S::met: return textKey("Met");
+    case S::onPace: return textKey("On pace");
+    case S::behind: return textKey("Behind");
+    case S::healthy: return textKey("Healthy");
+    case S::breached: return textKey("Breached");
+    }
+    return textKey("On pace");
+}
+
+CardChip stateChip(GoalStatus::State state) {
+    using Tone = CardChip::Tone;
+    switch (state) {
+    case S::met: return {tr("Met"), Tone::positive, {}};
+    case S::onPace: return {tr("On pace"), Tone::positive, {}};
+    case S::behind: return {tr("Behind"), Tone::warning, {}};
+    case S::healthy: return {tr("Healthy"), Tone::neutral, {}};
+    case S::breached: return {tr("Breached"), Tone::negative, {}};
+    }
+    return {};
+}
+
+CardChip chip(const GoalStatus& status) {
+    if (status.goal.isArchived) return {tr("Archived"), CardChip::Tone::neutral, {}};
+    return stateChip(status.state);
+}
+
+QString metricTitle(const GoalMetric& metric) {
+    // The titles are the metric's own English names, listed here so that the translation
+    // tables hold them.
+    switch (metric.kind()) {
+    case K::cash: return tr(textKey("Cash"));
+    case K::netWorth: return tr(textKey("Equity (book value)"));
+    case K::monthlyRecurringRevenue: return tr(textKey("Monthly recurring revenue"));
+    case K::revenueThisMonth: return tr(textKey("Revenue this month"));
+    case K::netIncomeThisMonth: return tr(textKey("Net income this month"));
+    case K::spendingThisMonth: return tr(textKey("Spending this month"));
+    case K::overdueShare: return tr(textKey("Overdue share of receivables"));
+    case K::cashCoverMonths: return tr(textKey("Months of costs covered by cash"));
+    case K::grossMargin: return tr(textKey("Gross margin"));
+    case K::averageDaysToPay: return tr(textKey("Average days to pay"));
+    case K::netCashFlowAverage: return tr(textKey("Net cash flow (3-month average)"));
+    case K::investmentsValue: return tr(textKey("Investments value"));
+    case K::investmentIncomeThisYear: return tr(textKey("Investment income this year"));
+    case K::unrealizedGain: return tr(textKey("Unrealized gain on investments"));
+    }
+    return tr(metric.title());
+}
+
+QString date(LocalDate day, const char* dateTemplate, bool standalone) {
+    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+}
+
+QString percent(const Decimal& fraction, int decimals) {
+    return QString::fromStdString(localeNumber(fraction * Decimal(100), decimals) + "%");
+}
+
+std::vector<OverdueInvoice> overdueInvoices(const Workspace& books, LocalDate today) {
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    std::vector<OverdueInvoice> found;
+    for (const BusinessDocument& document : books.documents) {
+        if (document.kind != DocumentKind::invoice || document.status != DocumentStatus::issued) continue;
+        if (isPaid(document, codes) || !(overdueAmount(document, today, codes) > Decimal(0))) continue;
+        const Decimal open = document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
+        found.push_back({&document, inReporting(books, document, open)});
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const OverdueInvoice& a, const OverdueInvoice& b) { return a.amount > b.amount; });
+    return found;
+}
+
+Decimal owedToYou(const Workspace& books) {
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    Decimal owed;
+    for (const BusinessDocument& document : books.documents) {
+        if (document.kind != DocumentKind::invoice || document.status != DocumentStatus::issued) continue;
+        if (isPaid(document, codes)) continue;
+        const Decimal open = document.isCreditNote()
+                                 ? Decimal(0)
+                                 : document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
+        owed += inReporting(books, document, open);
+    }
+    return owed;
+}
+
+Decimal total(const std::vector<OverdueInvoice>& invoices) {
+    Decimal sum;
+    for (const OverdueInvoice& invoice : invoices) sum += invoice.amount;
+    return sum;
+}
+
+} // namespace kelvo::GoalWords

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "GoalsTestSupport.h"
+#include "app/views/goals/model/GoalBarModel.h"
+#include "app/views/goals/model/GoalChartModel.h"
+#include "app/views/goals/model/GoalWords.h"
+
+namespace kelvo::goals_test {
+namespace {
+
+using S = GoalStatus::State;
+using Kind = Goal::Kind;
+using Dir = Goal::Direction;
+
+const CurrencyCode usd = CurrencyCode::usd();
+const QString minus = QString::fromUtf8("\xE2\x88\x92");
+
+TEST(GoalWordsTest, SignedMetricWritesPointsUnitsAndMoneyWithTheirSign) {
+    struct Case {
+        const char* name;
+        const char* value;
+        GoalMetric metric;
+        bool compact;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"zero share has no sign", "0", overdue, false, QStringLiteral("0.0 pts")},
+        {"a share falls in points", "-0.031", overdue, false, minus + QStringLiteral("3.1 pts")},
+        {"a share rises in points", "0.05", overdue, false, QStringLiteral("+5.0 pts")},
+        {"months keep one decimal", "1.25", cover, false, QStringLiteral("+1.2 months")},
+        {"days have none", "-4", days, false, minus + QStringLiteral("4 days")},
+        {"money carries its sign", "-1500", GoalMetric(GoalMetric::NetCashFlowAverage{}), false,
+         minus + QStringLiteral("$1,500.00")},
+        {"compact money abbreviates", "25000", cash, true, QStringLiteral("+$25K")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GoalWords::signedMetric(dec(c.value), c.metric, usd, c.compact), c.text) << c.name;
+}
+
+TEST(GoalWordsTest, BarCaptionReadsWhereTheGoalStands) {
+    Goal archived = goal(Kind::guardrail, cash, Dir::atLeast, "1000");
+    archived.isArchived = true;
+    Goal fromStart = goal(Kind::target, cash, Dir::atLeast, "-100");
+    fromStart.startValue = dec("-500");
+    const Goal flat = [] {
+        Goal made = goal(Kind::target, cash, Dir::atMost, "200");
+        made.startValue = dec("200");
+        return made;
+    }();
+    struct Case {
+        const char* name;
+        GoalStatus status;
+        QString caption;
+    };
+    const std::vector<Case> cases = {
+        {"archived shows no figures", status(archived, "10", S::breached), QStringLiteral("Not checked while archived")},
+        {"healthy guardrail shows its limit", status(goal(Kind::guardrail, cash, Dir::atLeast, "1000"), "1500", S::healthy),
+         QStringLiteral("Minimum $1,000.00")},
+        {"breached share shows points over without a sign",
+         status(goal(Kind::guardrail, overdue, Dir::atMost, "0.15"), "0.24", S::breached),
+         QStringLiteral("Limit 15.0% · 9.0 pts over")},
+        {"breached minimum shows what is short",
+         status(goal(Kind::guardrail, cash, Dir::atLeast, "1000"), "400", S::breached),
+         QStringLiteral("Minimum $1,000.00 · $600.00 short")},
+        {"target passed far reads over a hundred",
+         status(goal(Kind::target, cash, Dir::atLeast, "1000"), "1300", S::met, "1"), QStringLiteral("130% · met")},
+        {"target on its way with an expected share",
+         status(goal(Kind::target, cash, Dir::atLeast, "1000"), "420", S::behind, "0.42", "0.5"),
+         QStringLiteral("42% · expected 50%")},
+        {"without expected only the share", status(goal(Kind::target, cash, Dir::atLeast, "1000"), "420", S::onPace, "0.42"),
+         QStringLiteral("42%")},
+        {"a negative target counts from its start", status(fromStart, "-300", S::onPace), QStringLiteral("50%")},
+        {"a span of zero is full", status(flat, "250", S::behind), QStringLiteral("100%")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GoalWords::barCaption(c.status, usd), c.caption) << c.name;
+    EXPECT_EQ(GoalWords::captionHead(QStringLiteral("42% · expected 50%")), QStringLiteral("42%"));
+    EXPECT_EQ(GoalWords::captionHead(QStringLiteral("42%")), QStringLiteral("42%"));
+}
+
+TEST(GoalWordsTest, TargetWordsNameTheTargetOrTheLimit) {
+    EXPECT_EQ(GoalWords::targetWords(goal(Kind::target, cash, Dir::atLeast, "25000"), usd), QStringLiteral("of $25,000.00"));
+    EXPECT_EQ(GoalWords::targetWords(goal(Kind::guardrail, overdue, Dir::atMost, "0.15"), usd), QStringLiteral("limit 15.0%"));
+    EXPECT_EQ(GoalWords::targetWords(goal(Kind::guardrail, cover, Dir::atLeast, "6"), usd),
+              QStringLiteral("minimum 6.0 months"));
+}
+
+TEST(GoalWordsTest, ChipsNameTheStateAndArchivedWins) {
+    Goal archived = goal(Kind::guardrail, cash, Dir::atLeast, "1");
+    archived.isArchived = true;
+    EXPECT_EQ(GoalWords::chip(status(archived, "0", S::breached)).text, QStringLiteral("Archived"));
+    EXPECT_EQ(GoalWords::chip(status(archived, "0", S::breached)).tone, CardChip::Tone::neutral);
+    EXPECT_EQ(GoalWords::stateChip(S::behind).tone, CardChip::Tone::warning);
+    EXPECT_EQ(GoalWords::stateChip(S::breached).tone, CardChip::Tone::negative);
+    EXPECT_EQ(GoalWords::stateChip(S::healthy).tone, CardChip::Tone::neutral);
+}
+
+TEST(GoalBarModelTest, GuardrailsScaleAroundTheirLimit) {
+    struct Case {
+        const char* name;
+        const char* target;
+        const char* current;
+        double fill;
+        double tick;
+    };
+    const std::vector<Case> cases = {
+        {"at its limit", "1000", "1000", 2.0 / 3, 2.0 / 3},
+        {"far beyond", "1000", "3000", 3000.0 / 3300, 1000.0 / 3300},
+        {"both zero", "0", "0", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const GoalBarModel bar(status(goal(Kind::guardrail, cash, Dir::atMost, c.target), c.current, S::healthy));
+        EXPECT_NEAR(bar.fill, c.fill, 1e-9) << c.name;
+        ASSERT_TRUE(bar.tick) << c.name;
+        EXPECT_NEAR(*bar.tick, c.tick, 1e-9) << c.name;
+    }
+    const GoalBarModel negative(status(goal(Kind::guardrail, cash, Dir::atLeast, "-100"), "50", S::healthy));
+    EXPECT_EQ(negative.tickOffset(300), 0);
+    const GoalBarModel breached(status(goal(Kind::guardrail, cash, Dir::atLeast, "100"), "50", S::breached));
+    EXPECT_EQ(breached.color, ColorRole::negative);
+}
+
+TEST(GoalBarModelTest, TargetsFillByProgressAndMarkTheExpectedPoint) {
+    const GoalBarModel over(status(goal(Kind::target, cash, Dir::atLeast, "10"), "20", S::onPace, "1.4", "0.5"));
+    EXPECT_EQ(over.fill, 1);
+    EXPECT_EQ(over.tick, 0.5);
+    const GoalBarModel met(status(goal(Kind::target, cash, Dir::atLeast, "10"), "20", S::met, "1", "0.5"));
+    EXPECT_FALSE(met.tick);
+    EXPECT_EQ(met.color, ColorRole::positive);
+    Goal archived = goal(Kind::target, cash, Dir::atLeast, "10");
+    archived.isArchived = true;
+    const GoalBarModel faded(status(archived, "5", S::behind, "0.5", "0.7"));
+    EXPECT_EQ(faded.color, ColorRole::textTertiary);
+    EXPECT_EQ(faded.opacity, 0.6);
+    EXPECT_EQ(faded.tick, 0.7);
+    const GoalBarModel dot(status(goal(Kind::target, cash, Dir::atLeast, "10"), "0", S::behind, "0.001"));
+    EXPECT_EQ(dot.fillWidth(300, 6), 6);
+    EXPECT_EQ(GoalBarModel(status(goal(Kind::target, cash, Dir::atLeast, "10"), "0", S::behind, "0")).fillWidth(300, 6), 0);
+    const GoalBarModel end(status(goal(Kind::target, cash, Dir::atLeast, "10"), "0", S::behind, "0", "1"));
+    EXPECT_EQ(end.tickOffset(300), 298);
+}
+
+GoalDetail detailOf(Goal of, const std::vector<std::pair<const char*, bool>>& values) {
+    GoalDetail detail;
+    detail.status = status(std::move(of), "0", S::healthy);
+    LocalDate month = day("2026-01-01");
+    for (const auto& [value, projected] : values) {
+        detail.points.push_back({month, dec(value), projected, std::nullopt});
+        month = month.addingMonths(1);
+    }
+    return detail;
+}
+
+TEST(GoalChartModelTest, ScaleReachesDownToZeroOrTheLowestValue) {
+    const GoalChartModel mixed(detailOf(goal(Kind::target, cash, Dir::atLeast, "500"), {{"-200", false}, {"800", false}}), usd);
+    EXPECT_EQ(mixed.floor(), dec("-200"));
+    EXPECT_EQ(mixed.top(), dec("848"));
+    const GoalChartModel zeros(detailOf(goal(Kind::target, cash, Dir::atLeast, "0"), {{"0", false}}), usd);
+    EXPECT_EQ(zeros.position(dec("0"), 120), 0);
+    const auto [top, bottom] = zeros.column(zeros.detail().points[0], 120);
+    EXPECT_EQ(bottom - top, 1);
+    const GoalChartModel empty(detailOf(goal(Kind::target, cash, Dir::atLeast, "100"), {}), usd);
+    EXPECT_FALSE(empty.monthLabels());
+    EXPECT_FALSE(empty.hasProjected());
+}
+
+TEST(GoalChartModelTest, GuardrailMonthsOnTheWrongSideAreRedAndReadOverBy) {
+    const GoalChartModel chart(detailOf(goal(Kind::guardrail, cash, Dir::atLeast, "100"), {{"100", false}, {"99", false}}), usd);
+    EXPECT_EQ(chart.color(chart.detail().points[0]).first, ColorRole::chartLine);
+    EXPECT_EQ(chart.color(chart.detail().points[1]).first, ColorRole::negative);
+    EXPECT_EQ(chart.tipRows(chart.detail().points[0]).back().label, QStringLiteral("Headroom"));
+    const std::vector<GoalChartTipRow> below = chart.tipRows(chart.detail().points[1]);
+    EXPECT_EQ(below.back().label, QStringLiteral("Over by"));
+    EXPECT_EQ(below.back().value, minus + QStringLiteral("$1.00"));
+    EXPECT_TRUE(below.back().isTotal);
+    EXPECT_FALSE(chart.showsRequired());
+}
+
+TEST(GoalChartModelTest, ColumnsNarrowTheirPaddingBeyondEighteen) {
+    std::vector<std::pair<const char*, bool>> eighteen(18, {"1", false});
+    EXPECT_EQ(GoalChartModel(detailOf(goal(Kind::target, cash, Dir::atLeast, "5"), eighteen), usd).padding(), 3);
+    eighteen.push_back({"1", true});
+    const GoalChartModel nineteen(detailOf(goal(Kind::target, cash, Dir::atLeast, "5"), eighteen), usd);
+    EXPECT_EQ(nineteen.padding(), 1.5);
+    EXPECT_TRUE(nineteen.hasProjected());
+    EXPECT_EQ(nineteen.color(nineteen.detail().points.back()).second, 0.3);
+}
+
+} // namespace
+} // namespace kelvo::goals_test

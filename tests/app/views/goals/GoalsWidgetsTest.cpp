@@ -1,0 +1,168 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "GoalsTestSupport.h"
+#include "app/views/goals/GoalEditor.h"
+#include "app/views/goals/GoalPanel.h"
+#include "app/views/goals/GoalRowList.h"
+#include "app/views/goals/GoalsView.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Fields.h"
+#include "core/samples/SampleData.h"
+
+namespace kelvo::goals_test {
+namespace {
+
+void settle() {
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+class GoalsWidgets : public ::testing::Test {
+protected:
+    void SetUp() override { Theme::setSnapshot(true); }
+    StoreFixture fixture;
+};
+
+TEST_F(GoalsWidgets, ARowClickOpensThePanelAndASecondClickOrATabChangeClosesIt) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    ViewContext context;
+    context.setContentWidth(1200);
+    GoalsView page(store, context, GoalsServices{}, std::nullopt);
+    page.resize(1200, 900);
+    page.show();
+    settle();
+    EXPECT_FALSE(page.panel());
+    auto* rows = page.findChild<GoalRowList*>(QStringLiteral("goalRows"));
+    ASSERT_TRUE(rows);
+    ASSERT_FALSE(rows->rows().empty());
+    const Uuid first = rows->rows()[0].id;
+    const QPoint inside = rows->rowRect(0).topLeft() + QPoint(40, 10);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, inside);
+    settle();
+    ASSERT_TRUE(page.panel());
+    EXPECT_EQ(page.selectedID(), first);
+    // The rows were made again in their compact form; a click on the selected row closes the panel.
+    rows = page.findChild<GoalRowList*>(QStringLiteral("goalRows"));
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rows->rowRect(0).topLeft() + QPoint(40, 10));
+    settle();
+    EXPECT_FALSE(page.panel());
+    page.setSelectedID(first);
+    settle();
+    ASSERT_TRUE(page.panel());
+    page.setTab("Archived");
+    settle();
+    EXPECT_FALSE(page.panel());
+    EXPECT_FALSE(page.selectedID());
+}
+
+TEST_F(GoalsWidgets, EachPaintedRowIsOneButtonToAssistiveTechnologies) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    ViewContext context;
+    GoalsView page(store, context, GoalsServices{}, std::nullopt);
+    page.resize(1200, 900);
+    page.show();
+    settle();
+    auto* rows = page.findChild<GoalRowList*>(QStringLiteral("goalRows"));
+    ASSERT_TRUE(rows);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(rows);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->childCount(), static_cast<int>(rows->rows().size()));
+    QAccessibleInterface* first = list->child(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->role(), QAccessible::Button);
+    EXPECT_TRUE(first->text(QAccessible::Name).startsWith(rows->rows()[0].name));
+    EXPECT_EQ(list->indexOfChild(first), 0);
+    const Uuid id = rows->rows()[0].id;
+    ASSERT_TRUE(first->actionInterface());
+    first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    EXPECT_EQ(page.selectedID(), id);
+}
+
+TEST_F(GoalsWidgets, TheHoverButtonEditsOnlyWhileItShows) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    ViewContext context;
+    GoalsView page(store, context, GoalsServices{}, std::nullopt);
+    page.resize(1200, 900);
+    page.show();
+    settle();
+    auto* rows = page.findChild<GoalRowList*>(QStringLiteral("goalRows"));
+    ASSERT_TRUE(rows);
+    const QPoint button = rows->hoverButtonRect(1).center();
+    const Uuid second = rows->rows()[1].id;
+    // Not hovered: the click falls through to the row, which opens the goal.
+    QTest::mouseClick(rows, Qt::LeftButton, {}, button);
+    settle();
+    EXPECT_FALSE(store.sheet());
+    EXPECT_EQ(page.selectedID(), second);
+    page.setSelectedID(std::nullopt);
+    settle();
+    rows = page.findChild<GoalRowList*>(QStringLiteral("goalRows"));
+    rows->setHovered(1);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rows->hoverButtonRect(1).center());
+    settle();
+    ASSERT_TRUE(store.sheet());
+    const auto* sheet = std::get_if<sheets::EditGoal>(&*store.sheet());
+    ASSERT_TRUE(sheet && sheet->goal);
+    EXPECT_EQ(sheet->goal->id, second);
+    EXPECT_FALSE(page.selectedID());
+}
+
+TEST_F(GoalsWidgets, ArchivingTheOpenGoalFromItsPanelClosesIt) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    const Goal goal = store.workspace().goals[0];
+    ViewContext context;
+    GoalsView page(store, context, GoalsServices{}, goal.id);
+    page.resize(1200, 900);
+    page.show();
+    settle();
+    ASSERT_TRUE(page.panel());
+    page.actions().archive(goal, true);
+    settle();
+    EXPECT_FALSE(page.panel());
+    EXPECT_TRUE(store.workspace().goals[0].isArchived);
+}
+
+TEST_F(GoalsWidgets, TheEditorSavesTheTypedAmountInPlaceAndCloses) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    const std::size_t count = store.workspace().goals.size();
+    Goal stored = store.workspace().goals[1];
+    ViewContext context;
+    bool closed = false;
+    GoalEditor editor(store, context, stored, store.today(), [&] { closed = true; });
+    editor.show();
+    settle();
+    editor.edit([](GoalEditorForm& form) { form.target = "12345"; });
+    ASSERT_TRUE(editor.save());
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(store.workspace().goals.size(), count);
+    EXPECT_EQ(store.workspace().goals[1].id, stored.id);
+    EXPECT_EQ(store.workspace().goals[1].target, stored.metric.isPercent() ? dec("123.45") : dec("12345"));
+    // A second press finds it done.
+    EXPECT_FALSE(editor.save());
+}
+
+TEST_F(GoalsWidgets, TheEditorDoesNotSaveWithoutAnAmount) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    const std::size_t count = store.workspace().goals.size();
+    ViewContext context;
+    bool closed = false;
+    GoalEditor editor(store, context, std::nullopt, store.today(), [&] { closed = true; });
+    EXPECT_FALSE(editor.save());
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(store.workspace().goals.size(), count);
+    editor.edit([](GoalEditorForm& form) { form.target = "30000"; });
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(store.workspace().goals.size(), count + 1);
+    EXPECT_EQ(store.workspace().goals.back().name, "$30K monthly recurring revenue");
+}
+
+} // namespace
+} // namespace kelvo::goals_test
