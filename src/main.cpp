@@ -43,6 +43,7 @@
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/reports/ReportScreens.h"
 #include "app/views/overview/OverviewScreens.h"
+#include "app/views/planner/PlannerScreens.h"
 #include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
@@ -177,6 +178,10 @@ int main(int argc, char* argv[]) {
         store->setChatOpen(true);
         chat.send(question, *store);
     };
+    // The planner asks the agent for scenarios through the same chat session.
+    registerPlannerScreens(services.pages[Screen::planner], [&services](const QString& question) {
+        if (services.askAgent) services.askAgent(question);
+    });
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

@@ -17,6 +17,7 @@
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/overview/OverviewStates.h"
+#include "app/snapshot/planner/PlannerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
@@ -36,7 +37,7 @@ namespace {
 constexpr std::array<SnapshotArea, 38> table{{
     {"calendar", &renderCalendarStates},
     {"analytics"},
-    {"planner"},
+    {"planner", &renderPlannerStates},
     {"goals"},
     {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
     {"invoices", &renderInvoicesStates, &renderInvoicesStress},
