@@ -1,0 +1,102 @@
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/store/AppStore.h"
+#include "app/store/state/PlannerState.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/planner/ForecastChartCard.h"
+#include "app/views/planner/ForecastTab.h"
+#include "app/views/planner/ForecastTable.h"
+#include "app/views/planner/PlannerView.h"
+#include "app/views/planner/ScenariosTab.h"
+#include "app/views/planner/model/PlannerShell.h"
+#include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
+#include "support/TempFolder.h"
+
+namespace kelvo::planner_view_test {
+namespace {
+
+using namespace test;
+
+// The planner over the demo books, in a window of its own.
+struct Page {
+    explicit Page(Workspace books, double width = 1300, QString tab = QStringLiteral("Forecast"))
+        : preferences(folder / "preferences.json"), store(std::move(books), std::nullopt, options()) {
+        store.setToday(LocalDate(2026, 12, 31));
+        context.setContentWidth(width);
+        view = std::make_unique<PlannerView>(store, context, [this](const QString& q) { asked.push_back(q); }, tab);
+        view->resize(static_cast<int>(width), 900);
+        view->show();
+        settle();
+    }
+    AppStoreOptions options() {
+        AppStoreOptions result;
+        result.preferences = &preferences;
+        return result;
+    }
+    static void settle() {
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    }
+    TempFolder folder;
+    Preferences preferences;
+    AppStore store;
+    ViewContext context;
+    std::vector<QString> asked;
+    std::unique_ptr<PlannerView> view;
+};
+
+TEST(PlannerViewTest, TakesOverATabRequestAndClearsIt) {
+    Page page(SampleData::demo());
+    EXPECT_EQ(page.view->tab(), QStringLiteral("Forecast"));
+    page.store.editState<PlannerState>([](PlannerState& state) { state.plannerTab = "Budgets"; });
+    Page::settle();
+    EXPECT_EQ(page.view->tab(), QStringLiteral("Budgets"));
+    EXPECT_FALSE(page.store.state<PlannerState>().plannerTab.has_value());
+}
+
+TEST(PlannerViewTest, NewScenarioIsAddedAsOneStepAndShown) {
+    Page page(SampleData::demo());
+    const std::size_t before = page.store.workspace().scenarios.size();
+    page.view->newScenario();
+    Page::settle();
+    ASSERT_EQ(page.store.workspace().scenarios.size(), before + 1);
+    const Scenario& added = page.store.workspace().scenarios.back();
+    EXPECT_EQ(added.name, "Scenario " + std::to_string(before + 1));
+    EXPECT_EQ(page.view->tab(), QStringLiteral("Scenarios"));
+    EXPECT_EQ(page.view->scenarioID(), added.id);
+
+    page.view->askAI();
+    ASSERT_EQ(page.asked.size(), 1U);
+    EXPECT_EQ(page.asked.front(), PlannerShell::askPrompt());
+}
+
+TEST(PlannerViewTest, CompareChoicesAreKeptInThePreferences) {
+    Page page(SampleData::demo());
+    const RecordList<Scenario>& scenarios = page.store.workspace().scenarios;
+    ASSERT_GE(scenarios.size(), 2U);
+    page.view->setCompareIDs({scenarios[1].id, scenarios[0].id});
+    Page::settle();
+    EXPECT_EQ(PlannerShell::storedCompare(page.preferences),
+              scenarios[1].id.toString() + "," + scenarios[0].id.toString());
+    ForecastChartCard* chart = page.view->forecast()->chart();
+    ASSERT_EQ(chart->chart().series.size(), 2U);
+    EXPECT_EQ(chart->chart().series[0].id, scenarios[1].id);
+    // One scenario line per compared scenario in the table.
+    const auto& shown = page.view->forecast()->table()->table().shown;
+    EXPECT_EQ(std::ranges::count_if(shown, [](const auto& line) { return line.id.starts_with("s-"); }), 2);
+}
+
+TEST(PlannerViewTest, NarrowPagesPageTheTable) {
+    Page page(SampleData::demo(), 1099);
+    ForecastTable* table = page.view->forecast()->table();
+    EXPECT_EQ(table->table().months.size(), 6U);
+    table->setPage(1);
+    EXPECT_EQ(table->table().months.front(), 6U);
+    Page wide(SampleData::demo(), 1100);
+    EXPECT_EQ(wide.view->forecast()->table()->table().months.size(), 12U);
+}
+
+} // namespace
+} // namespace kelvo::planner_view_test
