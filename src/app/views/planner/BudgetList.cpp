@@ -67,11 +67,17 @@ void BudgetList::setProps(Props props) {
     cards_ = BudgetModel::cards(props_.statuses, props_.month, props_.closed, currency);
     groups_ = BudgetModel::groups(BudgetModel::filtered(props_.statuses, props_.filter), currency);
     noLimit_ = BudgetModel::withoutLimit(*props_.books, props_.statuses);
+    stackCards();
     layoutPieces();
     update();
 }
 
-double BudgetList::cardHeight() const { return 16 + 15 + 8 + 28 + 8 + 20 + 16; }
+double BudgetList::cardHeight() const { return 16 + 15 + 8 + 28 + 8 + 20 + 16 + (stacked_ ? 20 : 0); }
+
+bool BudgetList::stacks(const BudgetModel::Card& card, double width) {
+    const double chip = card.chip ? CardPaint::chipSize(*card.chip).width() + 8 : 0;
+    return chip > 0 && chip + RowPaint::width(Theme::system(11), card.context) > width - 32;
+}
 
 double BudgetList::tableTop() const { return listPadY + cardHeight() + 16; }
 
@@ -129,8 +135,15 @@ void BudgetList::layoutPieces() {
     setFixedHeight(static_cast<int>(top + tableHeight_ + 16 + noteHeight + listPadY));
 }
 
+void BudgetList::stackCards() {
+    const double w = (width() - 2 * listPadX - 48) / 4;
+    stacked_ = std::ranges::any_of(cards_, [&](const BudgetModel::Card& card) { return stacks(card, w); });
+}
+
 void BudgetList::resizeEvent(QResizeEvent*) {
-    if (props_.books) layoutPieces();
+    if (!props_.books) return;
+    stackCards();
+    layoutPieces();
 }
 
 void BudgetList::mouseMoveEvent(QMouseEvent* event) {
@@ -189,13 +202,16 @@ void BudgetList::paintEvent(QPaintEvent*) {
         RowPaint::line(painter, m.at(16, box.top() + 16, inner, 15), card.label, Theme::uiSmall(), ColorRole::textTertiary);
         RowPaint::line(painter, m.at(16, box.top() + 39, inner, 28), card.value, Theme::amount(22, QFont::Medium),
                        ColorRole::textPrimary);
+        // Chip and context side by side, or the context under the chip where they do not fit.
         double x = 16;
+        double contextTop = box.top() + 75;
         if (card.chip) {
             const QSizeF size = CardPaint::chipSize(*card.chip);
             CardPaint::chip(painter, this, m.at(16, box.top() + 75, size.width(), size.height()).topLeft(), *card.chip);
-            x += size.width() + 8;
+            if (stacks(card, box.width())) contextTop += 24;
+            else x += size.width() + 8;
         }
-        RowPaint::line(painter, m.at(x, box.top() + 75, box.width() - 16 - x, 20), card.context, Theme::system(11),
+        RowPaint::line(painter, m.at(x, contextTop, box.width() - 16 - x, 20), card.context, Theme::system(11),
                        ColorRole::textTertiary);
     }
 

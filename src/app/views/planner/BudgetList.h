@@ -57,6 +57,9 @@ private:
         std::size_t index = 0;
     };
     void layoutPieces();
+    void stackCards();
+    /// Whether a card's chip and context stand one above the other at `width`.
+    [[nodiscard]] static bool stacks(const BudgetModel::Card& card, double width);
     [[nodiscard]] double cardHeight() const;
     [[nodiscard]] double tableTop() const;
     [[nodiscard]] QRectF cardRect(std::size_t index) const;
@@ -67,6 +70,7 @@ private:
     std::vector<const Account*> noLimit_;
     std::vector<Piece> pieces_;
     double tableHeight_ = 0;
+    bool stacked_ = false;
     std::optional<std::size_t> hovering_;
     BudgetPanel* inlinePanel_;
     IconLink* setLimit_;

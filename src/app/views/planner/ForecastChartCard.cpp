@@ -249,7 +249,10 @@ void ForecastChartCard::paintEvent(QPaintEvent*) {
     const double titleWidth = RowPaint::width(Theme::system(13, QFont::DemiBold), title);
     PlannerPaint::cardHeader(painter, m, cardInset, cardHeaderTop, title,
                              titleWidth + 8 + RowPaint::width(Theme::uiSmall(), note) <= room ? note : QString());
+    // Where the header is short the scenario chips keep their room and the legend gives way.
+    const bool legendFits = titleWidth + 8 <= room;
     double x = width() - cardInset - trailing - legend - 10;
+    if (legendFits) {
     const double mid = cardHeaderTop + cardHeaderHeight / 2;
     painter.setPen(QPen(Theme::color(ColorRole::chartLine), 2, Qt::SolidLine, Qt::RoundCap));
     const QRectF lineKey = m.at(x, mid - 1, 12, 2);
@@ -264,6 +267,7 @@ void ForecastChartCard::paintEvent(QPaintEvent*) {
     x += 15;
     RowPaint::line(painter, m.at(x, cardHeaderTop, RowPaint::width(small, forecast), cardHeaderHeight), forecast, small,
                    ColorRole::textSecondary);
+    }
     x = width() - cardInset - trailing;
     for (const auto& series : chart_.series) {
         const double w = chipWidth(series.name);

@@ -10,12 +10,19 @@
 #include "app/views/planner/model/PlannerText.h"
 #include "app/views/planner/model/ScenarioColors.h"
 #include "core/analytics/RecurringMoves.h"
+#include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/planning/MonthFigures.h"
 
 namespace kelvo::ScenarioModel {
 
 namespace {
+
+// The kinds' titles, which the rows translate by the key the records give: marked here so the
+// translation tables hold them.
+[[maybe_unused]] constexpr std::array kindTitles{textKey("New monthly income"), textKey("New monthly expense"),
+                                                 textKey("One-time item"), textKey("Change income by %"),
+                                                 textKey("Change costs by %"), textKey("Lose a recurring item")};
 
 const Scenario* find(const RecordList<Scenario>& all, const Uuid& id) {
     for (const Scenario& scenario : all)
