@@ -179,9 +179,10 @@ int main(int argc, char* argv[]) {
         chat.send(question, *store);
     };
     // The planner asks the agent for scenarios through the same chat session.
-    registerPlannerScreens(services.pages[Screen::planner], [&services](const QString& question) {
-        if (services.askAgent) services.askAgent(question);
-    });
+    registerPlannerScreens(services.pages[Screen::planner], services.editors[EditorKind::budget],
+                           [&services](const QString& question) {
+                               if (services.askAgent) services.askAgent(question);
+                           });
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

@@ -14599,5 +14599,41 @@
         <source>One-time item</source>
         <translation>بند لمرة واحدة</translation>
     </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ بهذا الحد</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>متوسط 3 أشهر %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>حد شهري لحساب مصروفات واحد.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>إضافة الحد</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>حد جديد</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>حفظ الحد</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>يُحتسب الإنفاق بعملات أخرى بسعر ذلك اليوم.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>قريب</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>فوق</translation>
+    </message>
 </context>
 </TS>

@@ -14599,5 +14599,41 @@
         <source>One-time item</source>
         <translation>Einmaliger Posten</translation>
     </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ mit diesem Limit</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>3-Mon.-Ø %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>Ein monatliches Limit für ein Aufwandskonto.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>Limit hinzufügen</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>Neues Limit</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>Limit sichern</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>Ausgaben in anderen Währungen zählen zum Kurs des jeweiligen Tages.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>nahe</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>darüber</translation>
+    </message>
 </context>
 </TS>

@@ -14599,5 +14599,41 @@
         <source>One-time item</source>
         <translation>Partida única</translation>
     </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ con este límite</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>prom. 3 meses %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>Un límite mensual para una cuenta de gastos.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>Añadir límite</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>Nuevo límite</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>Guardar límite</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>El gasto en otras monedas cuenta al tipo de ese día.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>cerca</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>por encima</translation>
+    </message>
 </context>
 </TS>

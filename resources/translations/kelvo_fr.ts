@@ -14599,5 +14599,41 @@
         <source>One-time item</source>
         <translation>Élément ponctuel</translation>
     </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ avec cette limite</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>moy. 3 mois %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>Une limite mensuelle pour un compte de charges.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>Ajouter la limite</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>Nouvelle limite</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>Enregistrer la limite</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>Les dépenses dans d’autres devises comptent au taux du jour.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>proche</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>dépassé</translation>
+    </message>
 </context>
 </TS>

@@ -14599,5 +14599,41 @@
         <source>One-time item</source>
         <translation>Item satu kali</translation>
     </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ dengan batas ini</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>rata-rata 3 bln %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>Batas bulanan untuk satu akun beban.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>Tambah batas</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>Batas baru</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>Simpan batas</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>Pengeluaran dalam mata uang lain dihitung dengan kurs hari itu.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>mendekati</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>melebihi</translation>
+    </message>
 </context>
 </TS>

@@ -14599,5 +14599,41 @@
         <source>One-time item</source>
         <translation>一度きりの項目</translation>
     </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>この上限での %@</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>3か月平均 %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>1 つの費用勘定の月の上限。</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>上限を追加</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>新しい上限</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>上限を保存</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>他の通貨での支出はその日のレートで計算されます。</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>間近</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>超過</translation>
+    </message>
 </context>
 </TS>

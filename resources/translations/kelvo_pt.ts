@@ -14599,5 +14599,41 @@
         <source>One-time item</source>
         <translation>Item único</translation>
     </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ com este limite</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>média 3 meses %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>Um limite mensal para uma conta de despesa.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>Adicionar limite</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>Novo limite</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>Guardar limite</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>As despesas noutras moedas contam à taxa desse dia.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>perto</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>acima</translation>
+    </message>
 </context>
 </TS>

@@ -14599,5 +14599,41 @@
         <source>One-time item</source>
         <translation>一次性项目</translation>
     </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>按此上限的 %@</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>3 个月平均 %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>一个费用科目的每月上限。</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>添加上限</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>新建上限</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>保存上限</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>其他币种的支出按当日汇率计算。</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>接近</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>超出</translation>
+    </message>
 </context>
 </TS>

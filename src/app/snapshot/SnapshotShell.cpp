@@ -29,6 +29,7 @@
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/reports/ReportScreens.h"
 #include "app/views/shell/RootView.h"
+#include "app/views/planner/PlannerScreens.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/taxes/TaxesScreens.h"
 
@@ -66,6 +67,7 @@ const ShellServices& programServices() {
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],
                                filled.editors[EditorKind::importStatement]);
         registerReconciliationScreens(filled.pages[Screen::reconciliation]);
+        registerPlannerScreens(filled.pages[Screen::planner], filled.editors[EditorKind::budget], {});
         // The bell in each screen's corner; a snapshot run tells no launcher.
         filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
             return new AttentionBell(books, bellContext);

@@ -127,6 +127,11 @@ void renderPlannerStates(const std::filesystem::path& folder) {
     if (!narrow) {
         shoot({"scenarios-empty", false, true, scenarios, false, false, 900}, "", window.width, folder);
         shoot({"budgets-empty", false, true, budgets, false, false, 900}, "", window.width, folder);
+        // The budget editor on the books' last budget.
+        const std::unique_ptr<AppStore> editors = store(SampleData::demo());
+        if (!editors->workspace().budgets.empty())
+            render(editorView(*editors, EditorSheet{sheets::EditBudget{editors->workspace().budgets.back()}}), std::nullopt,
+                   folder / "planner-limit.png");
     }
     PlannerShell::storeCompare(Preferences::standard(), {});
 }

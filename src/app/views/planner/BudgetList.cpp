@@ -200,8 +200,11 @@ void BudgetList::paintEvent(QPaintEvent*) {
         const RowPaint::Mirror m{box, rtl};
         const double inner = box.width() - 32;
         RowPaint::line(painter, m.at(16, box.top() + 16, inner, 15), card.label, Theme::uiSmall(), ColorRole::textTertiary);
-        RowPaint::line(painter, m.at(16, box.top() + 39, inner, 28), card.value, Theme::amount(22, QFont::Medium),
-                       ColorRole::textPrimary);
+        // A long value shrinks, down to 70% of its size, before it is cut.
+        QFont value = Theme::amount(22, QFont::Medium);
+        const double valueWidth = RowPaint::width(value, card.value);
+        if (valueWidth > inner) value.setPixelSize(std::max(15, static_cast<int>(22 * inner / valueWidth)));
+        RowPaint::line(painter, m.at(16, box.top() + 39, inner, 28), card.value, value, ColorRole::textPrimary);
         // Chip and context side by side, or the context under the chip where they do not fit.
         double x = 16;
         double contextTop = box.top() + 75;

@@ -8,6 +8,7 @@
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/pickers/MonthSwitcher.h"

@@ -6,6 +6,7 @@
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerShell.h"
 #include "app/views/planner/model/ScenarioModel.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 
@@ -338,6 +339,60 @@ TEST(BudgetModelTest, SummaryFiltersAndGroups) {
     EXPECT_FALSE(BudgetModel::isClosed(books, LocalDate(2026, 3, 1), LocalDate(2026, 3, 5)));
     books.closedThrough = LocalDate(2026, 3, 31);
     EXPECT_TRUE(BudgetModel::isClosed(books, LocalDate(2026, 3, 1), LocalDate(2026, 3, 5)));
+}
+
+TEST(BudgetModelTest, EditorPreviewJudgesTheTypedLimit) {
+    const struct {
+        const char* spent;
+        QString chip;
+        CardChip::Tone tone;
+        ColorRole color;
+        double fill;
+        QString summary;
+    } cases[] = {
+        {"400", QStringLiteral("80% · near"), CardChip::Tone::warning, ColorRole::warning, 0.8,
+         QStringLiteral("$400.00 of $500.00 · $100.00 left")},
+        {"500", QStringLiteral("100% · near"), CardChip::Tone::warning, ColorRole::warning, 1,
+         QStringLiteral("$500.00 of $500.00 · $0.00 left")},
+        {"501", QStringLiteral("100% · over"), CardChip::Tone::negative, ColorRole::negative, 1,
+         QStringLiteral("$501.00 of $500.00 · $1.00 over")},
+        {"399", QStringLiteral("80%"), CardChip::Tone::neutral, ColorRole::accentMark, 0.798,
+         QStringLiteral("$399.00 of $500.00 · $101.00 left")},
+        {"-50", QString::fromStdString(Format::percent(dec("-0.1"))), CardChip::Tone::neutral, ColorRole::accentMark, 0,
+         QStringLiteral("\u2212$50.00 of $500.00 · $550.00 left")},
+    };
+    for (const auto& row : cases) {
+        const BudgetModel::Preview preview =
+            BudgetModel::preview(Decimal(500), dec(row.spent), LocalDate(2026, 3, 1), CurrencyCode::usd());
+        EXPECT_EQ(preview.chip.text, row.chip) << row.spent;
+        EXPECT_EQ(preview.chip.tone, row.tone) << row.spent;
+        EXPECT_EQ(preview.color, row.color) << row.spent;
+        EXPECT_NEAR(preview.fill, row.fill, 1e-9) << row.spent;
+        EXPECT_EQ(preview.summary, row.summary) << row.spent;
+    }
+    EXPECT_EQ(BudgetModel::typedLimit("250.00"), Decimal(250));
+    EXPECT_FALSE(BudgetModel::typedLimit("abc").has_value());
+}
+
+TEST(BudgetModelTest, SavingReplacesInPlaceOrAppends) {
+    Workspace books;
+    Budget first;
+    first.id = Uuid::random();
+    first.monthly = Decimal(10);
+    Budget second = first;
+    second.id = Uuid::random();
+    books.budgets.append(first);
+    books.budgets.append(second);
+    Budget edited = first;
+    edited.monthly = Decimal(99);
+    BudgetModel::save(books, edited);
+    ASSERT_EQ(books.budgets.size(), 2U);
+    EXPECT_EQ(books.budgets[0], edited);
+    Budget fresh = first;
+    fresh.id = Uuid::random();
+    BudgetModel::save(books, fresh);
+    ASSERT_EQ(books.budgets.size(), 3U);
+    EXPECT_EQ(books.budgets[2].id, fresh.id);
 }
 
 TEST(BudgetModelTest, CreatingSkipsAccountsThatHaveABudget) {

@@ -7,6 +7,8 @@
 #include "app/l10n/Tr.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
+#include "core/money/Format.h"
+#include "core/money/NumberInput.h"
 
 namespace kelvo::BudgetModel {
 
@@ -246,6 +248,51 @@ std::vector<EntryRow> entries(const PlannerBooks& books, const BudgetStatus& sta
                         details.join(QStringLiteral(" · ")), PlannerText::money(amount, books.reporting())});
     }
     return rows;
+}
+
+Decimal thisMonth(const PlannerBooks& books, const Uuid& account) {
+    const LocalDate first = books.today().startOfMonth();
+    return books.analytics().ledger().netDebit(account, first, first.endOfMonth());
+}
+
+Decimal average(const PlannerBooks& books, const Uuid& account) {
+    Decimal total;
+    for (int back = 1; back <= 3; ++back) {
+        const LocalDate first = books.today().startOfMonth().addingMonths(-back);
+        total += books.analytics().ledger().netDebit(account, first, first.endOfMonth());
+    }
+    return (total / Decimal(3)).rounded(books.analytics().scale(), RoundingMode::plain);
+}
+
+std::optional<Decimal> typedLimit(const std::string& text) { return NumberInput::parse(text, Format::state().locale); }
+
+Preview preview(const Decimal& limit, const Decimal& spent, LocalDate month, const CurrencyCode& currency) {
+    Preview result;
+    const Decimal ratio = spent / limit;
+    const bool over = spent > limit;
+    const bool near = !over && ratio >= nearShare;
+    result.header = kelvo::tr("%@ with this limit", PlannerText::date(month.startOfMonth(), "LLLL", true));
+    QString chip = PlannerText::percent(ratio);
+    if (over) chip += QStringLiteral(" · ") + kelvo::tr("over");
+    if (near) chip += QStringLiteral(" · ") + kelvo::tr("near");
+    result.chip = {chip, over ? CardChip::Tone::negative : near ? CardChip::Tone::warning : CardChip::Tone::neutral,
+                   QString()};
+    result.fill = std::clamp(ratio.toDouble(), 0.0, 1.0);
+    result.color = over ? ColorRole::negative : near ? ColorRole::warning : ColorRole::accentMark;
+    result.summary = kelvo::tr("%@ of %@", PlannerText::money(spent, currency), PlannerText::money(limit, currency)) +
+                     QStringLiteral(" · ") +
+                     (over ? kelvo::tr("%@ over", PlannerText::money(spent - limit, currency))
+                           : kelvo::tr("%@ left", PlannerText::money(limit - spent, currency)));
+    return result;
+}
+
+void save(Workspace& books, const Budget& budget) {
+    for (std::size_t i = 0; i < books.budgets.size(); ++i)
+        if (books.budgets[i].id == budget.id) {
+            books.budgets.replace(i, budget);
+            return;
+        }
+    books.budgets.append(budget);
 }
 
 std::vector<Suggestion> suggestions(const PlannerBooks& books) {

@@ -118,6 +118,24 @@ struct EntryRow {
 [[nodiscard]] std::vector<EntryRow> entries(const PlannerBooks& books, const BudgetStatus& status, LocalDate month,
                                             std::size_t count);
 
+/// What the budget editor shows for an account: its spending this month and the average of the
+/// three months before, rounded to the currency's minor units.
+[[nodiscard]] Decimal thisMonth(const PlannerBooks& books, const Uuid& account);
+[[nodiscard]] Decimal average(const PlannerBooks& books, const Uuid& account);
+/// The typed limit as a number; none when it is not one.
+[[nodiscard]] std::optional<Decimal> typedLimit(const std::string& text);
+/// The editor's preview of a typed limit against this month's spending.
+struct Preview {
+    QString header;
+    CardChip chip;
+    double fill = 0;
+    ColorRole color = ColorRole::accentMark;
+    QString summary;
+};
+[[nodiscard]] Preview preview(const Decimal& limit, const Decimal& spent, LocalDate month, const CurrencyCode& currency);
+/// The books with `budget` in place of the one with its id, or appended when there is none.
+void save(Workspace& books, const Budget& budget);
+
 /// The suggested limits of books without budgets.
 struct Suggestion {
     SuggestedBudget suggestion;
