@@ -180,7 +180,7 @@ int main(int argc, char* argv[]) {
     };
     // The planner asks the agent for scenarios through the same chat session.
     registerPlannerScreens(services.pages[Screen::planner], services.editors[EditorKind::budget],
-                           [&services](const QString& question) {
+                           services.editors[EditorKind::adjustment], [&services](const QString& question) {
                                if (services.askAgent) services.askAgent(question);
                            });
     MainWindow window(*store, services);

@@ -14635,5 +14635,185 @@
         <source>over</source>
         <translation>فوق</translation>
     </message>
+    <message>
+        <source>2 wk</source>
+        <translation>أسبوعان</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>ينتهي عميل أو عقد شهري</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>يتوقف بند متكرر</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>دفعة واردة واحدة</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>دفعة صادرة واحدة</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>إضافة تغيير</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>كل التكاليف</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>المبلغ كل شهر</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>يُطبَّق على التكاليف المتكررة والمتوسط الأخير.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>يُطبَّق على الدخل المتكرر والمتوسط الأخير.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>يُطبَّق على التكاليف المتكررة لذلك الحساب.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>إلغاء اشتراك</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>النقد بحلول %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>تغيير بنسبة %</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>التكاليف %@ من %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>تعديل التغيير</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>زيادة كل الدخل أو خفضه</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>الدخل %@ من %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>مبلغ شهري</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>الاسم (اختياري)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>تكلفة جديدة كل شهر</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>تكلفة جديدة من %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>دخل جديد كل شهر</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>دخل جديد من %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>لا يوجد سعر %@ بعد. أضف واحدًا في الإعدادات.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>لا تكاليف متكررة بعد.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>لا دخل متكرر بعد.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>ليس على حساب واحد</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>تُزال المرات ابتداءً من هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>لمرة واحدة</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>تكلفة لمرة واحدة في %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>دخل لمرة واحدة في %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>مستمر</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>جزء من «%@». دفاترك لا تتغير.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>رفع التكاليف أو خفضها</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>إيقاف بند متكرر</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>يتوقف من</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>يتغير توقع السيناريو. يمكنك التراجع عن ذلك من النشاط.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>حتى</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>أي التكاليف</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>أي بند يتوقف</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>ربع</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>أسبوع</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>سنة</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ بسعر اليوم</translation>
+    </message>
 </context>
 </TS>

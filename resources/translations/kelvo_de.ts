@@ -14635,5 +14635,185 @@
         <source>over</source>
         <translation>darüber</translation>
     </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 Wo.</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>Ein Kunde oder Pauschalauftrag endet</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>Ein wiederkehrender Posten endet</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>Eine einzelne Einzahlung</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>Eine einzelne Auszahlung</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>Änderung hinzufügen</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>Alle Kosten</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>Betrag pro Monat</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>Gilt für wiederkehrende Kosten und den jüngsten Durchschnitt.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>Gilt für wiederkehrende Einnahmen und den jüngsten Durchschnitt.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>Gilt für die wiederkehrenden Kosten dieses Kontos.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>Ein Abo kündigen</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>Bestand bis %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>Um % ändern</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>Kosten %@ ab %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>Änderung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>Alle Einnahmen erhöhen oder senken</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>Einnahmen %@ ab %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>Monatlicher Betrag</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>Name (optional)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>Neue Kosten pro Monat</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>Neue Kosten ab %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>Neue Einnahme pro Monat</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>Neue Einnahme ab %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>Noch kein %@-Kurs. Fügen Sie einen in den Einstellungen hinzu.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>Noch keine wiederkehrenden Kosten.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>Noch keine wiederkehrenden Einnahmen.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>Nicht auf einem Konto</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>Termine ab diesem Monat entfallen.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>Einmalige Kosten im %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>Einmalige Einnahme im %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>Laufend</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>Teil von „%@“. Ihre Bücher ändern sich nicht.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>Kosten erhöhen oder senken</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>Einen wiederkehrenden Posten stoppen</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>Endet ab</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>Die Prognose des Szenarios ändert sich. Sie können das unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>Welche Kosten</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>Welcher Posten endet</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>Quartal</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>Wo.</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>J.</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ zum heutigen Kurs</translation>
+    </message>
 </context>
 </TS>

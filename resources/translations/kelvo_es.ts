@@ -14635,5 +14635,185 @@
         <source>over</source>
         <translation>por encima</translation>
     </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 sem</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>Termina un cliente o una iguala</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>Se detiene un elemento recurrente</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>Un único cobro</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>Un único pago</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>Añadir un cambio</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>Todos los costes</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>Importe cada mes</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>Se aplica a los costes recurrentes y al promedio reciente.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>Se aplica a los ingresos recurrentes y al promedio reciente.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>Se aplica a los costes recurrentes de esa cuenta.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>Cancelar una suscripción</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>Caja para %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>Cambiar en %</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>Costes %@ desde %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>Editar cambio</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>Aumentar o reducir todos los ingresos</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>Ingresos %@ desde %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>Importe mensual</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>Nombre (opcional)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>Nuevo coste cada mes</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>Nuevo coste desde %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>Nuevo ingreso cada mes</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>Nuevo ingreso desde %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>Aún no hay tipo de %@. Añade uno en Ajustes.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>Aún no hay costes recurrentes.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>Aún no hay ingresos recurrentes.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>No en una cuenta</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>Se quitan las repeticiones desde este mes.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>Único</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>Coste único en %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>Ingreso único en %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>Parte de «%@». Tus libros no cambian.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>Subir o recortar costes</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>Detener un elemento recurrente</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>Se detiene desde</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>La previsión del escenario cambia. Puedes deshacerlo desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>Qué costes</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>Qué elemento se detiene</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>trim.</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>sem</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>año</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ al tipo de hoy</translation>
+    </message>
 </context>
 </TS>

@@ -14635,5 +14635,185 @@
         <source>over</source>
         <translation>dépassé</translation>
     </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 sem</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>Un client ou un forfait prend fin</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>Un élément récurrent s’arrête</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>Un seul paiement entrant</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>Un seul paiement sortant</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>Ajouter un changement</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>Tous les coûts</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>Montant par mois</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>S’applique aux coûts récurrents et à la moyenne récente.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>S’applique aux revenus récurrents et à la moyenne récente.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>S’applique aux coûts récurrents de ce compte.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>Résilier un abonnement</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>Trésorerie d’ici %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>Modifier de %</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>Coûts %@ à partir de %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>Modifier le changement</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>Augmenter ou réduire tous les revenus</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>Revenus %@ à partir de %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>Montant mensuel</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>Nom (facultatif)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>Nouveau coût chaque mois</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>Nouveau coût à partir de %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>Nouveau revenu chaque mois</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>Nouveau revenu à partir de %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>Pas encore de taux %@. Ajoutez-en un dans Réglages.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>Pas encore de coût récurrent.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>Pas encore de revenu récurrent.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>Pas sur un compte</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>Les occurrences à partir de ce mois sont retirées.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>Ponctuel</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>Coût ponctuel en %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>Revenu ponctuel en %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>Fait partie de « %@ ». Vos comptes ne changent pas.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>Augmenter ou réduire les coûts</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>Arrêter un élément récurrent</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>S’arrête à partir de</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>La prévision du scénario change. Vous pouvez annuler depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Jusqu’à</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>Quels coûts</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>Quel élément s’arrête</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>trim.</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>sem</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ au taux du jour</translation>
+    </message>
 </context>
 </TS>

@@ -14635,5 +14635,185 @@
         <source>over</source>
         <translation>melebihi</translation>
     </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 mgg</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>Klien atau kontrak bulanan berakhir</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>Item berulang berhenti</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>Satu pembayaran masuk</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>Satu pembayaran keluar</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>Tambah perubahan</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>Semua biaya</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>Jumlah setiap bulan</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>Berlaku untuk biaya berulang dan rata-rata terkini.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>Berlaku untuk pendapatan berulang dan rata-rata terkini.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>Berlaku untuk biaya berulang akun tersebut.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>Batalkan langganan</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>Kas pada %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>Ubah sebesar %</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>Biaya %@ mulai %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>Ubah perubahan</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>Naikkan atau turunkan semua pendapatan</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>Pendapatan %@ mulai %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>Jumlah bulanan</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>Nama (opsional)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>Biaya baru setiap bulan</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>Biaya baru mulai %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>Pendapatan baru setiap bulan</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>Pendapatan baru mulai %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>Belum ada kurs %@. Tambahkan di Pengaturan.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>Belum ada biaya berulang.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>Belum ada pendapatan berulang.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>Tidak pada satu akun</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>Kejadian mulai bulan ini dihapus.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>Satu kali</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>Biaya satu kali pada %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>Pendapatan satu kali pada %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>Berlanjut</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>Bagian dari “%@”. Pembukuan Anda tidak berubah.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>Naikkan atau pangkas biaya</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>Hentikan item berulang</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>Berhenti mulai</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>Prakiraan skenario berubah. Anda dapat membatalkannya dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Sampai</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>Biaya mana</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>Item mana yang berhenti</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>kuartal</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>mgg</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>thn</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ dengan kurs hari ini</translation>
+    </message>
 </context>
 </TS>

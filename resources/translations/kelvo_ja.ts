@@ -14635,5 +14635,185 @@
         <source>over</source>
         <translation>超過</translation>
     </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2週</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>顧客や顧問契約が終わる</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>定期項目が止まる</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>1 回の入金</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>1 回の支払い</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>変更を追加</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>すべてのコスト</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>毎月の金額</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>定期コストと直近の平均に適用されます。</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>定期収入と直近の平均に適用されます。</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>その勘定の定期コストに適用されます。</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>サブスクリプションを解約</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>%@ 時点の現金</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>% で変更</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>%2$@ からコスト %1$@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>変更を編集</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>すべての収入を増減</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>%2$@ から収入 %1$@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>毎月の金額</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>名前（任意）</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>毎月の新しいコスト</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>%@ からの新しいコスト</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>毎月の新しい収入</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>%@ からの新しい収入</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>%@ のレートがまだありません。設定で追加してください。</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>定期コストはまだありません。</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>定期収入はまだありません。</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>特定の勘定なし</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>この月以降の発生分が除かれます。</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>一度きり</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>%@ の一度きりのコスト</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>%@ の一度きりの収入</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>継続</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>「%@」の一部です。帳簿は変わりません。</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>コストを増減</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>定期項目を止める</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>停止開始月</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>シナリオの予測が変わります。アクティビティから元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>対象のコスト</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>止める項目</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>四半期</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>今日のレートで ≈ %@</translation>
+    </message>
 </context>
 </TS>

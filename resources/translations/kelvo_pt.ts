@@ -14635,5 +14635,185 @@
         <source>over</source>
         <translation>acima</translation>
     </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 sem</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>Termina um cliente ou avença</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>Um item recorrente para</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>Um único recebimento</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>Um único pagamento</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>Adicionar uma alteração</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>Todos os custos</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>Valor por mês</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>Aplica-se aos custos recorrentes e à média recente.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>Aplica-se às receitas recorrentes e à média recente.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>Aplica-se aos custos recorrentes dessa conta.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>Cancelar uma subscrição</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>Caixa até %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>Alterar em %</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>Custos %@ a partir de %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>Editar alteração</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>Aumentar ou reduzir todas as receitas</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>Receitas %@ a partir de %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>Valor mensal</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>Nome (opcional)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>Novo custo por mês</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>Novo custo a partir de %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>Nova receita por mês</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>Nova receita a partir de %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>Ainda sem taxa de %@. Adicione uma nas Definições.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>Ainda sem custos recorrentes.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>Ainda sem receitas recorrentes.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>Não numa conta</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>As ocorrências a partir deste mês são removidas.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>Única</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>Custo único em %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>Receita única em %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>Contínuo</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>Parte de «%@». Os seus livros não mudam.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>Aumentar ou cortar custos</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>Parar um item recorrente</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>Para a partir de</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>A previsão do cenário muda. Pode anular isto em Atividade.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>Que custos</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>Que item para</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>trim.</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>sem</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ à taxa de hoje</translation>
+    </message>
 </context>
 </TS>

@@ -14635,5 +14635,185 @@
         <source>over</source>
         <translation>超出</translation>
     </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 周</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>客户或长期合约结束</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>一个定期项目停止</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>一笔收款</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>一笔付款</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>添加变更</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>全部成本</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>每月金额</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>适用于定期成本和近期平均值。</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>适用于定期收入和近期平均值。</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>适用于该科目的定期成本。</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>取消订阅</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>至 %@ 的现金</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>按 % 调整</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>自 %2$@ 起成本 %1$@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>编辑变更</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>增加或减少全部收入</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>自 %2$@ 起收入 %1$@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>每月金额</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>名称（可选）</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>每月新增成本</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>自 %@ 起的新成本</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>每月新增收入</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>自 %@ 起的新收入</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>还没有 %@ 汇率。请在设置中添加。</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>还没有定期成本。</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>还没有定期收入。</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>不限科目</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>自本月起的各次将被移除。</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>一次性</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>%@ 的一次性成本</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>%@ 的一次性收入</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>持续</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>属于“%@”。你的账簿不会改变。</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>提高或削减成本</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>停止定期项目</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>停止起始</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>情景的预测会改变。你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>直到</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>哪些成本</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>哪个项目停止</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>季</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>按今日汇率 ≈ %@</translation>
+    </message>
 </context>
 </TS>

@@ -67,7 +67,8 @@ const ShellServices& programServices() {
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],
                                filled.editors[EditorKind::importStatement]);
         registerReconciliationScreens(filled.pages[Screen::reconciliation]);
-        registerPlannerScreens(filled.pages[Screen::planner], filled.editors[EditorKind::budget], {});
+        registerPlannerScreens(filled.pages[Screen::planner], filled.editors[EditorKind::budget],
+                               filled.editors[EditorKind::adjustment], {});
         // The bell in each screen's corner; a snapshot run tells no launcher.
         filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
             return new AttentionBell(books, bellContext);

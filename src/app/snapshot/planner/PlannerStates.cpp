@@ -127,8 +127,22 @@ void renderPlannerStates(const std::filesystem::path& folder) {
     if (!narrow) {
         shoot({"scenarios-empty", false, true, scenarios, false, false, 900}, "", window.width, folder);
         shoot({"budgets-empty", false, true, budgets, false, false, 900}, "", window.width, folder);
-        // The budget editor on the books' last budget.
+        // The change editor on the first scenario's first three changes and on a new stop, then
+        // the budget editor on the books' last budget.
         const std::unique_ptr<AppStore> editors = store(SampleData::demo());
+        if (!editors->workspace().scenarios.empty()) {
+            const Scenario& first = editors->workspace().scenarios.front();
+            for (std::size_t i = 0; i < std::min<std::size_t>(3, first.adjustments.size()); ++i)
+                render(editorView(*editors, EditorSheet{sheets::EditAdjustment{first.id, first.adjustments[i]}}),
+                       std::nullopt, folder / ("planner-change-" + std::to_string(i + 1) + ".png"));
+            Adjustment stop;
+            stop.id = Uuid::random();
+            stop.kind = Adjustment::Kind::removeRecurring;
+            stop.start = editors->today().startOfMonth().addingMonths(3);
+            stop.isOn = true;
+            render(editorView(*editors, EditorSheet{sheets::EditAdjustment{first.id, stop}}), std::nullopt,
+                   folder / "planner-change-stop.png");
+        }
         if (!editors->workspace().budgets.empty())
             render(editorView(*editors, EditorSheet{sheets::EditBudget{editors->workspace().budgets.back()}}), std::nullopt,
                    folder / "planner-limit.png");
