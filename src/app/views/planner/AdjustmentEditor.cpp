@@ -18,6 +18,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
+#include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
 #include "core/base/TextKey.h"
@@ -338,49 +339,37 @@ AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm
     column->addWidget(preview_);
     column->addStretch(1);
 
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    if (!form_.isNew) {
-        auto* remove = new StyledButton(footer);
-        remove->setObjectName(QStringLiteral("adjustmentDelete"));
-        remove->setProps({key(textKey("Delete…")), false, true, true, std::nullopt});
-        remove->onClick = [this] {
-            Confirmation confirmation;
-            confirmation.title = kelvo::tr("Delete “%@”?", form_.original.title);
-            confirmation.message = kelvo::tr("The scenario’s forecast changes. You can undo this from Activity.");
-            confirmation.button = kelvo::tr("Delete");
-            confirmation.destructive = true;
-            AppStore* store = &store_;
-            const Uuid scenario = form_.scenarioID;
-            const Uuid change = form_.original.id;
-            const std::function<void()> close = close_;
-            confirmation.action = [store, scenario, change, close] {
-                store->perform(kelvo::tr("Couldn’t delete"),
-                               [scenario, change](Workspace& books) { AdjustmentForm::remove(books, scenario, change); });
-                if (close) close();
-            };
-            store_.setConfirmation(std::move(confirmation));
-        };
-        row->addWidget(remove);
-    }
-    row->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("adjustmentCancel"));
-    cancel->setProps({key(textKey("Cancel"))});
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
-    };
-    row->addWidget(cancel);
-    save_ = new StyledButton(footer);
-    save_->setObjectName(QStringLiteral("adjustmentSave"));
-    save_->onClick = [this] { save(); };
-    row->addWidget(save_);
+    std::optional<std::pair<QString, std::function<void()>>> remove;
+    if (!form_.isNew)
+        remove = {{key(textKey("Delete…")), [this] {
+                       Confirmation confirmation;
+                       confirmation.title = kelvo::tr("Delete “%@”?", form_.original.title);
+                       confirmation.message = kelvo::tr("The scenario’s forecast changes. You can undo this from Activity.");
+                       confirmation.button = kelvo::tr("Delete");
+                       confirmation.destructive = true;
+                       AppStore* store = &store_;
+                       const Uuid scenario = form_.scenarioID;
+                       const Uuid change = form_.original.id;
+                       const std::function<void()> close = close_;
+                       confirmation.action = [store, scenario, change, close] {
+                           store->perform(kelvo::tr("Couldn’t delete"), [scenario, change](Workspace& books) {
+                               AdjustmentForm::remove(books, scenario, change);
+                           });
+                           if (close) close();
+                       };
+                       store_.setConfirmation(std::move(confirmation));
+                   }}};
+    const SheetFooter footer = sheetFooter(
+        QStringLiteral("adjustment"), std::move(remove),
+        [this] {
+            if (const std::function<void()> close = close_) close();
+        },
+        [this] { save(); });
+    save_ = footer.save;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new SheetScaffold(content, footer, this);
+    scaffold_ = new SheetScaffold(content, footer.widget, this);
     layout->addWidget(scaffold_);
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
         books_.reset();

@@ -16,6 +16,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
+#include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/model/BudgetModel.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
@@ -157,49 +158,37 @@ BudgetEditor::BudgetEditor(AppStore& store, ViewContext&, std::optional<Budget> 
     column->addWidget(switch_);
     column->addStretch(1);
 
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    if (original_) {
-        auto* remove = new StyledButton(footer);
-        remove->setObjectName(QStringLiteral("budgetRemove"));
-        remove->setProps({QString::fromUtf8(textKey("Remove…")), false, true, true, std::nullopt});
-        remove->onClick = [this] {
-            Confirmation confirmation;
-            confirmation.title = kelvo::tr("Remove this budget?");
-            confirmation.message = kelvo::tr("Overview stops warning about this account. You can undo this from Activity.");
-            confirmation.button = kelvo::tr("Remove");
-            confirmation.destructive = true;
-            AppStore* store = &store_;
-            const Uuid id = original_->id;
-            const std::function<void()> close = close_;
-            confirmation.action = [store, id, close] {
-                store->perform(kelvo::tr("Couldn’t delete"), [id](Workspace& books) {
-                    books.budgets.eraseIf([&id](const Budget& b) { return b.id == id; });
-                });
-                if (close) close();
-            };
-            store_.setConfirmation(std::move(confirmation));
-        };
-        row->addWidget(remove);
-    }
-    row->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("budgetCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
-    };
-    row->addWidget(cancel);
-    save_ = new StyledButton(footer);
-    save_->setObjectName(QStringLiteral("budgetSave"));
-    save_->onClick = [this] { save(); };
-    row->addWidget(save_);
+    std::optional<std::pair<QString, std::function<void()>>> remove;
+    if (original_)
+        remove = {{QString::fromUtf8(textKey("Remove…")), [this] {
+                       Confirmation confirmation;
+                       confirmation.title = kelvo::tr("Remove this budget?");
+                       confirmation.message =
+                           kelvo::tr("Overview stops warning about this account. You can undo this from Activity.");
+                       confirmation.button = kelvo::tr("Remove");
+                       confirmation.destructive = true;
+                       AppStore* store = &store_;
+                       const Uuid id = original_->id;
+                       const std::function<void()> close = close_;
+                       confirmation.action = [store, id, close] {
+                           store->perform(kelvo::tr("Couldn’t delete"), [id](Workspace& books) {
+                               books.budgets.eraseIf([&id](const Budget& b) { return b.id == id; });
+                           });
+                           if (close) close();
+                       };
+                       store_.setConfirmation(std::move(confirmation));
+                   }}};
+    const SheetFooter footer = sheetFooter(
+        QStringLiteral("budget"), std::move(remove),
+        [this] {
+            if (const std::function<void()> close = close_) close();
+        },
+        [this] { save(); });
+    save_ = footer.save;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new SheetScaffold(form, footer, this);
+    scaffold_ = new SheetScaffold(form, footer.widget, this);
     layout->addWidget(scaffold_);
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
         books_.reset();

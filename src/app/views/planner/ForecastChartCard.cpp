@@ -30,38 +30,6 @@ QFont chipFont() { return Theme::uiSmall(); }
 // The width of a scenario chip: capsule, name, the remove button's room.
 double chipWidth(const QString& name) { return 8 + 12 + 6 + RowPaint::width(chipFont(), name) + 6 + 12 + 8; }
 
-// The "Compare" button: its title on a bordered box.
-class CompareButton : public KitButton {
-public:
-    explicit CompareButton(QWidget* parent) : KitButton(parent) {
-        setCursor(Qt::PointingHandCursor);
-        setFixedHeight(26);
-        Painting::followTheme(this);
-    }
-    void setTitle(QString title) {
-        title_ = std::move(title);
-        setAccessibleName(title_);
-        resize(sizeHint());
-        update();
-    }
-    [[nodiscard]] QSize sizeHint() const override {
-        return {static_cast<int>(std::ceil(RowPaint::width(font(), title_) + 20)), 26};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        feedback_.apply(painter);
-        Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgHover), Theme::color(ColorRole::border), 1);
-        RowPaint::line(painter, QRectF(rect()).adjusted(10, 0, -10, 0), title_, font(), ColorRole::textPrimary,
-                       Qt::AlignCenter);
-    }
-
-private:
-    static QFont font() { return Theme::system(12, QFont::Medium); }
-    QString title_;
-};
-
 QString axisText(double value, const CurrencyCode& currency) {
     return QString::fromStdString(Format::compact(Decimal::fromDouble(value), currency));
 }
@@ -71,7 +39,9 @@ QString axisText(double value, const CurrencyCode& currency) {
 ForecastChartCard::ForecastChartCard(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("plannerForecastChart"));
     setMouseTracking(true);
-    compare_ = new CompareButton(this);
+    compare_ = new BoxButton({Theme::system(12, QFont::Medium), 26, 6, 10, ColorRole::bgHover, ColorRole::border,
+                              ColorRole::textPrimary},
+                             this);
     compare_->setObjectName(QStringLiteral("plannerCompare"));
     compare_->onClick = [this] { toggleCompare(); };
     builtFrom_ = new BuiltFrom(store, this);
@@ -87,7 +57,7 @@ void ForecastChartCard::setData(std::shared_ptr<const PlannerBooks> books, std::
     data_ = std::move(data);
     chart_ = ForecastChartModel::chart(*books_, *data_);
     axis_ = ForecastChartModel::axis(chart_);
-    static_cast<CompareButton*>(compare_)->setTitle(ForecastChartModel::compareTitle(data_->compareIDs.size()));
+    static_cast<BoxButton*>(compare_)->setTitle(ForecastChartModel::compareTitle(data_->compareIDs.size()));
     for (SymbolButton* remover : removers_) remover->deleteLater();
     removers_.clear();
     for (const ForecastChartModel::Series& series : chart_.series) {

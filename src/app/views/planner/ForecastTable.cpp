@@ -19,43 +19,13 @@ constexpr double tableHeaderHeight = 30;
 constexpr double tableMonthWidth = 64;
 constexpr double tableTotalsWidth = 84;
 
-// "3 empty lines hidden · Show": small text on a grey box.
-class EmptyLinesButton : public KitButton {
-public:
-    explicit EmptyLinesButton(QWidget* parent) : KitButton(parent) {
-        setCursor(Qt::PointingHandCursor);
-        setFixedHeight(18);
-        Painting::followTheme(this);
-    }
-    void setTitle(QString title) {
-        title_ = std::move(title);
-        setAccessibleName(title_);
-        resize(sizeHint());
-        update();
-    }
-    [[nodiscard]] QSize sizeHint() const override {
-        return {static_cast<int>(std::ceil(RowPaint::width(Theme::system(10), title_) + 12)), 18};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        feedback_.apply(painter);
-        Painting::roundedBox(painter, QRectF(rect()), 4, Theme::color(ColorRole::bgHover), QColor(), 0);
-        RowPaint::line(painter, QRectF(rect()).adjusted(6, 0, -6, 0), title_, Theme::system(10), ColorRole::textTertiary,
-                       Qt::AlignCenter);
-    }
-
-private:
-    QString title_;
-};
-
 } // namespace
 
 ForecastTable::ForecastTable(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("plannerForecastTable"));
     setMouseTracking(true);
-    emptyButton_ = new EmptyLinesButton(this);
+    emptyButton_ = new BoxButton({Theme::system(10), 18, 4, 6, ColorRole::bgHover, std::nullopt, ColorRole::textTertiary},
+                                 this);
     emptyButton_->setObjectName(QStringLiteral("plannerEmptyLines"));
     emptyButton_->onClick = [this] { setShowEmpty(!showEmpty_); };
     back_ = new SymbolButton(QStringLiteral("chevron.backward"), 20, 11, Icons::Weight::semibold, this);
@@ -91,7 +61,7 @@ void ForecastTable::rebuild() {
                                        showEmpty_, books_->reporting());
     hovering_.reset();
     emptyButton_->setVisible(table_.emptyButton.has_value());
-    if (table_.emptyButton) static_cast<EmptyLinesButton*>(emptyButton_)->setTitle(*table_.emptyButton);
+    if (table_.emptyButton) static_cast<BoxButton*>(emptyButton_)->setTitle(*table_.emptyButton);
     back_->setVisible(paged_);
     forward_->setVisible(paged_);
     back_->setEnabled(table_.backEnabled);

@@ -1,10 +1,12 @@
 #include "app/views/planner/PlannerControls.h"
 
 #include <QPainter>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
@@ -89,6 +91,32 @@ void PlannerLink::paintEvent(QPaintEvent*) {
                      layoutDirection(), devicePixelRatioF());
 }
 
+BoxButton::BoxButton(Style style, QWidget* parent) : KitButton(parent), style_(std::move(style)) {
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(style_.height);
+    Painting::followTheme(this);
+}
+
+void BoxButton::setTitle(QString title) {
+    title_ = std::move(title);
+    setAccessibleName(title_);
+    resize(sizeHint());
+    update();
+}
+
+QSize BoxButton::sizeHint() const {
+    return {static_cast<int>(std::ceil(RowPaint::width(style_.font, title_) + 2 * style_.padding)), style_.height};
+}
+
+void BoxButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    feedback_.apply(painter);
+    Painting::roundedBox(painter, QRectF(rect()), style_.radius, Theme::color(style_.fill),
+                         style_.stroke ? Theme::color(*style_.stroke) : QColor(), style_.stroke ? 1 : 0);
+    RowPaint::line(painter, QRectF(rect()).adjusted(style_.padding, 0, -style_.padding, 0), title_, style_.font,
+                   style_.text, Qt::AlignCenter);
+}
+
 PopoverRow::PopoverRow(int height, QWidget* parent) : KitButton(parent), height_(height) {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
@@ -115,6 +143,33 @@ void PopoverRow::paintEvent(QPaintEvent*) {
     }
     if (!isEnabled()) painter.setOpacity(0.5);
     if (paint) paint(painter, RowPaint::Mirror{QRectF(rect()), layoutDirection() == Qt::RightToLeft}, hovering);
+}
+
+SheetFooter sheetFooter(const QString& name, std::optional<std::pair<QString, std::function<void()>>> destructive,
+                        std::function<void()> cancel, std::function<void()> save) {
+    SheetFooter footer;
+    footer.widget = new QWidget;
+    auto* row = new QHBoxLayout(footer.widget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    if (destructive) {
+        auto* remove = new StyledButton(footer.widget);
+        remove->setObjectName(name + QStringLiteral("Remove"));
+        remove->setProps({destructive->first, false, true, true, std::nullopt});
+        remove->onClick = std::move(destructive->second);
+        row->addWidget(remove);
+    }
+    row->addStretch(1);
+    auto* cancelButton = new StyledButton(footer.widget);
+    cancelButton->setObjectName(name + QStringLiteral("Cancel"));
+    cancelButton->setProps({QString::fromUtf8(textKey("Cancel"))});
+    cancelButton->onClick = std::move(cancel);
+    row->addWidget(cancelButton);
+    footer.save = new StyledButton(footer.widget);
+    footer.save->setObjectName(name + QStringLiteral("Save"));
+    footer.save->onClick = std::move(save);
+    row->addWidget(footer.save);
+    return footer;
 }
 
 PopoverColumn::PopoverColumn(int width, int spacing, QWidget* parent) : QWidget(parent), width_(width) {

@@ -48,6 +48,32 @@ private:
     ColorRole color_;
 };
 
+/// A small text button on a rounded box: "Compare", "3 empty lines hidden · Show". The title is
+/// shown as given; the button is as wide as it and its padding.
+class BoxButton : public KitButton {
+    Q_OBJECT
+public:
+    struct Style {
+        QFont font;
+        int height = 26;
+        double radius = 6;
+        double padding = 10;
+        ColorRole fill = ColorRole::bgHover;
+        std::optional<ColorRole> stroke;
+        ColorRole text = ColorRole::textPrimary;
+    };
+    BoxButton(Style style, QWidget* parent = nullptr);
+    void setTitle(QString title);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Style style_;
+    QString title_;
+};
+
 /// A row of a popover list: the whole row is one button, lit on hover; what it shows is painted
 /// by `paint` into the row's rectangle.
 class PopoverRow : public KitButton {
@@ -66,6 +92,18 @@ private:
     int height_;
     bool chosen_ = false;
 };
+
+/// The button row of the planner's editor sheets: an optional destructive button at the leading
+/// end ("Remove…", "Delete…"), then "Cancel" and the primary button, whose props the sheet sets.
+struct SheetFooter {
+    QWidget* widget = nullptr;
+    StyledButton* save = nullptr;
+};
+/// `name` prefixes the buttons' object names; `destructive` is the leading button's English key
+/// and action, none for a new record.
+[[nodiscard]] SheetFooter sheetFooter(const QString& name,
+                                      std::optional<std::pair<QString, std::function<void()>>> destructive,
+                                      std::function<void()> cancel, std::function<void()> save);
 
 /// The content of a planner popover: a column inset 12, `width` wide, on the popover surface.
 class PopoverColumn : public QWidget {
