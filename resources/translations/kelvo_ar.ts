@@ -14815,5 +14815,13 @@
         <source>≈ %@ at today’s rate</source>
         <translation>≈ %@ بسعر اليوم</translation>
     </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>إظهار كل الميزانيات</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>إظهار هذه فقط</translation>
+    </message>
 </context>
 </TS>

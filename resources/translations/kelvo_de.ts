@@ -14815,5 +14815,13 @@
         <source>≈ %@ at today’s rate</source>
         <translation>≈ %@ zum heutigen Kurs</translation>
     </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>Alle Budgets zeigen</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>Nur diese zeigen</translation>
+    </message>
 </context>
 </TS>

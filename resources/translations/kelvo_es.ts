@@ -14815,5 +14815,13 @@
         <source>≈ %@ at today’s rate</source>
         <translation>≈ %@ al tipo de hoy</translation>
     </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>Mostrar todos los presupuestos</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>Mostrar solo estos</translation>
+    </message>
 </context>
 </TS>

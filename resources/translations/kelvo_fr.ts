@@ -14815,5 +14815,13 @@
         <source>≈ %@ at today’s rate</source>
         <translation>≈ %@ au taux du jour</translation>
     </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>Afficher tous les budgets</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>Afficher seulement ceux-ci</translation>
+    </message>
 </context>
 </TS>

@@ -14815,5 +14815,13 @@
         <source>≈ %@ at today’s rate</source>
         <translation>≈ %@ dengan kurs hari ini</translation>
     </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>Tampilkan semua anggaran</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>Tampilkan hanya ini</translation>
+    </message>
 </context>
 </TS>

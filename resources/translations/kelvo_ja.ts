@@ -14815,5 +14815,13 @@
         <source>≈ %@ at today’s rate</source>
         <translation>今日のレートで ≈ %@</translation>
     </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>すべての予算を表示</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>これだけを表示</translation>
+    </message>
 </context>
 </TS>

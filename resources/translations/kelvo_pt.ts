@@ -14815,5 +14815,13 @@
         <source>≈ %@ at today’s rate</source>
         <translation>≈ %@ à taxa de hoje</translation>
     </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>Mostrar todos os orçamentos</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>Mostrar só estes</translation>
+    </message>
 </context>
 </TS>

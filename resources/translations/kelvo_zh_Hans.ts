@@ -14815,5 +14815,13 @@
         <source>≈ %@ at today’s rate</source>
         <translation>按今日汇率 ≈ %@</translation>
     </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>显示全部预算</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>只显示这些</translation>
+    </message>
 </context>
 </TS>

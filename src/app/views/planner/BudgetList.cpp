@@ -1,6 +1,8 @@
 #include "app/views/planner/BudgetList.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 
 #include "app/l10n/Tr.h"
@@ -157,6 +159,20 @@ void BudgetList::mouseMoveEvent(QMouseEvent* event) {
     if (over == hovering_) return;
     hovering_ = over;
     update();
+}
+
+bool BudgetList::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    for (std::size_t i = 0; i < cards_.size(); ++i)
+        if (cards_[i].filter && cardRect(i).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), props_.filter == cards_[i].filter ? kelvo::tr("Show every budget")
+                                                                                    : kelvo::tr("Show only these"),
+                               this);
+            return true;
+        }
+    QToolTip::hideText();
+    return true;
 }
 
 void BudgetList::leaveEvent(QEvent*) {

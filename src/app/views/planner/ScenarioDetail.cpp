@@ -51,25 +51,40 @@ private:
     QString name_;
 };
 
-/// The four figure tiles of the scenario against the forecast, each on a card surface.
+/// The four figure tiles of the scenario against the forecast, each on a card surface. A tile
+/// whose chip and context do not fit side by side stands them one above the other, and all
+/// tiles then take the taller height.
 class ScenarioTiles : public QWidget {
 public:
     explicit ScenarioTiles(QWidget* parent) : QWidget(parent) {
-        setFixedHeight(tileHeight());
+        setFixedHeight(tileHeight(false));
         Painting::followTheme(this);
     }
     void setTiles(const std::array<ScenarioModel::Tile, 4>& tiles) {
         tiles_ = tiles;
+        restack();
         update();
     }
-    static int tileHeight() { return 16 + 15 + 8 + 28 + 8 + 20 + 16; }
+    static int tileHeight(bool stacked) { return 16 + 15 + 8 + 28 + 8 + 20 + 16 + (stacked ? 24 : 0); }
 
 protected:
+    [[nodiscard]] double tileWidth() const { return (width() - 36) / 4.0; }
+    [[nodiscard]] static bool stacks(const ScenarioModel::Tile& tile, double width) {
+        return CardPaint::chipSize(tile.chip).width() + 8 + RowPaint::width(Theme::system(11), tile.context) > width - 32;
+    }
+    void restack() {
+        const bool stacked = std::ranges::any_of(tiles_, [&](const ScenarioModel::Tile& t) { return stacks(t, tileWidth()); });
+        if (height() != tileHeight(stacked)) {
+            setFixedHeight(tileHeight(stacked));
+            if (auto* detail = parentWidget()) QMetaObject::invokeMethod(detail, [detail] { detail->update(); });
+        }
+    }
+    void resizeEvent(QResizeEvent*) override { restack(); }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF bounds(rect());
-        const double w = (width() - 36) / 4.0;
+        const double w = tileWidth();
         for (std::size_t i = 0; i < tiles_.size(); ++i) {
             const ScenarioModel::Tile& tile = tiles_[i];
             const QRectF box = CardPaint::visual(this, bounds, QRectF((w + 12) * static_cast<double>(i), 0, w, height()));
@@ -79,18 +94,18 @@ protected:
             const RowPaint::Mirror m{box.adjusted(16, 16, -16, -16), layoutDirection() == Qt::RightToLeft};
             const double inner = box.width() - 32;
             RowPaint::line(painter, m.at(0, box.top() + 16, inner, 15), tile.label, Theme::uiSmall(), ColorRole::textTertiary);
+            // A long value shrinks, down to 70% of its size, before it is cut.
             QFont value = Theme::amount(22, QFont::Medium);
             const double valueWidth = RowPaint::width(value, tile.value);
             if (valueWidth > inner) value.setPixelSize(std::max(15, static_cast<int>(22 * inner / valueWidth)));
             RowPaint::line(painter, m.at(0, box.top() + 39, inner, 28), tile.value, value, ColorRole::textPrimary);
             const QSizeF chip = CardPaint::chipSize(tile.chip);
             const double chipTop = box.top() + 75;
-            const QRectF chipBox = m.at(0, chipTop, chip.width(), chip.height());
-            CardPaint::chip(painter, this, chipBox.topLeft(), tile.chip);
-            const double contextLeft = chip.width() + 8;
-            if (contextLeft + 40 < inner)
-                RowPaint::line(painter, m.at(contextLeft, chipTop, inner - contextLeft, chip.height()), tile.context,
-                               Theme::system(11), ColorRole::textTertiary);
+            CardPaint::chip(painter, this, m.at(0, chipTop, chip.width(), chip.height()).topLeft(), tile.chip);
+            const bool stacked = stacks(tile, box.width());
+            const double contextLeft = stacked ? 0 : chip.width() + 8;
+            RowPaint::line(painter, m.at(contextLeft, stacked ? chipTop + 24 : chipTop, inner - contextLeft, chip.height()),
+                           tile.context, Theme::system(11), ColorRole::textTertiary);
         }
     }
 
@@ -307,8 +322,10 @@ void ScenarioDetail::place() {
     const int summary = summary_->heightForWidth(static_cast<int>(textWidth));
     put(summary_, 0, y, textWidth, std::max(summary, 18));
     y += std::max(summary, 18) + 16;
-    put(tiles_, 0, y, inner, ScenarioTiles::tileHeight());
-    y += ScenarioTiles::tileHeight() + 16;
+    put(tiles_, 0, y, inner, tiles_->height());
+    tiles_->setTiles(tab_->tiles);
+    put(tiles_, 0, y, inner, tiles_->height());
+    y += tiles_->height() + 16;
     const int chart = chart_->heightFor(static_cast<int>(inner));
     put(chart_, 0, y, inner, chart);
     y += chart + 16;
