@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/views/planner/model/BudgetModel.h"
+#include "app/views/planner/model/ForecastChartModel.h"
+#include "app/views/planner/model/ForecastFigures.h"
 #include "app/views/planner/model/ForecastSources.h"
 #include "app/views/planner/model/ForecastTableModel.h"
 #include "app/views/planner/model/PlannerBooks.h"
@@ -181,6 +183,64 @@ TEST(ForecastTableModelTest, EmptySourceLinesHideAndPagesShowSixMonths) {
     EXPECT_EQ(cell(net, Decimal(), whole, CurrencyCode::usd()).color, ColorRole::textTertiary);
     EXPECT_EQ(cell(source, Decimal(), whole, CurrencyCode::usd()).color, ColorRole::textDisabled);
     EXPECT_EQ(cell(net, Decimal(5), whole, CurrencyCode::usd()).exact, QStringLiteral("+$5.00"));
+}
+
+// Twelve forecast months from March 2026 whose nets are `nets`, ending cash running from `cash`.
+ForecastData forecastOf(const Decimal& cash, const std::vector<int>& nets) {
+    ForecastData data;
+    data.cash = cash;
+    Decimal running = cash;
+    for (std::size_t i = 0; i < nets.size(); ++i) {
+        ForecastMonth month;
+        month.month = LocalDate(2026, 4, 1).addingMonths(static_cast<int>(i));
+        if (nets[i] >= 0) month.otherIn = Decimal(nets[i]);
+        else month.otherOut = Decimal(-nets[i]);
+        running += month.net();
+        month.endingCash = running;
+        data.forecast.push_back(month);
+    }
+    return data;
+}
+
+TEST(ForecastFiguresTest, CardsTellTheWayCashGoes) {
+    Workspace empty;
+    empty.reporting = CurrencyCode::usd();
+    const PlannerBooks books(empty, LocalDate(2026, 3, 10));
+    // Flat for six months: cash in six months equals today's, which reads as rising.
+    const ForecastData flat = forecastOf(Decimal(1000), {0, 0, 0, 0, 0, 0, 10, 10, 10, 10, 10, 10});
+    auto cards = ForecastFigures::cards(books, flat);
+    EXPECT_EQ(cards[0].chip.tone, CardChip::Tone::positive);
+    EXPECT_EQ(cards[0].chip.symbol, QStringLiteral("arrow.up.right"));
+    EXPECT_EQ(cards[2].context, QStringLiteral("No month loses cash"));
+    EXPECT_EQ(cards[3].value, QStringLiteral("—"));
+    EXPECT_FALSE(cards[3].click.has_value());
+    EXPECT_EQ(cards[2].click->cashFlow, (std::pair{LocalDate(2026, 1, 1), LocalDate(2026, 3, 10)}));
+
+    const ForecastData dips = forecastOf(Decimal(1000), {-500, -1200, -300, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    cards = ForecastFigures::cards(books, dips);
+    EXPECT_EQ(cards[0].chip.tone, CardChip::Tone::negative);
+    EXPECT_EQ(cards[2].context, QStringLiteral("3 months dip, by up to $1,200"));
+    EXPECT_EQ(cards[1].label, QStringLiteral("Cash · March 2027"));
+}
+
+TEST(ForecastChartModelTest, TooltipsFlipInTheRightHalfAndListScenarioMonths) {
+    ForecastChartModel::Chart chart;
+    for (int i = 0; i < 15; ++i)
+        chart.points.push_back({LocalDate(2026, 1, 1).addingMonths(i), QString::number(i), Decimal(i), {}, {}, i >= 3});
+    ForecastData data = forecastOf(Decimal(0), std::vector<int>(12, 1));
+    EXPECT_FALSE(ForecastChartModel::tooltip(chart, data, 0, CurrencyCode::usd()).flip);
+    EXPECT_FALSE(ForecastChartModel::tooltip(chart, data, 6, CurrencyCode::usd()).flip);
+    EXPECT_TRUE(ForecastChartModel::tooltip(chart, data, 7, CurrencyCode::usd()).flip);
+    data.applied.push_back({scenario("A"), data.forecast});
+    data.applied.push_back({scenario("B"), data.forecast});
+    chart.points[3].month = data.forecast.front().month;
+    EXPECT_EQ(ForecastChartModel::tooltip(chart, data, 1, CurrencyCode::usd()).rows.size(), 3U);
+    EXPECT_EQ(ForecastChartModel::tooltip(chart, data, 3, CurrencyCode::usd()).rows.size(), 5U);
+    EXPECT_EQ(ForecastChartModel::compareTitle(0), QStringLiteral("Compare"));
+    EXPECT_EQ(ForecastChartModel::compareTitle(2), QStringLiteral("Compare · 2"));
+    const ForecastChartModel::Axis axis = ForecastChartModel::axis(120, 980);
+    EXPECT_EQ(axis.low, 0);
+    EXPECT_GE(axis.high, 980);
 }
 
 TEST(ForecastSourcesTest, ComparingTicksUnticksAndStopsAtThree) {
