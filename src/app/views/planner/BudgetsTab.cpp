@@ -97,7 +97,8 @@ void BudgetsTab::show() {
 void BudgetsTab::place() {
     const bool side = !panel_->isHidden();
     const int panelWidth = 360;
-    scroll_->setGeometry(0, 0, side ? width() - panelWidth - 16 : width(), height());
+    scroll_->setGeometry(
+        CardPaint::visual(this, QRectF(rect()), QRectF(0, 0, side ? width() - panelWidth - 16 : width(), height())).toRect());
     if (side) {
         const int h = std::min(height() - 40, panel_->heightFor(panelWidth));
         panel_->setGeometry(CardPaint::visual(this, QRectF(rect()), QRectF(width() - panelWidth - 16, 20, panelWidth, h)).toRect());
