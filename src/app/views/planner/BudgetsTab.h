@@ -30,6 +30,11 @@ public:
                  double contentWidth);
     [[nodiscard]] const std::optional<Uuid>& selectedID() const { return selectedID_; }
     void select(std::optional<Uuid> id);
+    /// Starts again from the opening budget and no filter, as a tab shown anew does.
+    void reset() {
+        opened_ = false;
+        filter_.reset();
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

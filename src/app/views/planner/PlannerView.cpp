@@ -93,6 +93,12 @@ const PlannerBooks& PlannerView::books() {
 
 void PlannerView::setTab(QString tab) {
     if (tab == tab_) return;
+    // A tab left keeps nothing of its own state for the next time it shows.
+    const PlannerShell::Tab left = PlannerShell::tabOf(tab_);
+    if (left != PlannerShell::tabOf(tab)) {
+        if (left == PlannerShell::Tab::scenarios) scenarios_->reset();
+        if (left == PlannerShell::Tab::budgets) budgets_->reset();
+    }
     tab_ = std::move(tab);
     requestRefresh();
 }

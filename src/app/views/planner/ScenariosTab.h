@@ -35,6 +35,8 @@ public:
     [[nodiscard]] ScenarioStarters* starters() const { return starters_; }
     /// Puts a scenario on the chart or takes it off (a click on its dot).
     void toggle(const Uuid& id);
+    /// Forgets the scenarios added to the chart, as a tab shown anew starts without them.
+    void reset() { compared_.clear(); }
 
     std::function<void(const Uuid&)> onSelect;
     std::function<void(const Scenario&)> onDuplicate;

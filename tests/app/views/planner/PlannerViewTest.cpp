@@ -88,6 +88,20 @@ TEST(PlannerViewTest, CompareChoicesAreKeptInThePreferences) {
     EXPECT_EQ(std::ranges::count_if(shown, [](const auto& line) { return line.id.starts_with("s-"); }), 2);
 }
 
+TEST(PlannerViewTest, ScenarioChartChoicesLastWhileTheTabShows) {
+    Page page(SampleData::demo(), 1300, QStringLiteral("Scenarios"));
+    const RecordList<Scenario>& scenarios = page.store.workspace().scenarios;
+    ASSERT_GE(scenarios.size(), 2U);
+    ScenariosTab* tab = page.view->scenarios();
+    tab->toggle(scenarios[0].id); // the shown one stays on the chart
+    EXPECT_TRUE(tab->compared().empty());
+    tab->toggle(scenarios[1].id);
+    EXPECT_EQ(tab->compared(), std::vector<Uuid>{scenarios[1].id});
+    page.view->setTab(QStringLiteral("Forecast"));
+    Page::settle();
+    EXPECT_TRUE(tab->compared().empty());
+}
+
 TEST(PlannerViewTest, NarrowPagesPageTheTable) {
     Page page(SampleData::demo(), 1099);
     ForecastTable* table = page.view->forecast()->table();
