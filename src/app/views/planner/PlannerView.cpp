@@ -251,7 +251,8 @@ void PlannerView::refresh() {
     forecastControls_->setVisible(shown == PlannerShell::Tab::forecast);
     scenarioControls_->setVisible(shown == PlannerShell::Tab::scenarios);
     budgetControls_->setVisible(shown == PlannerShell::Tab::budgets);
-    const std::shared_ptr<const PlannerBooks> planner = (books(), books_);
+    books();
+    const std::shared_ptr<const PlannerBooks> planner = books_;
     const LocalDate today = store_.today();
 
     switch (shown) {

@@ -209,8 +209,6 @@ void ScenarioStarters::send() {
     if (onAsk) onAsk(ScenarioModel::askRequest(question_->text()));
 }
 
-void ScenarioStarters::paintEvent(QPaintEvent*) {}
-
 } // namespace kelvo
 
 #include "moc_ScenarioStarters.cpp"

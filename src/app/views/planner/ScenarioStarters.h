@@ -31,9 +31,6 @@ public:
     std::function<void()> onBlank;
     std::function<void(const QString&)> onAsk;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     std::shared_ptr<const PlannerBooks> books_;
     StarterCard* hire_;

@@ -200,8 +200,6 @@ Cell cell(const Line& line, const Decimal& amount, const Unit& unit, const Curre
     return result;
 }
 
-QString labelText(const Line& line) { return line.label; }
-
 QString chipText(const Line& line, bool hovering) {
     if (!line.chip) return QString();
     return hovering && line.open ? kelvo::tr("Open %@", *line.chip) : *line.chip;

@@ -88,8 +88,6 @@ struct Cell {
 /// The sum of the line's values at `months`.
 [[nodiscard]] Decimal total(const Line& line, const std::vector<std::size_t>& months);
 
-/// The label's trailing mark of a line that opens a screen.
-[[nodiscard]] QString labelText(const Line& line);
 /// The chip's text: "Open …" while the pointer is over a line that opens a screen.
 [[nodiscard]] QString chipText(const Line& line, bool hovering);
 

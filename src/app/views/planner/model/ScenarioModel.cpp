@@ -267,7 +267,6 @@ Change change(const PlannerBooks& books, const Scenario& scenario, const Adjustm
               const std::vector<ForecastMonth>& base) {
     using K = Adjustment::Kind;
     const CurrencyCode& reporting = books.reporting();
-    const Workspace& workspace = books.books();
     Change result;
     result.adjustment = adjustment;
     result.title = adjustment.title.empty() ? kelvo::tr(adjustmentTitle(adjustment.kind))
@@ -325,7 +324,6 @@ Change change(const PlannerBooks& books, const Scenario& scenario, const Adjustm
     else parts << start + QStringLiteral(" → ") + PlannerText::date(*adjustment.end, "yMMM", true);
     if (!adjustment.isOn) parts << kelvo::tr("off");
     result.detail = parts.join(QStringLiteral(" · "));
-    (void)workspace;
 
     const Decimal effect = impact(scenario, adjustment, base, books.cash());
     const QString effectText = PlannerText::compact(effect, reporting, true);
