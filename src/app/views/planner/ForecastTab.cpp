@@ -67,6 +67,7 @@ void ForecastTab::place() {
     const int chart = chart_->heightFor(static_cast<int>(inner));
     put(chart_, 0, y, inner, chart);
     y += chart + 16;
+    table_->resize(static_cast<int>(inner), table_->height());
     const int table = table_->heightFor(static_cast<int>(inner));
     put(table_, 0, y, inner, table);
     y += table + 20;

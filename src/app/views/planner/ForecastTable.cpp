@@ -76,7 +76,25 @@ void ForecastTable::rebuild() {
     if (grew && onHeightChanged) onHeightChanged();
 }
 
+double ForecastTable::labelRoom(const ForecastTableModel::Line& line) const {
+    const bool bold = line.style != ForecastTableModel::Style::line;
+    const QFont font = bold ? Theme::uiMedium() : Theme::ui();
+    const double indent = line.style == ForecastTableModel::Style::line ? 14 : 0;
+    const QString chip = ForecastTableModel::chipText(line, false);
+    const double chipWidth = chip.isEmpty() ? 0 : PlannerPaint::sourceChipSize(chip).width() + 6;
+    const double mark = line.open ? RowPaint::width(font, QStringLiteral(" ›")) : 0;
+    const double cellsLeft = width() - tableSide - tableTotalsWidth - tableMonthWidth * static_cast<double>(table_.months.size());
+    return std::max(0.0, cellsLeft - tableSide - indent - chipWidth - mark - 8);
+}
+
+bool ForecastTable::wraps(const ForecastTableModel::Line& line) const {
+    const QFont font = line.style != ForecastTableModel::Style::line ? Theme::uiMedium() : Theme::ui();
+    return RowPaint::width(font, line.label) > labelRoom(line);
+}
+
 double ForecastTable::rowHeight(const ForecastTableModel::Line& line) const {
+    // A label too long for its room takes a second line and the row grows.
+    if (wraps(line)) return 12 + 2 * QFontMetricsF(Theme::uiMedium()).lineSpacing();
     return line.style == ForecastTableModel::Style::line ? 28 : 30;
 }
 
@@ -86,7 +104,20 @@ int ForecastTable::heightFor(int) const {
     return static_cast<int>(h);
 }
 
-void ForecastTable::resizeEvent(QResizeEvent*) { place(); }
+void ForecastTable::resizeEvent(QResizeEvent*) {
+    // Labels wrap by the width, and rows grow with them.
+    const int height = heightFor(width());
+    if (height != this->height()) {
+        setFixedHeight(height);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (onHeightChanged) onHeightChanged();
+            },
+            Qt::QueuedConnection);
+    }
+    place();
+}
 
 void ForecastTable::place() {
     const QRectF bounds(rect());
@@ -191,11 +222,17 @@ void ForecastTable::paintEvent(QPaintEvent*) {
         const QFont labelFont = bold ? Theme::uiMedium() : Theme::ui();
         const ColorRole labelRole = line.tint ? *line.tint : bold ? ColorRole::textPrimary : ColorRole::textSecondary;
         const QString chip = ForecastTableModel::chipText(line, hovering);
-        const double chipWidth = chip.isEmpty() ? 0 : PlannerPaint::sourceChipSize(chip).width() + 6;
         const double mark = line.open ? RowPaint::width(labelFont, QStringLiteral(" ›")) : 0;
-        const double room = std::max(0.0, cellsLeft - tableSide - indent - chipWidth - mark - 8);
+        const double room = labelRoom(line);
         const double labelWidth = std::min(room, RowPaint::width(labelFont, line.label));
-        RowPaint::line(painter, m.at(tableSide + indent, top, labelWidth, h), line.label, labelFont, labelRole);
+        if (wraps(line)) {
+            painter.setFont(labelFont);
+            painter.setPen(Theme::color(labelRole));
+            Painting::drawText(painter, m.at(tableSide + indent, top + 6, room, h - 12),
+                               Qt::AlignLeading | Qt::AlignVCenter | Qt::TextWordWrap, line.label);
+        } else {
+            RowPaint::line(painter, m.at(tableSide + indent, top, labelWidth, h), line.label, labelFont, labelRole);
+        }
         double x = tableSide + indent + labelWidth;
         if (line.open) {
             RowPaint::line(painter, m.at(x, top, mark, h), QStringLiteral(" ›"), labelFont, ColorRole::textTertiary);

@@ -44,6 +44,8 @@ protected:
 private:
     void rebuild();
     void place();
+    [[nodiscard]] double labelRoom(const ForecastTableModel::Line& line) const;
+    [[nodiscard]] bool wraps(const ForecastTableModel::Line& line) const;
     [[nodiscard]] double rowHeight(const ForecastTableModel::Line& line) const;
     [[nodiscard]] std::optional<std::size_t> rowAt(double y) const;
     std::shared_ptr<const PlannerBooks> books_;
