@@ -9,6 +9,8 @@
 #include "app/views/planner/ForecastTab.h"
 #include "app/views/planner/ForecastTable.h"
 #include "app/views/planner/PlannerView.h"
+#include "app/views/planner/ScenarioDetail.h"
+#include "app/views/planner/BudgetsTab.h"
 #include "app/views/planner/ScenariosTab.h"
 #include "app/views/planner/model/PlannerShell.h"
 #include "core/preferences/Preferences.h"
@@ -100,6 +102,54 @@ TEST(PlannerViewTest, ScenarioChartChoicesLastWhileTheTabShows) {
     page.view->setTab(QStringLiteral("Forecast"));
     Page::settle();
     EXPECT_TRUE(tab->compared().empty());
+}
+
+TEST(PlannerViewTest, RenamingTrimsBlanksAndIgnoresEmptyOrSameNames) {
+    Page page(SampleData::demo(), 1300, QStringLiteral("Scenarios"));
+    ScenarioDetail* detail = page.view->scenarios()->detail();
+    const Uuid id = page.store.workspace().scenarios[0].id;
+    const std::string before = page.store.workspace().scenarios[0].name;
+    const struct {
+        QString typed;
+        std::string name;
+    } cases[] = {
+        {QStringLiteral("   "), before},
+        {QString::fromStdString(before), before},
+        {QStringLiteral("  Hire one designer\t"), "Hire one designer"},
+    };
+    for (const auto& row : cases) {
+        detail->startRenaming();
+        detail->rename(row.typed);
+        Page::settle();
+        EXPECT_FALSE(detail->isRenaming());
+        EXPECT_EQ(page.store.workspace().scenarios[0].id, id);
+        EXPECT_EQ(page.store.workspace().scenarios[0].name, row.name) << row.typed.toStdString();
+    }
+}
+
+TEST(PlannerViewTest, BudgetsOpenOnTheRequestedBudgetUntilTheTabIsLeft) {
+    Workspace books = SampleData::demo();
+    ASSERT_FALSE(books.budgets.empty());
+    const Uuid first = books.budgets[0].id;
+    TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    AppStore store(std::move(books), std::nullopt, options);
+    store.setToday(LocalDate(2026, 12, 31));
+    ViewContext context;
+    context.setContentWidth(1300);
+    PlannerView view(store, context, {}, QStringLiteral("Budgets"), first);
+    view.resize(1300, 900);
+    view.show();
+    Page::settle();
+    EXPECT_EQ(view.budgets()->selectedID(), first);
+    view.budgets()->select(std::nullopt);
+    view.setTab(QStringLiteral("Forecast"));
+    Page::settle();
+    view.setTab(QStringLiteral("Budgets"));
+    Page::settle();
+    EXPECT_EQ(view.budgets()->selectedID(), first);
 }
 
 TEST(PlannerViewTest, NarrowPagesPageTheTable) {
