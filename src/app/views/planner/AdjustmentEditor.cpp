@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/planner/PlannerControls.h"
+#include "app/views/planner/RemovalPrompt.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
 #include "core/base/TextKey.h"
@@ -342,22 +343,14 @@ AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm
     std::optional<std::pair<QString, std::function<void()>>> remove;
     if (!form_.isNew)
         remove = {{key(textKey("Delete…")), [this] {
-                       Confirmation confirmation;
-                       confirmation.title = kelvo::tr("Delete “%@”?", form_.original.title);
-                       confirmation.message = kelvo::tr("The scenario’s forecast changes. You can undo this from Activity.");
-                       confirmation.button = kelvo::tr("Delete");
-                       confirmation.destructive = true;
-                       AppStore* store = &store_;
                        const Uuid scenario = form_.scenarioID;
                        const Uuid change = form_.original.id;
-                       const std::function<void()> close = close_;
-                       confirmation.action = [store, scenario, change, close] {
-                           store->perform(kelvo::tr("Couldn’t delete"), [scenario, change](Workspace& books) {
-                               AdjustmentForm::remove(books, scenario, change);
-                           });
-                           if (close) close();
-                       };
-                       store_.setConfirmation(std::move(confirmation));
+                       askToRemove(store_,
+                                   {kelvo::tr("Delete “%@”?", form_.original.title),
+                                    kelvo::tr("The scenario’s forecast changes. You can undo this from Activity."),
+                                    kelvo::tr("Delete"),
+                                    [scenario, change](Workspace& books) { AdjustmentForm::remove(books, scenario, change); },
+                                    close_});
                    }}};
     const SheetFooter footer = sheetFooter(
         QStringLiteral("adjustment"), std::move(remove),

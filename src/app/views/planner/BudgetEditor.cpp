@@ -17,6 +17,7 @@
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/planner/PlannerControls.h"
+#include "app/views/planner/RemovalPrompt.h"
 #include "app/views/planner/model/BudgetModel.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
@@ -161,22 +162,14 @@ BudgetEditor::BudgetEditor(AppStore& store, ViewContext&, std::optional<Budget> 
     std::optional<std::pair<QString, std::function<void()>>> remove;
     if (original_)
         remove = {{QString::fromUtf8(textKey("Remove…")), [this] {
-                       Confirmation confirmation;
-                       confirmation.title = kelvo::tr("Remove this budget?");
-                       confirmation.message =
-                           kelvo::tr("Overview stops warning about this account. You can undo this from Activity.");
-                       confirmation.button = kelvo::tr("Remove");
-                       confirmation.destructive = true;
-                       AppStore* store = &store_;
                        const Uuid id = original_->id;
-                       const std::function<void()> close = close_;
-                       confirmation.action = [store, id, close] {
-                           store->perform(kelvo::tr("Couldn’t delete"), [id](Workspace& books) {
-                               books.budgets.eraseIf([&id](const Budget& b) { return b.id == id; });
-                           });
-                           if (close) close();
-                       };
-                       store_.setConfirmation(std::move(confirmation));
+                       askToRemove(store_, {kelvo::tr("Remove this budget?"),
+                                            kelvo::tr("Overview stops warning about this account. You can undo this from Activity."),
+                                            kelvo::tr("Remove"),
+                                            [id](Workspace& books) {
+                                                books.budgets.eraseIf([&id](const Budget& b) { return b.id == id; });
+                                            },
+                                            close_});
                    }}};
     const SheetFooter footer = sheetFooter(
         QStringLiteral("budget"), std::move(remove),

@@ -11,6 +11,7 @@
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/planner/PlannerControls.h"
+#include "app/views/planner/RemovalPrompt.h"
 #include "app/views/planner/model/BudgetModel.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
@@ -82,20 +83,15 @@ BudgetPanel::BudgetPanel(AppStore& store, bool inlineForm, QWidget* parent)
     remove_->setObjectName(QStringLiteral("plannerBudgetRemove"));
     remove_->setProps({textKey("Remove…"), false, false, true, std::nullopt});
     remove_->onClick = [this] {
-        Confirmation confirmation;
-        confirmation.title = kelvo::tr("Remove this budget?");
-        confirmation.message = kelvo::tr("Overview stops warning about this account. You can undo this from Activity.");
-        confirmation.button = kelvo::tr("Remove");
-        confirmation.destructive = true;
         const Uuid id = status_.budget.id;
-        AppStore* store = &store_;
         const QPointer<BudgetPanel> self(this);
-        confirmation.action = [store, id, self] {
-            store->perform(kelvo::tr("Couldn’t delete"),
-                           [id](Workspace& books) { books.budgets.eraseIf([&id](const Budget& b) { return b.id == id; }); });
-            if (self && self->onClose) self->onClose();
-        };
-        store_.setConfirmation(std::move(confirmation));
+        askToRemove(store_, {kelvo::tr("Remove this budget?"),
+                             kelvo::tr("Overview stops warning about this account. You can undo this from Activity."),
+                             kelvo::tr("Remove"),
+                             [id](Workspace& books) { books.budgets.eraseIf([&id](const Budget& b) { return b.id == id; }); },
+                             [self] {
+                                 if (self && self->onClose) self->onClose();
+                             }});
     };
     edit_ = new StyledButton(this);
     edit_->setObjectName(QStringLiteral("plannerBudgetEdit"));

@@ -13,6 +13,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/planner/ChangesCard.h"
 #include "app/views/planner/PlannerControls.h"
+#include "app/views/planner/RemovalPrompt.h"
 #include "app/views/planner/ScenarioChart.h"
 #include "app/views/planner/ScenarioList.h"
 #include "app/views/planner/model/PlannerBooks.h"
@@ -268,18 +269,12 @@ QWidget* ScenarioDetail::menu() {
     item(kelvo::tr("Delete…"), QStringLiteral("trash"), true, [self] {
         if (!self->tab_) return;
         const Scenario scenario = self->tab_->scenario;
-        Confirmation confirmation;
-        confirmation.title = kelvo::tr("Delete the scenario “%@”?", scenario.name);
-        confirmation.message = kelvo::tr("You can undo this from Activity.");
-        confirmation.button = kelvo::tr("Delete");
-        confirmation.destructive = true;
-        AppStore* store = &self->store_;
         const Uuid id = scenario.id;
-        confirmation.action = [store, id] {
-            store->perform(kelvo::tr("Couldn’t delete"),
-                           [id](Workspace& books) { books.scenarios.eraseIf([&id](const Scenario& s) { return s.id == id; }); });
-        };
-        self->store_.setConfirmation(std::move(confirmation));
+        askToRemove(self->store_,
+                    {kelvo::tr("Delete the scenario “%@”?", scenario.name), kelvo::tr("You can undo this from Activity."),
+                     kelvo::tr("Delete"),
+                     [id](Workspace& books) { books.scenarios.eraseIf([&id](const Scenario& s) { return s.id == id; }); },
+                     {}});
     });
     return column;
 }
