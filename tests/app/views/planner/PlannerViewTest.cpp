@@ -11,6 +11,7 @@
 #include "app/views/planner/PlannerView.h"
 #include "app/views/planner/ScenarioDetail.h"
 #include "app/views/planner/BudgetsTab.h"
+#include "app/views/planner/RemovalPrompt.h"
 #include "app/views/planner/ScenariosTab.h"
 #include "app/views/planner/model/PlannerShell.h"
 #include "core/preferences/Preferences.h"
@@ -150,6 +151,23 @@ TEST(PlannerViewTest, BudgetsOpenOnTheRequestedBudgetUntilTheTabIsLeft) {
     view.setTab(QStringLiteral("Budgets"));
     Page::settle();
     EXPECT_EQ(view.budgets()->selectedID(), first);
+}
+
+TEST(PlannerViewTest, RemovalWaitsForTheAnswerAndThenRunsOnce) {
+    Page page(SampleData::demo());
+    const std::size_t before = page.store.workspace().budgets.size();
+    ASSERT_GT(before, 0U);
+    const Uuid id = page.store.workspace().budgets[0].id;
+    int closed = 0;
+    askToRemove(page.store, {QStringLiteral("Remove this budget?"), QStringLiteral("m"), QStringLiteral("Remove"),
+                             [id](Workspace& books) { books.budgets.eraseIf([&id](const Budget& b) { return b.id == id; }); },
+                             [&closed] { ++closed; }});
+    ASSERT_TRUE(page.store.confirmation().has_value());
+    EXPECT_TRUE(page.store.confirmation()->destructive);
+    EXPECT_EQ(page.store.workspace().budgets.size(), before);
+    page.store.confirmation()->action();
+    EXPECT_EQ(page.store.workspace().budgets.size(), before - 1);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST(PlannerViewTest, NarrowPagesPageTheTable) {
