@@ -8,10 +8,12 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/cards/OverviewCards.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
 #include "core/base/TextKey.h"
+#include "core/money/Format.h"
 
 namespace kelvo {
 
@@ -50,6 +52,22 @@ void SuggestedBudgetsCard::setBooks(std::shared_ptr<const PlannerBooks> books) {
         if (suggestion.suggestion.average.signum() > 0) spent_.push_back(std::move(suggestion));
         else if (unspent_.size() < 3) unspent_.push_back(std::move(suggestion));
     }
+    while (fields_.size() > spent_.size()) {
+        fields_.back()->deleteLater();
+        fields_.pop_back();
+    }
+    while (fields_.size() < spent_.size()) {
+        auto* field = new MoneyField(this);
+        const std::size_t index = fields_.size();
+        field->setObjectName(QStringLiteral("plannerSuggestedAmount%1").arg(index));
+        field->onChange = [this, index](const std::string& text) {
+            if (index >= spent_.size()) return;
+            amounts_[spent_[index].suggestion.account.id] = text;
+            refresh();
+        };
+        field->show();
+        fields_.push_back(field);
+    }
     refresh();
 }
 
@@ -58,7 +76,11 @@ std::vector<std::pair<Uuid, Decimal>> SuggestedBudgetsCard::chosen() const {
     for (const auto& row : spent_) {
         const auto tick = picked_.find(row.suggestion.account.id);
         if (tick != picked_.end() && !tick->second) continue;
-        if (row.suggestion.limit.signum() > 0) list.emplace_back(row.suggestion.account.id, row.suggestion.limit);
+        // A typed amount counts when it is a number; else the suggested limit does.
+        Decimal amount = row.suggestion.limit;
+        if (const auto typed = amounts_.find(row.suggestion.account.id); typed != amounts_.end())
+            if (const std::optional<Decimal> parsed = BudgetModel::typedLimit(typed->second)) amount = *parsed;
+        if (amount.signum() > 0) list.emplace_back(row.suggestion.account.id, amount);
     }
     return list;
 }
@@ -78,6 +100,24 @@ void SuggestedBudgetsCard::refresh() {
     const double footer = tableTop() + table + 16;
     const QSize create = create_->sizeHint();
     create_->setGeometry(CardPaint::visual(this, bounds, QRectF(width() - create.width(), footer, create.width(), 32)).toRect());
+    const double inner = width() - 2 * suggestedSide;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const Uuid& id = spent_[i].suggestion.account.id;
+        const auto tick = picked_.find(id);
+        const bool on = tick == picked_.end() || tick->second;
+        const auto typed = amounts_.find(id);
+        MoneyField::Props money;
+        money.text = typed != amounts_.end()
+                         ? typed->second
+                         : Format::plain(spent_[i].suggestion.limit, books_->reporting().minorUnits());
+        money.currency = books_->reporting();
+        money.placeholder = QString();
+        money.enabled = on;
+        fields_[i]->setProps(money);
+        const double y = tableTop() + suggestedHead + suggestedRow * static_cast<double>(i) + 8;
+        fields_[i]->setGeometry(
+            CardPaint::visual(this, bounds, QRectF(suggestedSide + inner - 150, y, 150, 28)).toRect());
+    }
     const QSize one = oneAtATime_->sizeHint();
     oneAtATime_->setGeometry(
         CardPaint::visual(this, bounds, QRectF(width() - create.width() - 8 - one.width(), footer + (32 - one.height()) / 2.0,
@@ -95,6 +135,10 @@ void SuggestedBudgetsCard::mouseReleaseEvent(QMouseEvent* event) {
     if (y < 0) return;
     const auto index = static_cast<std::size_t>(y / suggestedRow);
     if (index >= spent_.size()) return;
+    // The tick box and the name toggle the row; the amount field takes its own clicks.
+    QPointF local = event->position();
+    if (layoutDirection() == Qt::RightToLeft) local.setX(width() - local.x());
+    if (local.x() > width() - suggestedSide - 170) return;
     const Uuid id = spent_[index].suggestion.account.id;
     const auto tick = picked_.find(id);
     picked_[id] = tick != picked_.end() && !tick->second;
@@ -144,13 +188,6 @@ void SuggestedBudgetsCard::paintEvent(QPaintEvent*) {
                        on ? ColorRole::textPrimary : ColorRole::textTertiary);
         RowPaint::line(painter, m.at(averageX, y, 140, suggestedRow), row.average, Theme::amount(12),
                        ColorRole::textSecondary, Qt::AlignTrailing);
-        painter.save();
-        if (!on) painter.setOpacity(0.5);
-        const QRectF field = m.at(limitX + 20, y + 8, 150, 28);
-        Painting::fieldChrome(painter, field, false, !on);
-        RowPaint::line(painter, field.adjusted(8, 0, -8, 0), row.limit, Theme::amount(12), ColorRole::textPrimary,
-                       Qt::AlignTrailing);
-        painter.restore();
         y += suggestedRow;
     }
     for (const auto& row : unspent_) {

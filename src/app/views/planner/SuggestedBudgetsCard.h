@@ -11,6 +11,7 @@ namespace kelvo {
 
 class AppStore;
 class HeaderButton;
+class MoneyField;
 class PlannerBooks;
 class StyledButton;
 
@@ -38,6 +39,9 @@ private:
     std::vector<BudgetModel::Suggestion> spent_;
     std::vector<BudgetModel::Suggestion> unspent_;
     std::map<Uuid, bool> picked_;
+    /// The typed amount of each row; a row without one shows its suggested limit.
+    std::map<Uuid, std::string> amounts_;
+    std::vector<MoneyField*> fields_;
     StyledButton* oneAtATime_;
     HeaderButton* create_;
 };

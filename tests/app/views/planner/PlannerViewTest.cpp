@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 #include "app/views/planner/ScenarioDetail.h"
 #include "app/views/planner/BudgetsTab.h"
 #include "app/views/planner/RemovalPrompt.h"
+#include "app/views/planner/SuggestedBudgetsCard.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/ScenariosTab.h"
 #include "app/views/planner/model/PlannerShell.h"
 #include "core/preferences/Preferences.h"
@@ -168,6 +172,28 @@ TEST(PlannerViewTest, RemovalWaitsForTheAnswerAndThenRunsOnce) {
     page.store.confirmation()->action();
     EXPECT_EQ(page.store.workspace().budgets.size(), before - 1);
     EXPECT_EQ(closed, 1);
+}
+
+TEST(PlannerViewTest, SuggestedLimitsTakeTypedAmountsAndCreateInOneStep) {
+    Workspace books = SampleData::demo();
+    books.budgets = {};
+    Page page(std::move(books), 1300, QStringLiteral("Budgets"));
+    auto* card = page.view->findChild<SuggestedBudgetsCard*>();
+    ASSERT_NE(card, nullptr);
+    std::vector<std::pair<Uuid, Decimal>> chosen = card->chosen();
+    ASSERT_FALSE(chosen.empty());
+    auto* field = card->findChild<MoneyField*>(QStringLiteral("plannerSuggestedAmount0"));
+    ASSERT_NE(field, nullptr);
+    field->onChange("not a number");
+    EXPECT_EQ(card->chosen(), chosen);
+    field->onChange("99");
+    EXPECT_EQ(card->chosen().front().second, Decimal(99));
+    auto* create = card->findChild<QAbstractButton*>(QStringLiteral("plannerCreateBudgets"));
+    ASSERT_NE(create, nullptr);
+    QTest::mouseClick(create, Qt::LeftButton);
+    Page::settle();
+    ASSERT_EQ(page.store.workspace().budgets.size(), chosen.size());
+    EXPECT_EQ(page.store.workspace().budgets[0].monthly, Decimal(99));
 }
 
 TEST(PlannerViewTest, NarrowPagesPageTheTable) {
