@@ -1,6 +1,8 @@
 #include "app/views/planner/BudgetPanel.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 
 #include "app/l10n/Tr.h"
@@ -175,6 +177,18 @@ void BudgetPanel::mouseReleaseEvent(QMouseEvent* event) {
     store_.setScreen(Screen::transactions);
 }
 
+bool BudgetPanel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    for (const auto& [rect, text] : bars_)
+        if (rect.contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), text, this);
+            return true;
+        }
+    QToolTip::hideText();
+    return true;
+}
+
 void BudgetPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -227,8 +241,12 @@ void BudgetPanel::paintEvent(QPaintEvent*) {
                    Qt::AlignTrailing);
     y += 24;
     const double barWidth = (columnWidth - 30) / 6;
+    bars_.clear();
     for (std::size_t i = 0; i < history.heights.size(); ++i) {
         const double h = std::max(2.0, 60 * history.heights[i]);
+        bars_.emplace_back(m.at(x + (barWidth + 6) * static_cast<double>(i), y, barWidth, 64),
+                           PlannerText::date(history.months[i], "yMMMM", true) + QStringLiteral(": ") +
+                               PlannerText::money(history.amounts[i], currency));
         painter.setPen(Qt::NoPen);
         painter.setBrush(history.colors[i] == ColorRole::textTertiary ? Painting::tinted(ColorRole::textTertiary, 0.5)
                                                                       : Theme::color(history.colors[i]));

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/planning/Budgets.h"
 
@@ -32,6 +34,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void place();
@@ -47,6 +50,8 @@ private:
     StyledButton* remove_;
     StyledButton* edit_;
     class PlannerLink* ledger_;
+    /// Where the last paint put each month's bar, with its month and amount as tooltip.
+    mutable std::vector<std::pair<QRectF, QString>> bars_;
 };
 
 /// The limit bar: the share spent of the limit on a track, red and full past the limit with a
