@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -116,13 +117,20 @@ private:
 
 ScenarioDetail::ScenarioDetail(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("plannerScenarioDetail"));
-    chips_ = new ScenarioChips(this);
+    // The chips scroll sideways where they are wider than the column, without indicators.
+    chipsScroll_ = new QScrollArea(this);
+    chipsScroll_->setFrameShape(QFrame::NoFrame);
+    chipsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipsScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipsScroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    chips_ = new ScenarioChips;
     chips_->onSelect = [this](const Uuid& id) {
         if (onSelect) onSelect(id);
     };
     chips_->onToggle = [this](const Uuid& id) {
         if (onToggle) onToggle(id);
     };
+    chipsScroll_->setWidget(chips_);
     title_ = new ScenarioTitle(this);
     title_->setObjectName(QStringLiteral("plannerScenarioTitle"));
     title_->onClick = [this] { startRenaming(); };
@@ -191,7 +199,7 @@ void ScenarioDetail::setData(std::shared_ptr<const PlannerBooks> books, std::sha
     books_ = std::move(books);
     tab_ = std::move(tab);
     narrow_ = narrow;
-    chips_->setVisible(narrow);
+    chipsScroll_->setVisible(narrow);
     if (narrow) chips_->setTab(tab_);
     title_->setName(QString::fromStdString(tab_->scenario.name));
     summary_->setText(tab_->summary);
@@ -301,7 +309,7 @@ void ScenarioDetail::place() {
     };
     double y = padY;
     if (narrow_) {
-        put(chips_, 0, y, std::min<double>(chips_->sizeHint().width(), inner), 28);
+        put(chipsScroll_, 0, y, inner, 28);
         y += 28 + 16;
     }
     const QSize duplicate = duplicate_->sizeHint();

@@ -8,6 +8,8 @@
 #include "app/views/kit/PopoverHandle.h"
 #include "app/views/planner/model/ScenarioModel.h"
 
+class QScrollArea;
+
 namespace kelvo {
 
 class AppStore;
@@ -57,6 +59,7 @@ private:
     std::shared_ptr<const ScenarioModel::Tab> tab_;
     bool narrow_ = false;
     bool renaming_ = false;
+    QScrollArea* chipsScroll_;
     ScenarioChips* chips_;
     ScenarioTitle* title_;
     TextField* nameField_;
