@@ -1,8 +1,10 @@
 #include "app/views/planner/ScenariosTab.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QStackedWidget>
 
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/planner/ScenarioDetail.h"
 #include "app/views/planner/ScenarioList.h"
@@ -12,6 +14,25 @@
 #include "app/views/planner/model/ScenarioModel.h"
 
 namespace kelvo {
+
+namespace {
+
+// The 1-point line between the list column and the detail.
+class ColumnRule : public QWidget {
+public:
+    explicit ColumnRule(QWidget* parent = nullptr) : QWidget(parent) {
+        setFixedWidth(1);
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Theme::color(ColorRole::border));
+    }
+};
+
+} // namespace
 
 ScenariosTab::ScenariosTab(AppStore& store, ViewContext& context, QWidget* parent)
     : QWidget(parent), store_(store), context_(context) {
@@ -49,6 +70,8 @@ ScenariosTab::ScenariosTab(AppStore& store, ViewContext& context, QWidget* paren
     listScroll_->setWidget(list_);
     listScroll_->setFixedWidth(300);
     row->addWidget(listScroll_);
+    rule_ = new ColumnRule(split_);
+    row->addWidget(rule_);
     detailScroll_ = new ScrollArea(context, ScrollArea::Axis::vertical);
     detailScroll_->setObjectName(QStringLiteral("plannerScenarioDetailScroll"));
     detail_ = new ScenarioDetail(store);
@@ -98,6 +121,7 @@ void ScenariosTab::show() {
     const bool wide = ScenarioModel::isWide(contentWidth_);
     auto tab = std::make_shared<const ScenarioModel::Tab>(ScenarioModel::tab(*books_, *shown, compared_));
     listScroll_->setVisible(wide);
+    rule_->setVisible(wide);
     if (wide) list_->setTab(tab);
     detail_->setData(books_, tab, !wide);
     stack_->setCurrentIndex(1);

@@ -57,6 +57,7 @@ private:
     ScenarioStarters* starters_;
     QWidget* split_;
     ScrollArea* listScroll_;
+    QWidget* rule_;
     ScenarioList* list_;
     ScrollArea* detailScroll_;
     ScenarioDetail* detail_;
