@@ -49,6 +49,7 @@
 #include "app/views/reports/ReportScreens.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/overview/OverviewScreens.h"
+#include "app/views/planner/PlannerScreens.h"
 #include "app/views/reconciliation/ReconciliationScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
@@ -213,6 +214,11 @@ int main(int argc, char* argv[]) {
         store->setChatOpen(true);
         chat.send(question, *store);
     };
+    // The planner asks the agent for scenarios through the same chat session.
+    registerPlannerScreens(services.pages[Screen::planner], services.editors[EditorKind::budget],
+                           services.editors[EditorKind::adjustment], [&services](const QString& question) {
+                               if (services.askAgent) services.askAgent(question);
+                           });
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

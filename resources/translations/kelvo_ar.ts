@@ -15551,5 +15551,905 @@
         <source>this month</source>
         <translation>هذا الشهر</translation>
     </message>
+    <message>
+        <source> / mo</source>
+        <translation> / شهر</translation>
+    </message>
+    <message>
+        <source>%@ copy</source>
+        <translation>نسخة من %@</translation>
+    </message>
+    <message>
+        <source>%@ ends</source>
+        <translation>انتهاء %@</translation>
+    </message>
+    <message>
+        <source>%@ if on</source>
+        <translation>%@ إذا شُغّل</translation>
+    </message>
+    <message>
+        <source>%@ in 12 mo</source>
+        <translation>%@ خلال 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>%@ in 6 mo</source>
+        <translation>%@ خلال 6 أشهر</translation>
+    </message>
+    <message>
+        <source>%@ → ongoing</source>
+        <translation>%@ → مستمر</translation>
+    </message>
+    <message>
+        <source>%@, month closed</source>
+        <translation>%@، الشهر مغلق</translation>
+    </message>
+    <message>
+        <source>%@, today</source>
+        <translation>%@، اليوم</translation>
+    </message>
+    <message>
+        <source>%ld budgets · %@ a month</source>
+        <translation>%ld ميزانيات · %@ شهريًا</translation>
+    </message>
+    <message>
+        <source>%ld empty lines hidden · Show</source>
+        <translation>%ld أسطر فارغة مخفية · إظهار</translation>
+    </message>
+    <message>
+        <source>%ld months dip, by up to %@</source>
+        <translation>%ld أشهر تنخفض، بما يصل إلى %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@</source>
+        <translation>%ld حسابات مصروفات أخرى بلا حد: %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@ and %ld more</source>
+        <translation>%ld حسابات مصروفات أخرى بلا حد: %@ و%ld أخرى</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changes on</source>
+        <translation>%ld من %ld تغييرات مفعّلة</translation>
+    </message>
+    <message>
+        <source>%ld of %ld on</source>
+        <translation>%ld من %ld مفعّلة</translation>
+    </message>
+    <message>
+        <source>%ld rates</source>
+        <translation>%ld أسعار</translation>
+    </message>
+    <message>
+        <source>1 budget · %@ a month</source>
+        <translation>ميزانية واحدة · %@ شهريًا</translation>
+    </message>
+    <message>
+        <source>1 empty line hidden · Show</source>
+        <translation>سطر فارغ واحد مخفي · إظهار</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>عرض 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>A client leaves</source>
+        <translation>عميل يغادر</translation>
+    </message>
+    <message>
+        <source>A monthly cost from a start month, plus a one-time setup cost.</source>
+        <translation>تكلفة شهرية من شهر بداية، مع تكلفة إعداد لمرة واحدة.</translation>
+    </message>
+    <message>
+        <source>A scenario is your forecast plus the changes you pick: a hire, a client leaving, a price rise. Your books never change.</source>
+        <translation>السيناريو هو توقعك مع التغييرات التي تختارها: توظيف، أو مغادرة عميل، أو رفع الأسعار. دفاترك لا تتغير أبدًا.</translation>
+    </message>
+    <message>
+        <source>Add change</source>
+        <translation>إضافة تغيير</translation>
+    </message>
+    <message>
+        <source>Adds %@ a month by %@.</source>
+        <translation>يضيف %@ شهريًا بحلول %@.</translation>
+    </message>
+    <message>
+        <source>Always on the chart while open</source>
+        <translation>يبقى على المخطط ما دام مفتوحًا</translation>
+    </message>
+    <message>
+        <source>Ask AI for a scenario</source>
+        <translation>اطلب سيناريو من الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Average of</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
+        <translation>تصبح الأشرطة برتقالية عند 80%% وحمراء بعد الحد. يعرض قسم «يحتاج إلى انتباه» في النظرة العامة كليهما. المبالغ بعملة %@ بسعر كل يوم.</translation>
+    </message>
+    <message>
+        <source>Bills due</source>
+        <translation>فواتير موردين مستحقة</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>الميزانيات</translation>
+    </message>
+    <message>
+        <source>Build a planner scenario for this, with its changes: %@</source>
+        <translation>أنشئ سيناريو في المخطِّط لهذا، مع تغييراته: %@</translation>
+    </message>
+    <message>
+        <source>Build me a planner scenario: ask me what I’m considering, then add it with its changes.</source>
+        <translation>أنشئ لي سيناريو في المخطِّط: اسألني عمّا أفكر فيه، ثم أضفه مع تغييراته.</translation>
+    </message>
+    <message>
+        <source>Built from</source>
+        <translation>مبني على</translation>
+    </message>
+    <message>
+        <source>Cash dips to %@ in %@.</source>
+        <translation>ينخفض النقد إلى %@ في %@.</translation>
+    </message>
+    <message>
+        <source>Cash ends where the forecast does.</source>
+        <translation>ينتهي النقد حيث ينتهي التوقع.</translation>
+    </message>
+    <message>
+        <source>Cash stays above today’s balance the whole time.</source>
+        <translation>يبقى النقد فوق رصيد اليوم طوال الفترة.</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>التغييرات</translation>
+    </message>
+    <message>
+        <source>Click a dot to show that scenario on the chart. Up to 3.</source>
+        <translation>انقر نقطة لإظهار ذلك السيناريو على المخطط. حتى 3.</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>مقارنة</translation>
+    </message>
+    <message>
+        <source>Compare · %ld</source>
+        <translation>مقارنة · %ld</translation>
+    </message>
+    <message>
+        <source>Cost change</source>
+        <translation>تغيير التكاليف</translation>
+    </message>
+    <message>
+        <source>Costs %@ a month more by %@.</source>
+        <translation>يكلّف %@ شهريًا إضافيًا بحلول %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add</source>
+        <translation>تعذرت الإضافة</translation>
+    </message>
+    <message>
+        <source>Couldn’t create budgets</source>
+        <translation>تعذر إنشاء الميزانيات</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>تعذرت إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Count this change</source>
+        <translation>احتسب هذا التغيير</translation>
+    </message>
+    <message>
+        <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
+        <translation>يشمل المال غير المتكرر وغير المستحق: إنفاق آخر ووارد آخر.</translation>
+    </message>
+    <message>
+        <source>Create %ld budgets</source>
+        <translation>إنشاء %ld ميزانيات</translation>
+    </message>
+    <message>
+        <source>Create 1 budget</source>
+        <translation>إنشاء ميزانية واحدة</translation>
+    </message>
+    <message>
+        <source>Delete the scenario “%@”?</source>
+        <translation>حذف السيناريو «%@»؟</translation>
+    </message>
+    <message>
+        <source>Due dates</source>
+        <translation>تواريخ الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Each month</source>
+        <translation>كل شهر</translation>
+    </message>
+    <message>
+        <source>Each one in its own currency, at the latest rate.</source>
+        <translation>كلٌّ بعملته، بأحدث سعر.</translation>
+    </message>
+    <message>
+        <source>Edit limit</source>
+        <translation>تعديل الحد</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>النقد الختامي</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>النقد الختامي حسب الشهر</translation>
+    </message>
+    <message>
+        <source>Everything else, averaged over</source>
+        <translation>كل ما عدا ذلك، متوسطًا على</translation>
+    </message>
+    <message>
+        <source>Everything is in %@.</source>
+        <translation>كل شيء بعملة %@.</translation>
+    </message>
+    <message>
+        <source>Expense account</source>
+        <translation>حساب المصروفات</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>التوقع</translation>
+    </message>
+    <message>
+        <source>Forecast %@</source>
+        <translation>التوقع %@</translation>
+    </message>
+    <message>
+        <source>Grow all income by a percentage from a month on.</source>
+        <translation>زيادة كل الدخل بنسبة مئوية ابتداءً من شهر.</translation>
+    </message>
+    <message>
+        <source>Half of it</source>
+        <translation>نصفه</translation>
+    </message>
+    <message>
+        <source>Hide empty lines</source>
+        <translation>إخفاء الأسطر الفارغة</translation>
+    </message>
+    <message>
+        <source>Hide from the chart</source>
+        <translation>إخفاء من المخطط</translation>
+    </message>
+    <message>
+        <source>Hire someone</source>
+        <translation>توظيف شخص</translation>
+    </message>
+    <message>
+        <source>How much of what’s overdue to expect next month.</source>
+        <translation>كم تتوقع من المتأخر الشهر القادم.</translation>
+    </message>
+    <message>
+        <source>Interest due</source>
+        <translation>فوائد مستحقة</translation>
+    </message>
+    <message>
+        <source>Invoices due</source>
+        <translation>فواتير مستحقة</translation>
+    </message>
+    <message>
+        <source>Laptop and setup</source>
+        <translation>حاسوب محمول وإعداد</translation>
+    </message>
+    <message>
+        <source>Last 6 months</source>
+        <translation>آخر 6 أشهر</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>دقة الشهر الماضي</translation>
+    </message>
+    <message>
+        <source>Leave this change out</source>
+        <translation>استبعد هذا التغيير</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>دفتر الأستاذ</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>المتبقي</translation>
+    </message>
+    <message>
+        <source>Left unused</source>
+        <translation>غير مستخدم</translation>
+    </message>
+    <message>
+        <source>Lowest cash</source>
+        <translation>أدنى نقد</translation>
+    </message>
+    <message>
+        <source>Maturities</source>
+        <translation>الاستحقاقات</translation>
+    </message>
+    <message>
+        <source>Months losing cash</source>
+        <translation>أشهر تخسر نقدًا</translation>
+    </message>
+    <message>
+        <source>Near the limit · 80%+</source>
+        <translation>قرب الحد · 80%+</translation>
+    </message>
+    <message>
+        <source>Needs a month</source>
+        <translation>يحتاج إلى شهر</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>صافي التدفق النقدي</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %ld mo</source>
+        <translation>صافي التدفق النقدي · %ld شهر</translation>
+    </message>
+    <message>
+        <source>Net cash flow · average</source>
+        <translation>صافي التدفق النقدي · المتوسط</translation>
+    </message>
+    <message>
+        <source>New budget</source>
+        <translation>ميزانية جديدة</translation>
+    </message>
+    <message>
+        <source>New expense</source>
+        <translation>مصروف جديد</translation>
+    </message>
+    <message>
+        <source>New hire</source>
+        <translation>موظف جديد</translation>
+    </message>
+    <message>
+        <source>New income</source>
+        <translation>دخل جديد</translation>
+    </message>
+    <message>
+        <source>New scenario</source>
+        <translation>سيناريو جديد</translation>
+    </message>
+    <message>
+        <source>No changes are on, so this is the forecast as it is.</source>
+        <translation>لا توجد تغييرات مفعّلة، لذا هذا هو التوقع كما هو.</translation>
+    </message>
+    <message>
+        <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
+        <translation>لا تغييرات بعد. أضف توظيفًا أو مغادرة عميل أو رفعًا للأسعار وشاهد أثره على النقد.</translation>
+    </message>
+    <message>
+        <source>No month loses cash</source>
+        <translation>لا يخسر أي شهر نقدًا</translation>
+    </message>
+    <message>
+        <source>No scenarios yet.</source>
+        <translation>لا سيناريوهات بعد.</translation>
+    </message>
+    <message>
+        <source>None of it</source>
+        <translation>لا شيء منه</translation>
+    </message>
+    <message>
+        <source>Nothing booked here in %@.</source>
+        <translation>لم يُقيَّد شيء هنا في %@.</translation>
+    </message>
+    <message>
+        <source>Of the limit</source>
+        <translation>من الحد</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>واحدة تلو الأخرى</translation>
+    </message>
+    <message>
+        <source>One-time · money in</source>
+        <translation>لمرة واحدة · وارد</translation>
+    </message>
+    <message>
+        <source>One-time · money out</source>
+        <translation>لمرة واحدة · صادر</translation>
+    </message>
+    <message>
+        <source>Open Recurring</source>
+        <translation>فتح المتكررة</translation>
+    </message>
+    <message>
+        <source>Open Scenarios</source>
+        <translation>فتح السيناريوهات</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates</source>
+        <translation>الفواتير المفتوحة في تواريخ استحقاقها</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>تشغيلية</translation>
+    </message>
+    <message>
+        <source>Other currencies, at the latest rate</source>
+        <translation>العملات الأخرى، بأحدث سعر</translation>
+    </message>
+    <message>
+        <source>Other money in</source>
+        <translation>وارد آخر</translation>
+    </message>
+    <message>
+        <source>Other spending</source>
+        <translation>إنفاق آخر</translation>
+    </message>
+    <message>
+        <source>Over in %ld of 6 months</source>
+        <translation>تجاوز في %ld من 6 أشهر</translation>
+    </message>
+    <message>
+        <source>Overview stops warning about this account. You can undo this from Activity.</source>
+        <translation>تتوقف النظرة العامة عن التحذير بشأن هذا الحساب. يمكنك التراجع عن ذلك من النشاط.</translation>
+    </message>
+    <message>
+        <source>Prices up 10%</source>
+        <translation>رفع الأسعار 10%</translation>
+    </message>
+    <message>
+        <source>Projected cash</source>
+        <translation>النقد المتوقع</translation>
+    </message>
+    <message>
+        <source>Raise prices</source>
+        <translation>رفع الأسعار</translation>
+    </message>
+    <message>
+        <source>Raise prices 10%</source>
+        <translation>رفع الأسعار 10%</translation>
+    </message>
+    <message>
+        <source>Read-only. Try changes in</source>
+        <translation>للقراءة فقط. جرّب التغييرات في</translation>
+    </message>
+    <message>
+        <source>Recurring income</source>
+        <translation>دخل متكرر</translation>
+    </message>
+    <message>
+        <source>Recurring items, on their dates</source>
+        <translation>البنود المتكررة، في تواريخها</translation>
+    </message>
+    <message>
+        <source>Remove this budget?</source>
+        <translation>إزالة هذه الميزانية؟</translation>
+    </message>
+    <message>
+        <source>Revenue growth · all income</source>
+        <translation>نمو الإيرادات · كل الدخل</translation>
+    </message>
+    <message>
+        <source>Scenario %ld</source>
+        <translation>سيناريو %ld</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>السيناريوهات</translation>
+    </message>
+    <message>
+        <source>Set a limit</source>
+        <translation>تعيين حد</translation>
+    </message>
+    <message>
+        <source>Set monthly limits from what you usually spend</source>
+        <translation>حدد حدودًا شهرية مما تنفقه عادةً</translation>
+    </message>
+    <message>
+        <source>Show on the chart</source>
+        <translation>إظهار على المخطط</translation>
+    </message>
+    <message>
+        <source>Spending limit</source>
+        <translation>حد الإنفاق</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>المنفق</translation>
+    </message>
+    <message>
+        <source>Start blank</source>
+        <translation>ابدأ فارغًا</translation>
+    </message>
+    <message>
+        <source>Start with 1 change</source>
+        <translation>ابدأ بتغيير واحد</translation>
+    </message>
+    <message>
+        <source>Start with 2 changes</source>
+        <translation>ابدأ بتغييرين</translation>
+    </message>
+    <message>
+        <source>Stop a recurring income item from the month you choose.</source>
+        <translation>أوقف بند دخل متكرر من الشهر الذي تختاره.</translation>
+    </message>
+    <message>
+        <source>Stops</source>
+        <translation>يتوقف</translation>
+    </message>
+    <message>
+        <source>Suggested limit</source>
+        <translation>الحد المقترح</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>جدول</translation>
+    </message>
+    <message>
+        <source>The forecast is read-only. Try changes in Scenarios.</source>
+        <translation>التوقع للقراءة فقط. جرّب التغييرات في السيناريوهات.</translation>
+    </message>
+    <message>
+        <source>Today · %@</source>
+        <translation>اليوم · %@</translation>
+    </message>
+    <message>
+        <source>Try a what-if before you decide</source>
+        <translation>جرّب «ماذا لو» قبل أن تقرر</translation>
+    </message>
+    <message>
+        <source>Up to 3 scenarios, each in its own colour.</source>
+        <translation>حتى 3 سيناريوهات، لكلٍّ لونه.</translation>
+    </message>
+    <message>
+        <source>Updated %@</source>
+        <translation>حُدّث %@</translation>
+    </message>
+    <message>
+        <source>Warn on Overview at 80% and 100%</source>
+        <translation>التحذير في النظرة العامة عند 80% و100%</translation>
+    </message>
+    <message>
+        <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
+        <translation>اطّلعنا على آخر 3 أشهر لكل حساب مصروفات وقرّبنا للأعلى. اختر ما تريد مراقبته؛ تحذّرك النظرة العامة عند 80% و100%.</translation>
+    </message>
+    <message>
+        <source>With %@</source>
+        <translation>مع %@</translation>
+    </message>
+    <message>
+        <source>actual, then forecast</source>
+        <translation>فعلي ثم متوقع</translation>
+    </message>
+    <message>
+        <source>all costs</source>
+        <translation>كل التكاليف</translation>
+    </message>
+    <message>
+        <source>avg %@</source>
+        <translation>متوسط %@</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>مليارات</translation>
+    </message>
+    <message>
+        <source>forecast %@</source>
+        <translation>التوقع %@</translation>
+    </message>
+    <message>
+        <source>forecast %ld</source>
+        <translation>التوقع %ld</translation>
+    </message>
+    <message>
+        <source>forecast vs actual</source>
+        <translation>المتوقع مقابل الفعلي</translation>
+    </message>
+    <message>
+        <source>from %@ today</source>
+        <translation>من %@ اليوم</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>ملايين</translation>
+    </message>
+    <message>
+        <source>month closed</source>
+        <translation>الشهر مغلق</translation>
+    </message>
+    <message>
+        <source>nothing spent</source>
+        <translation>لا إنفاق</translation>
+    </message>
+    <message>
+        <source>nothing spent %@–%@</source>
+        <translation>لا إنفاق %@–%@</translation>
+    </message>
+    <message>
+        <source>of %@ limit</source>
+        <translation>من حد %@</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>معطّل</translation>
+    </message>
+    <message>
+        <source>on chart</source>
+        <translation>على المخطط</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>شهريًا</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>مماثل</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>آلاف</translation>
+    </message>
+    <message>
+        <source>under their limit</source>
+        <translation>تحت حدّها</translation>
+    </message>
+    <message>
+        <source>vs forecast</source>
+        <translation>مقابل التوقع</translation>
+    </message>
+    <message>
+        <source>“What if Acme leaves in April and we hire one designer?”</source>
+        <translation>«ماذا لو غادرت Acme في أبريل ووظفنا مصممًا واحدًا؟»</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>تغيير التكاليف بنسبة %</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>تغيير الدخل بنسبة %</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>فقدان بند متكرر</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>مصروف شهري جديد</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>دخل شهري جديد</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>بند لمرة واحدة</translation>
+    </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ بهذا الحد</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>متوسط 3 أشهر %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>حد شهري لحساب مصروفات واحد.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>إضافة الحد</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>حد جديد</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>حفظ الحد</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>يُحتسب الإنفاق بعملات أخرى بسعر ذلك اليوم.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>قريب</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>فوق</translation>
+    </message>
+    <message>
+        <source>2 wk</source>
+        <translation>أسبوعان</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>ينتهي عميل أو عقد شهري</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>يتوقف بند متكرر</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>دفعة واردة واحدة</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>دفعة صادرة واحدة</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>إضافة تغيير</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>كل التكاليف</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>المبلغ كل شهر</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>يُطبَّق على التكاليف المتكررة والمتوسط الأخير.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>يُطبَّق على الدخل المتكرر والمتوسط الأخير.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>يُطبَّق على التكاليف المتكررة لذلك الحساب.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>إلغاء اشتراك</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>النقد بحلول %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>تغيير بنسبة %</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>التكاليف %@ من %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>تعديل التغيير</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>زيادة كل الدخل أو خفضه</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>الدخل %@ من %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>مبلغ شهري</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>الاسم (اختياري)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>تكلفة جديدة كل شهر</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>تكلفة جديدة من %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>دخل جديد كل شهر</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>دخل جديد من %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>لا يوجد سعر %@ بعد. أضف واحدًا في الإعدادات.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>لا تكاليف متكررة بعد.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>لا دخل متكرر بعد.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>ليس على حساب واحد</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>تُزال المرات ابتداءً من هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>لمرة واحدة</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>تكلفة لمرة واحدة في %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>دخل لمرة واحدة في %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>مستمر</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>جزء من «%@». دفاترك لا تتغير.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>رفع التكاليف أو خفضها</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>إيقاف بند متكرر</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>يتوقف من</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>يتغير توقع السيناريو. يمكنك التراجع عن ذلك من النشاط.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>حتى</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>أي التكاليف</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>أي بند يتوقف</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>ربع</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>أسبوع</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>سنة</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ بسعر اليوم</translation>
+    </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>إظهار كل الميزانيات</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>إظهار هذه فقط</translation>
+    </message>
 </context>
 </TS>

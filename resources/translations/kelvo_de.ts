@@ -15551,5 +15551,905 @@
         <source>this month</source>
         <translation>diesen Monat</translation>
     </message>
+    <message>
+        <source> / mo</source>
+        <translation> / Mon.</translation>
+    </message>
+    <message>
+        <source>%@ copy</source>
+        <translation>%@ Kopie</translation>
+    </message>
+    <message>
+        <source>%@ ends</source>
+        <translation>%@ endet</translation>
+    </message>
+    <message>
+        <source>%@ if on</source>
+        <translation>%@ wenn an</translation>
+    </message>
+    <message>
+        <source>%@ in 12 mo</source>
+        <translation>%@ in 12 Mon.</translation>
+    </message>
+    <message>
+        <source>%@ in 6 mo</source>
+        <translation>%@ in 6 Mon.</translation>
+    </message>
+    <message>
+        <source>%@ → ongoing</source>
+        <translation>%@ → laufend</translation>
+    </message>
+    <message>
+        <source>%@, month closed</source>
+        <translation>%@, Monat abgeschlossen</translation>
+    </message>
+    <message>
+        <source>%@, today</source>
+        <translation>%@, heute</translation>
+    </message>
+    <message>
+        <source>%ld budgets · %@ a month</source>
+        <translation>%ld Budgets · %@ pro Monat</translation>
+    </message>
+    <message>
+        <source>%ld empty lines hidden · Show</source>
+        <translation>%ld leere Zeilen ausgeblendet · Zeigen</translation>
+    </message>
+    <message>
+        <source>%ld months dip, by up to %@</source>
+        <translation>%ld Monate im Minus, um bis zu %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@</source>
+        <translation>%ld weitere Aufwandskonten haben kein Limit: %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@ and %ld more</source>
+        <translation>%ld weitere Aufwandskonten haben kein Limit: %@ und %ld weitere</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changes on</source>
+        <translation>%ld von %ld Änderungen an</translation>
+    </message>
+    <message>
+        <source>%ld of %ld on</source>
+        <translation>%ld von %ld an</translation>
+    </message>
+    <message>
+        <source>%ld rates</source>
+        <translation>%ld Kurse</translation>
+    </message>
+    <message>
+        <source>1 budget · %@ a month</source>
+        <translation>1 Budget · %@ pro Monat</translation>
+    </message>
+    <message>
+        <source>1 empty line hidden · Show</source>
+        <translation>1 leere Zeile ausgeblendet · Zeigen</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>12-Monats-Sicht</translation>
+    </message>
+    <message>
+        <source>A client leaves</source>
+        <translation>Ein Kunde geht</translation>
+    </message>
+    <message>
+        <source>A monthly cost from a start month, plus a one-time setup cost.</source>
+        <translation>Monatliche Kosten ab einem Startmonat, plus einmalige Einrichtungskosten.</translation>
+    </message>
+    <message>
+        <source>A scenario is your forecast plus the changes you pick: a hire, a client leaving, a price rise. Your books never change.</source>
+        <translation>Ein Szenario ist Ihre Prognose plus die Änderungen, die Sie wählen: eine Einstellung, ein Kunde, der geht, eine Preiserhöhung. Ihre Bücher ändern sich nie.</translation>
+    </message>
+    <message>
+        <source>Add change</source>
+        <translation>Änderung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds %@ a month by %@.</source>
+        <translation>Bringt bis %2$@ %1$@ pro Monat mehr.</translation>
+    </message>
+    <message>
+        <source>Always on the chart while open</source>
+        <translation>Immer im Diagramm, solange geöffnet</translation>
+    </message>
+    <message>
+        <source>Ask AI for a scenario</source>
+        <translation>KI nach einem Szenario fragen</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Average of</source>
+        <translation>Durchschnitt aus</translation>
+    </message>
+    <message>
+        <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
+        <translation>Balken werden bei 80%% orange und über dem Limit rot. „Braucht Aufmerksamkeit“ in der Übersicht zeigt beides. Beträge in %@ zum Kurs des jeweiligen Tages.</translation>
+    </message>
+    <message>
+        <source>Bills due</source>
+        <translation>Fällige Rechnungen</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Budgets</translation>
+    </message>
+    <message>
+        <source>Build a planner scenario for this, with its changes: %@</source>
+        <translation>Erstelle dafür ein Planer-Szenario mit seinen Änderungen: %@</translation>
+    </message>
+    <message>
+        <source>Build me a planner scenario: ask me what I’m considering, then add it with its changes.</source>
+        <translation>Erstelle mir ein Planer-Szenario: Frag mich, was ich vorhabe, und lege es dann mit seinen Änderungen an.</translation>
+    </message>
+    <message>
+        <source>Built from</source>
+        <translation>Grundlage</translation>
+    </message>
+    <message>
+        <source>Cash dips to %@ in %@.</source>
+        <translation>Der Bestand sinkt im %2$@ auf %1$@.</translation>
+    </message>
+    <message>
+        <source>Cash ends where the forecast does.</source>
+        <translation>Der Bestand endet dort, wo die Prognose endet.</translation>
+    </message>
+    <message>
+        <source>Cash stays above today’s balance the whole time.</source>
+        <translation>Der Bestand bleibt die ganze Zeit über dem heutigen Saldo.</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Click a dot to show that scenario on the chart. Up to 3.</source>
+        <translation>Klicken Sie auf einen Punkt, um das Szenario im Diagramm zu zeigen. Bis zu 3.</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare · %ld</source>
+        <translation>Vergleichen · %ld</translation>
+    </message>
+    <message>
+        <source>Cost change</source>
+        <translation>Kostenänderung</translation>
+    </message>
+    <message>
+        <source>Costs %@ a month more by %@.</source>
+        <translation>Kostet bis %2$@ %1$@ pro Monat mehr.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add</source>
+        <translation>Hinzufügen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t create budgets</source>
+        <translation>Budgets konnten nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>Umbenennen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Count this change</source>
+        <translation>Diese Änderung einrechnen</translation>
+    </message>
+    <message>
+        <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
+        <translation>Umfasst Geld, das weder wiederkehrend noch fällig ist: Sonstige Ausgaben und Sonstige Einnahmen.</translation>
+    </message>
+    <message>
+        <source>Create %ld budgets</source>
+        <translation>%ld Budgets erstellen</translation>
+    </message>
+    <message>
+        <source>Create 1 budget</source>
+        <translation>1 Budget erstellen</translation>
+    </message>
+    <message>
+        <source>Delete the scenario “%@”?</source>
+        <translation>Das Szenario „%@“ löschen?</translation>
+    </message>
+    <message>
+        <source>Due dates</source>
+        <translation>Fälligkeiten</translation>
+    </message>
+    <message>
+        <source>Each month</source>
+        <translation>Pro Monat</translation>
+    </message>
+    <message>
+        <source>Each one in its own currency, at the latest rate.</source>
+        <translation>Jeder in seiner eigenen Währung, zum neuesten Kurs.</translation>
+    </message>
+    <message>
+        <source>Edit limit</source>
+        <translation>Limit bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>Endbestand</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>Endbestand nach Monat</translation>
+    </message>
+    <message>
+        <source>Everything else, averaged over</source>
+        <translation>Alles Übrige, gemittelt über</translation>
+    </message>
+    <message>
+        <source>Everything is in %@.</source>
+        <translation>Alles ist in %@.</translation>
+    </message>
+    <message>
+        <source>Expense account</source>
+        <translation>Aufwandskonto</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Prognose</translation>
+    </message>
+    <message>
+        <source>Forecast %@</source>
+        <translation>Prognose %@</translation>
+    </message>
+    <message>
+        <source>Grow all income by a percentage from a month on.</source>
+        <translation>Alle Einnahmen ab einem Monat um einen Prozentsatz erhöhen.</translation>
+    </message>
+    <message>
+        <source>Half of it</source>
+        <translation>Die Hälfte</translation>
+    </message>
+    <message>
+        <source>Hide empty lines</source>
+        <translation>Leere Zeilen ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide from the chart</source>
+        <translation>Aus dem Diagramm nehmen</translation>
+    </message>
+    <message>
+        <source>Hire someone</source>
+        <translation>Jemanden einstellen</translation>
+    </message>
+    <message>
+        <source>How much of what’s overdue to expect next month.</source>
+        <translation>Wie viel vom Überfälligen im nächsten Monat zu erwarten ist.</translation>
+    </message>
+    <message>
+        <source>Interest due</source>
+        <translation>Fällige Zinsen</translation>
+    </message>
+    <message>
+        <source>Invoices due</source>
+        <translation>Fällige Rechnungen an Kunden</translation>
+    </message>
+    <message>
+        <source>Laptop and setup</source>
+        <translation>Laptop und Einrichtung</translation>
+    </message>
+    <message>
+        <source>Last 6 months</source>
+        <translation>Letzte 6 Monate</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>Genauigkeit im Vormonat</translation>
+    </message>
+    <message>
+        <source>Leave this change out</source>
+        <translation>Diese Änderung weglassen</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Hauptbuch</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Übrig</translation>
+    </message>
+    <message>
+        <source>Left unused</source>
+        <translation>Ungenutzt</translation>
+    </message>
+    <message>
+        <source>Lowest cash</source>
+        <translation>Niedrigster Bestand</translation>
+    </message>
+    <message>
+        <source>Maturities</source>
+        <translation>Fälligkeiten von Anlagen</translation>
+    </message>
+    <message>
+        <source>Months losing cash</source>
+        <translation>Monate mit Abfluss</translation>
+    </message>
+    <message>
+        <source>Near the limit · 80%+</source>
+        <translation>Nahe am Limit · 80%+</translation>
+    </message>
+    <message>
+        <source>Needs a month</source>
+        <translation>Braucht einen Monat</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>Netto-Cashflow</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %ld mo</source>
+        <translation>Netto-Cashflow · %ld Mon.</translation>
+    </message>
+    <message>
+        <source>Net cash flow · average</source>
+        <translation>Netto-Cashflow · Durchschnitt</translation>
+    </message>
+    <message>
+        <source>New budget</source>
+        <translation>Neues Budget</translation>
+    </message>
+    <message>
+        <source>New expense</source>
+        <translation>Neue Ausgabe</translation>
+    </message>
+    <message>
+        <source>New hire</source>
+        <translation>Neue Einstellung</translation>
+    </message>
+    <message>
+        <source>New income</source>
+        <translation>Neue Einnahme</translation>
+    </message>
+    <message>
+        <source>New scenario</source>
+        <translation>Neues Szenario</translation>
+    </message>
+    <message>
+        <source>No changes are on, so this is the forecast as it is.</source>
+        <translation>Keine Änderung ist an, also ist das die Prognose, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
+        <translation>Noch keine Änderungen. Fügen Sie eine Einstellung, einen gehenden Kunden oder eine Preiserhöhung hinzu und sehen Sie, was das für den Bestand bedeutet.</translation>
+    </message>
+    <message>
+        <source>No month loses cash</source>
+        <translation>Kein Monat mit Abfluss</translation>
+    </message>
+    <message>
+        <source>No scenarios yet.</source>
+        <translation>Noch keine Szenarien.</translation>
+    </message>
+    <message>
+        <source>None of it</source>
+        <translation>Nichts davon</translation>
+    </message>
+    <message>
+        <source>Nothing booked here in %@.</source>
+        <translation>Im %@ nichts gebucht.</translation>
+    </message>
+    <message>
+        <source>Of the limit</source>
+        <translation>Vom Limit</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>Einzeln</translation>
+    </message>
+    <message>
+        <source>One-time · money in</source>
+        <translation>Einmalig · Einnahme</translation>
+    </message>
+    <message>
+        <source>One-time · money out</source>
+        <translation>Einmalig · Ausgabe</translation>
+    </message>
+    <message>
+        <source>Open Recurring</source>
+        <translation>Wiederkehrend öffnen</translation>
+    </message>
+    <message>
+        <source>Open Scenarios</source>
+        <translation>Szenarien öffnen</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates</source>
+        <translation>Offene Rechnungen zu ihren Fälligkeiten</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message>
+        <source>Other currencies, at the latest rate</source>
+        <translation>Andere Währungen, zum neuesten Kurs</translation>
+    </message>
+    <message>
+        <source>Other money in</source>
+        <translation>Sonstige Einnahmen</translation>
+    </message>
+    <message>
+        <source>Other spending</source>
+        <translation>Sonstige Ausgaben</translation>
+    </message>
+    <message>
+        <source>Over in %ld of 6 months</source>
+        <translation>In %ld von 6 Monaten darüber</translation>
+    </message>
+    <message>
+        <source>Overview stops warning about this account. You can undo this from Activity.</source>
+        <translation>Die Übersicht warnt nicht mehr zu diesem Konto. Sie können das unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Prices up 10%</source>
+        <translation>Preise +10%</translation>
+    </message>
+    <message>
+        <source>Projected cash</source>
+        <translation>Erwarteter Bestand</translation>
+    </message>
+    <message>
+        <source>Raise prices</source>
+        <translation>Preise erhöhen</translation>
+    </message>
+    <message>
+        <source>Raise prices 10%</source>
+        <translation>Preise um 10% erhöhen</translation>
+    </message>
+    <message>
+        <source>Read-only. Try changes in</source>
+        <translation>Nur lesen. Änderungen ausprobieren in</translation>
+    </message>
+    <message>
+        <source>Recurring income</source>
+        <translation>Wiederkehrende Einnahmen</translation>
+    </message>
+    <message>
+        <source>Recurring items, on their dates</source>
+        <translation>Wiederkehrende Posten, zu ihren Terminen</translation>
+    </message>
+    <message>
+        <source>Remove this budget?</source>
+        <translation>Dieses Budget entfernen?</translation>
+    </message>
+    <message>
+        <source>Revenue growth · all income</source>
+        <translation>Umsatzwachstum · alle Einnahmen</translation>
+    </message>
+    <message>
+        <source>Scenario %ld</source>
+        <translation>Szenario %ld</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Szenarien</translation>
+    </message>
+    <message>
+        <source>Set a limit</source>
+        <translation>Limit setzen</translation>
+    </message>
+    <message>
+        <source>Set monthly limits from what you usually spend</source>
+        <translation>Monatliche Limits aus Ihren üblichen Ausgaben festlegen</translation>
+    </message>
+    <message>
+        <source>Show on the chart</source>
+        <translation>Im Diagramm zeigen</translation>
+    </message>
+    <message>
+        <source>Spending limit</source>
+        <translation>Ausgabenlimit</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>Ausgegeben</translation>
+    </message>
+    <message>
+        <source>Start blank</source>
+        <translation>Leer beginnen</translation>
+    </message>
+    <message>
+        <source>Start with 1 change</source>
+        <translation>Mit 1 Änderung beginnen</translation>
+    </message>
+    <message>
+        <source>Start with 2 changes</source>
+        <translation>Mit 2 Änderungen beginnen</translation>
+    </message>
+    <message>
+        <source>Stop a recurring income item from the month you choose.</source>
+        <translation>Einen wiederkehrenden Einnahmeposten ab dem gewählten Monat stoppen.</translation>
+    </message>
+    <message>
+        <source>Stops</source>
+        <translation>Endet</translation>
+    </message>
+    <message>
+        <source>Suggested limit</source>
+        <translation>Vorgeschlagenes Limit</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>The forecast is read-only. Try changes in Scenarios.</source>
+        <translation>Die Prognose ist schreibgeschützt. Probieren Sie Änderungen in Szenarien aus.</translation>
+    </message>
+    <message>
+        <source>Today · %@</source>
+        <translation>Heute · %@</translation>
+    </message>
+    <message>
+        <source>Try a what-if before you decide</source>
+        <translation>Probieren Sie ein Was-wäre-wenn, bevor Sie entscheiden</translation>
+    </message>
+    <message>
+        <source>Up to 3 scenarios, each in its own colour.</source>
+        <translation>Bis zu 3 Szenarien, jedes in seiner eigenen Farbe.</translation>
+    </message>
+    <message>
+        <source>Updated %@</source>
+        <translation>Aktualisiert %@</translation>
+    </message>
+    <message>
+        <source>Warn on Overview at 80% and 100%</source>
+        <translation>In der Übersicht bei 80% und 100% warnen</translation>
+    </message>
+    <message>
+        <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
+        <translation>Wir haben die letzten 3 Monate jedes Aufwandskontos betrachtet und aufgerundet. Wählen Sie die zu beobachtenden aus; die Übersicht warnt bei 80% und 100%.</translation>
+    </message>
+    <message>
+        <source>With %@</source>
+        <translation>Mit %@</translation>
+    </message>
+    <message>
+        <source>actual, then forecast</source>
+        <translation>Ist, dann Prognose</translation>
+    </message>
+    <message>
+        <source>all costs</source>
+        <translation>alle Kosten</translation>
+    </message>
+    <message>
+        <source>avg %@</source>
+        <translation>Ø %@</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>Milliarden</translation>
+    </message>
+    <message>
+        <source>forecast %@</source>
+        <translation>Prognose %@</translation>
+    </message>
+    <message>
+        <source>forecast %ld</source>
+        <translation>Prognose %ld</translation>
+    </message>
+    <message>
+        <source>forecast vs actual</source>
+        <translation>Prognose gegen Ist</translation>
+    </message>
+    <message>
+        <source>from %@ today</source>
+        <translation>von heute %@</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>Millionen</translation>
+    </message>
+    <message>
+        <source>month closed</source>
+        <translation>Monat abgeschlossen</translation>
+    </message>
+    <message>
+        <source>nothing spent</source>
+        <translation>nichts ausgegeben</translation>
+    </message>
+    <message>
+        <source>nothing spent %@–%@</source>
+        <translation>nichts ausgegeben %@–%@</translation>
+    </message>
+    <message>
+        <source>of %@ limit</source>
+        <translation>von %@ Limit</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>on chart</source>
+        <translation>im Diagramm</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>einmalig</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>pro Monat</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>Tausend</translation>
+    </message>
+    <message>
+        <source>under their limit</source>
+        <translation>unter ihrem Limit</translation>
+    </message>
+    <message>
+        <source>vs forecast</source>
+        <translation>gegen Prognose</translation>
+    </message>
+    <message>
+        <source>“What if Acme leaves in April and we hire one designer?”</source>
+        <translation>„Was, wenn Acme im April geht und wir einen Designer einstellen?“</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>Kosten um % ändern</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>Einnahmen um % ändern</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>Einen wiederkehrenden Posten verlieren</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>Neue monatliche Ausgabe</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>Neue monatliche Einnahme</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>Einmaliger Posten</translation>
+    </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ mit diesem Limit</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>3-Mon.-Ø %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>Ein monatliches Limit für ein Aufwandskonto.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>Limit hinzufügen</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>Neues Limit</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>Limit sichern</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>Ausgaben in anderen Währungen zählen zum Kurs des jeweiligen Tages.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>nahe</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>darüber</translation>
+    </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 Wo.</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>Ein Kunde oder Pauschalauftrag endet</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>Ein wiederkehrender Posten endet</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>Eine einzelne Einzahlung</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>Eine einzelne Auszahlung</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>Änderung hinzufügen</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>Alle Kosten</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>Betrag pro Monat</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>Gilt für wiederkehrende Kosten und den jüngsten Durchschnitt.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>Gilt für wiederkehrende Einnahmen und den jüngsten Durchschnitt.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>Gilt für die wiederkehrenden Kosten dieses Kontos.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>Ein Abo kündigen</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>Bestand bis %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>Um % ändern</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>Kosten %@ ab %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>Änderung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>Alle Einnahmen erhöhen oder senken</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>Einnahmen %@ ab %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>Monatlicher Betrag</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>Name (optional)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>Neue Kosten pro Monat</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>Neue Kosten ab %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>Neue Einnahme pro Monat</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>Neue Einnahme ab %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>Noch kein %@-Kurs. Fügen Sie einen in den Einstellungen hinzu.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>Noch keine wiederkehrenden Kosten.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>Noch keine wiederkehrenden Einnahmen.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>Nicht auf einem Konto</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>Termine ab diesem Monat entfallen.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>Einmalige Kosten im %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>Einmalige Einnahme im %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>Laufend</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>Teil von „%@“. Ihre Bücher ändern sich nicht.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>Kosten erhöhen oder senken</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>Einen wiederkehrenden Posten stoppen</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>Endet ab</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>Die Prognose des Szenarios ändert sich. Sie können das unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>Welche Kosten</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>Welcher Posten endet</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>Quartal</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>Wo.</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>J.</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ zum heutigen Kurs</translation>
+    </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>Alle Budgets zeigen</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>Nur diese zeigen</translation>
+    </message>
 </context>
 </TS>

@@ -15551,5 +15551,905 @@
         <source>this month</source>
         <translation>este mes</translation>
     </message>
+    <message>
+        <source> / mo</source>
+        <translation> / mes</translation>
+    </message>
+    <message>
+        <source>%@ copy</source>
+        <translation>%@ copia</translation>
+    </message>
+    <message>
+        <source>%@ ends</source>
+        <translation>Termina %@</translation>
+    </message>
+    <message>
+        <source>%@ if on</source>
+        <translation>%@ si se activa</translation>
+    </message>
+    <message>
+        <source>%@ in 12 mo</source>
+        <translation>%@ en 12 meses</translation>
+    </message>
+    <message>
+        <source>%@ in 6 mo</source>
+        <translation>%@ en 6 meses</translation>
+    </message>
+    <message>
+        <source>%@ → ongoing</source>
+        <translation>%@ → en curso</translation>
+    </message>
+    <message>
+        <source>%@, month closed</source>
+        <translation>%@, mes cerrado</translation>
+    </message>
+    <message>
+        <source>%@, today</source>
+        <translation>%@, hoy</translation>
+    </message>
+    <message>
+        <source>%ld budgets · %@ a month</source>
+        <translation>%ld presupuestos · %@ al mes</translation>
+    </message>
+    <message>
+        <source>%ld empty lines hidden · Show</source>
+        <translation>%ld líneas vacías ocultas · Mostrar</translation>
+    </message>
+    <message>
+        <source>%ld months dip, by up to %@</source>
+        <translation>%ld meses bajan, hasta %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@</source>
+        <translation>%ld cuentas de gastos más no tienen límite: %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@ and %ld more</source>
+        <translation>%ld cuentas de gastos más no tienen límite: %@ y %ld más</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changes on</source>
+        <translation>%ld de %ld cambios activos</translation>
+    </message>
+    <message>
+        <source>%ld of %ld on</source>
+        <translation>%ld de %ld activos</translation>
+    </message>
+    <message>
+        <source>%ld rates</source>
+        <translation>%ld tipos</translation>
+    </message>
+    <message>
+        <source>1 budget · %@ a month</source>
+        <translation>1 presupuesto · %@ al mes</translation>
+    </message>
+    <message>
+        <source>1 empty line hidden · Show</source>
+        <translation>1 línea vacía oculta · Mostrar</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>Vista de 12 meses</translation>
+    </message>
+    <message>
+        <source>A client leaves</source>
+        <translation>Se va un cliente</translation>
+    </message>
+    <message>
+        <source>A monthly cost from a start month, plus a one-time setup cost.</source>
+        <translation>Un coste mensual desde un mes de inicio, más un coste único de puesta en marcha.</translation>
+    </message>
+    <message>
+        <source>A scenario is your forecast plus the changes you pick: a hire, a client leaving, a price rise. Your books never change.</source>
+        <translation>Un escenario es tu previsión más los cambios que elijas: una contratación, un cliente que se va, una subida de precios. Tus libros nunca cambian.</translation>
+    </message>
+    <message>
+        <source>Add change</source>
+        <translation>Añadir cambio</translation>
+    </message>
+    <message>
+        <source>Adds %@ a month by %@.</source>
+        <translation>Añade %@ al mes para %@.</translation>
+    </message>
+    <message>
+        <source>Always on the chart while open</source>
+        <translation>Siempre en el gráfico mientras está abierto</translation>
+    </message>
+    <message>
+        <source>Ask AI for a scenario</source>
+        <translation>Pedir un escenario a la IA</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Average of</source>
+        <translation>Promedio de</translation>
+    </message>
+    <message>
+        <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
+        <translation>Las barras se vuelven naranjas al 80%% y rojas al pasar el límite. «Requiere atención» del Resumen muestra ambos. Importes en %@ al tipo de cada día.</translation>
+    </message>
+    <message>
+        <source>Bills due</source>
+        <translation>Facturas de proveedor a pagar</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>Build a planner scenario for this, with its changes: %@</source>
+        <translation>Crea un escenario del planificador para esto, con sus cambios: %@</translation>
+    </message>
+    <message>
+        <source>Build me a planner scenario: ask me what I’m considering, then add it with its changes.</source>
+        <translation>Créame un escenario del planificador: pregúntame qué estoy considerando y luego añádelo con sus cambios.</translation>
+    </message>
+    <message>
+        <source>Built from</source>
+        <translation>Basado en</translation>
+    </message>
+    <message>
+        <source>Cash dips to %@ in %@.</source>
+        <translation>La caja baja a %@ en %@.</translation>
+    </message>
+    <message>
+        <source>Cash ends where the forecast does.</source>
+        <translation>La caja termina donde la previsión.</translation>
+    </message>
+    <message>
+        <source>Cash stays above today’s balance the whole time.</source>
+        <translation>La caja se mantiene por encima del saldo de hoy todo el tiempo.</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
+    <message>
+        <source>Click a dot to show that scenario on the chart. Up to 3.</source>
+        <translation>Haz clic en un punto para mostrar ese escenario en el gráfico. Hasta 3.</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Compare · %ld</source>
+        <translation>Comparar · %ld</translation>
+    </message>
+    <message>
+        <source>Cost change</source>
+        <translation>Cambio de costes</translation>
+    </message>
+    <message>
+        <source>Costs %@ a month more by %@.</source>
+        <translation>Cuesta %@ más al mes para %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add</source>
+        <translation>No se pudo añadir</translation>
+    </message>
+    <message>
+        <source>Couldn’t create budgets</source>
+        <translation>No se pudieron crear los presupuestos</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>No se pudo renombrar</translation>
+    </message>
+    <message>
+        <source>Count this change</source>
+        <translation>Contar este cambio</translation>
+    </message>
+    <message>
+        <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
+        <translation>Cubre el dinero que no es recurrente ni vence: Otros gastos y Otros ingresos.</translation>
+    </message>
+    <message>
+        <source>Create %ld budgets</source>
+        <translation>Crear %ld presupuestos</translation>
+    </message>
+    <message>
+        <source>Create 1 budget</source>
+        <translation>Crear 1 presupuesto</translation>
+    </message>
+    <message>
+        <source>Delete the scenario “%@”?</source>
+        <translation>¿Eliminar el escenario «%@»?</translation>
+    </message>
+    <message>
+        <source>Due dates</source>
+        <translation>Vencimientos</translation>
+    </message>
+    <message>
+        <source>Each month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Each one in its own currency, at the latest rate.</source>
+        <translation>Cada uno en su propia moneda, al último tipo.</translation>
+    </message>
+    <message>
+        <source>Edit limit</source>
+        <translation>Editar límite</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>Caja final</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>Caja final por mes</translation>
+    </message>
+    <message>
+        <source>Everything else, averaged over</source>
+        <translation>Todo lo demás, promediado sobre</translation>
+    </message>
+    <message>
+        <source>Everything is in %@.</source>
+        <translation>Todo está en %@.</translation>
+    </message>
+    <message>
+        <source>Expense account</source>
+        <translation>Cuenta de gastos</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Previsión</translation>
+    </message>
+    <message>
+        <source>Forecast %@</source>
+        <translation>Previsión %@</translation>
+    </message>
+    <message>
+        <source>Grow all income by a percentage from a month on.</source>
+        <translation>Aumenta todos los ingresos en un porcentaje a partir de un mes.</translation>
+    </message>
+    <message>
+        <source>Half of it</source>
+        <translation>La mitad</translation>
+    </message>
+    <message>
+        <source>Hide empty lines</source>
+        <translation>Ocultar líneas vacías</translation>
+    </message>
+    <message>
+        <source>Hide from the chart</source>
+        <translation>Quitar del gráfico</translation>
+    </message>
+    <message>
+        <source>Hire someone</source>
+        <translation>Contratar a alguien</translation>
+    </message>
+    <message>
+        <source>How much of what’s overdue to expect next month.</source>
+        <translation>Cuánto de lo vencido esperar el mes que viene.</translation>
+    </message>
+    <message>
+        <source>Interest due</source>
+        <translation>Intereses a cobrar</translation>
+    </message>
+    <message>
+        <source>Invoices due</source>
+        <translation>Facturas a cobrar</translation>
+    </message>
+    <message>
+        <source>Laptop and setup</source>
+        <translation>Portátil y puesta en marcha</translation>
+    </message>
+    <message>
+        <source>Last 6 months</source>
+        <translation>Últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>Precisión del mes pasado</translation>
+    </message>
+    <message>
+        <source>Leave this change out</source>
+        <translation>Dejar fuera este cambio</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Left unused</source>
+        <translation>Sin usar</translation>
+    </message>
+    <message>
+        <source>Lowest cash</source>
+        <translation>Caja mínima</translation>
+    </message>
+    <message>
+        <source>Maturities</source>
+        <translation>Vencimientos de inversiones</translation>
+    </message>
+    <message>
+        <source>Months losing cash</source>
+        <translation>Meses que pierden caja</translation>
+    </message>
+    <message>
+        <source>Near the limit · 80%+</source>
+        <translation>Cerca del límite · 80%+</translation>
+    </message>
+    <message>
+        <source>Needs a month</source>
+        <translation>Necesita un mes</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>Flujo de caja neto</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %ld mo</source>
+        <translation>Flujo de caja neto · %ld meses</translation>
+    </message>
+    <message>
+        <source>Net cash flow · average</source>
+        <translation>Flujo de caja neto · promedio</translation>
+    </message>
+    <message>
+        <source>New budget</source>
+        <translation>Nuevo presupuesto</translation>
+    </message>
+    <message>
+        <source>New expense</source>
+        <translation>Nuevo gasto</translation>
+    </message>
+    <message>
+        <source>New hire</source>
+        <translation>Nueva contratación</translation>
+    </message>
+    <message>
+        <source>New income</source>
+        <translation>Nuevo ingreso</translation>
+    </message>
+    <message>
+        <source>New scenario</source>
+        <translation>Nuevo escenario</translation>
+    </message>
+    <message>
+        <source>No changes are on, so this is the forecast as it is.</source>
+        <translation>No hay cambios activos, así que esta es la previsión tal cual.</translation>
+    </message>
+    <message>
+        <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
+        <translation>Aún no hay cambios. Añade una contratación, un cliente que se va o una subida de precios y mira qué le hace a la caja.</translation>
+    </message>
+    <message>
+        <source>No month loses cash</source>
+        <translation>Ningún mes pierde caja</translation>
+    </message>
+    <message>
+        <source>No scenarios yet.</source>
+        <translation>Aún no hay escenarios.</translation>
+    </message>
+    <message>
+        <source>None of it</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>Nothing booked here in %@.</source>
+        <translation>Nada registrado aquí en %@.</translation>
+    </message>
+    <message>
+        <source>Of the limit</source>
+        <translation>Del límite</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>De uno en uno</translation>
+    </message>
+    <message>
+        <source>One-time · money in</source>
+        <translation>Único · entrada</translation>
+    </message>
+    <message>
+        <source>One-time · money out</source>
+        <translation>Único · salida</translation>
+    </message>
+    <message>
+        <source>Open Recurring</source>
+        <translation>Abrir Recurrentes</translation>
+    </message>
+    <message>
+        <source>Open Scenarios</source>
+        <translation>Abrir Escenarios</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates</source>
+        <translation>Facturas abiertas en sus vencimientos</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>Operativos</translation>
+    </message>
+    <message>
+        <source>Other currencies, at the latest rate</source>
+        <translation>Otras monedas, al último tipo</translation>
+    </message>
+    <message>
+        <source>Other money in</source>
+        <translation>Otros ingresos</translation>
+    </message>
+    <message>
+        <source>Other spending</source>
+        <translation>Otros gastos</translation>
+    </message>
+    <message>
+        <source>Over in %ld of 6 months</source>
+        <translation>Por encima en %ld de 6 meses</translation>
+    </message>
+    <message>
+        <source>Overview stops warning about this account. You can undo this from Activity.</source>
+        <translation>El Resumen deja de avisar sobre esta cuenta. Puedes deshacerlo desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Prices up 10%</source>
+        <translation>Precios +10%</translation>
+    </message>
+    <message>
+        <source>Projected cash</source>
+        <translation>Caja prevista</translation>
+    </message>
+    <message>
+        <source>Raise prices</source>
+        <translation>Subir precios</translation>
+    </message>
+    <message>
+        <source>Raise prices 10%</source>
+        <translation>Subir precios un 10%</translation>
+    </message>
+    <message>
+        <source>Read-only. Try changes in</source>
+        <translation>Solo lectura. Prueba cambios en</translation>
+    </message>
+    <message>
+        <source>Recurring income</source>
+        <translation>Ingresos recurrentes</translation>
+    </message>
+    <message>
+        <source>Recurring items, on their dates</source>
+        <translation>Elementos recurrentes, en sus fechas</translation>
+    </message>
+    <message>
+        <source>Remove this budget?</source>
+        <translation>¿Quitar este presupuesto?</translation>
+    </message>
+    <message>
+        <source>Revenue growth · all income</source>
+        <translation>Crecimiento de ingresos · todos los ingresos</translation>
+    </message>
+    <message>
+        <source>Scenario %ld</source>
+        <translation>Escenario %ld</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Escenarios</translation>
+    </message>
+    <message>
+        <source>Set a limit</source>
+        <translation>Fijar un límite</translation>
+    </message>
+    <message>
+        <source>Set monthly limits from what you usually spend</source>
+        <translation>Fija límites mensuales a partir de lo que sueles gastar</translation>
+    </message>
+    <message>
+        <source>Show on the chart</source>
+        <translation>Mostrar en el gráfico</translation>
+    </message>
+    <message>
+        <source>Spending limit</source>
+        <translation>Límite de gasto</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>Gastado</translation>
+    </message>
+    <message>
+        <source>Start blank</source>
+        <translation>Empezar en blanco</translation>
+    </message>
+    <message>
+        <source>Start with 1 change</source>
+        <translation>Empezar con 1 cambio</translation>
+    </message>
+    <message>
+        <source>Start with 2 changes</source>
+        <translation>Empezar con 2 cambios</translation>
+    </message>
+    <message>
+        <source>Stop a recurring income item from the month you choose.</source>
+        <translation>Detén un ingreso recurrente desde el mes que elijas.</translation>
+    </message>
+    <message>
+        <source>Stops</source>
+        <translation>Se detiene</translation>
+    </message>
+    <message>
+        <source>Suggested limit</source>
+        <translation>Límite sugerido</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>The forecast is read-only. Try changes in Scenarios.</source>
+        <translation>La previsión es de solo lectura. Prueba cambios en Escenarios.</translation>
+    </message>
+    <message>
+        <source>Today · %@</source>
+        <translation>Hoy · %@</translation>
+    </message>
+    <message>
+        <source>Try a what-if before you decide</source>
+        <translation>Prueba un «y si…» antes de decidir</translation>
+    </message>
+    <message>
+        <source>Up to 3 scenarios, each in its own colour.</source>
+        <translation>Hasta 3 escenarios, cada uno en su color.</translation>
+    </message>
+    <message>
+        <source>Updated %@</source>
+        <translation>Actualizado %@</translation>
+    </message>
+    <message>
+        <source>Warn on Overview at 80% and 100%</source>
+        <translation>Avisar en el Resumen al 80% y al 100%</translation>
+    </message>
+    <message>
+        <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
+        <translation>Miramos los últimos 3 meses de cada cuenta de gastos y redondeamos hacia arriba. Elige las que quieras vigilar; el Resumen te avisa al 80% y al 100%.</translation>
+    </message>
+    <message>
+        <source>With %@</source>
+        <translation>Con %@</translation>
+    </message>
+    <message>
+        <source>actual, then forecast</source>
+        <translation>real, luego previsión</translation>
+    </message>
+    <message>
+        <source>all costs</source>
+        <translation>todos los costes</translation>
+    </message>
+    <message>
+        <source>avg %@</source>
+        <translation>prom. %@</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>miles de millones</translation>
+    </message>
+    <message>
+        <source>forecast %@</source>
+        <translation>previsión %@</translation>
+    </message>
+    <message>
+        <source>forecast %ld</source>
+        <translation>previsión %ld</translation>
+    </message>
+    <message>
+        <source>forecast vs actual</source>
+        <translation>previsión frente a real</translation>
+    </message>
+    <message>
+        <source>from %@ today</source>
+        <translation>desde %@ hoy</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>millones</translation>
+    </message>
+    <message>
+        <source>month closed</source>
+        <translation>mes cerrado</translation>
+    </message>
+    <message>
+        <source>nothing spent</source>
+        <translation>sin gasto</translation>
+    </message>
+    <message>
+        <source>nothing spent %@–%@</source>
+        <translation>sin gasto %@–%@</translation>
+    </message>
+    <message>
+        <source>of %@ limit</source>
+        <translation>de un límite de %@</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>on chart</source>
+        <translation>en el gráfico</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>una vez</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>al mes</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <source>under their limit</source>
+        <translation>por debajo de su límite</translation>
+    </message>
+    <message>
+        <source>vs forecast</source>
+        <translation>frente a previsión</translation>
+    </message>
+    <message>
+        <source>“What if Acme leaves in April and we hire one designer?”</source>
+        <translation>«¿Y si Acme se va en abril y contratamos a un diseñador?»</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>Cambiar costes en %</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>Cambiar ingresos en %</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>Perder un elemento recurrente</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>Nuevo gasto mensual</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>Nuevo ingreso mensual</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>Partida única</translation>
+    </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ con este límite</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>prom. 3 meses %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>Un límite mensual para una cuenta de gastos.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>Añadir límite</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>Nuevo límite</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>Guardar límite</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>El gasto en otras monedas cuenta al tipo de ese día.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>cerca</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>por encima</translation>
+    </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 sem</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>Termina un cliente o una iguala</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>Se detiene un elemento recurrente</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>Un único cobro</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>Un único pago</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>Añadir un cambio</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>Todos los costes</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>Importe cada mes</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>Se aplica a los costes recurrentes y al promedio reciente.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>Se aplica a los ingresos recurrentes y al promedio reciente.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>Se aplica a los costes recurrentes de esa cuenta.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>Cancelar una suscripción</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>Caja para %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>Cambiar en %</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>Costes %@ desde %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>Editar cambio</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>Aumentar o reducir todos los ingresos</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>Ingresos %@ desde %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>Importe mensual</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>Nombre (opcional)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>Nuevo coste cada mes</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>Nuevo coste desde %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>Nuevo ingreso cada mes</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>Nuevo ingreso desde %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>Aún no hay tipo de %@. Añade uno en Ajustes.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>Aún no hay costes recurrentes.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>Aún no hay ingresos recurrentes.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>No en una cuenta</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>Se quitan las repeticiones desde este mes.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>Único</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>Coste único en %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>Ingreso único en %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>Parte de «%@». Tus libros no cambian.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>Subir o recortar costes</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>Detener un elemento recurrente</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>Se detiene desde</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>La previsión del escenario cambia. Puedes deshacerlo desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>Qué costes</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>Qué elemento se detiene</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>trim.</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>sem</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>año</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ al tipo de hoy</translation>
+    </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>Mostrar todos los presupuestos</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>Mostrar solo estos</translation>
+    </message>
 </context>
 </TS>

@@ -15551,5 +15551,905 @@
         <source>this month</source>
         <translation>ce mois-ci</translation>
     </message>
+    <message>
+        <source> / mo</source>
+        <translation> / mois</translation>
+    </message>
+    <message>
+        <source>%@ copy</source>
+        <translation>%@ copie</translation>
+    </message>
+    <message>
+        <source>%@ ends</source>
+        <translation>Fin de %@</translation>
+    </message>
+    <message>
+        <source>%@ if on</source>
+        <translation>%@ si activé</translation>
+    </message>
+    <message>
+        <source>%@ in 12 mo</source>
+        <translation>%@ en 12 mois</translation>
+    </message>
+    <message>
+        <source>%@ in 6 mo</source>
+        <translation>%@ en 6 mois</translation>
+    </message>
+    <message>
+        <source>%@ → ongoing</source>
+        <translation>%@ → en cours</translation>
+    </message>
+    <message>
+        <source>%@, month closed</source>
+        <translation>%@, mois clôturé</translation>
+    </message>
+    <message>
+        <source>%@, today</source>
+        <translation>%@, aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%ld budgets · %@ a month</source>
+        <translation>%ld budgets · %@ par mois</translation>
+    </message>
+    <message>
+        <source>%ld empty lines hidden · Show</source>
+        <translation>%ld lignes vides masquées · Afficher</translation>
+    </message>
+    <message>
+        <source>%ld months dip, by up to %@</source>
+        <translation>%ld mois en baisse, jusqu’à %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@</source>
+        <translation>%ld autres comptes de charges n’ont pas de limite : %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@ and %ld more</source>
+        <translation>%ld autres comptes de charges n’ont pas de limite : %@ et %ld de plus</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changes on</source>
+        <translation>%ld sur %ld changements activés</translation>
+    </message>
+    <message>
+        <source>%ld of %ld on</source>
+        <translation>%ld sur %ld activés</translation>
+    </message>
+    <message>
+        <source>%ld rates</source>
+        <translation>%ld taux</translation>
+    </message>
+    <message>
+        <source>1 budget · %@ a month</source>
+        <translation>1 budget · %@ par mois</translation>
+    </message>
+    <message>
+        <source>1 empty line hidden · Show</source>
+        <translation>1 ligne vide masquée · Afficher</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>Vue sur 12 mois</translation>
+    </message>
+    <message>
+        <source>A client leaves</source>
+        <translation>Un client part</translation>
+    </message>
+    <message>
+        <source>A monthly cost from a start month, plus a one-time setup cost.</source>
+        <translation>Un coût mensuel à partir d’un mois de départ, plus un coût d’installation unique.</translation>
+    </message>
+    <message>
+        <source>A scenario is your forecast plus the changes you pick: a hire, a client leaving, a price rise. Your books never change.</source>
+        <translation>Un scénario, c’est votre prévision plus les changements que vous choisissez : une embauche, un client qui part, une hausse de prix. Vos comptes ne changent jamais.</translation>
+    </message>
+    <message>
+        <source>Add change</source>
+        <translation>Ajouter un changement</translation>
+    </message>
+    <message>
+        <source>Adds %@ a month by %@.</source>
+        <translation>Ajoute %@ par mois d’ici %@.</translation>
+    </message>
+    <message>
+        <source>Always on the chart while open</source>
+        <translation>Toujours sur le graphique tant qu’il est ouvert</translation>
+    </message>
+    <message>
+        <source>Ask AI for a scenario</source>
+        <translation>Demander un scénario à l’IA</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Average of</source>
+        <translation>Moyenne sur</translation>
+    </message>
+    <message>
+        <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
+        <translation>Les barres deviennent orange à 80%% et rouges au-delà de la limite. « À traiter » de la vue d’ensemble montre les deux. Montants en %@ au taux de chaque jour.</translation>
+    </message>
+    <message>
+        <source>Bills due</source>
+        <translation>Factures fournisseurs dues</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Budgets</translation>
+    </message>
+    <message>
+        <source>Build a planner scenario for this, with its changes: %@</source>
+        <translation>Crée un scénario de planification pour ceci, avec ses changements : %@</translation>
+    </message>
+    <message>
+        <source>Build me a planner scenario: ask me what I’m considering, then add it with its changes.</source>
+        <translation>Crée-moi un scénario de planification : demande-moi ce que j’envisage, puis ajoute-le avec ses changements.</translation>
+    </message>
+    <message>
+        <source>Built from</source>
+        <translation>Construit à partir de</translation>
+    </message>
+    <message>
+        <source>Cash dips to %@ in %@.</source>
+        <translation>La trésorerie descend à %@ en %@.</translation>
+    </message>
+    <message>
+        <source>Cash ends where the forecast does.</source>
+        <translation>La trésorerie finit là où finit la prévision.</translation>
+    </message>
+    <message>
+        <source>Cash stays above today’s balance the whole time.</source>
+        <translation>La trésorerie reste au-dessus du solde d’aujourd’hui tout le temps.</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Changements</translation>
+    </message>
+    <message>
+        <source>Click a dot to show that scenario on the chart. Up to 3.</source>
+        <translation>Cliquez sur un point pour afficher ce scénario sur le graphique. Jusqu’à 3.</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Compare · %ld</source>
+        <translation>Comparer · %ld</translation>
+    </message>
+    <message>
+        <source>Cost change</source>
+        <translation>Variation des coûts</translation>
+    </message>
+    <message>
+        <source>Costs %@ a month more by %@.</source>
+        <translation>Coûte %@ de plus par mois d’ici %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add</source>
+        <translation>Ajout impossible</translation>
+    </message>
+    <message>
+        <source>Couldn’t create budgets</source>
+        <translation>Impossible de créer les budgets</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>Renommage impossible</translation>
+    </message>
+    <message>
+        <source>Count this change</source>
+        <translation>Compter ce changement</translation>
+    </message>
+    <message>
+        <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
+        <translation>Couvre l’argent ni récurrent ni dû : Autres dépenses et Autres entrées.</translation>
+    </message>
+    <message>
+        <source>Create %ld budgets</source>
+        <translation>Créer %ld budgets</translation>
+    </message>
+    <message>
+        <source>Create 1 budget</source>
+        <translation>Créer 1 budget</translation>
+    </message>
+    <message>
+        <source>Delete the scenario “%@”?</source>
+        <translation>Supprimer le scénario « %@ » ?</translation>
+    </message>
+    <message>
+        <source>Due dates</source>
+        <translation>Échéances</translation>
+    </message>
+    <message>
+        <source>Each month</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>Each one in its own currency, at the latest rate.</source>
+        <translation>Chacun dans sa devise, au dernier taux.</translation>
+    </message>
+    <message>
+        <source>Edit limit</source>
+        <translation>Modifier la limite</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>Trésorerie de fin</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>Trésorerie de fin par mois</translation>
+    </message>
+    <message>
+        <source>Everything else, averaged over</source>
+        <translation>Tout le reste, moyenné sur</translation>
+    </message>
+    <message>
+        <source>Everything is in %@.</source>
+        <translation>Tout est en %@.</translation>
+    </message>
+    <message>
+        <source>Expense account</source>
+        <translation>Compte de charges</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Prévision</translation>
+    </message>
+    <message>
+        <source>Forecast %@</source>
+        <translation>Prévision %@</translation>
+    </message>
+    <message>
+        <source>Grow all income by a percentage from a month on.</source>
+        <translation>Augmente tous les revenus d’un pourcentage à partir d’un mois.</translation>
+    </message>
+    <message>
+        <source>Half of it</source>
+        <translation>La moitié</translation>
+    </message>
+    <message>
+        <source>Hide empty lines</source>
+        <translation>Masquer les lignes vides</translation>
+    </message>
+    <message>
+        <source>Hide from the chart</source>
+        <translation>Retirer du graphique</translation>
+    </message>
+    <message>
+        <source>Hire someone</source>
+        <translation>Embaucher quelqu’un</translation>
+    </message>
+    <message>
+        <source>How much of what’s overdue to expect next month.</source>
+        <translation>Quelle part de ce qui est en retard attendre le mois prochain.</translation>
+    </message>
+    <message>
+        <source>Interest due</source>
+        <translation>Intérêts dus</translation>
+    </message>
+    <message>
+        <source>Invoices due</source>
+        <translation>Factures clients dues</translation>
+    </message>
+    <message>
+        <source>Laptop and setup</source>
+        <translation>Ordinateur et installation</translation>
+    </message>
+    <message>
+        <source>Last 6 months</source>
+        <translation>6 derniers mois</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>Précision du mois dernier</translation>
+    </message>
+    <message>
+        <source>Leave this change out</source>
+        <translation>Exclure ce changement</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Grand livre</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Left unused</source>
+        <translation>Non utilisé</translation>
+    </message>
+    <message>
+        <source>Lowest cash</source>
+        <translation>Trésorerie la plus basse</translation>
+    </message>
+    <message>
+        <source>Maturities</source>
+        <translation>Échéances de placements</translation>
+    </message>
+    <message>
+        <source>Months losing cash</source>
+        <translation>Mois en perte de trésorerie</translation>
+    </message>
+    <message>
+        <source>Near the limit · 80%+</source>
+        <translation>Proche de la limite · 80%+</translation>
+    </message>
+    <message>
+        <source>Needs a month</source>
+        <translation>Il faut un mois</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>Flux de trésorerie net</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %ld mo</source>
+        <translation>Flux de trésorerie net · %ld mois</translation>
+    </message>
+    <message>
+        <source>Net cash flow · average</source>
+        <translation>Flux de trésorerie net · moyenne</translation>
+    </message>
+    <message>
+        <source>New budget</source>
+        <translation>Nouveau budget</translation>
+    </message>
+    <message>
+        <source>New expense</source>
+        <translation>Nouvelle dépense</translation>
+    </message>
+    <message>
+        <source>New hire</source>
+        <translation>Nouvelle embauche</translation>
+    </message>
+    <message>
+        <source>New income</source>
+        <translation>Nouveau revenu</translation>
+    </message>
+    <message>
+        <source>New scenario</source>
+        <translation>Nouveau scénario</translation>
+    </message>
+    <message>
+        <source>No changes are on, so this is the forecast as it is.</source>
+        <translation>Aucun changement n’est activé : c’est la prévision telle quelle.</translation>
+    </message>
+    <message>
+        <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
+        <translation>Aucun changement pour l’instant. Ajoutez une embauche, un client qui part ou une hausse de prix et voyez l’effet sur la trésorerie.</translation>
+    </message>
+    <message>
+        <source>No month loses cash</source>
+        <translation>Aucun mois ne perd de trésorerie</translation>
+    </message>
+    <message>
+        <source>No scenarios yet.</source>
+        <translation>Pas encore de scénario.</translation>
+    </message>
+    <message>
+        <source>None of it</source>
+        <translation>Rien</translation>
+    </message>
+    <message>
+        <source>Nothing booked here in %@.</source>
+        <translation>Rien de comptabilisé ici en %@.</translation>
+    </message>
+    <message>
+        <source>Of the limit</source>
+        <translation>De la limite</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>Un par un</translation>
+    </message>
+    <message>
+        <source>One-time · money in</source>
+        <translation>Ponctuel · entrée</translation>
+    </message>
+    <message>
+        <source>One-time · money out</source>
+        <translation>Ponctuel · sortie</translation>
+    </message>
+    <message>
+        <source>Open Recurring</source>
+        <translation>Ouvrir Récurrents</translation>
+    </message>
+    <message>
+        <source>Open Scenarios</source>
+        <translation>Ouvrir Scénarios</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates</source>
+        <translation>Factures ouvertes à leurs échéances</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>Exploitation</translation>
+    </message>
+    <message>
+        <source>Other currencies, at the latest rate</source>
+        <translation>Autres devises, au dernier taux</translation>
+    </message>
+    <message>
+        <source>Other money in</source>
+        <translation>Autres entrées</translation>
+    </message>
+    <message>
+        <source>Other spending</source>
+        <translation>Autres dépenses</translation>
+    </message>
+    <message>
+        <source>Over in %ld of 6 months</source>
+        <translation>Dépassé %ld mois sur 6</translation>
+    </message>
+    <message>
+        <source>Overview stops warning about this account. You can undo this from Activity.</source>
+        <translation>La vue d’ensemble cesse d’alerter sur ce compte. Vous pouvez annuler depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Prices up 10%</source>
+        <translation>Prix +10%</translation>
+    </message>
+    <message>
+        <source>Projected cash</source>
+        <translation>Trésorerie prévue</translation>
+    </message>
+    <message>
+        <source>Raise prices</source>
+        <translation>Augmenter les prix</translation>
+    </message>
+    <message>
+        <source>Raise prices 10%</source>
+        <translation>Augmenter les prix de 10%</translation>
+    </message>
+    <message>
+        <source>Read-only. Try changes in</source>
+        <translation>Lecture seule. Essayez des changements dans</translation>
+    </message>
+    <message>
+        <source>Recurring income</source>
+        <translation>Revenus récurrents</translation>
+    </message>
+    <message>
+        <source>Recurring items, on their dates</source>
+        <translation>Éléments récurrents, à leurs dates</translation>
+    </message>
+    <message>
+        <source>Remove this budget?</source>
+        <translation>Supprimer ce budget ?</translation>
+    </message>
+    <message>
+        <source>Revenue growth · all income</source>
+        <translation>Croissance du chiffre d’affaires · tous les revenus</translation>
+    </message>
+    <message>
+        <source>Scenario %ld</source>
+        <translation>Scénario %ld</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Scénarios</translation>
+    </message>
+    <message>
+        <source>Set a limit</source>
+        <translation>Fixer une limite</translation>
+    </message>
+    <message>
+        <source>Set monthly limits from what you usually spend</source>
+        <translation>Fixez des limites mensuelles d’après vos dépenses habituelles</translation>
+    </message>
+    <message>
+        <source>Show on the chart</source>
+        <translation>Afficher sur le graphique</translation>
+    </message>
+    <message>
+        <source>Spending limit</source>
+        <translation>Limite de dépenses</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>Dépensé</translation>
+    </message>
+    <message>
+        <source>Start blank</source>
+        <translation>Partir de zéro</translation>
+    </message>
+    <message>
+        <source>Start with 1 change</source>
+        <translation>Commencer avec 1 changement</translation>
+    </message>
+    <message>
+        <source>Start with 2 changes</source>
+        <translation>Commencer avec 2 changements</translation>
+    </message>
+    <message>
+        <source>Stop a recurring income item from the month you choose.</source>
+        <translation>Arrêtez un revenu récurrent à partir du mois choisi.</translation>
+    </message>
+    <message>
+        <source>Stops</source>
+        <translation>S’arrête</translation>
+    </message>
+    <message>
+        <source>Suggested limit</source>
+        <translation>Limite suggérée</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>The forecast is read-only. Try changes in Scenarios.</source>
+        <translation>La prévision est en lecture seule. Essayez des changements dans Scénarios.</translation>
+    </message>
+    <message>
+        <source>Today · %@</source>
+        <translation>Aujourd’hui · %@</translation>
+    </message>
+    <message>
+        <source>Try a what-if before you decide</source>
+        <translation>Essayez un « et si » avant de décider</translation>
+    </message>
+    <message>
+        <source>Up to 3 scenarios, each in its own colour.</source>
+        <translation>Jusqu’à 3 scénarios, chacun dans sa couleur.</translation>
+    </message>
+    <message>
+        <source>Updated %@</source>
+        <translation>Mis à jour %@</translation>
+    </message>
+    <message>
+        <source>Warn on Overview at 80% and 100%</source>
+        <translation>Alerter dans la vue d’ensemble à 80% et 100%</translation>
+    </message>
+    <message>
+        <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
+        <translation>Nous avons examiné les 3 derniers mois de chaque compte de charges et arrondi au-dessus. Choisissez ceux à surveiller ; la vue d’ensemble vous alerte à 80% et 100%.</translation>
+    </message>
+    <message>
+        <source>With %@</source>
+        <translation>Avec %@</translation>
+    </message>
+    <message>
+        <source>actual, then forecast</source>
+        <translation>réel, puis prévision</translation>
+    </message>
+    <message>
+        <source>all costs</source>
+        <translation>tous les coûts</translation>
+    </message>
+    <message>
+        <source>avg %@</source>
+        <translation>moy. %@</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>milliards</translation>
+    </message>
+    <message>
+        <source>forecast %@</source>
+        <translation>prévision %@</translation>
+    </message>
+    <message>
+        <source>forecast %ld</source>
+        <translation>prévision %ld</translation>
+    </message>
+    <message>
+        <source>forecast vs actual</source>
+        <translation>prévision vs réel</translation>
+    </message>
+    <message>
+        <source>from %@ today</source>
+        <translation>depuis %@ aujourd’hui</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>millions</translation>
+    </message>
+    <message>
+        <source>month closed</source>
+        <translation>mois clôturé</translation>
+    </message>
+    <message>
+        <source>nothing spent</source>
+        <translation>rien dépensé</translation>
+    </message>
+    <message>
+        <source>nothing spent %@–%@</source>
+        <translation>rien dépensé %@–%@</translation>
+    </message>
+    <message>
+        <source>of %@ limit</source>
+        <translation>sur une limite de %@</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>on chart</source>
+        <translation>sur le graphique</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>une fois</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>par mois</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>identique</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>milliers</translation>
+    </message>
+    <message>
+        <source>under their limit</source>
+        <translation>sous leur limite</translation>
+    </message>
+    <message>
+        <source>vs forecast</source>
+        <translation>vs prévision</translation>
+    </message>
+    <message>
+        <source>“What if Acme leaves in April and we hire one designer?”</source>
+        <translation>« Et si Acme part en avril et que nous embauchons un designer ? »</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>Modifier les coûts de %</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>Modifier les revenus de %</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>Perdre un élément récurrent</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>Nouvelle dépense mensuelle</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>Nouveau revenu mensuel</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>Élément ponctuel</translation>
+    </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ avec cette limite</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>moy. 3 mois %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>Une limite mensuelle pour un compte de charges.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>Ajouter la limite</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>Nouvelle limite</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>Enregistrer la limite</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>Les dépenses dans d’autres devises comptent au taux du jour.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>proche</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>dépassé</translation>
+    </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 sem</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>Un client ou un forfait prend fin</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>Un élément récurrent s’arrête</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>Un seul paiement entrant</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>Un seul paiement sortant</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>Ajouter un changement</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>Tous les coûts</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>Montant par mois</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>S’applique aux coûts récurrents et à la moyenne récente.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>S’applique aux revenus récurrents et à la moyenne récente.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>S’applique aux coûts récurrents de ce compte.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>Résilier un abonnement</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>Trésorerie d’ici %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>Modifier de %</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>Coûts %@ à partir de %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>Modifier le changement</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>Augmenter ou réduire tous les revenus</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>Revenus %@ à partir de %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>Montant mensuel</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>Nom (facultatif)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>Nouveau coût chaque mois</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>Nouveau coût à partir de %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>Nouveau revenu chaque mois</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>Nouveau revenu à partir de %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>Pas encore de taux %@. Ajoutez-en un dans Réglages.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>Pas encore de coût récurrent.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>Pas encore de revenu récurrent.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>Pas sur un compte</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>Les occurrences à partir de ce mois sont retirées.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>Ponctuel</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>Coût ponctuel en %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>Revenu ponctuel en %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>Fait partie de « %@ ». Vos comptes ne changent pas.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>Augmenter ou réduire les coûts</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>Arrêter un élément récurrent</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>S’arrête à partir de</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>La prévision du scénario change. Vous pouvez annuler depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Jusqu’à</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>Quels coûts</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>Quel élément s’arrête</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>trim.</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>sem</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ au taux du jour</translation>
+    </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>Afficher tous les budgets</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>Afficher seulement ceux-ci</translation>
+    </message>
 </context>
 </TS>

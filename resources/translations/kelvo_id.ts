@@ -15551,5 +15551,905 @@
         <source>this month</source>
         <translation>bulan ini</translation>
     </message>
+    <message>
+        <source> / mo</source>
+        <translation> / bln</translation>
+    </message>
+    <message>
+        <source>%@ copy</source>
+        <translation>%@ salinan</translation>
+    </message>
+    <message>
+        <source>%@ ends</source>
+        <translation>%@ berakhir</translation>
+    </message>
+    <message>
+        <source>%@ if on</source>
+        <translation>%@ jika aktif</translation>
+    </message>
+    <message>
+        <source>%@ in 12 mo</source>
+        <translation>%@ dalam 12 bln</translation>
+    </message>
+    <message>
+        <source>%@ in 6 mo</source>
+        <translation>%@ dalam 6 bln</translation>
+    </message>
+    <message>
+        <source>%@ → ongoing</source>
+        <translation>%@ → berlanjut</translation>
+    </message>
+    <message>
+        <source>%@, month closed</source>
+        <translation>%@, bulan ditutup</translation>
+    </message>
+    <message>
+        <source>%@, today</source>
+        <translation>%@, hari ini</translation>
+    </message>
+    <message>
+        <source>%ld budgets · %@ a month</source>
+        <translation>%ld anggaran · %@ per bulan</translation>
+    </message>
+    <message>
+        <source>%ld empty lines hidden · Show</source>
+        <translation>%ld baris kosong disembunyikan · Tampilkan</translation>
+    </message>
+    <message>
+        <source>%ld months dip, by up to %@</source>
+        <translation>%ld bulan turun, hingga %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@</source>
+        <translation>%ld akun beban lain tanpa batas: %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@ and %ld more</source>
+        <translation>%ld akun beban lain tanpa batas: %@ dan %ld lainnya</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changes on</source>
+        <translation>%ld dari %ld perubahan aktif</translation>
+    </message>
+    <message>
+        <source>%ld of %ld on</source>
+        <translation>%ld dari %ld aktif</translation>
+    </message>
+    <message>
+        <source>%ld rates</source>
+        <translation>%ld kurs</translation>
+    </message>
+    <message>
+        <source>1 budget · %@ a month</source>
+        <translation>1 anggaran · %@ per bulan</translation>
+    </message>
+    <message>
+        <source>1 empty line hidden · Show</source>
+        <translation>1 baris kosong disembunyikan · Tampilkan</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>Tampilan 12 bulan</translation>
+    </message>
+    <message>
+        <source>A client leaves</source>
+        <translation>Klien pergi</translation>
+    </message>
+    <message>
+        <source>A monthly cost from a start month, plus a one-time setup cost.</source>
+        <translation>Biaya bulanan mulai bulan tertentu, ditambah biaya persiapan satu kali.</translation>
+    </message>
+    <message>
+        <source>A scenario is your forecast plus the changes you pick: a hire, a client leaving, a price rise. Your books never change.</source>
+        <translation>Skenario adalah prakiraan Anda ditambah perubahan yang Anda pilih: perekrutan, klien yang pergi, kenaikan harga. Pembukuan Anda tidak pernah berubah.</translation>
+    </message>
+    <message>
+        <source>Add change</source>
+        <translation>Tambah perubahan</translation>
+    </message>
+    <message>
+        <source>Adds %@ a month by %@.</source>
+        <translation>Menambah %@ per bulan pada %@.</translation>
+    </message>
+    <message>
+        <source>Always on the chart while open</source>
+        <translation>Selalu di grafik selama dibuka</translation>
+    </message>
+    <message>
+        <source>Ask AI for a scenario</source>
+        <translation>Minta skenario ke AI</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Rata-rata</translation>
+    </message>
+    <message>
+        <source>Average of</source>
+        <translation>Rata-rata</translation>
+    </message>
+    <message>
+        <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
+        <translation>Bilah menjadi oranye pada 80%% dan merah setelah melewati batas. Perlu perhatian di Ikhtisar menampilkan keduanya. Jumlah dalam %@ dengan kurs tiap hari.</translation>
+    </message>
+    <message>
+        <source>Bills due</source>
+        <translation>Tagihan jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Anggaran</translation>
+    </message>
+    <message>
+        <source>Build a planner scenario for this, with its changes: %@</source>
+        <translation>Buat skenario perencana untuk ini, beserta perubahannya: %@</translation>
+    </message>
+    <message>
+        <source>Build me a planner scenario: ask me what I’m considering, then add it with its changes.</source>
+        <translation>Buatkan saya skenario perencana: tanyakan apa yang sedang saya pertimbangkan, lalu tambahkan beserta perubahannya.</translation>
+    </message>
+    <message>
+        <source>Built from</source>
+        <translation>Dibangun dari</translation>
+    </message>
+    <message>
+        <source>Cash dips to %@ in %@.</source>
+        <translation>Kas turun ke %@ pada %@.</translation>
+    </message>
+    <message>
+        <source>Cash ends where the forecast does.</source>
+        <translation>Kas berakhir sama dengan prakiraan.</translation>
+    </message>
+    <message>
+        <source>Cash stays above today’s balance the whole time.</source>
+        <translation>Kas tetap di atas saldo hari ini sepanjang waktu.</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Perubahan</translation>
+    </message>
+    <message>
+        <source>Click a dot to show that scenario on the chart. Up to 3.</source>
+        <translation>Klik titik untuk menampilkan skenario itu di grafik. Hingga 3.</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Bandingkan</translation>
+    </message>
+    <message>
+        <source>Compare · %ld</source>
+        <translation>Bandingkan · %ld</translation>
+    </message>
+    <message>
+        <source>Cost change</source>
+        <translation>Perubahan biaya</translation>
+    </message>
+    <message>
+        <source>Costs %@ a month more by %@.</source>
+        <translation>Biaya bertambah %@ per bulan pada %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add</source>
+        <translation>Tidak dapat menambahkan</translation>
+    </message>
+    <message>
+        <source>Couldn’t create budgets</source>
+        <translation>Tidak dapat membuat anggaran</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>Tidak dapat mengganti nama</translation>
+    </message>
+    <message>
+        <source>Count this change</source>
+        <translation>Hitung perubahan ini</translation>
+    </message>
+    <message>
+        <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
+        <translation>Mencakup uang yang tidak berulang atau jatuh tempo: Pengeluaran lain dan Uang masuk lain.</translation>
+    </message>
+    <message>
+        <source>Create %ld budgets</source>
+        <translation>Buat %ld anggaran</translation>
+    </message>
+    <message>
+        <source>Create 1 budget</source>
+        <translation>Buat 1 anggaran</translation>
+    </message>
+    <message>
+        <source>Delete the scenario “%@”?</source>
+        <translation>Hapus skenario “%@”?</translation>
+    </message>
+    <message>
+        <source>Due dates</source>
+        <translation>Jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Each month</source>
+        <translation>Setiap bulan</translation>
+    </message>
+    <message>
+        <source>Each one in its own currency, at the latest rate.</source>
+        <translation>Masing-masing dalam mata uangnya sendiri, dengan kurs terbaru.</translation>
+    </message>
+    <message>
+        <source>Edit limit</source>
+        <translation>Ubah batas</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>Kas akhir</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>Kas akhir per bulan</translation>
+    </message>
+    <message>
+        <source>Everything else, averaged over</source>
+        <translation>Selebihnya, dirata-rata selama</translation>
+    </message>
+    <message>
+        <source>Everything is in %@.</source>
+        <translation>Semuanya dalam %@.</translation>
+    </message>
+    <message>
+        <source>Expense account</source>
+        <translation>Akun beban</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Prakiraan</translation>
+    </message>
+    <message>
+        <source>Forecast %@</source>
+        <translation>Prakiraan %@</translation>
+    </message>
+    <message>
+        <source>Grow all income by a percentage from a month on.</source>
+        <translation>Naikkan semua pendapatan dengan persentase mulai bulan tertentu.</translation>
+    </message>
+    <message>
+        <source>Half of it</source>
+        <translation>Separuhnya</translation>
+    </message>
+    <message>
+        <source>Hide empty lines</source>
+        <translation>Sembunyikan baris kosong</translation>
+    </message>
+    <message>
+        <source>Hide from the chart</source>
+        <translation>Sembunyikan dari grafik</translation>
+    </message>
+    <message>
+        <source>Hire someone</source>
+        <translation>Merekrut seseorang</translation>
+    </message>
+    <message>
+        <source>How much of what’s overdue to expect next month.</source>
+        <translation>Berapa banyak yang sudah lewat jatuh tempo yang diharapkan bulan depan.</translation>
+    </message>
+    <message>
+        <source>Interest due</source>
+        <translation>Bunga jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Invoices due</source>
+        <translation>Faktur jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Laptop and setup</source>
+        <translation>Laptop dan persiapan</translation>
+    </message>
+    <message>
+        <source>Last 6 months</source>
+        <translation>6 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>Akurasi bulan lalu</translation>
+    </message>
+    <message>
+        <source>Leave this change out</source>
+        <translation>Kecualikan perubahan ini</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Buku besar</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sisa</translation>
+    </message>
+    <message>
+        <source>Left unused</source>
+        <translation>Tidak terpakai</translation>
+    </message>
+    <message>
+        <source>Lowest cash</source>
+        <translation>Kas terendah</translation>
+    </message>
+    <message>
+        <source>Maturities</source>
+        <translation>Jatuh tempo investasi</translation>
+    </message>
+    <message>
+        <source>Months losing cash</source>
+        <translation>Bulan kehilangan kas</translation>
+    </message>
+    <message>
+        <source>Near the limit · 80%+</source>
+        <translation>Mendekati batas · 80%+</translation>
+    </message>
+    <message>
+        <source>Needs a month</source>
+        <translation>Perlu satu bulan</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>Arus kas bersih</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %ld mo</source>
+        <translation>Arus kas bersih · %ld bln</translation>
+    </message>
+    <message>
+        <source>Net cash flow · average</source>
+        <translation>Arus kas bersih · rata-rata</translation>
+    </message>
+    <message>
+        <source>New budget</source>
+        <translation>Anggaran baru</translation>
+    </message>
+    <message>
+        <source>New expense</source>
+        <translation>Pengeluaran baru</translation>
+    </message>
+    <message>
+        <source>New hire</source>
+        <translation>Karyawan baru</translation>
+    </message>
+    <message>
+        <source>New income</source>
+        <translation>Pendapatan baru</translation>
+    </message>
+    <message>
+        <source>New scenario</source>
+        <translation>Skenario baru</translation>
+    </message>
+    <message>
+        <source>No changes are on, so this is the forecast as it is.</source>
+        <translation>Tidak ada perubahan yang aktif, jadi ini prakiraan apa adanya.</translation>
+    </message>
+    <message>
+        <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
+        <translation>Belum ada perubahan. Tambahkan perekrutan, klien yang pergi, atau kenaikan harga dan lihat dampaknya pada kas.</translation>
+    </message>
+    <message>
+        <source>No month loses cash</source>
+        <translation>Tidak ada bulan yang kehilangan kas</translation>
+    </message>
+    <message>
+        <source>No scenarios yet.</source>
+        <translation>Belum ada skenario.</translation>
+    </message>
+    <message>
+        <source>None of it</source>
+        <translation>Tidak sama sekali</translation>
+    </message>
+    <message>
+        <source>Nothing booked here in %@.</source>
+        <translation>Tidak ada yang dicatat di sini pada %@.</translation>
+    </message>
+    <message>
+        <source>Of the limit</source>
+        <translation>Dari batas</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>Satu per satu</translation>
+    </message>
+    <message>
+        <source>One-time · money in</source>
+        <translation>Satu kali · uang masuk</translation>
+    </message>
+    <message>
+        <source>One-time · money out</source>
+        <translation>Satu kali · uang keluar</translation>
+    </message>
+    <message>
+        <source>Open Recurring</source>
+        <translation>Buka Berulang</translation>
+    </message>
+    <message>
+        <source>Open Scenarios</source>
+        <translation>Buka Skenario</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates</source>
+        <translation>Faktur dan tagihan terbuka pada tanggal jatuh temponya</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>Operasional</translation>
+    </message>
+    <message>
+        <source>Other currencies, at the latest rate</source>
+        <translation>Mata uang lain, dengan kurs terbaru</translation>
+    </message>
+    <message>
+        <source>Other money in</source>
+        <translation>Uang masuk lain</translation>
+    </message>
+    <message>
+        <source>Other spending</source>
+        <translation>Pengeluaran lain</translation>
+    </message>
+    <message>
+        <source>Over in %ld of 6 months</source>
+        <translation>Melebihi pada %ld dari 6 bulan</translation>
+    </message>
+    <message>
+        <source>Overview stops warning about this account. You can undo this from Activity.</source>
+        <translation>Ikhtisar berhenti memperingatkan tentang akun ini. Anda dapat membatalkannya dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Prices up 10%</source>
+        <translation>Harga naik 10%</translation>
+    </message>
+    <message>
+        <source>Projected cash</source>
+        <translation>Proyeksi kas</translation>
+    </message>
+    <message>
+        <source>Raise prices</source>
+        <translation>Naikkan harga</translation>
+    </message>
+    <message>
+        <source>Raise prices 10%</source>
+        <translation>Naikkan harga 10%</translation>
+    </message>
+    <message>
+        <source>Read-only. Try changes in</source>
+        <translation>Hanya baca. Coba perubahan di</translation>
+    </message>
+    <message>
+        <source>Recurring income</source>
+        <translation>Pendapatan berulang</translation>
+    </message>
+    <message>
+        <source>Recurring items, on their dates</source>
+        <translation>Item berulang, pada tanggalnya</translation>
+    </message>
+    <message>
+        <source>Remove this budget?</source>
+        <translation>Hapus anggaran ini?</translation>
+    </message>
+    <message>
+        <source>Revenue growth · all income</source>
+        <translation>Pertumbuhan pendapatan · semua pendapatan</translation>
+    </message>
+    <message>
+        <source>Scenario %ld</source>
+        <translation>Skenario %ld</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Skenario</translation>
+    </message>
+    <message>
+        <source>Set a limit</source>
+        <translation>Tetapkan batas</translation>
+    </message>
+    <message>
+        <source>Set monthly limits from what you usually spend</source>
+        <translation>Tetapkan batas bulanan dari pengeluaran biasa Anda</translation>
+    </message>
+    <message>
+        <source>Show on the chart</source>
+        <translation>Tampilkan di grafik</translation>
+    </message>
+    <message>
+        <source>Spending limit</source>
+        <translation>Batas pengeluaran</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>Terpakai</translation>
+    </message>
+    <message>
+        <source>Start blank</source>
+        <translation>Mulai kosong</translation>
+    </message>
+    <message>
+        <source>Start with 1 change</source>
+        <translation>Mulai dengan 1 perubahan</translation>
+    </message>
+    <message>
+        <source>Start with 2 changes</source>
+        <translation>Mulai dengan 2 perubahan</translation>
+    </message>
+    <message>
+        <source>Stop a recurring income item from the month you choose.</source>
+        <translation>Hentikan item pendapatan berulang mulai bulan yang Anda pilih.</translation>
+    </message>
+    <message>
+        <source>Stops</source>
+        <translation>Berhenti</translation>
+    </message>
+    <message>
+        <source>Suggested limit</source>
+        <translation>Batas yang disarankan</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabel</translation>
+    </message>
+    <message>
+        <source>The forecast is read-only. Try changes in Scenarios.</source>
+        <translation>Prakiraan hanya baca. Coba perubahan di Skenario.</translation>
+    </message>
+    <message>
+        <source>Today · %@</source>
+        <translation>Hari ini · %@</translation>
+    </message>
+    <message>
+        <source>Try a what-if before you decide</source>
+        <translation>Coba skenario bagaimana-jika sebelum memutuskan</translation>
+    </message>
+    <message>
+        <source>Up to 3 scenarios, each in its own colour.</source>
+        <translation>Hingga 3 skenario, masing-masing dengan warnanya sendiri.</translation>
+    </message>
+    <message>
+        <source>Updated %@</source>
+        <translation>Diperbarui %@</translation>
+    </message>
+    <message>
+        <source>Warn on Overview at 80% and 100%</source>
+        <translation>Peringatkan di Ikhtisar pada 80% dan 100%</translation>
+    </message>
+    <message>
+        <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
+        <translation>Kami melihat 3 bulan terakhir setiap akun beban dan membulatkannya ke atas. Pilih yang ingin dipantau; Ikhtisar memperingatkan Anda pada 80% dan 100%.</translation>
+    </message>
+    <message>
+        <source>With %@</source>
+        <translation>Dengan %@</translation>
+    </message>
+    <message>
+        <source>actual, then forecast</source>
+        <translation>aktual, lalu prakiraan</translation>
+    </message>
+    <message>
+        <source>all costs</source>
+        <translation>semua biaya</translation>
+    </message>
+    <message>
+        <source>avg %@</source>
+        <translation>rata-rata %@</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>miliar</translation>
+    </message>
+    <message>
+        <source>forecast %@</source>
+        <translation>prakiraan %@</translation>
+    </message>
+    <message>
+        <source>forecast %ld</source>
+        <translation>prakiraan %ld</translation>
+    </message>
+    <message>
+        <source>forecast vs actual</source>
+        <translation>prakiraan vs aktual</translation>
+    </message>
+    <message>
+        <source>from %@ today</source>
+        <translation>dari %@ hari ini</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>juta</translation>
+    </message>
+    <message>
+        <source>month closed</source>
+        <translation>bulan ditutup</translation>
+    </message>
+    <message>
+        <source>nothing spent</source>
+        <translation>tidak ada pengeluaran</translation>
+    </message>
+    <message>
+        <source>nothing spent %@–%@</source>
+        <translation>tidak ada pengeluaran %@–%@</translation>
+    </message>
+    <message>
+        <source>of %@ limit</source>
+        <translation>dari batas %@</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>nonaktif</translation>
+    </message>
+    <message>
+        <source>on chart</source>
+        <translation>di grafik</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>sekali</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>per bulan</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>sama</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>ribu</translation>
+    </message>
+    <message>
+        <source>under their limit</source>
+        <translation>di bawah batasnya</translation>
+    </message>
+    <message>
+        <source>vs forecast</source>
+        <translation>vs prakiraan</translation>
+    </message>
+    <message>
+        <source>“What if Acme leaves in April and we hire one designer?”</source>
+        <translation>“Bagaimana jika Acme pergi pada April dan kami merekrut satu desainer?”</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>Ubah biaya sebesar %</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>Ubah pendapatan sebesar %</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>Kehilangan item berulang</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>Pengeluaran bulanan baru</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>Pendapatan bulanan baru</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>Item satu kali</translation>
+    </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ dengan batas ini</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>rata-rata 3 bln %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>Batas bulanan untuk satu akun beban.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>Tambah batas</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>Batas baru</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>Simpan batas</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>Pengeluaran dalam mata uang lain dihitung dengan kurs hari itu.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>mendekati</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>melebihi</translation>
+    </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 mgg</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>Klien atau kontrak bulanan berakhir</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>Item berulang berhenti</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>Satu pembayaran masuk</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>Satu pembayaran keluar</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>Tambah perubahan</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>Semua biaya</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>Jumlah setiap bulan</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>Berlaku untuk biaya berulang dan rata-rata terkini.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>Berlaku untuk pendapatan berulang dan rata-rata terkini.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>Berlaku untuk biaya berulang akun tersebut.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>Batalkan langganan</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>Kas pada %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>Ubah sebesar %</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>Biaya %@ mulai %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>Ubah perubahan</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>Naikkan atau turunkan semua pendapatan</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>Pendapatan %@ mulai %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>Jumlah bulanan</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>Nama (opsional)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>Biaya baru setiap bulan</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>Biaya baru mulai %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>Pendapatan baru setiap bulan</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>Pendapatan baru mulai %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>Belum ada kurs %@. Tambahkan di Pengaturan.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>Belum ada biaya berulang.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>Belum ada pendapatan berulang.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>Tidak pada satu akun</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>Kejadian mulai bulan ini dihapus.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>Satu kali</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>Biaya satu kali pada %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>Pendapatan satu kali pada %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>Berlanjut</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>Bagian dari “%@”. Pembukuan Anda tidak berubah.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>Naikkan atau pangkas biaya</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>Hentikan item berulang</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>Berhenti mulai</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>Prakiraan skenario berubah. Anda dapat membatalkannya dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Sampai</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>Biaya mana</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>Item mana yang berhenti</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>kuartal</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>mgg</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>thn</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ dengan kurs hari ini</translation>
+    </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>Tampilkan semua anggaran</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>Tampilkan hanya ini</translation>
+    </message>
 </context>
 </TS>

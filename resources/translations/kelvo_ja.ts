@@ -15551,5 +15551,905 @@
         <source>this month</source>
         <translation>今月</translation>
     </message>
+    <message>
+        <source> / mo</source>
+        <translation> / 月</translation>
+    </message>
+    <message>
+        <source>%@ copy</source>
+        <translation>%@ のコピー</translation>
+    </message>
+    <message>
+        <source>%@ ends</source>
+        <translation>%@ が終了</translation>
+    </message>
+    <message>
+        <source>%@ if on</source>
+        <translation>オンなら %@</translation>
+    </message>
+    <message>
+        <source>%@ in 12 mo</source>
+        <translation>12か月で %@</translation>
+    </message>
+    <message>
+        <source>%@ in 6 mo</source>
+        <translation>6か月で %@</translation>
+    </message>
+    <message>
+        <source>%@ → ongoing</source>
+        <translation>%@ → 継続中</translation>
+    </message>
+    <message>
+        <source>%@, month closed</source>
+        <translation>%@、月次締め済み</translation>
+    </message>
+    <message>
+        <source>%@, today</source>
+        <translation>%@、今日</translation>
+    </message>
+    <message>
+        <source>%ld budgets · %@ a month</source>
+        <translation>予算 %ld 件 · 月 %@</translation>
+    </message>
+    <message>
+        <source>%ld empty lines hidden · Show</source>
+        <translation>空の行 %ld 件を非表示 · 表示</translation>
+    </message>
+    <message>
+        <source>%ld months dip, by up to %@</source>
+        <translation>%ld か月が減少、最大 %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@</source>
+        <translation>上限のない費用勘定があと %ld 件: %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@ and %ld more</source>
+        <translation>上限のない費用勘定があと %ld 件: %@ ほか %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changes on</source>
+        <translation>%ld / %ld 件の変更がオン</translation>
+    </message>
+    <message>
+        <source>%ld of %ld on</source>
+        <translation>%ld / %ld オン</translation>
+    </message>
+    <message>
+        <source>%ld rates</source>
+        <translation>レート %ld 件</translation>
+    </message>
+    <message>
+        <source>1 budget · %@ a month</source>
+        <translation>予算 1 件 · 月 %@</translation>
+    </message>
+    <message>
+        <source>1 empty line hidden · Show</source>
+        <translation>空の行 1 件を非表示 · 表示</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>12か月の見通し</translation>
+    </message>
+    <message>
+        <source>A client leaves</source>
+        <translation>顧客が離れる</translation>
+    </message>
+    <message>
+        <source>A monthly cost from a start month, plus a one-time setup cost.</source>
+        <translation>開始月からの毎月の費用と、一度きりの準備費用。</translation>
+    </message>
+    <message>
+        <source>A scenario is your forecast plus the changes you pick: a hire, a client leaving, a price rise. Your books never change.</source>
+        <translation>シナリオは予測に選んだ変更を加えたものです。採用、顧客の離脱、値上げなど。帳簿は変わりません。</translation>
+    </message>
+    <message>
+        <source>Add change</source>
+        <translation>変更を追加</translation>
+    </message>
+    <message>
+        <source>Adds %@ a month by %@.</source>
+        <translation>%2$@ までに月 %1$@ 増えます。</translation>
+    </message>
+    <message>
+        <source>Always on the chart while open</source>
+        <translation>開いている間は常にグラフに表示</translation>
+    </message>
+    <message>
+        <source>Ask AI for a scenario</source>
+        <translation>AI にシナリオを頼む</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Average of</source>
+        <translation>平均期間</translation>
+    </message>
+    <message>
+        <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
+        <translation>80%% でバーがオレンジに、上限を超えると赤になります。概要の「要対応」に両方が表示されます。金額は各日のレートによる %@ です。</translation>
+    </message>
+    <message>
+        <source>Bills due</source>
+        <translation>支払期日の請求書</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>予算</translation>
+    </message>
+    <message>
+        <source>Build a planner scenario for this, with its changes: %@</source>
+        <translation>これについてプランナーのシナリオを変更付きで作成してください: %@</translation>
+    </message>
+    <message>
+        <source>Build me a planner scenario: ask me what I’m considering, then add it with its changes.</source>
+        <translation>プランナーのシナリオを作ってください。検討していることを私に尋ねてから、変更付きで追加してください。</translation>
+    </message>
+    <message>
+        <source>Built from</source>
+        <translation>算出の元</translation>
+    </message>
+    <message>
+        <source>Cash dips to %@ in %@.</source>
+        <translation>%2$@ に現金が %1$@ まで下がります。</translation>
+    </message>
+    <message>
+        <source>Cash ends where the forecast does.</source>
+        <translation>現金は予測と同じところで終わります。</translation>
+    </message>
+    <message>
+        <source>Cash stays above today’s balance the whole time.</source>
+        <translation>現金は期間中ずっと今日の残高を上回ります。</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Click a dot to show that scenario on the chart. Up to 3.</source>
+        <translation>点をクリックするとそのシナリオをグラフに表示します。最大 3 件。</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>Compare · %ld</source>
+        <translation>比較 · %ld</translation>
+    </message>
+    <message>
+        <source>Cost change</source>
+        <translation>コスト変更</translation>
+    </message>
+    <message>
+        <source>Costs %@ a month more by %@.</source>
+        <translation>%2$@ までに月 %1$@ 多くかかります。</translation>
+    </message>
+    <message>
+        <source>Couldn’t add</source>
+        <translation>追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t create budgets</source>
+        <translation>予算を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Count this change</source>
+        <translation>この変更を含める</translation>
+    </message>
+    <message>
+        <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
+        <translation>定期でも期日でもないお金が対象です: その他の支出とその他の入金。</translation>
+    </message>
+    <message>
+        <source>Create %ld budgets</source>
+        <translation>予算を %ld 件作成</translation>
+    </message>
+    <message>
+        <source>Create 1 budget</source>
+        <translation>予算を 1 件作成</translation>
+    </message>
+    <message>
+        <source>Delete the scenario “%@”?</source>
+        <translation>シナリオ「%@」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Due dates</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Each month</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Each one in its own currency, at the latest rate.</source>
+        <translation>それぞれの通貨で、最新のレートで。</translation>
+    </message>
+    <message>
+        <source>Edit limit</source>
+        <translation>上限を編集</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>期末現金</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>月別の期末現金</translation>
+    </message>
+    <message>
+        <source>Everything else, averaged over</source>
+        <translation>その他すべてを平均する期間</translation>
+    </message>
+    <message>
+        <source>Everything is in %@.</source>
+        <translation>すべて %@ です。</translation>
+    </message>
+    <message>
+        <source>Expense account</source>
+        <translation>費用勘定</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>予測</translation>
+    </message>
+    <message>
+        <source>Forecast %@</source>
+        <translation>予測 %@</translation>
+    </message>
+    <message>
+        <source>Grow all income by a percentage from a month on.</source>
+        <translation>ある月からすべての収入を一定の割合で増やします。</translation>
+    </message>
+    <message>
+        <source>Half of it</source>
+        <translation>半分</translation>
+    </message>
+    <message>
+        <source>Hide empty lines</source>
+        <translation>空の行を隠す</translation>
+    </message>
+    <message>
+        <source>Hide from the chart</source>
+        <translation>グラフから外す</translation>
+    </message>
+    <message>
+        <source>Hire someone</source>
+        <translation>人を雇う</translation>
+    </message>
+    <message>
+        <source>How much of what’s overdue to expect next month.</source>
+        <translation>期日超過分のうち翌月に見込む割合。</translation>
+    </message>
+    <message>
+        <source>Interest due</source>
+        <translation>受取予定の利息</translation>
+    </message>
+    <message>
+        <source>Invoices due</source>
+        <translation>入金期日の請求書</translation>
+    </message>
+    <message>
+        <source>Laptop and setup</source>
+        <translation>ノートPCと準備</translation>
+    </message>
+    <message>
+        <source>Last 6 months</source>
+        <translation>過去 6 か月</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>先月の精度</translation>
+    </message>
+    <message>
+        <source>Leave this change out</source>
+        <translation>この変更を除く</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>元帳</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>残り</translation>
+    </message>
+    <message>
+        <source>Left unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Lowest cash</source>
+        <translation>最低の現金</translation>
+    </message>
+    <message>
+        <source>Maturities</source>
+        <translation>満期償還</translation>
+    </message>
+    <message>
+        <source>Months losing cash</source>
+        <translation>現金が減る月</translation>
+    </message>
+    <message>
+        <source>Near the limit · 80%+</source>
+        <translation>上限間近 · 80%+</translation>
+    </message>
+    <message>
+        <source>Needs a month</source>
+        <translation>1か月分が必要</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>純キャッシュフロー</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %ld mo</source>
+        <translation>純キャッシュフロー · %ld か月</translation>
+    </message>
+    <message>
+        <source>Net cash flow · average</source>
+        <translation>純キャッシュフロー · 平均</translation>
+    </message>
+    <message>
+        <source>New budget</source>
+        <translation>新しい予算</translation>
+    </message>
+    <message>
+        <source>New expense</source>
+        <translation>新しい支出</translation>
+    </message>
+    <message>
+        <source>New hire</source>
+        <translation>新規採用</translation>
+    </message>
+    <message>
+        <source>New income</source>
+        <translation>新しい収入</translation>
+    </message>
+    <message>
+        <source>New scenario</source>
+        <translation>新しいシナリオ</translation>
+    </message>
+    <message>
+        <source>No changes are on, so this is the forecast as it is.</source>
+        <translation>オンの変更がないため、これは予測そのままです。</translation>
+    </message>
+    <message>
+        <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
+        <translation>まだ変更はありません。採用、顧客の離脱、値上げを追加して現金への影響を見てみましょう。</translation>
+    </message>
+    <message>
+        <source>No month loses cash</source>
+        <translation>現金が減る月はありません</translation>
+    </message>
+    <message>
+        <source>No scenarios yet.</source>
+        <translation>シナリオはまだありません。</translation>
+    </message>
+    <message>
+        <source>None of it</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Nothing booked here in %@.</source>
+        <translation>%@ にはここへの記帳がありません。</translation>
+    </message>
+    <message>
+        <source>Of the limit</source>
+        <translation>上限に対して</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>1 件ずつ</translation>
+    </message>
+    <message>
+        <source>One-time · money in</source>
+        <translation>一度きり · 入金</translation>
+    </message>
+    <message>
+        <source>One-time · money out</source>
+        <translation>一度きり · 出金</translation>
+    </message>
+    <message>
+        <source>Open Recurring</source>
+        <translation>定期を開く</translation>
+    </message>
+    <message>
+        <source>Open Scenarios</source>
+        <translation>シナリオを開く</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates</source>
+        <translation>未決済の請求書を期日どおりに</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>営業費</translation>
+    </message>
+    <message>
+        <source>Other currencies, at the latest rate</source>
+        <translation>その他の通貨、最新のレートで</translation>
+    </message>
+    <message>
+        <source>Other money in</source>
+        <translation>その他の入金</translation>
+    </message>
+    <message>
+        <source>Other spending</source>
+        <translation>その他の支出</translation>
+    </message>
+    <message>
+        <source>Over in %ld of 6 months</source>
+        <translation>6 か月中 %ld か月で超過</translation>
+    </message>
+    <message>
+        <source>Overview stops warning about this account. You can undo this from Activity.</source>
+        <translation>概要はこの勘定について警告しなくなります。アクティビティから元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Prices up 10%</source>
+        <translation>価格 10% アップ</translation>
+    </message>
+    <message>
+        <source>Projected cash</source>
+        <translation>現金の見通し</translation>
+    </message>
+    <message>
+        <source>Raise prices</source>
+        <translation>値上げする</translation>
+    </message>
+    <message>
+        <source>Raise prices 10%</source>
+        <translation>10% 値上げ</translation>
+    </message>
+    <message>
+        <source>Read-only. Try changes in</source>
+        <translation>読み取り専用。変更を試すには</translation>
+    </message>
+    <message>
+        <source>Recurring income</source>
+        <translation>定期収入</translation>
+    </message>
+    <message>
+        <source>Recurring items, on their dates</source>
+        <translation>定期項目を各日付で</translation>
+    </message>
+    <message>
+        <source>Remove this budget?</source>
+        <translation>この予算を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Revenue growth · all income</source>
+        <translation>売上成長 · すべての収入</translation>
+    </message>
+    <message>
+        <source>Scenario %ld</source>
+        <translation>シナリオ %ld</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>シナリオ</translation>
+    </message>
+    <message>
+        <source>Set a limit</source>
+        <translation>上限を設定</translation>
+    </message>
+    <message>
+        <source>Set monthly limits from what you usually spend</source>
+        <translation>普段の支出から月の上限を設定</translation>
+    </message>
+    <message>
+        <source>Show on the chart</source>
+        <translation>グラフに表示</translation>
+    </message>
+    <message>
+        <source>Spending limit</source>
+        <translation>支出上限</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>支出</translation>
+    </message>
+    <message>
+        <source>Start blank</source>
+        <translation>空から始める</translation>
+    </message>
+    <message>
+        <source>Start with 1 change</source>
+        <translation>変更 1 件で始める</translation>
+    </message>
+    <message>
+        <source>Start with 2 changes</source>
+        <translation>変更 2 件で始める</translation>
+    </message>
+    <message>
+        <source>Stop a recurring income item from the month you choose.</source>
+        <translation>選んだ月から定期収入の項目を止めます。</translation>
+    </message>
+    <message>
+        <source>Stops</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Suggested limit</source>
+        <translation>提案された上限</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>The forecast is read-only. Try changes in Scenarios.</source>
+        <translation>予測は読み取り専用です。変更はシナリオで試してください。</translation>
+    </message>
+    <message>
+        <source>Today · %@</source>
+        <translation>今日 · %@</translation>
+    </message>
+    <message>
+        <source>Try a what-if before you decide</source>
+        <translation>決める前に「もしも」を試す</translation>
+    </message>
+    <message>
+        <source>Up to 3 scenarios, each in its own colour.</source>
+        <translation>最大 3 件のシナリオを、それぞれの色で。</translation>
+    </message>
+    <message>
+        <source>Updated %@</source>
+        <translation>更新 %@</translation>
+    </message>
+    <message>
+        <source>Warn on Overview at 80% and 100%</source>
+        <translation>80% と 100% で概要に警告</translation>
+    </message>
+    <message>
+        <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
+        <translation>各費用勘定の過去 3 か月を見て切り上げました。見守るものを選んでください。概要が 80% と 100% で警告します。</translation>
+    </message>
+    <message>
+        <source>With %@</source>
+        <translation>%@ あり</translation>
+    </message>
+    <message>
+        <source>actual, then forecast</source>
+        <translation>実績、その後は予測</translation>
+    </message>
+    <message>
+        <source>all costs</source>
+        <translation>すべてのコスト</translation>
+    </message>
+    <message>
+        <source>avg %@</source>
+        <translation>平均 %@</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>十億単位</translation>
+    </message>
+    <message>
+        <source>forecast %@</source>
+        <translation>予測 %@</translation>
+    </message>
+    <message>
+        <source>forecast %ld</source>
+        <translation>予測 %ld</translation>
+    </message>
+    <message>
+        <source>forecast vs actual</source>
+        <translation>予測と実績</translation>
+    </message>
+    <message>
+        <source>from %@ today</source>
+        <translation>今日の %@ から</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>百万単位</translation>
+    </message>
+    <message>
+        <source>month closed</source>
+        <translation>月次締め済み</translation>
+    </message>
+    <message>
+        <source>nothing spent</source>
+        <translation>支出なし</translation>
+    </message>
+    <message>
+        <source>nothing spent %@–%@</source>
+        <translation>%@–%@ は支出なし</translation>
+    </message>
+    <message>
+        <source>of %@ limit</source>
+        <translation>上限 %@ のうち</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>on chart</source>
+        <translation>グラフに表示中</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>1回</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>月あたり</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>同じ</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>千単位</translation>
+    </message>
+    <message>
+        <source>under their limit</source>
+        <translation>上限未満</translation>
+    </message>
+    <message>
+        <source>vs forecast</source>
+        <translation>予測との差</translation>
+    </message>
+    <message>
+        <source>“What if Acme leaves in April and we hire one designer?”</source>
+        <translation>「4月に Acme が離れて、デザイナーを 1 人雇ったら？」</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>コストを % 変更</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>収入を % 変更</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>定期項目を失う</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>新しい毎月の支出</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>新しい毎月の収入</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>一度きりの項目</translation>
+    </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>この上限での %@</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>3か月平均 %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>1 つの費用勘定の月の上限。</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>上限を追加</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>新しい上限</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>上限を保存</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>他の通貨での支出はその日のレートで計算されます。</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>間近</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>超過</translation>
+    </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2週</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>顧客や顧問契約が終わる</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>定期項目が止まる</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>1 回の入金</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>1 回の支払い</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>変更を追加</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>すべてのコスト</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>毎月の金額</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>定期コストと直近の平均に適用されます。</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>定期収入と直近の平均に適用されます。</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>その勘定の定期コストに適用されます。</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>サブスクリプションを解約</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>%@ 時点の現金</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>% で変更</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>%2$@ からコスト %1$@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>変更を編集</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>すべての収入を増減</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>%2$@ から収入 %1$@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>毎月の金額</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>名前（任意）</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>毎月の新しいコスト</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>%@ からの新しいコスト</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>毎月の新しい収入</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>%@ からの新しい収入</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>%@ のレートがまだありません。設定で追加してください。</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>定期コストはまだありません。</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>定期収入はまだありません。</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>特定の勘定なし</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>この月以降の発生分が除かれます。</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>一度きり</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>%@ の一度きりのコスト</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>%@ の一度きりの収入</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>継続</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>「%@」の一部です。帳簿は変わりません。</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>コストを増減</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>定期項目を止める</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>停止開始月</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>シナリオの予測が変わります。アクティビティから元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>対象のコスト</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>止める項目</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>四半期</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>今日のレートで ≈ %@</translation>
+    </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>すべての予算を表示</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>これだけを表示</translation>
+    </message>
 </context>
 </TS>

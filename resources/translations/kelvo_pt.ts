@@ -15551,5 +15551,905 @@
         <source>this month</source>
         <translation>este mês</translation>
     </message>
+    <message>
+        <source> / mo</source>
+        <translation> / mês</translation>
+    </message>
+    <message>
+        <source>%@ copy</source>
+        <translation>%@ cópia</translation>
+    </message>
+    <message>
+        <source>%@ ends</source>
+        <translation>%@ termina</translation>
+    </message>
+    <message>
+        <source>%@ if on</source>
+        <translation>%@ se ativado</translation>
+    </message>
+    <message>
+        <source>%@ in 12 mo</source>
+        <translation>%@ em 12 meses</translation>
+    </message>
+    <message>
+        <source>%@ in 6 mo</source>
+        <translation>%@ em 6 meses</translation>
+    </message>
+    <message>
+        <source>%@ → ongoing</source>
+        <translation>%@ → contínuo</translation>
+    </message>
+    <message>
+        <source>%@, month closed</source>
+        <translation>%@, mês fechado</translation>
+    </message>
+    <message>
+        <source>%@, today</source>
+        <translation>%@, hoje</translation>
+    </message>
+    <message>
+        <source>%ld budgets · %@ a month</source>
+        <translation>%ld orçamentos · %@ por mês</translation>
+    </message>
+    <message>
+        <source>%ld empty lines hidden · Show</source>
+        <translation>%ld linhas vazias ocultas · Mostrar</translation>
+    </message>
+    <message>
+        <source>%ld months dip, by up to %@</source>
+        <translation>%ld meses caem, até %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@</source>
+        <translation>Mais %ld contas de despesa sem limite: %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@ and %ld more</source>
+        <translation>Mais %ld contas de despesa sem limite: %@ e mais %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changes on</source>
+        <translation>%ld de %ld alterações ativas</translation>
+    </message>
+    <message>
+        <source>%ld of %ld on</source>
+        <translation>%ld de %ld ativas</translation>
+    </message>
+    <message>
+        <source>%ld rates</source>
+        <translation>%ld taxas</translation>
+    </message>
+    <message>
+        <source>1 budget · %@ a month</source>
+        <translation>1 orçamento · %@ por mês</translation>
+    </message>
+    <message>
+        <source>1 empty line hidden · Show</source>
+        <translation>1 linha vazia oculta · Mostrar</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>Visão de 12 meses</translation>
+    </message>
+    <message>
+        <source>A client leaves</source>
+        <translation>Um cliente sai</translation>
+    </message>
+    <message>
+        <source>A monthly cost from a start month, plus a one-time setup cost.</source>
+        <translation>Um custo mensal a partir de um mês de início, mais um custo único de preparação.</translation>
+    </message>
+    <message>
+        <source>A scenario is your forecast plus the changes you pick: a hire, a client leaving, a price rise. Your books never change.</source>
+        <translation>Um cenário é a sua previsão mais as alterações que escolher: uma contratação, um cliente que sai, um aumento de preços. Os seus livros nunca mudam.</translation>
+    </message>
+    <message>
+        <source>Add change</source>
+        <translation>Adicionar alteração</translation>
+    </message>
+    <message>
+        <source>Adds %@ a month by %@.</source>
+        <translation>Acrescenta %@ por mês até %@.</translation>
+    </message>
+    <message>
+        <source>Always on the chart while open</source>
+        <translation>Sempre no gráfico enquanto está aberto</translation>
+    </message>
+    <message>
+        <source>Ask AI for a scenario</source>
+        <translation>Pedir um cenário à IA</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Average of</source>
+        <translation>Média de</translation>
+    </message>
+    <message>
+        <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
+        <translation>As barras ficam laranja aos 80%% e vermelhas após o limite. «Precisa de atenção» da Visão geral mostra ambos. Valores em %@ à taxa de cada dia.</translation>
+    </message>
+    <message>
+        <source>Bills due</source>
+        <translation>Faturas de fornecedor a pagar</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Orçamentos</translation>
+    </message>
+    <message>
+        <source>Build a planner scenario for this, with its changes: %@</source>
+        <translation>Cria um cenário do planeador para isto, com as suas alterações: %@</translation>
+    </message>
+    <message>
+        <source>Build me a planner scenario: ask me what I’m considering, then add it with its changes.</source>
+        <translation>Cria-me um cenário do planeador: pergunta-me o que estou a considerar e depois adiciona-o com as suas alterações.</translation>
+    </message>
+    <message>
+        <source>Built from</source>
+        <translation>Baseado em</translation>
+    </message>
+    <message>
+        <source>Cash dips to %@ in %@.</source>
+        <translation>O caixa desce para %@ em %@.</translation>
+    </message>
+    <message>
+        <source>Cash ends where the forecast does.</source>
+        <translation>O caixa termina onde a previsão termina.</translation>
+    </message>
+    <message>
+        <source>Cash stays above today’s balance the whole time.</source>
+        <translation>O caixa fica acima do saldo de hoje o tempo todo.</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Alterações</translation>
+    </message>
+    <message>
+        <source>Click a dot to show that scenario on the chart. Up to 3.</source>
+        <translation>Clique num ponto para mostrar esse cenário no gráfico. Até 3.</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Compare · %ld</source>
+        <translation>Comparar · %ld</translation>
+    </message>
+    <message>
+        <source>Cost change</source>
+        <translation>Alteração de custos</translation>
+    </message>
+    <message>
+        <source>Costs %@ a month more by %@.</source>
+        <translation>Custa mais %@ por mês até %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add</source>
+        <translation>Não foi possível adicionar</translation>
+    </message>
+    <message>
+        <source>Couldn’t create budgets</source>
+        <translation>Não foi possível criar os orçamentos</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>Não foi possível mudar o nome</translation>
+    </message>
+    <message>
+        <source>Count this change</source>
+        <translation>Contar esta alteração</translation>
+    </message>
+    <message>
+        <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
+        <translation>Abrange o dinheiro que não é recorrente nem a vencer: Outras despesas e Outras entradas.</translation>
+    </message>
+    <message>
+        <source>Create %ld budgets</source>
+        <translation>Criar %ld orçamentos</translation>
+    </message>
+    <message>
+        <source>Create 1 budget</source>
+        <translation>Criar 1 orçamento</translation>
+    </message>
+    <message>
+        <source>Delete the scenario “%@”?</source>
+        <translation>Eliminar o cenário «%@»?</translation>
+    </message>
+    <message>
+        <source>Due dates</source>
+        <translation>Vencimentos</translation>
+    </message>
+    <message>
+        <source>Each month</source>
+        <translation>Cada mês</translation>
+    </message>
+    <message>
+        <source>Each one in its own currency, at the latest rate.</source>
+        <translation>Cada um na sua moeda, à taxa mais recente.</translation>
+    </message>
+    <message>
+        <source>Edit limit</source>
+        <translation>Editar limite</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>Caixa final</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>Caixa final por mês</translation>
+    </message>
+    <message>
+        <source>Everything else, averaged over</source>
+        <translation>Todo o resto, em média ao longo de</translation>
+    </message>
+    <message>
+        <source>Everything is in %@.</source>
+        <translation>Tudo está em %@.</translation>
+    </message>
+    <message>
+        <source>Expense account</source>
+        <translation>Conta de despesa</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Previsão</translation>
+    </message>
+    <message>
+        <source>Forecast %@</source>
+        <translation>Previsão %@</translation>
+    </message>
+    <message>
+        <source>Grow all income by a percentage from a month on.</source>
+        <translation>Aumenta todas as receitas numa percentagem a partir de um mês.</translation>
+    </message>
+    <message>
+        <source>Half of it</source>
+        <translation>Metade</translation>
+    </message>
+    <message>
+        <source>Hide empty lines</source>
+        <translation>Ocultar linhas vazias</translation>
+    </message>
+    <message>
+        <source>Hide from the chart</source>
+        <translation>Retirar do gráfico</translation>
+    </message>
+    <message>
+        <source>Hire someone</source>
+        <translation>Contratar alguém</translation>
+    </message>
+    <message>
+        <source>How much of what’s overdue to expect next month.</source>
+        <translation>Quanto do que está em atraso esperar no próximo mês.</translation>
+    </message>
+    <message>
+        <source>Interest due</source>
+        <translation>Juros a receber</translation>
+    </message>
+    <message>
+        <source>Invoices due</source>
+        <translation>Faturas a receber</translation>
+    </message>
+    <message>
+        <source>Laptop and setup</source>
+        <translation>Portátil e preparação</translation>
+    </message>
+    <message>
+        <source>Last 6 months</source>
+        <translation>Últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>Precisão do mês passado</translation>
+    </message>
+    <message>
+        <source>Leave this change out</source>
+        <translation>Deixar esta alteração de fora</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Razão</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Left unused</source>
+        <translation>Por usar</translation>
+    </message>
+    <message>
+        <source>Lowest cash</source>
+        <translation>Caixa mínimo</translation>
+    </message>
+    <message>
+        <source>Maturities</source>
+        <translation>Vencimentos de investimentos</translation>
+    </message>
+    <message>
+        <source>Months losing cash</source>
+        <translation>Meses a perder caixa</translation>
+    </message>
+    <message>
+        <source>Near the limit · 80%+</source>
+        <translation>Perto do limite · 80%+</translation>
+    </message>
+    <message>
+        <source>Needs a month</source>
+        <translation>Precisa de um mês</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>Fluxo de caixa líquido</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %ld mo</source>
+        <translation>Fluxo de caixa líquido · %ld meses</translation>
+    </message>
+    <message>
+        <source>Net cash flow · average</source>
+        <translation>Fluxo de caixa líquido · média</translation>
+    </message>
+    <message>
+        <source>New budget</source>
+        <translation>Novo orçamento</translation>
+    </message>
+    <message>
+        <source>New expense</source>
+        <translation>Nova despesa</translation>
+    </message>
+    <message>
+        <source>New hire</source>
+        <translation>Nova contratação</translation>
+    </message>
+    <message>
+        <source>New income</source>
+        <translation>Nova receita</translation>
+    </message>
+    <message>
+        <source>New scenario</source>
+        <translation>Novo cenário</translation>
+    </message>
+    <message>
+        <source>No changes are on, so this is the forecast as it is.</source>
+        <translation>Nenhuma alteração está ativa, por isso esta é a previsão tal como está.</translation>
+    </message>
+    <message>
+        <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
+        <translation>Ainda sem alterações. Adicione uma contratação, um cliente que sai ou um aumento de preços e veja o efeito no caixa.</translation>
+    </message>
+    <message>
+        <source>No month loses cash</source>
+        <translation>Nenhum mês perde caixa</translation>
+    </message>
+    <message>
+        <source>No scenarios yet.</source>
+        <translation>Ainda sem cenários.</translation>
+    </message>
+    <message>
+        <source>None of it</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>Nothing booked here in %@.</source>
+        <translation>Nada registado aqui em %@.</translation>
+    </message>
+    <message>
+        <source>Of the limit</source>
+        <translation>Do limite</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>Um de cada vez</translation>
+    </message>
+    <message>
+        <source>One-time · money in</source>
+        <translation>Única · entrada</translation>
+    </message>
+    <message>
+        <source>One-time · money out</source>
+        <translation>Única · saída</translation>
+    </message>
+    <message>
+        <source>Open Recurring</source>
+        <translation>Abrir Recorrentes</translation>
+    </message>
+    <message>
+        <source>Open Scenarios</source>
+        <translation>Abrir Cenários</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates</source>
+        <translation>Faturas em aberto nas suas datas de vencimento</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>Operacionais</translation>
+    </message>
+    <message>
+        <source>Other currencies, at the latest rate</source>
+        <translation>Outras moedas, à taxa mais recente</translation>
+    </message>
+    <message>
+        <source>Other money in</source>
+        <translation>Outras entradas</translation>
+    </message>
+    <message>
+        <source>Other spending</source>
+        <translation>Outras despesas</translation>
+    </message>
+    <message>
+        <source>Over in %ld of 6 months</source>
+        <translation>Acima em %ld de 6 meses</translation>
+    </message>
+    <message>
+        <source>Overview stops warning about this account. You can undo this from Activity.</source>
+        <translation>A Visão geral deixa de avisar sobre esta conta. Pode anular isto em Atividade.</translation>
+    </message>
+    <message>
+        <source>Prices up 10%</source>
+        <translation>Preços +10%</translation>
+    </message>
+    <message>
+        <source>Projected cash</source>
+        <translation>Caixa previsto</translation>
+    </message>
+    <message>
+        <source>Raise prices</source>
+        <translation>Aumentar preços</translation>
+    </message>
+    <message>
+        <source>Raise prices 10%</source>
+        <translation>Aumentar preços 10%</translation>
+    </message>
+    <message>
+        <source>Read-only. Try changes in</source>
+        <translation>Só de leitura. Experimente alterações em</translation>
+    </message>
+    <message>
+        <source>Recurring income</source>
+        <translation>Receitas recorrentes</translation>
+    </message>
+    <message>
+        <source>Recurring items, on their dates</source>
+        <translation>Itens recorrentes, nas suas datas</translation>
+    </message>
+    <message>
+        <source>Remove this budget?</source>
+        <translation>Remover este orçamento?</translation>
+    </message>
+    <message>
+        <source>Revenue growth · all income</source>
+        <translation>Crescimento da receita · todas as receitas</translation>
+    </message>
+    <message>
+        <source>Scenario %ld</source>
+        <translation>Cenário %ld</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Cenários</translation>
+    </message>
+    <message>
+        <source>Set a limit</source>
+        <translation>Definir um limite</translation>
+    </message>
+    <message>
+        <source>Set monthly limits from what you usually spend</source>
+        <translation>Defina limites mensais a partir do que costuma gastar</translation>
+    </message>
+    <message>
+        <source>Show on the chart</source>
+        <translation>Mostrar no gráfico</translation>
+    </message>
+    <message>
+        <source>Spending limit</source>
+        <translation>Limite de despesa</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Start blank</source>
+        <translation>Começar em branco</translation>
+    </message>
+    <message>
+        <source>Start with 1 change</source>
+        <translation>Começar com 1 alteração</translation>
+    </message>
+    <message>
+        <source>Start with 2 changes</source>
+        <translation>Começar com 2 alterações</translation>
+    </message>
+    <message>
+        <source>Stop a recurring income item from the month you choose.</source>
+        <translation>Pare uma receita recorrente a partir do mês que escolher.</translation>
+    </message>
+    <message>
+        <source>Stops</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Suggested limit</source>
+        <translation>Limite sugerido</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>The forecast is read-only. Try changes in Scenarios.</source>
+        <translation>A previsão é só de leitura. Experimente alterações em Cenários.</translation>
+    </message>
+    <message>
+        <source>Today · %@</source>
+        <translation>Hoje · %@</translation>
+    </message>
+    <message>
+        <source>Try a what-if before you decide</source>
+        <translation>Experimente um «e se» antes de decidir</translation>
+    </message>
+    <message>
+        <source>Up to 3 scenarios, each in its own colour.</source>
+        <translation>Até 3 cenários, cada um na sua cor.</translation>
+    </message>
+    <message>
+        <source>Updated %@</source>
+        <translation>Atualizado %@</translation>
+    </message>
+    <message>
+        <source>Warn on Overview at 80% and 100%</source>
+        <translation>Avisar na Visão geral aos 80% e 100%</translation>
+    </message>
+    <message>
+        <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
+        <translation>Analisámos os últimos 3 meses de cada conta de despesa e arredondámos para cima. Escolha as que quer acompanhar; a Visão geral avisa aos 80% e 100%.</translation>
+    </message>
+    <message>
+        <source>With %@</source>
+        <translation>Com %@</translation>
+    </message>
+    <message>
+        <source>actual, then forecast</source>
+        <translation>real, depois previsão</translation>
+    </message>
+    <message>
+        <source>all costs</source>
+        <translation>todos os custos</translation>
+    </message>
+    <message>
+        <source>avg %@</source>
+        <translation>média %@</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>mil milhões</translation>
+    </message>
+    <message>
+        <source>forecast %@</source>
+        <translation>previsão %@</translation>
+    </message>
+    <message>
+        <source>forecast %ld</source>
+        <translation>previsão %ld</translation>
+    </message>
+    <message>
+        <source>forecast vs actual</source>
+        <translation>previsão vs real</translation>
+    </message>
+    <message>
+        <source>from %@ today</source>
+        <translation>a partir de %@ hoje</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>milhões</translation>
+    </message>
+    <message>
+        <source>month closed</source>
+        <translation>mês fechado</translation>
+    </message>
+    <message>
+        <source>nothing spent</source>
+        <translation>nada gasto</translation>
+    </message>
+    <message>
+        <source>nothing spent %@–%@</source>
+        <translation>nada gasto %@–%@</translation>
+    </message>
+    <message>
+        <source>of %@ limit</source>
+        <translation>de um limite de %@</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desativada</translation>
+    </message>
+    <message>
+        <source>on chart</source>
+        <translation>no gráfico</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>uma vez</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>por mês</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>milhares</translation>
+    </message>
+    <message>
+        <source>under their limit</source>
+        <translation>abaixo do limite</translation>
+    </message>
+    <message>
+        <source>vs forecast</source>
+        <translation>vs previsão</translation>
+    </message>
+    <message>
+        <source>“What if Acme leaves in April and we hire one designer?”</source>
+        <translation>«E se a Acme sair em abril e contratarmos um designer?»</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>Alterar custos em %</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>Alterar receitas em %</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>Perder um item recorrente</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>Nova despesa mensal</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>Nova receita mensal</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>Item único</translation>
+    </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>%@ com este limite</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>média 3 meses %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>Um limite mensal para uma conta de despesa.</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>Adicionar limite</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>Novo limite</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>Guardar limite</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>As despesas noutras moedas contam à taxa desse dia.</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>perto</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>acima</translation>
+    </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 sem</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>Termina um cliente ou avença</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>Um item recorrente para</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>Um único recebimento</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>Um único pagamento</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>Adicionar uma alteração</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>Todos os custos</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>Valor por mês</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>Aplica-se aos custos recorrentes e à média recente.</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>Aplica-se às receitas recorrentes e à média recente.</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>Aplica-se aos custos recorrentes dessa conta.</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>Cancelar uma subscrição</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>Caixa até %@</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>Alterar em %</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>Custos %@ a partir de %@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>Editar alteração</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>Aumentar ou reduzir todas as receitas</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>Receitas %@ a partir de %@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>Valor mensal</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>Nome (opcional)</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>Novo custo por mês</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>Novo custo a partir de %@</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>Nova receita por mês</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>Nova receita a partir de %@</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>Ainda sem taxa de %@. Adicione uma nas Definições.</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>Ainda sem custos recorrentes.</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>Ainda sem receitas recorrentes.</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>Não numa conta</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>As ocorrências a partir deste mês são removidas.</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>Única</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>Custo único em %@</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>Receita única em %@</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>Contínuo</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>Parte de «%@». Os seus livros não mudam.</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>Aumentar ou cortar custos</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>Parar um item recorrente</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>Para a partir de</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>A previsão do cenário muda. Pode anular isto em Atividade.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>Que custos</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>Que item para</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>trim.</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>sem</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>≈ %@ à taxa de hoje</translation>
+    </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>Mostrar todos os orçamentos</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>Mostrar só estes</translation>
+    </message>
 </context>
 </TS>

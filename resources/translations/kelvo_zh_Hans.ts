@@ -15551,5 +15551,905 @@
         <source>this month</source>
         <translation>本月</translation>
     </message>
+    <message>
+        <source> / mo</source>
+        <translation> / 月</translation>
+    </message>
+    <message>
+        <source>%@ copy</source>
+        <translation>%@ 副本</translation>
+    </message>
+    <message>
+        <source>%@ ends</source>
+        <translation>%@ 结束</translation>
+    </message>
+    <message>
+        <source>%@ if on</source>
+        <translation>开启后 %@</translation>
+    </message>
+    <message>
+        <source>%@ in 12 mo</source>
+        <translation>12 个月 %@</translation>
+    </message>
+    <message>
+        <source>%@ in 6 mo</source>
+        <translation>6 个月 %@</translation>
+    </message>
+    <message>
+        <source>%@ → ongoing</source>
+        <translation>%@ → 持续</translation>
+    </message>
+    <message>
+        <source>%@, month closed</source>
+        <translation>%@，月份已结账</translation>
+    </message>
+    <message>
+        <source>%@, today</source>
+        <translation>%@，今天</translation>
+    </message>
+    <message>
+        <source>%ld budgets · %@ a month</source>
+        <translation>%ld 个预算 · 每月 %@</translation>
+    </message>
+    <message>
+        <source>%ld empty lines hidden · Show</source>
+        <translation>已隐藏 %ld 个空行 · 显示</translation>
+    </message>
+    <message>
+        <source>%ld months dip, by up to %@</source>
+        <translation>%ld 个月下降，最多 %@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@</source>
+        <translation>另有 %ld 个费用科目没有上限：%@</translation>
+    </message>
+    <message>
+        <source>%ld more expense accounts have no limit: %@ and %ld more</source>
+        <translation>另有 %ld 个费用科目没有上限：%@ 等 %ld 个</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changes on</source>
+        <translation>%ld/%ld 项变更已开启</translation>
+    </message>
+    <message>
+        <source>%ld of %ld on</source>
+        <translation>%ld/%ld 已开启</translation>
+    </message>
+    <message>
+        <source>%ld rates</source>
+        <translation>%ld 个汇率</translation>
+    </message>
+    <message>
+        <source>1 budget · %@ a month</source>
+        <translation>1 个预算 · 每月 %@</translation>
+    </message>
+    <message>
+        <source>1 empty line hidden · Show</source>
+        <translation>已隐藏 1 个空行 · 显示</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>12 个月视图</translation>
+    </message>
+    <message>
+        <source>A client leaves</source>
+        <translation>客户流失</translation>
+    </message>
+    <message>
+        <source>A monthly cost from a start month, plus a one-time setup cost.</source>
+        <translation>从起始月起的每月成本，外加一次性的准备费用。</translation>
+    </message>
+    <message>
+        <source>A scenario is your forecast plus the changes you pick: a hire, a client leaving, a price rise. Your books never change.</source>
+        <translation>情景就是你的预测加上你挑选的变化：招聘、客户流失、涨价。账簿永远不会改变。</translation>
+    </message>
+    <message>
+        <source>Add change</source>
+        <translation>添加变更</translation>
+    </message>
+    <message>
+        <source>Adds %@ a month by %@.</source>
+        <translation>到 %2$@ 每月增加 %1$@。</translation>
+    </message>
+    <message>
+        <source>Always on the chart while open</source>
+        <translation>打开时始终显示在图表上</translation>
+    </message>
+    <message>
+        <source>Ask AI for a scenario</source>
+        <translation>请 AI 生成情景</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Average of</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
+        <translation>达到 80%% 时条形变橙色，超过上限变红色。概览的“需要关注”会显示这两种情况。金额按每日汇率以 %@ 计。</translation>
+    </message>
+    <message>
+        <source>Bills due</source>
+        <translation>到期账单</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>预算</translation>
+    </message>
+    <message>
+        <source>Build a planner scenario for this, with its changes: %@</source>
+        <translation>为此建立一个规划情景并包含其变更：%@</translation>
+    </message>
+    <message>
+        <source>Build me a planner scenario: ask me what I’m considering, then add it with its changes.</source>
+        <translation>帮我建立一个规划情景：先问我在考虑什么，然后连同其变更一起添加。</translation>
+    </message>
+    <message>
+        <source>Built from</source>
+        <translation>依据</translation>
+    </message>
+    <message>
+        <source>Cash dips to %@ in %@.</source>
+        <translation>%2$@ 现金降至 %1$@。</translation>
+    </message>
+    <message>
+        <source>Cash ends where the forecast does.</source>
+        <translation>现金最终与预测持平。</translation>
+    </message>
+    <message>
+        <source>Cash stays above today’s balance the whole time.</source>
+        <translation>现金始终高于今天的余额。</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>变更</translation>
+    </message>
+    <message>
+        <source>Click a dot to show that scenario on the chart. Up to 3.</source>
+        <translation>点击圆点可在图表上显示该情景。最多 3 个。</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>Compare · %ld</source>
+        <translation>比较 · %ld</translation>
+    </message>
+    <message>
+        <source>Cost change</source>
+        <translation>成本变化</translation>
+    </message>
+    <message>
+        <source>Costs %@ a month more by %@.</source>
+        <translation>到 %2$@ 每月多花 %1$@。</translation>
+    </message>
+    <message>
+        <source>Couldn’t add</source>
+        <translation>无法添加</translation>
+    </message>
+    <message>
+        <source>Couldn’t create budgets</source>
+        <translation>无法创建预算</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>无法重命名</translation>
+    </message>
+    <message>
+        <source>Count this change</source>
+        <translation>计入此变更</translation>
+    </message>
+    <message>
+        <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
+        <translation>涵盖既非定期也非到期的资金：其他支出和其他收入。</translation>
+    </message>
+    <message>
+        <source>Create %ld budgets</source>
+        <translation>创建 %ld 个预算</translation>
+    </message>
+    <message>
+        <source>Create 1 budget</source>
+        <translation>创建 1 个预算</translation>
+    </message>
+    <message>
+        <source>Delete the scenario “%@”?</source>
+        <translation>删除情景“%@”？</translation>
+    </message>
+    <message>
+        <source>Due dates</source>
+        <translation>到期日</translation>
+    </message>
+    <message>
+        <source>Each month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Each one in its own currency, at the latest rate.</source>
+        <translation>各自以其币种计，按最新汇率。</translation>
+    </message>
+    <message>
+        <source>Edit limit</source>
+        <translation>编辑上限</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>期末现金</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>按月期末现金</translation>
+    </message>
+    <message>
+        <source>Everything else, averaged over</source>
+        <translation>其余所有，平均范围</translation>
+    </message>
+    <message>
+        <source>Everything is in %@.</source>
+        <translation>全部以 %@ 计。</translation>
+    </message>
+    <message>
+        <source>Expense account</source>
+        <translation>费用科目</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>预测</translation>
+    </message>
+    <message>
+        <source>Forecast %@</source>
+        <translation>预测 %@</translation>
+    </message>
+    <message>
+        <source>Grow all income by a percentage from a month on.</source>
+        <translation>从某月起将所有收入按百分比提高。</translation>
+    </message>
+    <message>
+        <source>Half of it</source>
+        <translation>一半</translation>
+    </message>
+    <message>
+        <source>Hide empty lines</source>
+        <translation>隐藏空行</translation>
+    </message>
+    <message>
+        <source>Hide from the chart</source>
+        <translation>从图表中隐藏</translation>
+    </message>
+    <message>
+        <source>Hire someone</source>
+        <translation>招聘一人</translation>
+    </message>
+    <message>
+        <source>How much of what’s overdue to expect next month.</source>
+        <translation>预计下个月能收回多少逾期款项。</translation>
+    </message>
+    <message>
+        <source>Interest due</source>
+        <translation>到期利息</translation>
+    </message>
+    <message>
+        <source>Invoices due</source>
+        <translation>到期发票</translation>
+    </message>
+    <message>
+        <source>Laptop and setup</source>
+        <translation>笔记本电脑和准备</translation>
+    </message>
+    <message>
+        <source>Last 6 months</source>
+        <translation>最近 6 个月</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>上月准确度</translation>
+    </message>
+    <message>
+        <source>Leave this change out</source>
+        <translation>不计入此变更</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>总账</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>剩余</translation>
+    </message>
+    <message>
+        <source>Left unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Lowest cash</source>
+        <translation>最低现金</translation>
+    </message>
+    <message>
+        <source>Maturities</source>
+        <translation>到期偿还</translation>
+    </message>
+    <message>
+        <source>Months losing cash</source>
+        <translation>现金减少的月份</translation>
+    </message>
+    <message>
+        <source>Near the limit · 80%+</source>
+        <translation>接近上限 · 80%+</translation>
+    </message>
+    <message>
+        <source>Needs a month</source>
+        <translation>需要一个月</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>净现金流</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %ld mo</source>
+        <translation>净现金流 · %ld 个月</translation>
+    </message>
+    <message>
+        <source>Net cash flow · average</source>
+        <translation>净现金流 · 平均</translation>
+    </message>
+    <message>
+        <source>New budget</source>
+        <translation>新建预算</translation>
+    </message>
+    <message>
+        <source>New expense</source>
+        <translation>新增支出</translation>
+    </message>
+    <message>
+        <source>New hire</source>
+        <translation>新员工</translation>
+    </message>
+    <message>
+        <source>New income</source>
+        <translation>新增收入</translation>
+    </message>
+    <message>
+        <source>New scenario</source>
+        <translation>新建情景</translation>
+    </message>
+    <message>
+        <source>No changes are on, so this is the forecast as it is.</source>
+        <translation>没有开启任何变更，所以这就是原样的预测。</translation>
+    </message>
+    <message>
+        <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
+        <translation>还没有变更。添加招聘、客户流失或涨价，看看对现金的影响。</translation>
+    </message>
+    <message>
+        <source>No month loses cash</source>
+        <translation>没有月份现金减少</translation>
+    </message>
+    <message>
+        <source>No scenarios yet.</source>
+        <translation>还没有情景。</translation>
+    </message>
+    <message>
+        <source>None of it</source>
+        <translation>完全不</translation>
+    </message>
+    <message>
+        <source>Nothing booked here in %@.</source>
+        <translation>%@ 这里没有记账。</translation>
+    </message>
+    <message>
+        <source>Of the limit</source>
+        <translation>占上限</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>逐个设置</translation>
+    </message>
+    <message>
+        <source>One-time · money in</source>
+        <translation>一次性 · 收入</translation>
+    </message>
+    <message>
+        <source>One-time · money out</source>
+        <translation>一次性 · 支出</translation>
+    </message>
+    <message>
+        <source>Open Recurring</source>
+        <translation>打开定期项目</translation>
+    </message>
+    <message>
+        <source>Open Scenarios</source>
+        <translation>打开情景</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates</source>
+        <translation>未结发票和账单按到期日计</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>经营费用</translation>
+    </message>
+    <message>
+        <source>Other currencies, at the latest rate</source>
+        <translation>其他币种，按最新汇率</translation>
+    </message>
+    <message>
+        <source>Other money in</source>
+        <translation>其他收入</translation>
+    </message>
+    <message>
+        <source>Other spending</source>
+        <translation>其他支出</translation>
+    </message>
+    <message>
+        <source>Over in %ld of 6 months</source>
+        <translation>6 个月中有 %ld 个月超出</translation>
+    </message>
+    <message>
+        <source>Overview stops warning about this account. You can undo this from Activity.</source>
+        <translation>概览将不再提醒此科目。你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Prices up 10%</source>
+        <translation>价格上涨 10%</translation>
+    </message>
+    <message>
+        <source>Projected cash</source>
+        <translation>预计现金</translation>
+    </message>
+    <message>
+        <source>Raise prices</source>
+        <translation>涨价</translation>
+    </message>
+    <message>
+        <source>Raise prices 10%</source>
+        <translation>涨价 10%</translation>
+    </message>
+    <message>
+        <source>Read-only. Try changes in</source>
+        <translation>只读。可在此尝试变更：</translation>
+    </message>
+    <message>
+        <source>Recurring income</source>
+        <translation>定期收入</translation>
+    </message>
+    <message>
+        <source>Recurring items, on their dates</source>
+        <translation>定期项目按其日期计</translation>
+    </message>
+    <message>
+        <source>Remove this budget?</source>
+        <translation>移除此预算？</translation>
+    </message>
+    <message>
+        <source>Revenue growth · all income</source>
+        <translation>收入增长 · 全部收入</translation>
+    </message>
+    <message>
+        <source>Scenario %ld</source>
+        <translation>情景 %ld</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>情景</translation>
+    </message>
+    <message>
+        <source>Set a limit</source>
+        <translation>设置上限</translation>
+    </message>
+    <message>
+        <source>Set monthly limits from what you usually spend</source>
+        <translation>根据日常支出设置每月上限</translation>
+    </message>
+    <message>
+        <source>Show on the chart</source>
+        <translation>在图表上显示</translation>
+    </message>
+    <message>
+        <source>Spending limit</source>
+        <translation>支出上限</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>已支出</translation>
+    </message>
+    <message>
+        <source>Start blank</source>
+        <translation>从空白开始</translation>
+    </message>
+    <message>
+        <source>Start with 1 change</source>
+        <translation>从 1 项变更开始</translation>
+    </message>
+    <message>
+        <source>Start with 2 changes</source>
+        <translation>从 2 项变更开始</translation>
+    </message>
+    <message>
+        <source>Stop a recurring income item from the month you choose.</source>
+        <translation>从你选择的月份起停止一项定期收入。</translation>
+    </message>
+    <message>
+        <source>Stops</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Suggested limit</source>
+        <translation>建议上限</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>The forecast is read-only. Try changes in Scenarios.</source>
+        <translation>预测为只读。请在“情景”中尝试变更。</translation>
+    </message>
+    <message>
+        <source>Today · %@</source>
+        <translation>今天 · %@</translation>
+    </message>
+    <message>
+        <source>Try a what-if before you decide</source>
+        <translation>决定之前先试试假设情景</translation>
+    </message>
+    <message>
+        <source>Up to 3 scenarios, each in its own colour.</source>
+        <translation>最多 3 个情景，各用一种颜色。</translation>
+    </message>
+    <message>
+        <source>Updated %@</source>
+        <translation>更新于 %@</translation>
+    </message>
+    <message>
+        <source>Warn on Overview at 80% and 100%</source>
+        <translation>在概览中于 80% 和 100% 时提醒</translation>
+    </message>
+    <message>
+        <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
+        <translation>我们查看了每个费用科目最近 3 个月并向上取整。选择要关注的科目；概览会在 80% 和 100% 时提醒你。</translation>
+    </message>
+    <message>
+        <source>With %@</source>
+        <translation>含 %@</translation>
+    </message>
+    <message>
+        <source>actual, then forecast</source>
+        <translation>先实际，后预测</translation>
+    </message>
+    <message>
+        <source>all costs</source>
+        <translation>全部成本</translation>
+    </message>
+    <message>
+        <source>avg %@</source>
+        <translation>平均 %@</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>十亿</translation>
+    </message>
+    <message>
+        <source>forecast %@</source>
+        <translation>预测 %@</translation>
+    </message>
+    <message>
+        <source>forecast %ld</source>
+        <translation>预测 %ld</translation>
+    </message>
+    <message>
+        <source>forecast vs actual</source>
+        <translation>预测与实际</translation>
+    </message>
+    <message>
+        <source>from %@ today</source>
+        <translation>今天为 %@</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>百万</translation>
+    </message>
+    <message>
+        <source>month closed</source>
+        <translation>月份已结账</translation>
+    </message>
+    <message>
+        <source>nothing spent</source>
+        <translation>无支出</translation>
+    </message>
+    <message>
+        <source>nothing spent %@–%@</source>
+        <translation>%@–%@ 无支出</translation>
+    </message>
+    <message>
+        <source>of %@ limit</source>
+        <translation>上限 %@</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>on chart</source>
+        <translation>在图表上</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>相同</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>千</translation>
+    </message>
+    <message>
+        <source>under their limit</source>
+        <translation>低于上限</translation>
+    </message>
+    <message>
+        <source>vs forecast</source>
+        <translation>与预测相比</translation>
+    </message>
+    <message>
+        <source>“What if Acme leaves in April and we hire one designer?”</source>
+        <translation>“如果 Acme 四月离开，我们再招一名设计师会怎样？”</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>按 % 调整成本</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>按 % 调整收入</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>失去一个定期项目</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>新增每月支出</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>新增每月收入</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>一次性项目</translation>
+    </message>
+    <message>
+        <source>%@ with this limit</source>
+        <translation>按此上限的 %@</translation>
+    </message>
+    <message>
+        <source>3-mo avg %@</source>
+        <translation>3 个月平均 %@</translation>
+    </message>
+    <message>
+        <source>A monthly limit for one expense account.</source>
+        <translation>一个费用科目的每月上限。</translation>
+    </message>
+    <message>
+        <source>Add limit</source>
+        <translation>添加上限</translation>
+    </message>
+    <message>
+        <source>New limit</source>
+        <translation>新建上限</translation>
+    </message>
+    <message>
+        <source>Save limit</source>
+        <translation>保存上限</translation>
+    </message>
+    <message>
+        <source>Spending in other currencies counts at that day’s rate.</source>
+        <translation>其他币种的支出按当日汇率计算。</translation>
+    </message>
+    <message>
+        <source>near</source>
+        <translation>接近</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>超出</translation>
+    </message>
+    <message>
+        <source>2 wk</source>
+        <translation>2 周</translation>
+    </message>
+    <message>
+        <source>A client or retainer ends</source>
+        <translation>客户或长期合约结束</translation>
+    </message>
+    <message>
+        <source>A recurring item stops</source>
+        <translation>一个定期项目停止</translation>
+    </message>
+    <message>
+        <source>A single payment in</source>
+        <translation>一笔收款</translation>
+    </message>
+    <message>
+        <source>A single payment out</source>
+        <translation>一笔付款</translation>
+    </message>
+    <message>
+        <source>Add a change</source>
+        <translation>添加变更</translation>
+    </message>
+    <message>
+        <source>All costs</source>
+        <translation>全部成本</translation>
+    </message>
+    <message>
+        <source>Amount each month</source>
+        <translation>每月金额</translation>
+    </message>
+    <message>
+        <source>Applies to recurring costs and the recent average.</source>
+        <translation>适用于定期成本和近期平均值。</translation>
+    </message>
+    <message>
+        <source>Applies to recurring income and the recent average.</source>
+        <translation>适用于定期收入和近期平均值。</translation>
+    </message>
+    <message>
+        <source>Applies to that account’s recurring costs.</source>
+        <translation>适用于该科目的定期成本。</translation>
+    </message>
+    <message>
+        <source>Cancel a subscription</source>
+        <translation>取消订阅</translation>
+    </message>
+    <message>
+        <source>Cash by %@</source>
+        <translation>至 %@ 的现金</translation>
+    </message>
+    <message>
+        <source>Change by %</source>
+        <translation>按 % 调整</translation>
+    </message>
+    <message>
+        <source>Costs %@ from %@</source>
+        <translation>自 %2$@ 起成本 %1$@</translation>
+    </message>
+    <message>
+        <source>Edit change</source>
+        <translation>编辑变更</translation>
+    </message>
+    <message>
+        <source>Grow or shrink all income</source>
+        <translation>增加或减少全部收入</translation>
+    </message>
+    <message>
+        <source>Income %@ from %@</source>
+        <translation>自 %2$@ 起收入 %1$@</translation>
+    </message>
+    <message>
+        <source>Monthly amount</source>
+        <translation>每月金额</translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation>名称（可选）</translation>
+    </message>
+    <message>
+        <source>New cost each month</source>
+        <translation>每月新增成本</translation>
+    </message>
+    <message>
+        <source>New cost from %@</source>
+        <translation>自 %@ 起的新成本</translation>
+    </message>
+    <message>
+        <source>New income each month</source>
+        <translation>每月新增收入</translation>
+    </message>
+    <message>
+        <source>New income from %@</source>
+        <translation>自 %@ 起的新收入</translation>
+    </message>
+    <message>
+        <source>No %@ rate yet. Add one in Settings.</source>
+        <translation>还没有 %@ 汇率。请在设置中添加。</translation>
+    </message>
+    <message>
+        <source>No recurring costs yet.</source>
+        <translation>还没有定期成本。</translation>
+    </message>
+    <message>
+        <source>No recurring income yet.</source>
+        <translation>还没有定期收入。</translation>
+    </message>
+    <message>
+        <source>Not on one account</source>
+        <translation>不限科目</translation>
+    </message>
+    <message>
+        <source>Occurrences from this month on are removed.</source>
+        <translation>自本月起的各次将被移除。</translation>
+    </message>
+    <message>
+        <source>One-time</source>
+        <translation>一次性</translation>
+    </message>
+    <message>
+        <source>One-time cost in %@</source>
+        <translation>%@ 的一次性成本</translation>
+    </message>
+    <message>
+        <source>One-time income in %@</source>
+        <translation>%@ 的一次性收入</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>持续</translation>
+    </message>
+    <message>
+        <source>Part of “%@”. Your books don’t change.</source>
+        <translation>属于“%@”。你的账簿不会改变。</translation>
+    </message>
+    <message>
+        <source>Raise or cut costs</source>
+        <translation>提高或削减成本</translation>
+    </message>
+    <message>
+        <source>Stop a recurring item</source>
+        <translation>停止定期项目</translation>
+    </message>
+    <message>
+        <source>Stops from</source>
+        <translation>停止起始</translation>
+    </message>
+    <message>
+        <source>The scenario’s forecast changes. You can undo this from Activity.</source>
+        <translation>情景的预测会改变。你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>直到</translation>
+    </message>
+    <message>
+        <source>Which costs</source>
+        <translation>哪些成本</translation>
+    </message>
+    <message>
+        <source>Which item stops</source>
+        <translation>哪个项目停止</translation>
+    </message>
+    <message>
+        <source>qtr</source>
+        <translation>季</translation>
+    </message>
+    <message>
+        <source>wk</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>yr</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>≈ %@ at today’s rate</source>
+        <translation>按今日汇率 ≈ %@</translation>
+    </message>
+    <message>
+        <source>Show every budget</source>
+        <translation>显示全部预算</translation>
+    </message>
+    <message>
+        <source>Show only these</source>
+        <translation>只显示这些</translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "app/snapshot/help/HelpStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/overview/OverviewStates.h"
+#include "app/snapshot/planner/PlannerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
@@ -46,7 +47,7 @@ void renderSettingsAppAndHelpStates(const std::filesystem::path& folder) {
 constexpr std::array<SnapshotArea, 38> table{{
     {"calendar", &renderCalendarStates},
     {"analytics", &renderAnalyticsStates},
-    {"planner"},
+    {"planner", &renderPlannerStates},
     {"goals", &renderGoalsStates},
     {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
     {"invoices", &renderInvoicesStates, &renderInvoicesStress},

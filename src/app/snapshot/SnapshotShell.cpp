@@ -33,6 +33,7 @@
 #include "app/views/reports/ReportScreens.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/shell/RootView.h"
+#include "app/views/planner/PlannerScreens.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/taxes/TaxesScreens.h"
 
@@ -79,6 +80,8 @@ const ShellServices& programServices() {
         registerReconciliationScreens(filled.pages[Screen::reconciliation]);
         // Shots ask no chat and open no mail.
         registerGoalsScreens(filled.pages[Screen::goals], filled.editors[EditorKind::goal], GoalsServices{});
+        registerPlannerScreens(filled.pages[Screen::planner], filled.editors[EditorKind::budget],
+                               filled.editors[EditorKind::adjustment], {});
         // The bell in each screen's corner; a snapshot run tells no launcher.
         filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
             return new AttentionBell(books, bellContext);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/views/planner/model/BudgetModel.h"
+
+namespace kelvo {
+
+class AppStore;
+class BudgetPanel;
+class IconLink;
+class PlannerBooks;
+
+/// The list side of the Budgets tab: the four summary cards (two of them filter the table), the
+/// table of budgets by group with their limit bars and the line of accounts without a limit,
+/// and the note on colours. In the narrow layout the selected budget's panel opens under its
+/// row. Painted; it is as tall as its content.
+class BudgetList : public QWidget {
+    Q_OBJECT
+public:
+    BudgetList(AppStore& store, QWidget* parent = nullptr);
+    struct Props {
+        std::shared_ptr<const PlannerBooks> books;
+        LocalDate month;
+        std::vector<BudgetStatus> statuses;
+        std::optional<std::string> filter;
+        std::optional<Uuid> selected;
+        bool narrow = false;
+        bool closed = false;
+    };
+    void setProps(Props props);
+    [[nodiscard]] const std::array<BudgetModel::Card, 4>& cards() const { return cards_; }
+
+    std::function<void(std::optional<std::string>)> onFilter;
+    std::function<void(std::optional<Uuid>)> onSelect;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    /// One laid-out piece of the table: a group header, a row, the inline panel, the no-limit line.
+    struct Piece {
+        enum class Kind { group, row, panel, noLimit } kind;
+        double top = 0;
+        double height = 0;
+        std::size_t group = 0;
+        std::size_t index = 0;
+    };
+    void layoutPieces();
+    void stackCards();
+    /// Whether a card's chip and context stand one above the other at `width`.
+    [[nodiscard]] static bool stacks(const BudgetModel::Card& card, double width);
+    [[nodiscard]] double cardHeight() const;
+    [[nodiscard]] double tableTop() const;
+    [[nodiscard]] QRectF cardRect(std::size_t index) const;
+    AppStore& store_;
+    Props props_;
+    std::array<BudgetModel::Card, 4> cards_;
+    std::vector<BudgetModel::Group> groups_;
+    std::vector<const Account*> noLimit_;
+    std::vector<Piece> pieces_;
+    double tableHeight_ = 0;
+    bool stacked_ = false;
+    std::optional<std::size_t> hovering_;
+    BudgetPanel* inlinePanel_;
+    IconLink* setLimit_;
+};
+
+} // namespace kelvo

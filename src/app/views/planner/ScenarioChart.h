@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/views/planner/model/ScenarioModel.h"
+
+namespace kelvo {
+
+class ASegmented;
+class KitButton;
+class SymbolButton;
+
+/// "Projected cash": the forecast and the charted scenarios month by month, as month-end cash
+/// or as net cash flow, with the gap to the shown scenario shaded (cash only), the end of each
+/// line annotated and the hovered month's figures; or, with Table on, the shown scenario by
+/// groups of three months.
+class ScenarioChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScenarioChart(QWidget* parent = nullptr);
+    void setTab(std::shared_ptr<const ScenarioModel::Tab> tab);
+    [[nodiscard]] int heightFor(int width) const;
+    void setHovered(std::optional<QString> label);
+    void setNet(bool net);
+    void setTable(bool table);
+    [[nodiscard]] bool isNet() const { return net_; }
+    [[nodiscard]] bool showsTable() const { return table_; }
+    std::function<void(const Uuid&)> onUncompare;
+    std::function<void()> onHeightChanged;
+
+    static constexpr int chartHeight = 240;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void place();
+    [[nodiscard]] bool showsQuarters() const;
+    [[nodiscard]] QRectF plot() const;
+    [[nodiscard]] double slotCentre(std::size_t index) const;
+    [[nodiscard]] double yOf(double value) const;
+    void paintChart(QPainter& painter);
+    void paintQuarters(QPainter& painter);
+    std::shared_ptr<const ScenarioModel::Tab> tab_;
+    bool net_ = false;
+    bool table_ = false;
+    std::optional<QString> hovered_;
+    ASegmented* measure_;
+    KitButton* tableButton_;
+    std::vector<SymbolButton*> removers_;
+    std::vector<double> ticks_;
+    double low_ = 0;
+    double high_ = 1;
+};
+
+} // namespace kelvo

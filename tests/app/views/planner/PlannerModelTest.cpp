@@ -1,0 +1,475 @@
+#include <gtest/gtest.h>
+
+#include "app/views/planner/model/BudgetModel.h"
+#include "app/views/planner/model/ForecastChartModel.h"
+#include "app/views/planner/model/ForecastFigures.h"
+#include "app/views/planner/model/ForecastSources.h"
+#include "app/views/planner/model/ForecastTableModel.h"
+#include "app/views/planner/model/PlannerBooks.h"
+#include "app/views/planner/model/PlannerShell.h"
+#include "app/views/planner/model/ScenarioModel.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
+#include "support/TempFolder.h"
+
+namespace kelvo::planner_model_test {
+namespace {
+
+using namespace test;
+
+Scenario scenario(std::string name, std::vector<Adjustment> changes = {}) {
+    Scenario made;
+    made.id = Uuid::random();
+    made.name = std::move(name);
+    made.adjustments = std::move(changes);
+    return made;
+}
+
+Adjustment change(bool on) {
+    Adjustment made;
+    made.id = Uuid::random();
+    made.kind = Adjustment::Kind::addExpense;
+    made.value = Decimal(100);
+    made.start = LocalDate(2026, 1, 1);
+    made.isOn = on;
+    return made;
+}
+
+Decimal dec(std::string_view text) { return *Decimal::parse(text); }
+
+TEST(PlannerShellTest, ComparedIdsReadPieceByPieceAndWriteAtMostThree) {
+    const Scenario a = scenario("A");
+    const Scenario b = scenario("B");
+    const RecordList<Scenario> all{a, b};
+    const std::string ida = a.id.toString();
+    const Uuid gone = Uuid::random();
+    const struct {
+        std::string raw;
+        std::vector<Uuid> read;
+    } cases[] = {
+        {"", {}},
+        {"not-an-id,," + ida + "," + ida, {a.id, a.id}},
+        {gone.toString() + "," + b.id.toString(), {b.id}},
+        {b.id.toString() + "," + ida, {b.id, a.id}},
+    };
+    for (const auto& row : cases) EXPECT_EQ(PlannerShell::compareIDs(row.raw, all), row.read) << row.raw;
+
+    std::vector<Scenario> five;
+    std::string raw;
+    for (int i = 0; i < 5; ++i) {
+        five.push_back(scenario("S"));
+        raw += (i ? "," : "") + five.back().id.toString();
+    }
+    const RecordList<Scenario> many(five);
+    const std::vector<Uuid> read = PlannerShell::compareIDs(raw, many);
+    ASSERT_EQ(read.size(), 5U);
+    EXPECT_EQ(PlannerShell::compareRaw(read),
+              five[0].id.toString() + "," + five[1].id.toString() + "," + five[2].id.toString());
+
+    TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    EXPECT_EQ(PlannerShell::storedCompare(preferences), "");
+    PlannerShell::storeCompare(preferences, read);
+    EXPECT_EQ(PlannerShell::compareIDs(PlannerShell::storedCompare(preferences), many).size(), 3U);
+}
+
+TEST(PlannerShellTest, TabsScenariosAndMonths) {
+    EXPECT_EQ(PlannerShell::tabOf(QStringLiteral("Forecast")), PlannerShell::Tab::forecast);
+    EXPECT_EQ(PlannerShell::tabOf(QStringLiteral("Scenarios")), PlannerShell::Tab::scenarios);
+    EXPECT_EQ(PlannerShell::tabOf(QStringLiteral("Budgets")), PlannerShell::Tab::budgets);
+    EXPECT_EQ(PlannerShell::tabOf(QStringLiteral("Goals")), PlannerShell::Tab::budgets);
+
+    // Numbered by the count, so a number freed by a deletion is given again.
+    EXPECT_EQ(PlannerShell::blankScenario(2).name, "Scenario 3");
+    EXPECT_TRUE(PlannerShell::blankScenario(2).adjustments.empty());
+
+    const Scenario original = scenario("Hire", {change(true), change(false)});
+    const Scenario copy = PlannerShell::duplicate(original);
+    EXPECT_NE(copy.id, original.id);
+    EXPECT_EQ(copy.name, "Hire copy");
+    ASSERT_EQ(copy.adjustments.size(), 2U);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NE(copy.adjustments[i].id, original.adjustments[i].id);
+        Adjustment same = copy.adjustments[i];
+        same.id = original.adjustments[i].id;
+        EXPECT_EQ(same, original.adjustments[i]);
+    }
+
+    const RecordList<Scenario> all{original, copy};
+    EXPECT_EQ(PlannerShell::shownScenario(all, copy.id)->id, copy.id);
+    EXPECT_EQ(PlannerShell::shownScenario(all, Uuid::random())->id, original.id);
+    EXPECT_EQ(PlannerShell::shownScenario(RecordList<Scenario>{}, std::nullopt), nullptr);
+
+    EXPECT_EQ(PlannerShell::offsetOf(LocalDate(2025, 12, 1), LocalDate(2026, 2, 14)), -2);
+    EXPECT_EQ(PlannerShell::budgetMonth(LocalDate(2026, 2, 14), -2), LocalDate(2025, 12, 1));
+    EXPECT_FALSE(PlannerShell::booksStartNote(std::nullopt).has_value());
+    EXPECT_EQ(PlannerShell::askTitle(999.5), QStringLiteral("Ask AI"));
+    EXPECT_EQ(PlannerShell::askTitle(1000), QStringLiteral("Ask AI for a scenario"));
+    EXPECT_EQ(PlannerShell::exportTarget(std::nullopt), "insight-forecast");
+}
+
+TEST(ForecastTableModelTest, UnitFitsMonthsAndTotals) {
+    using Unit = ForecastTableModel::Unit;
+    const struct {
+        std::vector<Decimal> months;
+        std::vector<Decimal> totals;
+        Decimal divisor;
+        QString largest;
+    } cases[] = {
+        {{Decimal(999999)}, {Decimal(99999999)}, Decimal(1), QStringLiteral("999,999")},
+        {{Decimal(1234567)}, {}, Decimal(1000), QStringLiteral("1,234.6")},
+        {{Decimal(5)}, {Decimal(1234567890)}, Decimal(1000000), QStringLiteral("0.0")},
+        {{Decimal(-999999)}, {}, Decimal(1), QStringLiteral("\u2212999,999")},
+    };
+    for (const auto& row : cases) {
+        const Unit unit = Unit::choose({row.months}, row.totals);
+        EXPECT_EQ(unit.divisor, row.divisor) << row.largest.toStdString();
+        EXPECT_EQ(unit.text(row.months.front(), false), row.largest);
+    }
+    const Unit millions = Unit::choose({{Decimal(5)}}, {Decimal(1234567890)});
+    EXPECT_EQ(millions.text(Decimal(1234567890), false), QStringLiteral("1,234.6"));
+    EXPECT_EQ(Unit{}.text(Decimal(), true), QStringLiteral("0"));
+    EXPECT_EQ(Unit{}.text(Decimal(20), true), QStringLiteral("+20"));
+}
+
+TEST(ForecastTableModelTest, EmptySourceLinesHideAndPagesShowSixMonths) {
+    using namespace ForecastTableModel;
+    std::vector<ForecastMonth> months(12);
+    for (std::size_t i = 0; i < months.size(); ++i) months[i].month = LocalDate(2027, 1, 1).addingMonths(static_cast<int>(i));
+    const auto line = [](std::string id, Style style, std::vector<Decimal> values) {
+        Line made;
+        made.id = std::move(id);
+        made.style = style;
+        made.values = std::move(values);
+        return made;
+    };
+    std::vector<Decimal> zeros(12);
+    std::vector<Decimal> late(12);
+    late[8] = Decimal(50);
+    const std::vector<Line> all{line("in", Style::head, zeros), line("a", Style::line, zeros),
+                                line("b", Style::line, late), line("c", Style::line, zeros),
+                                line("net", Style::net, zeros)};
+    const Table hidden = table(all, months, true, 0, false, CurrencyCode::usd());
+    EXPECT_EQ(hidden.emptyCount, 2U);
+    ASSERT_EQ(hidden.shown.size(), 3U);
+    EXPECT_EQ(hidden.shown[1].id, "b");
+    EXPECT_EQ(*hidden.emptyButton, QStringLiteral("2 empty lines hidden · Show"));
+    EXPECT_EQ(hidden.months, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_FALSE(hidden.backEnabled);
+    EXPECT_TRUE(hidden.forwardEnabled);
+    EXPECT_EQ(hidden.totalsHeading, QStringLiteral("6 mo"));
+    EXPECT_EQ(hidden.monthLabels.front(), QStringLiteral("Jan 27"));
+    EXPECT_EQ(hidden.monthLabels[1], QStringLiteral("Feb"));
+
+    const Table second = table(all, months, true, 1, true, CurrencyCode::usd());
+    EXPECT_EQ(second.shown.size(), 5U);
+    EXPECT_EQ(*second.emptyButton, QStringLiteral("Hide empty lines"));
+    EXPECT_EQ(second.months.front(), 6U);
+    EXPECT_EQ(second.monthLabels.front(), QStringLiteral("Jul 27"));
+    EXPECT_TRUE(second.backEnabled);
+    EXPECT_FALSE(second.forwardEnabled);
+
+    const Table one = table({line("a", Style::line, zeros)}, months, false, 0, false, CurrencyCode::usd());
+    EXPECT_EQ(*one.emptyButton, QStringLiteral("1 empty line hidden · Show"));
+    EXPECT_EQ(one.totalsHeading, QStringLiteral("12 mo"));
+    const Table none = table({line("b", Style::line, late)}, months, false, 0, false, CurrencyCode::usd());
+    EXPECT_FALSE(none.emptyButton.has_value());
+
+    const Unit whole;
+    const Line net = line("net", Style::net, zeros);
+    const Line source = line("x", Style::line, zeros);
+    EXPECT_EQ(cell(net, Decimal(-5), whole, CurrencyCode::usd()).color, ColorRole::negative);
+    EXPECT_EQ(cell(net, Decimal(5), whole, CurrencyCode::usd()).text, QStringLiteral("+5"));
+    EXPECT_EQ(cell(net, Decimal(), whole, CurrencyCode::usd()).color, ColorRole::textTertiary);
+    EXPECT_EQ(cell(source, Decimal(), whole, CurrencyCode::usd()).color, ColorRole::textDisabled);
+    EXPECT_EQ(cell(net, Decimal(5), whole, CurrencyCode::usd()).exact, QStringLiteral("+$5.00"));
+}
+
+// Twelve forecast months from March 2026 whose nets are `nets`, ending cash running from `cash`.
+ForecastData forecastOf(const Decimal& cash, const std::vector<int>& nets) {
+    ForecastData data;
+    data.cash = cash;
+    Decimal running = cash;
+    for (std::size_t i = 0; i < nets.size(); ++i) {
+        ForecastMonth month;
+        month.month = LocalDate(2026, 4, 1).addingMonths(static_cast<int>(i));
+        if (nets[i] >= 0) month.otherIn = Decimal(nets[i]);
+        else month.otherOut = Decimal(-nets[i]);
+        running += month.net();
+        month.endingCash = running;
+        data.forecast.push_back(month);
+    }
+    return data;
+}
+
+TEST(ForecastFiguresTest, CardsTellTheWayCashGoes) {
+    Workspace empty;
+    empty.reporting = CurrencyCode::usd();
+    const PlannerBooks books(empty, LocalDate(2026, 3, 10));
+    // Flat for six months: cash in six months equals today's, which reads as rising.
+    const ForecastData flat = forecastOf(Decimal(1000), {0, 0, 0, 0, 0, 0, 10, 10, 10, 10, 10, 10});
+    auto cards = ForecastFigures::cards(books, flat);
+    EXPECT_EQ(cards[0].chip.tone, CardChip::Tone::positive);
+    EXPECT_EQ(cards[0].chip.symbol, QStringLiteral("arrow.up.right"));
+    EXPECT_EQ(cards[2].context, QStringLiteral("No month loses cash"));
+    EXPECT_EQ(cards[3].value, QStringLiteral("—"));
+    EXPECT_FALSE(cards[3].click.has_value());
+    EXPECT_EQ(cards[2].click->cashFlow, (std::pair{LocalDate(2026, 1, 1), LocalDate(2026, 3, 10)}));
+
+    const ForecastData dips = forecastOf(Decimal(1000), {-500, -1200, -300, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    cards = ForecastFigures::cards(books, dips);
+    EXPECT_EQ(cards[0].chip.tone, CardChip::Tone::negative);
+    EXPECT_EQ(cards[2].context, QStringLiteral("3 months dip, by up to $1,200"));
+    EXPECT_EQ(cards[1].label, QStringLiteral("Cash · March 2027"));
+}
+
+TEST(ForecastChartModelTest, TooltipsFlipInTheRightHalfAndListScenarioMonths) {
+    ForecastChartModel::Chart chart;
+    for (int i = 0; i < 15; ++i)
+        chart.points.push_back({LocalDate(2026, 1, 1).addingMonths(i), QString::number(i), Decimal(i), {}, {}, i >= 3});
+    ForecastData data = forecastOf(Decimal(0), std::vector<int>(12, 1));
+    EXPECT_FALSE(ForecastChartModel::tooltip(chart, data, 0, CurrencyCode::usd()).flip);
+    EXPECT_FALSE(ForecastChartModel::tooltip(chart, data, 6, CurrencyCode::usd()).flip);
+    EXPECT_TRUE(ForecastChartModel::tooltip(chart, data, 7, CurrencyCode::usd()).flip);
+    data.applied.push_back({scenario("A"), data.forecast});
+    data.applied.push_back({scenario("B"), data.forecast});
+    chart.points[3].month = data.forecast.front().month;
+    EXPECT_EQ(ForecastChartModel::tooltip(chart, data, 1, CurrencyCode::usd()).rows.size(), 3U);
+    EXPECT_EQ(ForecastChartModel::tooltip(chart, data, 3, CurrencyCode::usd()).rows.size(), 5U);
+    EXPECT_EQ(ForecastChartModel::compareTitle(0), QStringLiteral("Compare"));
+    EXPECT_EQ(ForecastChartModel::compareTitle(2), QStringLiteral("Compare · 2"));
+    const ForecastChartModel::Axis axis = ForecastChartModel::axis(120, 980);
+    EXPECT_EQ(axis.low, 0);
+    EXPECT_GE(axis.high, 980);
+}
+
+TEST(ForecastSourcesTest, ComparingTicksUnticksAndStopsAtThree) {
+    const Uuid a = Uuid::random();
+    const Uuid b = Uuid::random();
+    const Uuid c = Uuid::random();
+    const Uuid d = Uuid::random();
+    EXPECT_EQ(ForecastSources::toggled({a, b, a}, a), (std::vector<Uuid>{b}));
+    EXPECT_EQ(ForecastSources::toggled({a, b, c}, d), (std::vector<Uuid>{a, b, c}));
+    EXPECT_EQ(ForecastSources::toggled({a, b, c}, b), (std::vector<Uuid>{a, c}));
+    EXPECT_EQ(ForecastSources::toggled({a}, b), (std::vector<Uuid>{a, b}));
+}
+
+TEST(ForecastSourcesTest, LatestRatesUpToTodayByCode) {
+    Workspace books;
+    books.reporting = CurrencyCode::usd();
+    const LocalDate today(2026, 6, 15);
+    books.rates = RateTable(CurrencyCode::usd(), {{CurrencyCode("SGD"), today.addingDays(-1), dec("1.3")},
+                                                 {CurrencyCode("EUR"), today.addingDays(-1), dec("0.9")},
+                                                 {CurrencyCode("EUR"), today, dec("0.92")},
+                                                 {CurrencyCode("CHF"), today, dec("0.88")},
+                                                 {CurrencyCode("JPY"), today.addingDays(1), dec("150")},
+                                                 {CurrencyCode::usd(), today, dec("1")}});
+    const std::vector<ExchangeRate> rates = ForecastSources::latestRates(books, today);
+    ASSERT_EQ(rates.size(), 3U);
+    EXPECT_EQ(rates[0].currency, CurrencyCode("CHF"));
+    EXPECT_EQ(rates[1].currency, CurrencyCode("EUR"));
+    EXPECT_EQ(rates[1].unitsPerReporting, dec("0.92"));
+    EXPECT_EQ(rates[2].currency, CurrencyCode("SGD"));
+}
+
+TEST(ScenarioModelTest, ChartedListTogglesAndColours) {
+    const Scenario shown = scenario("S");
+    const Scenario a = scenario("A");
+    const Scenario b = scenario("B");
+    const Scenario c = scenario("C");
+    const RecordList<Scenario> all{shown, a, b, c};
+    const Uuid gone = Uuid::random();
+    const std::vector<Uuid> compared{a.id, gone, shown.id, b.id};
+    const std::vector<Uuid> charted = ScenarioModel::charted(shown, compared, all);
+    EXPECT_EQ(charted, (std::vector<Uuid>{shown.id, a.id, b.id}));
+    // The shown one stays; a fourth is refused; a compared one goes.
+    EXPECT_EQ(ScenarioModel::toggled(compared, shown.id, charted, shown.id), compared);
+    EXPECT_EQ(ScenarioModel::toggled(compared, c.id, charted, shown.id), compared);
+    EXPECT_EQ(ScenarioModel::toggled({a.id}, a.id, {shown.id, a.id}, shown.id), std::vector<Uuid>{});
+    EXPECT_EQ(ScenarioModel::toggled({a.id}, b.id, {shown.id, a.id}, shown.id), (std::vector<Uuid>{a.id, b.id}));
+    EXPECT_EQ(ScenarioModel::color(shown.id, charted), ColorRole::chartCategory1);
+    EXPECT_EQ(ScenarioModel::color(b.id, charted), ColorRole::chartCategory4);
+    EXPECT_FALSE(ScenarioModel::color(c.id, charted).has_value());
+}
+
+TEST(ScenarioModelTest, ChangesLineCountsSwitchedOnChanges) {
+    const struct {
+        std::vector<bool> on;
+        bool charted;
+        QString text;
+    } cases[] = {
+        {{}, false, QStringLiteral("0 changes")},
+        {{true}, false, QStringLiteral("1 change")},
+        {{true, true}, false, QStringLiteral("2 changes")},
+        {{false, false}, false, QStringLiteral("0 of 2 changes on")},
+        {{true, true, false}, true, QStringLiteral("2 of 3 changes on · on chart")},
+    };
+    for (const auto& row : cases) {
+        std::vector<Adjustment> changes;
+        for (const bool on : row.on) changes.push_back(change(on));
+        EXPECT_EQ(ScenarioModel::changesLine(scenario("X", changes), row.charted), row.text);
+    }
+}
+
+TEST(ScenarioModelTest, AskRequestTrimsBlanksOnly) {
+    EXPECT_EQ(ScenarioModel::askRequest(QStringLiteral(" \t ")),
+              QStringLiteral("Build me a planner scenario: ask me what I’m considering, then add it with its changes."));
+    EXPECT_EQ(ScenarioModel::askRequest(QStringLiteral("  hire a designer\t")),
+              QStringLiteral("Build a planner scenario for this, with its changes: hire a designer"));
+}
+
+TEST(ScenarioModelTest, EndNoteCutsLongNames) {
+    const QString twentyTwo = QString(22, QLatin1Char('n'));
+    const QString twentyThree = QString(23, QLatin1Char('n'));
+    EXPECT_TRUE(ScenarioModel::endNote(twentyTwo, Decimal(), CurrencyCode::usd()).startsWith(twentyTwo + QLatin1Char(' ')));
+    EXPECT_TRUE(ScenarioModel::endNote(twentyThree, Decimal(), CurrencyCode::usd())
+                    .startsWith(QString(20, QLatin1Char('n')) + QStringLiteral("… ")));
+}
+
+BudgetStatus status(std::string_view limit, std::string_view spent) {
+    BudgetStatus made;
+    made.budget.id = Uuid::random();
+    made.budget.monthly = dec(limit);
+    made.actual = dec(spent);
+    made.account.type = AccountType::expense;
+    return made;
+}
+
+TEST(BudgetModelTest, ColourAndBarFollowTheShareOfTheLimit) {
+    const struct {
+        const char* limit;
+        const char* spent;
+        ColorRole color;
+        bool near;
+        double fill;
+        std::optional<double> mark;
+        QString left;
+    } cases[] = {
+        {"100", "79.99", ColorRole::accentMark, false, 0.7999, std::nullopt, QStringLiteral("$20.01")},
+        {"100", "80", ColorRole::warning, true, 0.8, std::nullopt, QStringLiteral("$20.00")},
+        {"100", "100", ColorRole::warning, true, 1, std::nullopt, QStringLiteral("$0.00")},
+        {"100", "150", ColorRole::negative, false, 1, 2.0 / 3.0, QStringLiteral("$50.00 over")},
+        {"0", "20", ColorRole::negative, false, 1, 0.0, QStringLiteral("$20.00 over")},
+        {"0", "0", ColorRole::accentMark, false, 0, std::nullopt, QStringLiteral("$0.00")},
+    };
+    for (const auto& row : cases) {
+        const BudgetStatus s = status(row.limit, row.spent);
+        EXPECT_EQ(BudgetModel::budgetColor(s), row.color) << row.spent;
+        EXPECT_EQ(BudgetModel::isNear(s), row.near) << row.spent;
+        EXPECT_NEAR(BudgetModel::fill(s), row.fill, 1e-9) << row.spent;
+        EXPECT_EQ(BudgetModel::limitMark(s).has_value(), row.mark.has_value()) << row.spent;
+        if (row.mark) {
+            EXPECT_NEAR(*BudgetModel::limitMark(s), *row.mark, 1e-9);
+        }
+        EXPECT_EQ(BudgetModel::row(s, CurrencyCode::usd()).left, row.left) << row.spent;
+    }
+}
+
+TEST(BudgetModelTest, SummaryFiltersAndGroups) {
+    std::vector<BudgetStatus> all{status("100", "150"), status("100", "90"), status("100", "10")};
+    all[0].account.code = "5000";
+    all[1].account.code = "6000";
+    all[1].account.name = "Payroll";
+    all[2].account.code = "5100";
+    all[2].account.type = AccountType::asset;
+    const auto cards = BudgetModel::cards(all, LocalDate(2026, 3, 1), false, CurrencyCode::usd());
+    EXPECT_EQ(cards[1].value, QStringLiteral("1"));
+    EXPECT_EQ(cards[1].chip->text, QStringLiteral("+$50.00"));
+    EXPECT_EQ(cards[2].chip->text, QStringLiteral("90%"));
+    EXPECT_EQ(cards[3].value, QStringLiteral("$100.00"));
+    EXPECT_EQ(cards[3].chip->text, QStringLiteral("2 accounts"));
+    EXPECT_EQ(cards[0].context, QStringLiteral("so far"));
+
+    EXPECT_EQ(BudgetModel::tapped(std::nullopt, cards[1]), std::optional<std::string>("over"));
+    EXPECT_EQ(BudgetModel::tapped(std::string("over"), cards[1]), std::nullopt);
+    BudgetModel::Card empty = cards[2];
+    empty.count = 0;
+    EXPECT_EQ(BudgetModel::tapped(std::nullopt, empty), std::nullopt);
+    EXPECT_EQ(BudgetModel::filtered(all, std::string("near")).size(), 1U);
+
+    // Coded 5 and an expense: cost of revenue; a 5 code of another type is operating.
+    const std::vector<BudgetModel::Group> groups = BudgetModel::groups(all, CurrencyCode::usd());
+    ASSERT_EQ(groups.size(), 2U);
+    EXPECT_EQ(groups[0].statuses.size(), 1U);
+    EXPECT_EQ(groups[1].statuses.size(), 2U);
+    EXPECT_TRUE(BudgetModel::groups({all[1]}, CurrencyCode::usd()).size() == 1);
+
+    Workspace books;
+    EXPECT_TRUE(BudgetModel::isClosed(books, LocalDate(2026, 2, 1), LocalDate(2026, 3, 5)));
+    EXPECT_FALSE(BudgetModel::isClosed(books, LocalDate(2026, 3, 1), LocalDate(2026, 3, 5)));
+    books.closedThrough = LocalDate(2026, 3, 31);
+    EXPECT_TRUE(BudgetModel::isClosed(books, LocalDate(2026, 3, 1), LocalDate(2026, 3, 5)));
+}
+
+TEST(BudgetModelTest, EditorPreviewJudgesTheTypedLimit) {
+    const struct {
+        const char* spent;
+        QString chip;
+        CardChip::Tone tone;
+        ColorRole color;
+        double fill;
+        QString summary;
+    } cases[] = {
+        {"400", QStringLiteral("80% · near"), CardChip::Tone::warning, ColorRole::warning, 0.8,
+         QStringLiteral("$400.00 of $500.00 · $100.00 left")},
+        {"500", QStringLiteral("100% · near"), CardChip::Tone::warning, ColorRole::warning, 1,
+         QStringLiteral("$500.00 of $500.00 · $0.00 left")},
+        {"501", QStringLiteral("100% · over"), CardChip::Tone::negative, ColorRole::negative, 1,
+         QStringLiteral("$501.00 of $500.00 · $1.00 over")},
+        {"399", QStringLiteral("80%"), CardChip::Tone::neutral, ColorRole::accentMark, 0.798,
+         QStringLiteral("$399.00 of $500.00 · $101.00 left")},
+        {"-50", QString::fromStdString(Format::percent(dec("-0.1"))), CardChip::Tone::neutral, ColorRole::accentMark, 0,
+         QStringLiteral("\u2212$50.00 of $500.00 · $550.00 left")},
+    };
+    for (const auto& row : cases) {
+        const BudgetModel::Preview preview =
+            BudgetModel::preview(Decimal(500), dec(row.spent), LocalDate(2026, 3, 1), CurrencyCode::usd());
+        EXPECT_EQ(preview.chip.text, row.chip) << row.spent;
+        EXPECT_EQ(preview.chip.tone, row.tone) << row.spent;
+        EXPECT_EQ(preview.color, row.color) << row.spent;
+        EXPECT_NEAR(preview.fill, row.fill, 1e-9) << row.spent;
+        EXPECT_EQ(preview.summary, row.summary) << row.spent;
+    }
+    EXPECT_EQ(BudgetModel::typedLimit("250.00"), Decimal(250));
+    EXPECT_FALSE(BudgetModel::typedLimit("abc").has_value());
+}
+
+TEST(BudgetModelTest, SavingReplacesInPlaceOrAppends) {
+    Workspace books;
+    Budget first;
+    first.id = Uuid::random();
+    first.monthly = Decimal(10);
+    Budget second = first;
+    second.id = Uuid::random();
+    books.budgets.append(first);
+    books.budgets.append(second);
+    Budget edited = first;
+    edited.monthly = Decimal(99);
+    BudgetModel::save(books, edited);
+    ASSERT_EQ(books.budgets.size(), 2U);
+    EXPECT_EQ(books.budgets[0], edited);
+    Budget fresh = first;
+    fresh.id = Uuid::random();
+    BudgetModel::save(books, fresh);
+    ASSERT_EQ(books.budgets.size(), 3U);
+    EXPECT_EQ(books.budgets[2].id, fresh.id);
+}
+
+TEST(BudgetModelTest, CreatingSkipsAccountsThatHaveABudget) {
+    Workspace books;
+    Budget kept;
+    kept.id = Uuid::random();
+    kept.accountID = Uuid::random();
+    kept.monthly = Decimal(10);
+    books.budgets.append(kept);
+    const Uuid fresh = Uuid::random();
+    BudgetModel::create(books, {{kept.accountID, Decimal(99)}, {fresh, Decimal(50)}});
+    ASSERT_EQ(books.budgets.size(), 2U);
+    EXPECT_EQ(books.budgets[0], kept);
+    EXPECT_EQ(books.budgets[1].accountID, fresh);
+    EXPECT_EQ(books.budgets[1].monthly, Decimal(50));
+    EXPECT_TRUE(books.budgets[1].alerts);
+}
+
+} // namespace
+} // namespace kelvo::planner_model_test
