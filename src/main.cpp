@@ -27,6 +27,7 @@
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/paper/DocumentPreview.h"
+#include "app/views/paper/PDFPassword.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
@@ -148,6 +149,12 @@ int main(int argc, char* argv[]) {
                           services.pages[Screen::journal], entryParts);
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
     registerReportScreens(services.pages);
+    // The export sheet of reports, the ledger, taxes and the pack; its files are locked with
+    // the paper area's PDF protection.
+    registerExportSheet(services.editors[EditorKind::exportSheet],
+                        ExportParts{[](const std::filesystem::path& path, const std::string& password) {
+                            PDFPassword::protect(path, password);
+                        }});
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
                          services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],

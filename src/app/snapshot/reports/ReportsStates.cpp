@@ -14,10 +14,12 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStore.h"
+#include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "core/reports/ReportBooks.h"
+#include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
@@ -79,6 +81,46 @@ void driven(const Workspace& books, const std::filesystem::path& folder, const s
     if (!drive.click(control)) return;
     drive.shot(folder / (name + ".png"));
     drive.shotPopover(folder / (name + "-popover.png"));
+}
+
+// The books with one analyst note on the report of `kind` as a fresh store builds it; with
+// `unknown` the note also quotes a figure that no report holds.
+Workspace withNote(const Workspace& books, ReportKind kind, bool unknown) {
+    Workspace noted = books;
+    const std::unique_ptr<AppStore> shot = store(books);
+    const Report report = ReportOptionsStore::report(*shot, kind);
+    ReportNote note;
+    note.id = Uuid::random();
+    note.kind = kind;
+    note.key = report.key();
+    note.summary = "Revenue came in lower than last month while payroll held steady, so the month closed with a "
+                   "small profit.";
+    note.changes = {"Design services fell after two large projects finished in November.",
+                    "Templates and UI kits kept growing."};
+    note.watch = {unknown ? "A 987,654.32 contract renewal is still unsigned." : "Legal fees were new this month."};
+    note.nextSteps = {"Follow up on the open invoices before the year closes."};
+    note.drafter = "Kelvo";
+    note.created = 814'000'000; // late 2026
+    note.includeInExport = true;
+    saveReportNote(noted, note);
+    return noted;
+}
+
+// The export sheet of the report of `kind`, alone at its fitting size, to "form-<name>.png".
+void exportSheet(const std::string& name, const Workspace& books, ReportKind kind,
+                 const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& folder) {
+    const std::unique_ptr<AppStore> shot = store(books);
+    shot->setScreen(ReportPage::screen(kind));
+    if (edit) {
+        ReportOptions options = ReportOptionsStore::options(*shot, kind);
+        edit(options);
+        ReportOptionsStore::setOptions(*shot, options, kind);
+    }
+    ExportTarget target;
+    target.report = kind;
+    AppStore* host = shot.get();
+    render([host, target](ViewContext&) -> QWidget* { return new ExportSheet(*host, target, ExportParts{}, {}); },
+           std::nullopt, folder / ("form-" + name + ".png"));
 }
 
 } // namespace
@@ -174,6 +216,23 @@ void renderReportsStates(const std::filesystem::path& folder) {
             drive.shot(folder / "bs-view-menu-codes-off.png");
         }
     }
+    // The export sheet of each report.
+    exportSheet("export-pnl", books, ReportKind::profitAndLoss, {}, folder);
+    exportSheet("export-pnl-note", withNote(books, ReportKind::profitAndLoss, false), ReportKind::profitAndLoss, {},
+                folder);
+    exportSheet("export-pnl-unknown-figure", withNote(books, ReportKind::profitAndLoss, true),
+                ReportKind::profitAndLoss, {}, folder);
+    exportSheet("export-pnl-by-month", books, ReportKind::profitAndLoss, [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.layout = ReportLayout::byMonth;
+    }, folder);
+    exportSheet("export-bs", books, ReportKind::balanceSheet, {}, folder);
+    exportSheet("export-cf", books, ReportKind::cashFlow, {}, folder);
+    exportSheet("export-tb", books, ReportKind::trialBalance, {}, folder);
+    exportSheet("export-aging", books, ReportKind::receivablesAging, {}, folder);
+    exportSheet("export-aging-payables", books, ReportKind::receivablesAging,
+                [](ReportOptions& o) { o.aging = DocumentKind::bill; }, folder);
+    exportSheet("export-gains", books, ReportKind::realizedGains, {}, folder);
     screen(books, folder, prefix, "pnl-ledger-panel", ReportKind::profitAndLoss,
            [](ReportOptions& o) { o.preset = DatePreset::yearToDate; }, "4000");
     screen(books, folder, prefix, "pnl-ytd-by-month-ledger-panel", ReportKind::profitAndLoss,

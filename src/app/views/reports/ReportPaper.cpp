@@ -1,0 +1,606 @@
+#include "app/views/reports/ReportPaper.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "app/l10n/Tr.h"
+#include "app/views/kit/Icons.h"
+#include "core/money/Format.h"
+#include "core/platform/FileIO.h"
+#include "core/reports/ReportNotes.h"
+
+namespace kelvo::ReportPaper {
+
+namespace {
+
+// Text is measured at 72 dots an inch, the PDF writer's resolution, so a point is a dot.
+QPaintDevice* measureDevice() {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    return &device;
+}
+
+QColor color(const PrintColor& c) { return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue)); }
+
+bool rightToLeft() { return Format::isRightToLeft(Format::state().language); }
+
+enum class Align { leading, trailing, center };
+
+/// A text laid out in a box: its lines, height and widest line.
+struct Laid {
+    std::shared_ptr<QTextLayout> layout;
+    double height = 0;
+    double width = 0;
+};
+
+class QtMeasurer final : public PrintMeasurer {
+public:
+    double width(const QString& text, const PrintFont& printFont) const override {
+        static QHash<QString, double> cache;
+        const QFont f = font(printFont);
+        const QString key = text + QChar(0) + f.toString();
+        if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+        if (cache.size() > 20000) cache.clear();
+        const double w = QFontMetricsF(f, measureDevice()).horizontalAdvance(text);
+        cache.insert(key, w);
+        return w;
+    }
+};
+
+/// Draws in points on one page, mirroring every box in a right-to-left language.
+class Canvas {
+public:
+    Canvas(QPainter& painter, double pageWidth) : p_(painter), width_(pageWidth), rtl_(rightToLeft()) {}
+
+    [[nodiscard]] bool rtl() const { return rtl_; }
+    [[nodiscard]] double mirror(double x, double w) const { return rtl_ ? width_ - x - w : x; }
+
+    [[nodiscard]] Laid lay(const QString& text, const QFont& f, double w, Align align, int maxLines = 0,
+                           double lineSpacing = 0) const {
+        Laid laid;
+        QString source = text;
+        source.replace(u'\n', QChar::LineSeparator);
+        auto layout = std::make_shared<QTextLayout>(source, f, measureDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
+        const bool left = (align == Align::leading) != rtl_;
+        option.setAlignment(Qt::AlignAbsolute |
+                            (align == Align::center ? Qt::AlignHCenter : left ? Qt::AlignLeft : Qt::AlignRight));
+        layout->setTextOption(option);
+        const auto build = [&] {
+            layout->beginLayout();
+            double y = 0;
+            int count = 0;
+            bool more = false;
+            while (true) {
+                QTextLine line = layout->createLine();
+                if (!line.isValid()) break;
+                if (maxLines > 0 && count == maxLines) {
+                    more = true;
+                    break;
+                }
+                line.setLineWidth(std::max(1.0, w));
+                if (count > 0) y += lineSpacing;
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+                laid.width = std::max(laid.width, line.naturalTextWidth());
+                ++count;
+            }
+            layout->endLayout();
+            laid.height = y;
+            return more;
+        };
+        laid.width = 0;
+        if (build() && maxLines > 0) {
+            // Cut after the last allowed line and end it with an ellipsis.
+            const QTextLine last = layout->lineAt(maxLines - 1);
+            const QString head = source.left(last.textStart());
+            const QString tail = QFontMetricsF(f, measureDevice())
+                                     .elidedText(source.mid(last.textStart()).replace(QChar::LineSeparator, u' '),
+                                                 Qt::ElideRight, w);
+            layout->setText(head + tail);
+            laid.width = 0;
+            build();
+        }
+        laid.layout = std::move(layout);
+        return laid;
+    }
+
+    void draw(const Laid& laid, double x, double y, double w, const QColor& ink) {
+        if (!laid.layout) return;
+        p_.save();
+        p_.setPen(ink);
+        laid.layout->draw(&p_, QPointF(mirror(x, w), y));
+        p_.restore();
+    }
+
+    /// Lays out and draws; gives the height.
+    double text(const QString& s, const QFont& f, const QColor& ink, double x, double y, double w,
+                Align align = Align::leading, int maxLines = 0, double lineSpacing = 0) {
+        const Laid laid = lay(s, f, w, align, maxLines, lineSpacing);
+        draw(laid, x, y, w, ink);
+        return laid.height;
+    }
+
+    /// A one-line text in a box of `w`, shrunk down to `minScale` of its size before it is cut,
+    /// centred vertically on `middle`.
+    void fittedLine(const QString& s, QFont f, const QColor& ink, double x, double middle, double w, Align align,
+                    double minScale) {
+        const double natural = QFontMetricsF(f, measureDevice()).horizontalAdvance(s);
+        if (natural > w && natural > 0)
+            f.setPointSizeF(std::max(f.pointSizeF() * minScale, f.pointSizeF() * w / natural));
+        const Laid laid = lay(s, f, w, align, 1);
+        draw(laid, x, middle - laid.height / 2, w, ink);
+    }
+
+    void fill(double x, double y, double w, double h, const QColor& ink) {
+        if (w > 0 && h > 0) p_.fillRect(QRectF(mirror(x, w), y, w, h), ink);
+    }
+
+    void roundFill(double x, double y, double w, double h, double radius, const QColor& ink) {
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing);
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(ink);
+        p_.drawRoundedRect(QRectF(mirror(x, w), y, w, h), radius, radius);
+        p_.restore();
+    }
+
+    void roundStroke(double x, double y, double w, double h, double radius, const QColor& ink) {
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing);
+        p_.setPen(QPen(ink, 1));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRoundedRect(QRectF(mirror(x, w) + 0.5, y + 0.5, w - 1, h - 1), radius, radius);
+        p_.restore();
+    }
+
+    /// The symbol `name` `size` points across in `ink`.
+    void symbol(const QString& name, double x, double y, double size, const QColor& ink) {
+        const QPixmap pixmap = Icons::pixmap(name, size, Icons::Weight::semibold, ColorRole::textPrimary,
+                                             Qt::LeftToRight, 4);
+        QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter tint(&image);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(image.rect(), ink);
+        }
+        p_.save();
+        p_.setRenderHint(QPainter::SmoothPixmapTransform);
+        p_.drawImage(QRectF(mirror(x, size), y, size, size), image);
+        p_.restore();
+    }
+
+    void image(const QImage& picture, double x, double y, double w, double h) {
+        p_.save();
+        p_.setRenderHint(QPainter::SmoothPixmapTransform);
+        p_.drawImage(QRectF(mirror(x, w), y, w, h), picture);
+        p_.restore();
+    }
+
+    QPainter& painter() { return p_; }
+
+private:
+    QPainter& p_;
+    double width_;
+    bool rtl_;
+};
+
+QFont pf(double size, PrintFont::Weight weight = PrintFont::Weight::regular, bool mono = false) {
+    return font(PrintFont{size, weight, mono});
+}
+
+using W = PrintFont::Weight;
+
+// The badge of a mark; gives its size, drawn with its right end at `right` when `canvas` is set.
+QSizeF markBadge(Canvas* canvas, const PaperMark& mark, double right, double middle) {
+    const QString label = mark.isFinal ? trc("Final", "report") : mark.text;
+    const QFont f = pf(7.5, W::medium);
+    const double textWidth = QFontMetricsF(f, measureDevice()).horizontalAdvance(label);
+    const double textHeight = QFontMetricsF(f, measureDevice()).height();
+    const double w = 6 + 7 + 3 + std::ceil(textWidth) + 6;
+    const double h = textHeight + 6;
+    if (canvas) {
+        const QColor ink = mark.isFinal ? QColor::fromRgbF(0.02f, 0.42f, 0.27f) : QColor::fromRgbF(0.60f, 0.36f, 0.0f);
+        const QColor ground =
+            mark.isFinal ? QColor::fromRgbF(0.90f, 0.97f, 0.93f) : QColor::fromRgbF(1.0f, 0.957f, 0.878f);
+        const double x = right - w;
+        const double top = middle - h / 2;
+        canvas->roundFill(x, top, w, h, 3, ground);
+        canvas->symbol(mark.isFinal ? QStringLiteral("lock") : QStringLiteral("exclamationmark.circle"), x + 6,
+                       middle - 3.5, 7, ink);
+        canvas->text(label, f, ink, x + 6 + 7 + 3, top + 3, std::ceil(textWidth) + 1, Align::leading, 1);
+    }
+    return {w, h};
+}
+
+// The logo of a branded page, 34 points high: the profile's picture, else a tile in its colour
+// with the name's first letter. Gives its width.
+double logo(Canvas& canvas, const PaperFrame& frame, double x, double top) {
+    const BusinessProfile& profile = frame.profile;
+    if (profile.logoPNG && !profile.logoPNG->empty()) {
+        QImage picture;
+        if (picture.loadFromData(reinterpret_cast<const uchar*>(profile.logoPNG->bytes().data()),
+                                 static_cast<int>(profile.logoPNG->size())) &&
+            picture.height() > 0) {
+            const double w = std::min(140.0, 34.0 * picture.width() / picture.height());
+            const double h = std::min(34.0, w * picture.height() / std::max(1, picture.width()));
+            canvas.image(picture, x, top + (34 - h) / 2, w, h);
+            return w;
+        }
+    }
+    const std::optional<PrintColor> tile = profile.logoColor ? hexColor(*profile.logoColor) : std::nullopt;
+    canvas.roundFill(x, top, 34, 34, 34 * 0.22, color(tile.value_or(PrintColor{0.36, 0.42, 0.95})));
+    const QString name = frame.company().trimmed();
+    if (!name.isEmpty())
+        canvas.text(name.left(1).toUpper(), pf(16, W::semibold), Qt::white, x, top + 7, 34, Align::center, 1);
+    return 34;
+}
+
+// The frame's letterhead and facts; gives the top of the content.
+double paintHeader(Canvas& canvas, const PaperFrame& frame) {
+    const double left = 48;
+    const double column = frame.width() - 96;
+    double top = 40;
+    const QFont titleFont = pf(18, W::semibold);
+    const QFont periodFont = pf(12);
+    const Laid title = canvas.lay(frame.title, titleFont, column, Align::trailing, 1);
+    const Laid period = canvas.lay(frame.period, periodFont, column, Align::trailing, 1);
+    const double rightWidth = std::min(column * 0.6, std::ceil(std::max(title.width, period.width)) + 1);
+    const double rightHeight = title.height + 5 + period.height;
+    canvas.draw(canvas.lay(frame.title, titleFont, rightWidth, Align::trailing, 1), left + column - rightWidth, top,
+                rightWidth, color(PrintInk::ink));
+    canvas.draw(canvas.lay(frame.period, periodFont, rightWidth, Align::trailing, 1), left + column - rightWidth,
+                top + title.height + 5, rightWidth, color(PrintInk::ink));
+
+    const double leftWidth = column - rightWidth - 16;
+    double x = left;
+    const QFont nameFont = pf(13, W::medium);
+    double logoWidth = 0;
+    if (frame.branded) logoWidth = 34;
+    const Laid name = canvas.lay(frame.company(), nameFont, std::max(10.0, leftWidth - (logoWidth ? logoWidth + 12 : 0)),
+                                 Align::leading, 2);
+    const double leftHeight = std::max(frame.branded ? 34.0 : 0.0, name.height);
+    if (frame.branded) {
+        logoWidth = logo(canvas, frame, x, top + (leftHeight - 34) / 2);
+        x += logoWidth + 12;
+    }
+    canvas.draw(name, x, top + (leftHeight - name.height) / 2, std::max(10.0, left + leftWidth - x),
+                color(PrintInk::ink));
+    top += std::max(leftHeight, rightHeight) + 14;
+
+    canvas.fill(left, top, column, 2, color(frame.accent()));
+    top += 2 + 10;
+
+    const QSizeF badge = frame.mark ? markBadge(nullptr, *frame.mark, 0, 0) : QSizeF(0, 0);
+    const QFont metaFont = pf(8.5);
+    const double metaHeight = QFontMetricsF(metaFont, measureDevice()).height();
+    const double rowHeight = std::max(metaHeight, badge.height());
+    const double metaWidth = column - (frame.mark ? badge.width() + 8 : 0);
+    canvas.fittedLine(frame.meta, metaFont, color(PrintInk::mute), left, top + rowHeight / 2, metaWidth, Align::leading,
+                      0.8);
+    if (frame.mark) {
+        // The badge stands at the trailing end of the row; the canvas mirrors its box.
+        markBadge(&canvas, *frame.mark, left + column, top + rowHeight / 2);
+    }
+    return top + rowHeight + 14;
+}
+
+// The frame's foot; gives the top of what it takes (disclaimer or rule).
+double paintFooter(Canvas& canvas, const PaperFrame& frame) {
+    const double left = 48;
+    const double column = frame.width() - 96;
+    const double bottom = frame.height() - 26;
+    const QFont small = pf(7.5);
+    const QString label = frame.pageLabel();
+    const double labelWidth = std::ceil(QFontMetricsF(small, measureDevice()).horizontalAdvance(label)) + 1;
+    const double linesWidth = column - labelWidth - 12 - 8;
+    const auto [first, second] = frame.footerLines();
+    const Laid one = canvas.lay(first, small, linesWidth, Align::leading);
+    const Laid two = canvas.lay(second, small, linesWidth, Align::leading);
+    const double height = one.height + 2 + two.height;
+    const double top = bottom - height;
+    canvas.draw(one, left, top, linesWidth, color(PrintInk::faint));
+    canvas.draw(two, left, top + one.height + 2, linesWidth, color(PrintInk::faint));
+    const Laid pageLaid = canvas.lay(label, small, labelWidth, Align::trailing, 1);
+    canvas.draw(pageLaid, left + column - labelWidth, bottom - pageLaid.height, labelWidth, color(PrintInk::faint));
+    const double ruleTop = top - 8;
+    canvas.fill(left, ruleTop, column, 1, color(PrintInk::rule));
+    if (!frame.showsDisclaimer()) return ruleTop;
+    const Laid disclaimer = canvas.lay(*frame.disclaimer, small, column, Align::leading);
+    const double disclaimerTop = ruleTop - 8 - disclaimer.height;
+    canvas.draw(disclaimer, left, disclaimerTop, column, color(PrintInk::mute));
+    return disclaimerTop;
+}
+
+// The printed table of `rows`; gives its height.
+double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTableLayout& layout,
+                  const std::vector<ReportRow>& rows, double x, double top, double width) {
+    constexpr double gap = 6;
+    const double cell = layout.width();
+    const int columns = static_cast<int>(printed.report.columns.size());
+    const double figuresWidth = (cell + gap) * layout.valueCount() + (layout.showsPercent() ? 44 + gap : 0);
+    const double labelWidth = width - figuresWidth;
+    const auto cellX = [&](int index) { return x + labelWidth + gap + index * (cell + gap); };
+    const double percentX = x + labelWidth + gap + layout.valueCount() * (cell + gap);
+
+    // Header row.
+    const QFont head = pf(8, W::medium);
+    const double headMiddle = top + 10;
+    canvas.fittedLine(printed.firstHeading, head, color(PrintInk::mute), x, headMiddle, labelWidth, Align::leading, 1);
+    for (int i = 0; i < columns && i < static_cast<int>(printed.columnTitles.size()); ++i)
+        canvas.fittedLine(printed.columnTitles[static_cast<std::size_t>(i)], head, color(PrintInk::mute), cellX(i),
+                          headMiddle, cell, Align::trailing, 1);
+    if (layout.showsChange()) {
+        canvas.fittedLine(tr("Change"), head, color(PrintInk::mute), cellX(columns), headMiddle, cell, Align::trailing,
+                          1);
+        if (layout.showsPercent())
+            canvas.fittedLine(QStringLiteral("%"), head, color(PrintInk::mute), percentX, headMiddle, 44,
+                              Align::trailing, 1);
+    }
+    canvas.fill(x, top + 19, width, 1, color(PrintInk::ink));
+    double y = top + 20;
+
+    for (const ReportRow& row : rows) {
+        const bool key = PrintTableLayout::isKey(row);
+        const bool heading = PrintTableLayout::isHeading(row);
+        const bool emphasised = PrintTableLayout::isEmphasised(row);
+        const bool grand = row.style == ReportRowStyle::grand;
+        const double padTop = grand ? 4 : 0;
+        const double padBottom = grand ? 4 : heading ? 3 : 0;
+        const double body = layout.rowHeight(row, layout.labelWidth());
+        const double height = padTop + body + padBottom;
+        if (key) {
+            canvas.fill(x, y, width, 1, color(PrintInk::ink));
+        } else if (row.style == ReportRowStyle::subtotal || row.style == ReportRowStyle::total) {
+            canvas.fill(x, y, width, 1, color(PrintInk::rule));
+        }
+        const double bodyTop = y + padTop;
+        const double middle = bodyTop + body / 2;
+
+        // Label.
+        const W labelWeight = key || row.style == ReportRowStyle::section ? W::semibold
+                              : emphasised                                 ? W::medium
+                                                                           : W::regular;
+        const double labelSize = grand ? 10.5 : row.style == ReportRowStyle::detail ? 8.5 : 9;
+        const bool muted = row.style == ReportRowStyle::detail || (row.style == ReportRowStyle::group && row.values.empty());
+        const double indent = PrintTableLayout::labelIndent(row);
+        const Laid label = canvas.lay(printed.labelOf(row), pf(labelSize, labelWeight), std::max(10.0, labelWidth - indent),
+                                      Align::leading, 2);
+        const double labelTop = heading ? bodyTop + body - label.height - 1 : middle - label.height / 2;
+        canvas.draw(label, x + indent, labelTop, std::max(10.0, labelWidth - indent),
+                    color(muted ? PrintInk::mute : PrintInk::ink));
+
+        if (!heading) {
+            const W figureWeight = key ? W::semibold : emphasised ? W::medium : W::regular;
+            const QFont figures = pf(layout.figureSize(row) * layout.figureScale(), figureWeight, !rightToLeft());
+            const auto figureCell = [&](const PrintCell& shown, double cellLeft, double cellWidth, bool underline) {
+                canvas.fittedLine(shown.text, figures, color(shown.faint ? PrintInk::faint : PrintInk::ink), cellLeft,
+                                  middle, cellWidth, Align::trailing, 0.6);
+                if (underline) {
+                    const double under = bodyTop + body + 4 - 3;
+                    canvas.fill(cellLeft, under, cellWidth, 0.75, color(PrintInk::ink));
+                    canvas.fill(cellLeft, under + 2.25, cellWidth, 0.75, color(PrintInk::ink));
+                }
+            };
+            if (layout.isIncomeHeading(row)) {
+                static const char* const titles[] = {"Gross", "Tax withheld", "Net"};
+                for (int i = 1; i < columns && i <= 3; ++i)
+                    canvas.fittedLine(tr(titles[i - 1]), pf(7.5), color(PrintInk::mute), cellX(i), middle, cell,
+                                      Align::trailing, 0.6);
+            } else {
+                for (std::size_t i = 0; i < row.values.size() && static_cast<int>(i) < columns; ++i) {
+                    const PrintCell shown = layout.value(row.values[i], i);
+                    figureCell(shown, cellX(static_cast<int>(i)), cell, grand && row.values[i].has_value());
+                }
+                if (layout.showsChange()) {
+                    const PrintCell shown = layout.change(row);
+                    figureCell(shown, cellX(columns), cell, grand && layout.changeShown(row));
+                    if (layout.showsPercent()) figureCell(layout.percent(row), percentX, 44, false);
+                }
+            }
+        }
+        y += height;
+    }
+    return y - top;
+}
+
+// The footnotes block; gives its height.
+double paintFootnotes(Canvas& canvas, const std::vector<QString>& notes, double x, double top, double width) {
+    double y = top + 12;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (i > 0) y += 3;
+        y += canvas.text(notes[i], pf(7.5), color(PrintInk::faint), x, y, width);
+    }
+    return y - top;
+}
+
+// The commentary block; gives its height.
+double paintNote(Canvas& canvas, const ReportNote& note, const QString& company, const PrintColor& accent, double x,
+                 double top, double width) {
+    const double inner = width - 32;
+    const double left = x + 16;
+    // Laid out first, drawn after the background that takes its height.
+    struct Piece {
+        Laid laid;
+        double y;
+        double x;
+        double w;
+        QColor ink;
+    };
+    std::vector<Piece> pieces;
+    double y = top + 14;
+
+    // Header.
+    const QFont titleFont = pf(10, W::semibold);
+    const Laid title = canvas.lay(tr("AI commentary"), titleFont, inner, Align::leading, 1);
+    const QFont badgeFont = pf(6.5, W::semibold);
+    const double badgeText = std::ceil(QFontMetricsF(badgeFont, measureDevice()).horizontalAdvance(QStringLiteral("AI")));
+    const double badgeHeight = QFontMetricsF(badgeFont, measureDevice()).height() + 3;
+    const double headerHeight = std::max(title.height, badgeHeight);
+    const double headerMiddle = y + headerHeight / 2;
+    const double titleWidth = std::ceil(title.width) + 1;
+    const double badgeX = left + 8 + 6 + titleWidth + 6;
+    const double badgeWidth = badgeText + 8;
+    const LocalDate created = LocalDate::fromInstant(note.created, DateCalendar::current);
+    const QString written = tr("Written with AI on %@ · reviewed by %@", ReportCaptions::date(created, "yMMMd"), company);
+    const double writtenX = badgeX + badgeWidth + 8;
+    const double writtenWidth = std::max(10.0, left + inner - writtenX);
+    const Laid writtenLaid = canvas.lay(written, pf(7), writtenWidth, Align::trailing, 1);
+    pieces.push_back({title, headerMiddle - title.height / 2, left + 8 + 6, titleWidth, color(PrintInk::ink)});
+    pieces.push_back({writtenLaid, headerMiddle - writtenLaid.height / 2, writtenX, writtenWidth, color(PrintInk::faint)});
+    y += headerHeight;
+
+    for (const auto& [sectionTitle, lines] : noteSections(note)) {
+        if (lines.empty()) continue;
+        y += 7;
+        QFont caps = pf(7, W::semibold);
+        caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
+        const QString upper = QLocale(QString::fromStdString(ReportCaptions::language())).toUpper(tr(sectionTitle));
+        const Laid heading = canvas.lay(upper, caps, inner, Align::leading, 1);
+        pieces.push_back({heading, y, left, inner, color(PrintInk::mute)});
+        y += heading.height;
+        for (const std::string& line : lines) {
+            y += 2;
+            const QString shown = (lines.size() > 1 ? QStringLiteral("\u2013 ") : QString()) + QString::fromStdString(line);
+            const Laid laid = canvas.lay(shown, pf(9), inner, Align::leading, 0, 2);
+            pieces.push_back({laid, y, left, inner, color(PrintInk::ink)});
+            y += laid.height;
+        }
+    }
+    y += 14;
+    const double height = y - top;
+    canvas.roundFill(x, top, width, height, 4, QColor::fromRgbF(0.97f, 0.97f, 0.976f));
+    canvas.fill(x, top, 2, height, color(accent));
+    canvas.symbol(QStringLiteral("sparkles"), left, headerMiddle - 4, 8, color(accent));
+    canvas.roundStroke(badgeX, headerMiddle - badgeHeight / 2, badgeWidth, badgeHeight, 3, color(PrintInk::rule));
+    canvas.text(QStringLiteral("AI"), badgeFont, color(PrintInk::mute), badgeX, headerMiddle - badgeHeight / 2 + 1.5,
+                badgeWidth, Align::center, 1);
+    for (const Piece& piece : pieces) canvas.draw(piece.laid, piece.x, piece.y, piece.w, piece.ink);
+    return height;
+}
+
+} // namespace
+
+QFont font(const PrintFont& printFont) {
+    QStringList families;
+    const std::string language = Format::state().language;
+    if (printFont.mono && !Format::isRightToLeft(language)) families << QStringLiteral("JetBrains Mono");
+    if (Format::isRightToLeft(language)) families << QStringLiteral("Noto Sans Arabic");
+    if (language.rfind("ja", 0) == 0) families << QStringLiteral("Noto Sans CJK JP");
+    if (language.rfind("zh", 0) == 0) families << QStringLiteral("Noto Sans CJK SC");
+    families << QStringLiteral("Inter") << QStringLiteral("Noto Sans") << QStringLiteral("Noto Sans Arabic")
+             << QStringLiteral("Noto Sans CJK JP");
+    QFont f;
+    f.setFamilies(families);
+    f.setPointSizeF(printFont.size);
+    f.setWeight(printFont.weight == PrintFont::Weight::semibold ? QFont::DemiBold
+                : printFont.weight == PrintFont::Weight::medium ? QFont::Medium
+                                                                : QFont::Normal);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    if (printFont.mono) f.setStyleHint(QFont::Monospace);
+    return f;
+}
+
+const PrintMeasurer& measurer() {
+    static const QtMeasurer measurer;
+    return measurer;
+}
+
+void paint(QPainter& painter, const PrintedPage& page) {
+    painter.save();
+    painter.fillRect(QRectF(0, 0, page.frame.width(), page.frame.height()), Qt::white);
+    Canvas canvas(painter, page.frame.width());
+    const double top = paintHeader(canvas, page.frame);
+    const double bottom = paintFooter(canvas, page.frame);
+    if (page.content) page.content(painter, QRectF(48, top, page.frame.width() - 96, std::max(0.0, bottom - top)));
+    painter.restore();
+}
+
+std::vector<PrintedPage> reportPages(const ReportContext& context, const Report& report,
+                                     const ReportWriterOptions& options) {
+    auto printed = std::make_shared<PrintedReport>(
+        PrintedReport::prepare(context, report, reportNote(context.books, report), options.amounts));
+    const std::vector<ReportPageBody> bodies = ReportPagination::bodies(*printed, context, options, measurer());
+    const std::optional<ReportNote> note = ReportPagination::printedNote(*printed, options);
+    const auto footnotes = std::make_shared<std::vector<QString>>(ReportPagination::footnotes(context, report));
+    const QString company = QString::fromStdString(context.books.profile.legalName.value_or(context.books.name));
+    const PrintColor accent = paperAccent(context.books.profile, options.branded);
+    const double pageWidth = options.pageWidth();
+    std::vector<PrintedPage> pages;
+    const int count = static_cast<int>(bodies.size());
+    for (int i = 0; i < count; ++i) {
+        const ReportPageBody body = bodies[static_cast<std::size_t>(i)];
+        PrintedPage page;
+        page.frame = ReportPagination::frame(*printed, context, options, i, count);
+        page.content = [printed, footnotes, body, note, company, accent, pageWidth](QPainter& painter,
+                                                                                  const QRectF& room) {
+            Canvas canvas(painter, pageWidth);
+            double y = room.top();
+            if (body.table) {
+                const PrintTableLayout layout(*printed, pageWidth, measurer());
+                y += paintTable(canvas, *printed, layout, body.rows, room.left(), y, room.width());
+            }
+            if (body.footnotes) y += paintFootnotes(canvas, *footnotes, room.left(), y, room.width());
+            if (body.note && note) {
+                if (body.table) y += 18;
+                paintNote(canvas, *note, company, accent, room.left(), y, room.width());
+            }
+        };
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+std::string pdfBytes(const std::vector<PrintedPage>& pages, double width, double height) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Kelvo"));
+        const QPageSize size(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw std::runtime_error("Couldn\u2019t make the PDF.");
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) writer.newPage();
+            paint(painter, pages[i]);
+        }
+        painter.end();
+    }
+    if (bytes.isEmpty()) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void writePDF(const std::vector<PrintedPage>& pages, double width, double height, const std::filesystem::path& path) {
+    const std::string bytes = pdfBytes(pages, width, height);
+    try {
+        writeFileAtomically(path, bytes);
+    } catch (const std::exception&) {
+        throw std::runtime_error("Couldn\u2019t write the PDF to " + path.string() + ".");
+    }
+}
+
+} // namespace kelvo::ReportPaper
