@@ -13883,5 +13883,201 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>ستُستبدل دفاترك بهذه النسخة. يمكنك التراجع عن ذلك في النشاط.</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>لم يُقفل %@ بعد.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · من ملف النشاط التجاري</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>تحليل بالذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>تعليق الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>حُذفت الحسابات التي لا حركة لها في الفترة.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>يضيف عمودي التغيّر و%</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>يضيف عمود التغيّر</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>6 أحرف على الأقل</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>الدفاتر مُقفلة حتى %@؛ وقد تتغير الأرقام بعد هذا التاريخ.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>بعلامتك التجارية، جاهز للمشاركة</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld صف</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · كل حساب معروض</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>نص مفصول بفواصل</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>مقارنة مع %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>كل سطر كما يظهر على الشاشة</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>كل سطر خاضع للضريبة</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>تصدير %@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>تصدير CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>تصدير CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>تصدير PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>السنوات المالية %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>لجداول البيانات ولمحاسبك</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>عن %@ أشهر المنتهية في %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>عن الشهر المنتهي في %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>عن الفترة من %@ إلى %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>عن الربع المنتهي في %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>عن السنة المنتهية في %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>الشعار وبيانات الشركة</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>يطابق الأرقام</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>غير مدقق.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>ملف PDF واحد فيه غلاف والقوائم وفحوصها، لمحاسبك أو مستثمريك أو مصرفك.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>مفتوح · قد تتغير الأرقام</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>الصفحة %@ من %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>أُعدّ من دفاتر %@ في Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>يذكر %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>يُوسم ملف PDF بعبارة «مفتوح · قد تتغير الأرقام».</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>الإقرار على ترويسة نشاطك</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>الأرقام والبطاقات نفسها التي تراها في الصفحة، لـ %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>قد تتغير هذه السطور.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>هذا التصدير غير متاح في هذا الإصدار بعد.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>كُتب بالذكاء الاصطناعي في %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>كُتب بالذكاء الاصطناعي في %@ · راجعه %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>ترويستك، أفقي</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>أُنشئ في %@ باستخدام Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>مخفي في اللوحة</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>إقرار ضريبي</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ قبل بداية هذه الدفاتر (%@).</translation>
+    </message>
 </context>
 </TS>

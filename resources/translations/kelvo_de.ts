@@ -13883,5 +13883,201 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Ihre Bücher werden durch diese Sicherung ersetzt. Sie können das unter Aktivität rückgängig machen.</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ ist noch nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · aus dem Unternehmensprofil</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>KI-Analyse</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>KI-Kommentar</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>Konten ohne Buchungen im Zeitraum sind ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>Fügt die Spalten Veränderung und % hinzu</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>Fügt die Spalte Veränderung hinzu</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>Mindestens 6 Zeichen</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen; spätere Zahlen können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>Mit Ihrem Branding, bereit zum Teilen</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld Zeilen</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · jedes angezeigte Konto</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>Kommagetrennter Text</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>Vergleich mit %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>Jede Zeile, wie auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>Jede besteuerte Zeile</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>%@ exportieren</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>Geschäftsjahre %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>Für Tabellen und Ihre Steuerberatung</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>Für die %@ Monate bis %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>Für den Monat bis %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>Für den Zeitraum vom %@ bis %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>Für das Quartal bis %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>Für das Jahr bis %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>Logo und Firmenangaben</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>Passt zu den Zahlen</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>Nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>Ein PDF mit Deckblatt, den Abschlüssen und ihren Prüfungen, für Steuerberatung, Investoren oder Bank.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>Offen · Zahlen können sich ändern</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>Seite %@ von %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Erstellt aus den Büchern von %@ in Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>Nennt %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>Das PDF ist als „Offen · Zahlen können sich ändern“ markiert.</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>Die Erklärung auf Ihrem Briefkopf</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>Dieselben Zahlen und Karten wie auf der Seite, für %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>Diese Zeilen können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>Dieser Export ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>Mit KI geschrieben am %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>Mit KI geschrieben am %@ · geprüft von %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>Ihr Briefkopf, Querformat</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>erstellt am %@ mit Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>im Bereich ausgeblendet</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>Steuererklärung</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ liegt vor dem Beginn dieser Bücher (%@).</translation>
+    </message>
 </context>
 </TS>

@@ -13883,5 +13883,201 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Tus libros se sustituirán por esta copia. Puedes deshacerlo en Actividad.</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ aún no está cerrado.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · del perfil de la empresa</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>Análisis con IA</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>Comentario de IA</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>Se omiten las cuentas sin movimientos en el periodo.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>Añade las columnas Variación y %</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>Añade la columna Variación</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>Al menos 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>Los libros están cerrados hasta el %@; las cifras posteriores aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>Con tu marca, listo para compartir</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld filas</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · cada cuenta mostrada</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>Texto separado por comas</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>Comparación con %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>Cada línea, como en pantalla</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>Cada línea con impuesto</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Exportar %@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exportar PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>Ejercicios %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>Para hojas de cálculo y tu contable</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>Para los %@ meses terminados el %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>Para el mes terminado el %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>Para el periodo del %@ al %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>Para el trimestre terminado el %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>Para el ejercicio terminado el %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>Logotipo y datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>Coincide con las cifras</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>No auditado.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>Un PDF con portada, los estados y sus comprobaciones, para tu contable, inversores o banco.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>Abierto · las cifras pueden cambiar</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>Página %@ de %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Preparado a partir de los libros de %@ en Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>Cita %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>El PDF se marca como «Abierto · las cifras pueden cambiar».</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>La declaración con tu membrete</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>Las mismas cifras y tarjetas que ves en la página, para %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>Estas líneas aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>Esta exportación aún no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>Redactado con IA el %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>Redactado con IA el %@ · revisado por %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>Tu membrete, en horizontal</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>generado el %@ con Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>oculto en el panel</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>declaración de impuestos</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ es anterior al inicio de estos libros (%@).</translation>
+    </message>
 </context>
 </TS>

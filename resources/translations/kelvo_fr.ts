@@ -13883,5 +13883,201 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Vos comptes seront remplacés par cette sauvegarde. Vous pouvez annuler dans Activité.</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ n’est pas encore clôturé.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · depuis le profil de l’entreprise</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>Analyse IA</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>Commentaire IA</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>Les comptes sans mouvement sur la période sont omis.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>Ajoute les colonnes Écart et %</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>Ajoute la colonne Écart</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>Au moins 6 caractères</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>Les comptes sont clôturés jusqu’au %@ ; les chiffres postérieurs peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>À vos couleurs, prêt à partager</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld lignes</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · chaque compte affiché</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>Texte séparé par des virgules</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>Comparaison avec %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>Chaque ligne, comme à l’écran</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>Chaque ligne taxée</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Exporter %@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>Exercices %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>Pour les tableurs et votre comptable</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>Pour les %@ mois clos le %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>Pour le mois clos le %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>Pour la période du %@ au %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>Pour le trimestre clos le %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>Pour l’exercice clos le %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>Logo et coordonnées de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>Conforme aux chiffres</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>Non audité.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>Un seul PDF avec une couverture, les états et leurs contrôles, pour votre comptable, vos investisseurs ou votre banque.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>Ouvert · les chiffres peuvent changer</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>Page %@ sur %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Établi à partir des comptes de %@ dans Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>Cite %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>Le PDF porte la mention « Ouvert · les chiffres peuvent changer ».</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>La déclaration sur votre papier à en-tête</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>Les mêmes chiffres et cartes que sur la page, pour %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>Ces lignes peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>Cet export n’est pas encore disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>Rédigé avec l’IA le %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>Rédigé avec l’IA le %@ · relu par %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>Votre en-tête, en paysage</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>généré le %@ avec Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>masqué dans le panneau</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>déclaration fiscale</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ est antérieur au début de ces comptes (%@).</translation>
+    </message>
 </context>
 </TS>

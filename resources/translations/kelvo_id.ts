@@ -13883,5 +13883,201 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Buku Anda akan diganti dengan cadangan ini. Anda bisa membatalkannya di Aktivitas.</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ belum ditutup.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · dari Profil bisnis</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>Analisis AI</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>Komentar AI</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>Akun tanpa transaksi dalam periode ini tidak ditampilkan.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>Menambahkan kolom Perubahan dan %</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>Menambahkan kolom Perubahan</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>Minimal 6 karakter</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>Pembukuan ditutup hingga %@; angka setelah tanggal itu masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>Dengan merek Anda, siap dibagikan</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld baris</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · setiap akun yang ditampilkan</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>Teks dipisahkan koma</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>Perbandingan dengan %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>Setiap baris, seperti di layar</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>Setiap baris yang dikenai pajak</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Ekspor %@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Ekspor CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Ekspor CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Ekspor PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>Tahun buku %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>Untuk spreadsheet dan akuntan Anda</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>Untuk %@ bulan yang berakhir %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>Untuk bulan yang berakhir %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>Untuk periode %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>Untuk kuartal yang berakhir %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>Untuk tahun yang berakhir %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>Lanskap</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>Logo dan detail perusahaan</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>Sesuai dengan angka</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>Tidak diaudit.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>Satu PDF dengan sampul, laporan dan pemeriksaannya, untuk akuntan, investor, atau bank Anda.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>Terbuka · angka bisa berubah</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>Halaman %@ dari %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>Potret</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Disusun dari pembukuan %@ di Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>Menyebut %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>PDF ditandai “Terbuka · angka bisa berubah”.</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>SPT dengan kop surat Anda</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>Angka dan kartu yang sama seperti di halaman, untuk %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>Baris-baris ini masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>Ekspor ini belum tersedia di versi ini.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>Ditulis dengan AI pada %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>Ditulis dengan AI pada %@ · ditinjau oleh %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>Kop surat Anda, lanskap</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>dibuat %@ dengan Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>disembunyikan di panel</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>SPT pajak</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ sebelum pembukuan ini dimulai (%@).</translation>
+    </message>
 </context>
 </TS>

@@ -13883,5 +13883,201 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>帳簿がこのバックアップに置き換わります。アクティビティで取り消せます。</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@はまだ締められていません。</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · 事業者情報から</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>AI分析</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>AIコメント</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>期間中に取引のない勘定は省略しています。</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>増減と%の列を追加します</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>増減の列を追加します</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>6文字以上</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>帳簿は%@まで締められています。それ以降の数値は変わる可能性があります。</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>ブランド入りで、そのまま共有できます</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld行</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · 表示中のすべての勘定</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>カンマ区切りテキスト</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>%@との比較</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>画面どおりのすべての行</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>課税対象のすべての行</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>%@を書き出す</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSVを書き出す</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSVを書き出す…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>PDFを書き出す…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>会計年度 %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>表計算ソフトや会計士向け</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>%2$@までの%1$@か月間</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>%@に終了する月</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>%@から%@までの期間</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>%@に終了する四半期</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>%@に終了する年度</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>横向き</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>ロゴと会社情報</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>数値と一致</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>監査を受けていません。</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>表紙、財務諸表とその検算をまとめた1つのPDF。会計士、投資家、銀行向けです。</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>未確定 · 数値は変わる可能性があります</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>%@ / %@ ページ</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>縦向き</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Kelvoで%@の帳簿から作成。</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>%@を引用</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>PDFには「未確定 · 数値は変わる可能性があります」と表示されます。</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>レターヘッド付きの申告書</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>%@向けに、ページと同じ数値とカード。</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>これらの行はまだ変わる可能性があります。</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>この書き出しはこのバージョンではまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>%@にAIで作成</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>%@にAIで作成 · %@が確認</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>レターヘッド付き、横向き</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>%@にKelvoで作成</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>パネルで非表示</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>税務申告</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@はこの帳簿の開始日（%@）より前です。</translation>
+    </message>
 </context>
 </TS>

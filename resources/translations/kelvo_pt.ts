@@ -13883,5 +13883,201 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>As suas contas serão substituídas por esta cópia. Pode desfazer em Atividade.</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ ainda não está fechado.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · do perfil da empresa</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>Análise por IA</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>Comentário da IA</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>Contas sem movimento no período são omitidas.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>Adiciona as colunas Variação e %</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>Adiciona a coluna Variação</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>Pelo menos 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>Os livros estão fechados até %@; os valores posteriores ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>Com sua marca, pronto para compartilhar</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld linhas</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · cada conta exibida</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>Texto separado por vírgulas</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>Comparação com %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>Cada linha, como na tela</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>Cada linha tributada</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Exportar %@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exportar PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>Exercícios %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>Para planilhas e seu contador</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>Para os %@ meses encerrados em %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>Para o mês encerrado em %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>Para o período de %@ a %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>Para o trimestre encerrado em %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>Para o exercício encerrado em %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>Paisagem</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>Logotipo e dados da empresa</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>Confere com os valores</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>Não auditado.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>Um PDF com capa, os demonstrativos e suas verificações, para seu contador, investidores ou banco.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>Aberto · os valores podem mudar</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>Página %@ de %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Preparado a partir dos livros de %@ no Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>Cita %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>O PDF é marcado como “Aberto · os valores podem mudar”.</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>A declaração com seu timbre</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>Os mesmos valores e cartões que você vê na página, para %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>Estas linhas ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>Esta exportação ainda não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>Escrito com IA em %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>Escrito com IA em %@ · revisado por %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>Seu timbre, em paisagem</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>gerado em %@ com o Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>oculto no painel</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>declaração de impostos</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ é anterior ao início destes livros (%@).</translation>
+    </message>
 </context>
 </TS>

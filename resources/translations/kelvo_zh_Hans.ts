@@ -13883,5 +13883,201 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>您的账簿将被此备份替换。可在“活动”中撤销。</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ 尚未结账。</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · 来自企业资料</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>AI 分析</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>AI 评述</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>本期没有发生额的账户已省略。</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>添加变动和 % 列</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>添加变动列</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>至少 6 个字符</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>账簿已结账至 %@；此后的数字仍可能变化。</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>带品牌标识，可直接分享</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld 行</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · 显示的每个账户</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>逗号分隔文本</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>与 %@ 比较</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>每一行，与屏幕一致</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>每一条计税行</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>导出%@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>导出 CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>导出 PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>财年 %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>适用于电子表格和您的会计师</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>截至 %2$@ 的 %1$@ 个月</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>截至 %@ 的月度</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>%@ 至 %@ 期间</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>截至 %@ 的季度</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>截至 %@ 的年度</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>标志和公司信息</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>与数字一致</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>未经审计。</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>一份包含封面、报表及其核对的 PDF，供您的会计师、投资人或银行使用。</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>未结 · 数字可能变化</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>第 %@ 页，共 %@ 页</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>根据 %@ 在 Kelvo 中的账簿编制。</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>引用 %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>PDF 将标注“未结 · 数字可能变化”。</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>带您信头的申报表</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>与页面上相同的数字和卡片，供 %@ 使用。</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>这些行仍可能变化。</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>此版本尚不支持该导出。</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>由 AI 撰写于 %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>由 AI 撰写于 %@ · 由 %@ 审阅</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>您的信头，横向</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>%@ 由 Kelvo 生成</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>已在面板中隐藏</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>纳税申报</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ 早于这些账簿的开始日期（%@）。</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "core/samples/SampleData.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
+#include "tests/app/views/reports/ReportTestSupport.h"
 
 namespace kelvo::report_print_test {
 namespace {
@@ -22,17 +23,7 @@ namespace {
 using test::day;
 using test::dec;
 
-// Every character `advance` points wide, whatever the font.
-class FixedPrintMeasurer : public PrintMeasurer {
-public:
-    explicit FixedPrintMeasurer(double advance = 5) : advance_(advance) {}
-    double width(const QString& text, const PrintFont&) const override {
-        return advance_ * static_cast<double>(text.size());
-    }
-
-private:
-    double advance_;
-};
+using report_test::FixedPrintMeasurer;
 
 ReportRow row(std::string id, std::string label, ReportRowStyle style, ReportValues values = {}, int indent = 0) {
     ReportRow r;

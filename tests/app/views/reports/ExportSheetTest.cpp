@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/views/reports/ExportSheet.h"
+#include "app/views/reports/model/ExportSheetModel.h"
+#include "core/money/Format.h"
+#include "core/reports/ReportNotes.h"
+#include "core/samples/SampleData.h"
+#include "support/Values.h"
+#include "tests/app/views/reports/ReportTestSupport.h"
+
+namespace kelvo::export_sheet_test {
+namespace {
+
+using test::day;
+
+ExportTarget reportTarget(ReportKind kind) {
+    ExportTarget target;
+    target.report = kind;
+    return target;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ExportSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override { Format::setLanguage("en"); }
+    AppStore& demo() { return fixture.over(SampleData::demo(), SampleData::demoToday()); }
+    void setOptions(AppStore& store, ReportKind kind, const std::function<void(ReportOptions&)>& edit) {
+        ReportOptions options = ReportOptionsStore::options(store, kind);
+        edit(options);
+        ReportOptionsStore::setOptions(store, options, kind);
+    }
+    report_test::StoreFixture fixture;
+};
+
+TEST_F(ExportSheetTest, TargetsReadBackFromTheirIdentity) {
+    const Uuid account = Uuid::random();
+    const std::string ids[] = {"report-profitAndLoss", "report-payablesAging", "pack",
+                               "ledger-all-2026-01-01-2026-12-31",
+                               "ledger-" + account.toString() + "-2026-01-01-2026-03-31",
+                               "tax-" + account.toString() + "-2026-07-01"};
+    for (const std::string& id : ids) {
+        const std::optional<ExportTarget> target = ExportTarget::parse(id);
+        ASSERT_TRUE(target) << id;
+        EXPECT_EQ(target->id(), id);
+    }
+    // The ledger's filter text is no part of the identity.
+    EXPECT_EQ(ExportTarget::parse("ledger-all-2026-01-01-2026-12-31", "rent")->id(),
+              "ledger-all-2026-01-01-2026-12-31");
+    for (const char* bad : {"report-nothing", "ledger-all-2026-01-01", "tax-xyz-2026-07-01", "other"})
+        EXPECT_FALSE(ExportTarget::parse(bad)) << bad;
+}
+
+TEST_F(ExportSheetTest, TheSheetStartsOnCSVForTheLedgerAndInLandscapeForReportsByColumns) {
+    AppStore& store = demo();
+    ExportTarget ledger;
+    ledger.kind = ExportTarget::Kind::ledger;
+    const ExportChoices forLedger = ExportChoices::initial(store, ledger);
+    EXPECT_FALSE(forLedger.pdf);
+    EXPECT_TRUE(forLedger.landscape);
+
+    EXPECT_FALSE(ExportChoices::initial(store, reportTarget(ReportKind::profitAndLoss)).landscape);
+    setOptions(store, ReportKind::profitAndLoss, [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.layout = ReportLayout::byMonth;
+    });
+    const ExportChoices byMonth = ExportChoices::initial(store, reportTarget(ReportKind::profitAndLoss));
+    EXPECT_TRUE(byMonth.pdf);
+    EXPECT_TRUE(byMonth.landscape);
+    EXPECT_FALSE(ExportChoices::initial(store, reportTarget(ReportKind::balanceSheet)).landscape);
+}
+
+TEST_F(ExportSheetTest, AProtectedPDFNeedsSixCharactersBesidesSurroundingBlanks) {
+    const ExportTarget target = reportTarget(ReportKind::profitAndLoss);
+    const struct {
+        bool pdf;
+        bool protect;
+        const char* password;
+        bool blocked;
+    } cases[] = {{true, true, "  12345 \t", true}, {true, true, " 123456 ", false}, {true, false, "", false},
+                 {false, true, "1", false}};
+    for (const auto& c : cases) {
+        ExportChoices choices;
+        choices.pdf = c.pdf;
+        choices.protect = c.protect;
+        choices.password = c.password;
+        EXPECT_EQ(ExportSheetModel::cannotExport(target, choices), c.blocked) << c.password;
+    }
+}
+
+TEST_F(ExportSheetTest, TheIncludeListFollowsTheFormatAndTheReport) {
+    AppStore& store = demo();
+    ExportChoices pdf;
+    ExportChoices csv;
+    csv.pdf = false;
+    const ExportTarget pnl = reportTarget(ReportKind::profitAndLoss);
+    // Without a comparison a CSV has nothing to include.
+    EXPECT_TRUE(ExportSheetModel::includeItems(store, pnl, csv).empty());
+    ASSERT_EQ(ExportSheetModel::includeItems(store, pnl, pdf).size(), 1u);
+    EXPECT_EQ(ExportSheetModel::includeItems(store, pnl, pdf)[0].detail->toStdString(),
+              "Kelvo Studio, Inc. · from Business profile");
+
+    for (const ReportKind kind : {ReportKind::profitAndLoss, ReportKind::balanceSheet})
+        setOptions(store, kind, [](ReportOptions& o) { o.comparison = ReportComparison::previousPeriod; });
+    const auto pnlCSV = ExportSheetModel::includeItems(store, pnl, csv);
+    ASSERT_EQ(pnlCSV.size(), 1u);
+    EXPECT_EQ(pnlCSV[0].field, ExportIncludeItem::Field::comparison);
+    EXPECT_EQ(pnlCSV[0].title.toStdString(), "Comparison with Nov 2026");
+    EXPECT_EQ(pnlCSV[0].detail->toStdString(), "Adds the Change and % columns");
+    const auto bs = ExportSheetModel::includeItems(store, reportTarget(ReportKind::balanceSheet), pdf);
+    ASSERT_EQ(bs.size(), 2u);
+    EXPECT_EQ(bs[1].detail->toStdString(), "Adds the Change column");
+
+    // Switching the comparison off leaves it out of the written report.
+    ExportChoices without;
+    without.comparison = false;
+    EXPECT_TRUE(ExportSheetModel::exportReport(store, ReportKind::profitAndLoss, pdf).showsChange);
+    EXPECT_FALSE(ExportSheetModel::exportReport(store, ReportKind::profitAndLoss, without).showsChange);
+}
+
+TEST_F(ExportSheetTest, TheCommentaryRowTellsWhetherItsFiguresMatchTheReport) {
+    Workspace books = SampleData::demo();
+    AppStore& plain = fixture.over(books, SampleData::demoToday());
+    const Report report = ReportOptionsStore::report(plain, ReportKind::profitAndLoss);
+    const struct {
+        const char* watch;
+        bool edited;
+        bool included;
+        const char* detail;
+        const char* badge;
+        bool positive;
+    } cases[] = {{"Payroll held steady.", false, true, "Written with AI on Oct 18, 2026", "Matches the figures", true},
+                 {"A 987,654.32 renewal is unsigned.", true, false,
+                  "Written with AI on Oct 18, 2026 · edited by you · hidden in the panel", "Quotes 987,654.32", false}};
+    for (const auto& c : cases) {
+        Workspace noted = books;
+        ReportNote note;
+        note.id = Uuid::random();
+        note.key = report.key();
+        note.summary = "A quiet month.";
+        note.watch = {c.watch};
+        note.created = 814'000'000;
+        note.edited = c.edited;
+        note.includeInExport = c.included;
+        saveReportNote(noted, note);
+        AppStore& store = fixture.over(noted, SampleData::demoToday());
+        const auto items = ExportSheetModel::includeItems(store, reportTarget(ReportKind::profitAndLoss), {});
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[1].detail->toStdString(), c.detail);
+        ASSERT_TRUE(items[1].badge);
+        EXPECT_EQ(items[1].badge->first.toStdString(), c.badge);
+        EXPECT_EQ(items[1].badge->second, c.positive);
+    }
+}
+
+TEST_F(ExportSheetTest, TheOpenNoticeShowsWhileTheBooksAreNotClosedThroughThePeriod) {
+    Workspace books = SampleData::demo();
+    books.closedThrough = day("2026-10-31");
+    AppStore& store = fixture.over(books, SampleData::demoToday());
+    const ExportTarget pnl = reportTarget(ReportKind::profitAndLoss);
+    EXPECT_EQ(ExportSheetModel::openEnd(store, pnl), day("2026-12-31"));
+    EXPECT_EQ(ExportSheetModel::openNotice(day("2026-12-31"), false).toStdString(),
+              "December 2026 isn’t closed yet. These lines can still change.");
+    setOptions(store, ReportKind::profitAndLoss, [](ReportOptions& o) { o.month = day("2026-10-01"); });
+    EXPECT_FALSE(ExportSheetModel::openEnd(store, pnl));
+    ExportTarget insight;
+    insight.kind = ExportTarget::Kind::insight;
+    EXPECT_FALSE(ExportSheetModel::openEnd(store, insight));
+}
+
+TEST_F(ExportSheetTest, TheSummaryAndFileNameDescribeWhatIsWritten) {
+    Workspace books = SampleData::demo();
+    std::vector<Account> accounts(books.accounts.begin(), books.accounts.end());
+    accounts.front().name = "Cash/Bank";
+    const Account renamed = accounts.front();
+    books.accounts = RecordList<Account>(std::move(accounts));
+    AppStore& store = fixture.over(books, SampleData::demoToday());
+    ExportChoices choices;
+    choices.paper = PaperSize::letter;
+    const ExportTarget pnl = reportTarget(ReportKind::profitAndLoss);
+    EXPECT_EQ(ExportSheetModel::summary(store, pnl, choices, report_test::FixedPrintMeasurer()).toStdString(),
+              "PDF · 1 page · US Letter");
+    choices.pdf = false;
+    const std::size_t rows = ExportSheetModel::exportReport(store, ReportKind::profitAndLoss, choices).rows.size();
+    EXPECT_EQ(ExportSheetModel::summary(store, pnl, choices, report_test::FixedPrintMeasurer()).toStdString(),
+              "CSV · " + std::to_string(rows) + " rows");
+    EXPECT_EQ(ExportSheetModel::fileName(store, pnl, choices), "Profit and loss Dec 1\u2009\u2013\u200931, 2026.csv");
+
+    ExportTarget ledger;
+    ledger.kind = ExportTarget::Kind::ledger;
+    ledger.from = day("2026-01-01");
+    ledger.to = day("2026-12-31");
+    EXPECT_EQ(ExportSheetModel::fileName(store, ledger, choices), "General ledger 2026-01-01–2026-12-31.csv");
+    ledger.accountID = renamed.id;
+    EXPECT_EQ(ExportSheetModel::fileName(store, ledger, choices),
+              renamed.code + " · Cash-Bank 2026-01-01–2026-12-31.csv");
+}
+
+TEST_F(ExportSheetTest, ExportWritesThePickedFileAndClosesOrKeepsTheSheetOpen) {
+    AppStore& store = demo();
+    test::TempFolder folder;
+    int closed = 0;
+    ExportSheet sheet(store, reportTarget(ReportKind::profitAndLoss), ExportParts{}, [&closed] { ++closed; });
+    std::optional<std::filesystem::path> picked;
+    sheet.savePanel = [&picked](QWidget*, const QString&, bool) { return picked; };
+
+    // Cancelling the panel writes nothing and keeps the sheet.
+    EXPECT_FALSE(sheet.exportNow());
+    EXPECT_EQ(closed, 0);
+
+    picked = folder.path() / "pnl.csv";
+    ExportChoices csv = sheet.choices();
+    csv.pdf = false;
+    sheet.setChoices(csv);
+    EXPECT_TRUE(sheet.exportNow());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(fileText(*picked).substr(0, 5), "Line,");
+
+    picked = folder.path() / "pnl.pdf";
+    ExportChoices pdf = csv;
+    pdf.pdf = true;
+    sheet.setChoices(pdf);
+    EXPECT_TRUE(sheet.exportNow());
+    EXPECT_EQ(fileText(*picked).substr(0, 5), "%PDF-");
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {QString::fromStdString(picked->string()), QStringLiteral("-")});
+        process.waitForFinished(30000);
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("Profit and loss"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of 1"))) << text.toStdString();
+    }
+
+    // Protection that cannot be done fails with the store's alert, and the sheet stays open.
+    ExportChoices locked = pdf;
+    locked.protect = true;
+    locked.password = "cedar-maple-4821";
+    sheet.setChoices(locked);
+    picked = folder.path() / "locked.pdf";
+    EXPECT_FALSE(sheet.exportNow());
+    EXPECT_EQ(closed, 2);
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->title.toStdString(), "Couldn’t export");
+}
+
+} // namespace
+} // namespace kelvo::export_sheet_test
