@@ -14079,5 +14079,113 @@
         <source>— %@ is before these books start (%@).</source>
         <translation>— %@ قبل بداية هذه الدفاتر (%@).</translation>
     </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ في لمحة</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>قد تتغير أرقام %@.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>نجح %@ من %@</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>لدى %@ من 3 قوائم تعليق · والبقية بدونه</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ من الإيرادات</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>ملخص التحليلات</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>الدفاتر مُقفلة حتى %@، لذا كل الأرقام في هذه الحزمة نهائية.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>الدفاتر مُقفلة حتى %@؛ وقد تتغير أرقام %@.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>توقع النقد</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>الفحوص</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>المقارنة مع الشهر السابق</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>المحتويات</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>غلاف بالأرقام الرئيسية</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>تُوسم كل صفحة بعبارة «مفتوح · قد تتغير الأرقام».</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>تصدير الحزمة…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>إضافات</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>الصيغة</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>تضمين</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>الإيرادات والمصروفات وصافي الدخل والفحوص</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>لا شيء بعد: حلّل تقارير الشهر أولًا</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>صفحة واحدة، بطاقات التحليلات</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>صفحة واحدة، الأشهر الـ 12 القادمة من المخطِّط</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>تعرض قوائم الحزمة %@ بجانب %@ مع التغيّر</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>هذا التقرير</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>خسارة</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>أُعدّ في %@</translation>
+    </message>
 </context>
 </TS>

@@ -14079,5 +14079,113 @@
         <source>— %@ is before these books start (%@).</source>
         <translation>— %@ liegt vor dem Beginn dieser Bücher (%@).</translation>
     </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ gegenüber %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ auf einen Blick</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>Die Zahlen für %@ können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%@ von %@ bestanden</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>%@ von 3 Berichten haben einen · die anderen erscheinen ohne</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ der Einnahmen</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>Analyse-Übersicht</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen, daher sind alle Zahlen in diesem Paket endgültig.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen; die Zahlen für %@ können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>Liquiditätsprognose</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>Mit dem Vormonat vergleichen</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>Deckblatt mit Kennzahlen</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>Jede Seite ist als „Offen · Zahlen können sich ändern“ markiert.</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>Paket exportieren…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Enthält</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>Einnahmen, Ausgaben, Gewinn und die Prüfungen</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>Noch keiner: Analysieren Sie zuerst die Berichte des Monats</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>Eine Seite mit den Karten aus Analysen</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>Eine Seite mit den nächsten 12 Monaten aus dem Planer</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>Die Berichte des Pakets zeigen %@ neben %@, mit Veränderung</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>Dieser Bericht</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>ein Verlust</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>erstellt am %@</translation>
+    </message>
 </context>
 </TS>

@@ -14079,5 +14079,113 @@
         <source>— %@ is before these books start (%@).</source>
         <translation>— %@ es anterior al inicio de estos libros (%@).</translation>
     </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ frente a %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ de un vistazo</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>Las cifras de %@ aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%@ de %@ superadas</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>%@ de 3 estados tienen uno · los demás van sin él</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ de los ingresos</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>Resumen de análisis</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>Los libros están cerrados hasta el %@, así que todas las cifras de este paquete son definitivas.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>Los libros están cerrados hasta el %@; las cifras de %@ aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>Previsión de tesorería</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>Comprobaciones</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>Comparar con el mes anterior</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>Portada con cifras clave</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>Cada página se marca como «Abierto · las cifras pueden cambiar».</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>Exportar paquete…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>Ingresos, gastos, resultado neto y las comprobaciones</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>Aún ninguno: analiza primero los informes del mes</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>Una página con las tarjetas de Análisis</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>Una página con los próximos 12 meses del Planificador</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>Los estados del paquete muestran %@ junto a %@, con la variación</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>Este informe</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>una pérdida</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>preparado el %@</translation>
+    </message>
 </context>
 </TS>

@@ -14079,5 +14079,113 @@
         <source>— %@ is before these books start (%@).</source>
         <translation>— %@ est antérieur au début de ces comptes (%@).</translation>
     </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ par rapport à %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ en un coup d’œil</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>Les chiffres de %@ peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%@ sur %@ réussis</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>%@ états sur 3 en ont un · les autres sans</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ des produits</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>Synthèse des analyses</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>Les comptes sont clôturés jusqu’au %@ : tous les chiffres de ce dossier sont définitifs.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>Les comptes sont clôturés jusqu’au %@ ; les chiffres de %@ peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>Prévision de trésorerie</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>Contrôles</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>Comparer avec le mois précédent</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>Couverture avec chiffres clés</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>Chaque page porte la mention « Ouvert · les chiffres peuvent changer ».</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>Exporter le dossier…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>Compléments</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Inclure</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>Produits, charges, résultat net et contrôles</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>Aucun pour l’instant : analysez d’abord les rapports du mois</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>Une page, les cartes d’Analyses</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>Une page, les 12 prochains mois du Planificateur</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>Les états du dossier montrent %@ à côté de %@, avec l’écart</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>Ce rapport</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>une perte</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>établi le %@</translation>
+    </message>
 </context>
 </TS>

@@ -14079,5 +14079,113 @@
         <source>— %@ is before these books start (%@).</source>
         <translation>— %@ sebelum pembukuan ini dimulai (%@).</translation>
     </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ dibandingkan %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>Sekilas %@</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>Angka %@ masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%@ dari %@ lolos</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>%@ dari 3 laporan memilikinya · yang lain tanpa</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ dari pendapatan</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>Ringkasan analitik</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>Pembukuan ditutup hingga %@, jadi semua angka dalam paket ini final.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>Pembukuan ditutup hingga %@; angka %@ masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>Prakiraan kas</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>Pemeriksaan</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>Bandingkan dengan bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Daftar isi</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>Sampul dengan angka utama</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>Setiap halaman ditandai “Terbuka · angka bisa berubah”.</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>Ekspor paket…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>Tambahan</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Sertakan</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>Pendapatan, beban, laba bersih, dan pemeriksaannya</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>Belum ada: analisis dulu laporan bulan ini</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>Satu halaman, kartu dari Analitik</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>Satu halaman, 12 bulan ke depan dari Perencana</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>Laporan dalam paket menampilkan %@ di samping %@, dengan Perubahan</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>Laporan ini</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>rugi</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>disusun %@</translation>
+    </message>
 </context>
 </TS>

@@ -14079,5 +14079,113 @@
         <source>— %@ is before these books start (%@).</source>
         <translation>— %@はこの帳簿の開始日（%@）より前です。</translation>
     </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@（%@と比較）</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@の概要</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>%@の数値はまだ変わる可能性があります。</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%2$@件中%1$@件合格</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>3つの財務諸表のうち%@つにあり · 残りはなし</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>収益の%@</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>分析の概要</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>帳簿は%@まで締められているため、このパックの数値はすべて確定です。</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>帳簿は%@まで締められています。%@の数値はまだ変わる可能性があります。</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>資金繰り予測</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>検算</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>前月と比較</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目次</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>主要数値入りの表紙</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>すべてのページに「未確定 · 数値は変わる可能性があります」と表示されます。</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>パックを書き出す…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>追加項目</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>含める項目</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>収益、費用、純利益と検算</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>まだありません：先に今月のレポートを分析してください</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>1ページ、分析のカード</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>1ページ、プランナーの今後12か月</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>パックの財務諸表は%2$@の横に%1$@を増減付きで表示します</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>このレポート</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>損失</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>%@作成</translation>
+    </message>
 </context>
 </TS>

@@ -14079,5 +14079,113 @@
         <source>— %@ is before these books start (%@).</source>
         <translation>— %@ é anterior ao início destes livros (%@).</translation>
     </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ em relação a %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ em resumo</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>Os valores de %@ ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%@ de %@ aprovadas</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>%@ de 3 demonstrativos têm um · os outros vão sem</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ da receita</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>Resumo das análises</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>Os livros estão fechados até %@, então todos os valores deste pacote são definitivos.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>Os livros estão fechados até %@; os valores de %@ ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>Previsão de caixa</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>Verificações</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>Comparar com o mês anterior</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>Capa com números-chave</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>Cada página é marcada como “Aberto · os valores podem mudar”.</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>Exportar pacote…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>Receitas, despesas, lucro líquido e as verificações</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>Nenhum ainda: analise primeiro os relatórios do mês</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>Uma página com os cartões de Análises</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>Uma página com os próximos 12 meses do Planejador</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>Os demonstrativos do pacote mostram %@ ao lado de %@, com a variação</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>Este relatório</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>um prejuízo</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>preparado em %@</translation>
+    </message>
 </context>
 </TS>

@@ -14079,5 +14079,113 @@
         <source>— %@ is before these books start (%@).</source>
         <translation>— %@ 早于这些账簿的开始日期（%@）。</translation>
     </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@，对比 %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ 概览</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>%@ 的数字仍可能变化。</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%2$@ 项中通过 %1$@ 项</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>3 份报表中有 %@ 份附有 · 其余不附</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>占收入的 %@</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>分析摘要</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>账簿已结账至 %@，因此本资料包中的所有数字均为最终数字。</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>账簿已结账至 %@；%@ 的数字仍可能变化。</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>现金预测</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>核对</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>与上月比较</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>带关键数字的封面</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>每一页都将标注“未结 · 数字可能变化”。</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>导出资料包…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>附加内容</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>收入、费用、净利润及核对</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>暂无：请先分析本月的报表</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>一页，来自分析的卡片</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>一页，来自规划器的未来 12 个月</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>资料包中的报表将 %@ 与 %@ 并列显示，并附变动</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>本报表</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>亏损</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>编制于 %@</translation>
+    </message>
 </context>
 </TS>

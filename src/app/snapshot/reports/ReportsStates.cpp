@@ -107,7 +107,7 @@ Workspace withNote(const Workspace& books, ReportKind kind, bool unknown) {
 }
 
 // The export sheet of the report of `kind`, alone at its fitting size, to "form-<name>.png".
-void exportSheet(const std::string& name, const Workspace& books, ReportKind kind,
+void exportSheet(const std::string& name, const Workspace& books, ReportKind kind, bool pack,
                  const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& folder) {
     const std::unique_ptr<AppStore> shot = store(books);
     shot->setScreen(ReportPage::screen(kind));
@@ -119,7 +119,18 @@ void exportSheet(const std::string& name, const Workspace& books, ReportKind kin
     ExportTarget target;
     target.report = kind;
     AppStore* host = shot.get();
-    render([host, target](ViewContext&) -> QWidget* { return new ExportSheet(*host, target, ExportParts{}, {}); },
+    render(
+        [host, target, pack](ViewContext&) -> QWidget* {
+            auto* sheet = new ExportSheet(*host, target, ExportParts{}, {});
+            if (pack) {
+                // As the sheet opens preset to the pack: the month just ended.
+                ExportChoices choices = sheet->choices();
+                choices.pack = true;
+                choices.month = MonthEndPack::initialMonth(host->today());
+                sheet->setChoices(choices);
+            }
+            return sheet;
+        },
            std::nullopt, folder / ("form-" + name + ".png"));
 }
 
@@ -217,22 +228,23 @@ void renderReportsStates(const std::filesystem::path& folder) {
         }
     }
     // The export sheet of each report.
-    exportSheet("export-pnl", books, ReportKind::profitAndLoss, {}, folder);
-    exportSheet("export-pnl-note", withNote(books, ReportKind::profitAndLoss, false), ReportKind::profitAndLoss, {},
-                folder);
+    exportSheet("export-pnl", books, ReportKind::profitAndLoss, false, {}, folder);
+    exportSheet("export-pnl-note", withNote(books, ReportKind::profitAndLoss, false), ReportKind::profitAndLoss, false,
+                {}, folder);
     exportSheet("export-pnl-unknown-figure", withNote(books, ReportKind::profitAndLoss, true),
-                ReportKind::profitAndLoss, {}, folder);
-    exportSheet("export-pnl-by-month", books, ReportKind::profitAndLoss, [](ReportOptions& o) {
+                ReportKind::profitAndLoss, false, {}, folder);
+    exportSheet("export-pnl-by-month", books, ReportKind::profitAndLoss, false, [](ReportOptions& o) {
         o.preset = DatePreset::yearToDate;
         o.layout = ReportLayout::byMonth;
     }, folder);
-    exportSheet("export-bs", books, ReportKind::balanceSheet, {}, folder);
-    exportSheet("export-cf", books, ReportKind::cashFlow, {}, folder);
-    exportSheet("export-tb", books, ReportKind::trialBalance, {}, folder);
-    exportSheet("export-aging", books, ReportKind::receivablesAging, {}, folder);
-    exportSheet("export-aging-payables", books, ReportKind::receivablesAging,
+    exportSheet("export-pack", books, ReportKind::profitAndLoss, true, {}, folder);
+    exportSheet("export-bs", books, ReportKind::balanceSheet, false, {}, folder);
+    exportSheet("export-cf", books, ReportKind::cashFlow, false, {}, folder);
+    exportSheet("export-tb", books, ReportKind::trialBalance, false, {}, folder);
+    exportSheet("export-aging", books, ReportKind::receivablesAging, false, {}, folder);
+    exportSheet("export-aging-payables", books, ReportKind::receivablesAging, false,
                 [](ReportOptions& o) { o.aging = DocumentKind::bill; }, folder);
-    exportSheet("export-gains", books, ReportKind::realizedGains, {}, folder);
+    exportSheet("export-gains", books, ReportKind::realizedGains, false, {}, folder);
     screen(books, folder, prefix, "pnl-ledger-panel", ReportKind::profitAndLoss,
            [](ReportOptions& o) { o.preset = DatePreset::yearToDate; }, "4000");
     screen(books, folder, prefix, "pnl-ytd-by-month-ledger-panel", ReportKind::profitAndLoss,

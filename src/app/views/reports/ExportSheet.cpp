@@ -102,10 +102,32 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
 
+    // A report can be exported alone or as part of the month-end pack.
+    packSwitch_ = new ASegmented(content);
+    packSwitch_->setObjectName(QStringLiteral("exportPackSwitch"));
+    packSwitch_->setVisible(target_.kind == ExportTarget::Kind::report);
+    packSwitch_->onPick = [this](std::size_t index) {
+        ExportChoices next = choices_;
+        next.pack = index == 1;
+        setChoices(next);
+    };
+    column->addWidget(packSwitch_);
+
+    single_ = new QWidget(content);
+    auto* singleColumn = new QVBoxLayout(single_);
+    singleColumn->setContentsMargins(0, 0, 0, 0);
+    singleColumn->setSpacing(14);
+    column->addWidget(single_);
+    pack_ = new QWidget(content);
+    packRows_ = new QVBoxLayout(pack_);
+    packRows_->setContentsMargins(0, 0, 0, 0);
+    packRows_->setSpacing(10);
+    column->addWidget(pack_);
+
     // Format.
-    auto* formatRow = new QWidget(content);
+    auto* formatRow = new QWidget(single_);
     auto* formatLayout = row(formatRow, 10);
-    formatLayout->addWidget(paneLabel("Format"));
+    formatLayout->addWidget(paneLabel(textKey("Format")));
     formatLayout->addStretch(1);
     hint_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, formatRow);
     formatLayout->addWidget(hint_);
@@ -118,25 +140,25 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
         setChoices(next);
     };
     formatLayout->addWidget(format_);
-    column->addWidget(formatRow);
+    singleColumn->addWidget(formatRow);
 
     // Include.
-    include_ = new QWidget(content);
+    include_ = new QWidget(single_);
     auto* includeColumn = new QVBoxLayout(include_);
     includeColumn->setContentsMargins(0, 0, 0, 0);
     includeColumn->setSpacing(2);
-    includeColumn->addWidget(paneLabel("Include"));
+    includeColumn->addWidget(paneLabel(textKey("Include")));
     auto* rows = new QWidget(include_);
     includeRows_ = new QVBoxLayout(rows);
     includeRows_->setContentsMargins(0, 0, 0, 0);
     includeRows_->setSpacing(0);
     includeColumn->addWidget(rows);
-    column->addWidget(include_);
+    singleColumn->addWidget(include_);
 
     // Paper.
     paperRow_ = new QWidget(content);
     auto* paperLayout = row(paperRow_, 8);
-    paperLayout->addWidget(paneLabel("Paper"));
+    paperLayout->addWidget(paneLabel(textKey("Paper")));
     paperLayout->addStretch(1);
     orientation_ = new ASegmented(paperRow_);
     orientation_->setObjectName(QStringLiteral("exportOrientation"));
@@ -217,6 +239,7 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
 }
 
 QWidget* ExportSheet::paneLabel(const char* key) {
+    // The heading's text is looked up here; callers pass the English key.
     auto* label = new TextLabel(Theme::system(12, QFont::Medium), ColorRole::textSecondary);
     label->setText(kelvo::tr(key));
     return label;
@@ -255,19 +278,147 @@ void ExportSheet::rebuildInclude() {
     }
 }
 
+void ExportSheet::rebuildPack() {
+    while (QLayoutItem* item = packRows_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) widget->deleteLater();
+        delete item;
+    }
+    if (!choices_.pack) return;
+    const auto partToggle = [this](PackPart part) {
+        return [this, part](bool on) {
+            ExportChoices next = choices_;
+            if (on) {
+                next.parts.insert(part);
+            } else {
+                next.parts.erase(part);
+            }
+            setChoices(next);
+        };
+    };
+    const auto section = [](const QString& heading, const QString& counter) {
+        auto* line = new QWidget;
+        auto* layout = row(line, 8);
+        auto* title = new TextLabel(Theme::system(12, QFont::Medium), ColorRole::textSecondary, line);
+        title->setText(heading);
+        layout->addWidget(title);
+        layout->addStretch(1);
+        auto* count = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, line);
+        count->setText(counter);
+        layout->addWidget(count);
+        return line;
+    };
+
+    // Month.
+    auto* monthRow = new QWidget;
+    auto* monthLayout = row(monthRow, 8);
+    monthLayout->addWidget(paneLabel(textKey("Month")));
+    monthLayout->addStretch(1);
+    auto* month = new ASelect(monthRow);
+    month->setObjectName(QStringLiteral("exportPackMonth"));
+    month->setFixedWidth(200);
+    std::vector<SelectOption<QString>> months;
+    for (const LocalDate first : ExportSheetModel::packMonths(store_)) {
+        SelectOption<QString> option;
+        option.value = QString::fromStdString(first.toString());
+        option.label = ReportCaptions::date(first, "yMMMM", true).toStdString();
+        months.push_back(std::move(option));
+    }
+    month->setProps({selectOptions(months), QVariant::fromValue(QString::fromStdString(choices_.month.toString())),
+                     QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
+    month->onPick = selectPick<QString>([this](const QString& picked) {
+        if (const std::optional<LocalDate> day = LocalDate::parse(picked.toStdString())) {
+            ExportChoices next = choices_;
+            next.month = *day;
+            setChoices(next);
+        }
+    });
+    monthLayout->addWidget(month);
+    packRows_->addWidget(monthRow);
+
+    ExportIncludeItem compare;
+    compare.title = kelvo::tr("Compare with the month before");
+    compare.detail = kelvo::tr("The pack’s statements show %@ beside %@, with Change",
+                               ReportCaptions::date(choices_.month.addingMonths(-1), "yMMMM", true),
+                               ReportCaptions::date(choices_.month, "yMMMM", true));
+    packRows_->addWidget(includeRow(compare, choices_.packCompare, [this](bool on) {
+        ExportChoices next = choices_;
+        next.packCompare = on;
+        setChoices(next);
+    }, {}));
+
+    // Statements, each with what it covers and its check.
+    static constexpr PackPart statements[] = {PackPart::profitAndLoss, PackPart::balanceSheet, PackPart::cashFlow,
+                                              PackPart::trialBalance, PackPart::receivables};
+    const std::vector<Report> reports =
+        MonthEndPack::reports(store_.workspace(), choices_.month, {std::begin(statements), std::end(statements)},
+                              choices_.packCompare);
+    int chosen = 0;
+    for (const PackPart part : statements) chosen += choices_.parts.contains(part) ? 1 : 0;
+    auto* statementPane = new QWidget;
+    auto* statementColumn = new QVBoxLayout(statementPane);
+    statementColumn->setContentsMargins(0, 0, 0, 0);
+    statementColumn->setSpacing(2);
+    statementColumn->addWidget(section(kelvo::tr("Statements"), kelvo::tr("%ld of %ld", chosen, 5)));
+    for (const PackPart part : statements) {
+        const ReportKind kind = part == PackPart::receivables ? ReportKind::receivablesAging
+                                : part == PackPart::profitAndLoss ? ReportKind::profitAndLoss
+                                : part == PackPart::balanceSheet  ? ReportKind::balanceSheet
+                                : part == PackPart::cashFlow      ? ReportKind::cashFlow
+                                                                  : ReportKind::trialBalance;
+        ExportIncludeItem item;
+        item.title = kelvo::tr(packPartName(part));
+        for (const Report& report : reports) {
+            if (report.kind != kind) continue;
+            item.detail = ExportSheetModel::packDetail(store_, report, choices_);
+            if (const std::optional<QString> passed = MonthEndPack::check(store_.workspace(), report))
+                item.badge = std::pair{*passed, true};
+            break;
+        }
+        statementColumn->addWidget(includeRow(item, choices_.parts.contains(part), partToggle(part), {}));
+    }
+    packRows_->addWidget(statementPane);
+
+    // Extras.
+    static constexpr PackPart extras[] = {PackPart::cover, PackPart::commentary, PackPart::analytics,
+                                          PackPart::forecast};
+    int extrasChosen = 0;
+    for (const PackPart part : extras) extrasChosen += choices_.parts.contains(part) ? 1 : 0;
+    auto* extraPane = new QWidget;
+    auto* extraColumn = new QVBoxLayout(extraPane);
+    extraColumn->setContentsMargins(0, 0, 0, 0);
+    extraColumn->setSpacing(2);
+    extraColumn->addWidget(section(trc("Extras", "pack"), kelvo::tr("%ld of %ld", extrasChosen, 4)));
+    for (const PackPart part : extras) {
+        ExportIncludeItem item;
+        item.title = kelvo::tr(packPartName(part));
+        item.detail = ExportSheetModel::extraDetail(store_, part, choices_);
+        QWidget* line = includeRow(item, choices_.parts.contains(part), partToggle(part), {});
+        // The analytics summary and the forecast are not printed yet: shown, but not offered.
+        if (!ExportSheetModel::packPartOffered(part))
+            if (auto* check = line->findChild<Toggle*>()) check->setProps({item.title, false, false});
+        extraColumn->addWidget(line);
+    }
+    packRows_->addWidget(extraPane);
+}
+
 void ExportSheet::refresh() {
     SheetScaffold::Props frame;
-    frame.title = ExportSheetModel::title(store_, target_);
-    frame.subtitle = ExportSheetModel::subtitle(store_, target_);
+    frame.title = ExportSheetModel::title(store_, target_, choices_);
+    frame.subtitle = ExportSheetModel::subtitle(store_, target_, choices_);
     if (frame.subtitle->isEmpty()) frame.subtitle.reset();
     frame.width = 480;
     scaffold_->setProps(frame);
 
+    packSwitch_->setProps({{kelvo::tr("This report"), kelvo::tr("Month-end pack")}, choices_.pack ? 1u : 0u, false});
+    single_->setVisible(!choices_.pack);
+    pack_->setVisible(choices_.pack);
+    rebuildPack();
+    const bool pdf = choices_.pdf || choices_.pack;
     hint_->setText(ExportSheetModel::hint(target_, choices_.pdf));
     format_->setProps({{QStringLiteral("PDF"), QStringLiteral("CSV")}, choices_.pdf ? 0u : 1u, false});
     rebuildInclude();
 
-    paperRow_->setVisible(choices_.pdf);
+    paperRow_->setVisible(pdf);
     orientation_->setProps({{trc("Portrait", "paper"), trc("Landscape", "paper")},
                             choices_.landscape ? 1u : 0u, true});
     std::vector<SelectOption<int>> papers;
@@ -280,31 +431,49 @@ void ExportSheet::refresh() {
     paper_->setProps({selectOptions(papers), QVariant::fromValue(static_cast<int>(choices_.paper)),
                       QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
 
-    passwordPane_->setVisible(choices_.pdf);
+    passwordPane_->setVisible(pdf);
     protect_->setProps({QString::fromUtf8(textKey("Password-protect the PDF")), choices_.protect, true});
     password_->setVisible(choices_.protect);
     password_->setProps({QString::fromStdString(choices_.password),
                          QString::fromUtf8(textKey("At least 6 characters")), true, Qt::AlignLeading});
 
-    const std::optional<LocalDate> open = ExportSheetModel::openEnd(store_, target_);
+    const std::optional<LocalDate> open =
+        choices_.pack ? ExportSheetModel::packOpenEnd(store_, choices_) : ExportSheetModel::openEnd(store_, target_);
     notice_->setVisible(open.has_value());
-    if (open)
-        notice_->setProps({QStringLiteral("lock.open"), ExportSheetModel::openNotice(*open, choices_.pdf),
-                           NoticeCard::Tone::warning, std::nullopt, std::nullopt});
+    if (open) {
+        const QString text = choices_.pack
+                                 ? kelvo::tr("%@ isn’t closed yet.", ReportCaptions::date(open->startOfMonth(), "yMMMM", true)) +
+                                       u' ' + kelvo::tr("Every page is marked “Open · figures can change”.")
+                                 : ExportSheetModel::openNotice(*open, choices_.pdf);
+        notice_->setProps({QStringLiteral("lock.open"), text, NoticeCard::Tone::warning, std::nullopt, std::nullopt});
+    }
 
     summary_->setText(ExportSheetModel::summary(store_, target_, choices_, ReportPaper::measurer()));
     const bool enabled = !ExportSheetModel::cannotExport(target_, choices_);
-    export_->setProps({ExportSheetModel::exportLabel(choices_.pdf), true, false, enabled});
+    export_->setProps({ExportSheetModel::exportLabel(choices_), true, false, enabled});
     export_->setEnabled(enabled);
 }
 
 bool ExportSheet::exportNow() {
     if (ExportSheetModel::cannotExport(target_, choices_)) return false;
-    if (target_.kind != ExportTarget::Kind::report) return false;
+    if (target_.kind != ExportTarget::Kind::report && !choices_.pack) return false;
     const QString name = QString::fromStdString(ExportSheetModel::fileName(store_, target_, choices_));
-    const std::optional<std::filesystem::path> path = savePanel ? savePanel(this, name, choices_.pdf) : std::nullopt;
+    const bool pdf = choices_.pdf || choices_.pack;
+    const std::optional<std::filesystem::path> path = savePanel ? savePanel(this, name, pdf) : std::nullopt;
     if (!path) return false;
     try {
+        if (choices_.pack) {
+            const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices_);
+            ReportPaper::writePDF(ReportPaper::packPages(ReportOptionsStore::context(store_), choices_.month,
+                                                         choices_.parts, options, choices_.packCompare),
+                                  options.pageWidth(), options.pageHeight(), *path);
+            if (choices_.protect) {
+                if (!parts_.protect) throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
+                parts_.protect(*path, choices_.password);
+            }
+            if (const std::function<void()> closing = close_) closing();
+            return true;
+        }
         const Report report = ExportSheetModel::exportReport(store_, target_.report, choices_);
         const ReportContext context = ReportOptionsStore::context(store_);
         if (choices_.pdf) {
@@ -331,7 +500,7 @@ QWidget* makeExportSheet(const EditorSheet& sheet, AppStore& store, const Export
     const auto* exporting = std::get_if<sheets::Export>(&sheet);
     const std::optional<ExportTarget> target =
         exporting ? ExportTarget::parse(exporting->targetID, exporting->query) : std::nullopt;
-    if (target && target->kind == ExportTarget::Kind::report)
+    if (target && (target->kind == ExportTarget::Kind::report || target->kind == ExportTarget::Kind::pack))
         return new ExportSheet(store, *target, parts, std::move(close));
     // Exports of other kinds are not written by this program yet: a sheet that says so.
     auto* note = new TextLabel(Theme::ui(), ColorRole::textSecondary);
@@ -347,7 +516,7 @@ QWidget* makeExportSheet(const EditorSheet& sheet, AppStore& store, const Export
     footerRow->addWidget(done);
     auto* frame = new SheetScaffold(note, footer);
     frame->setObjectName(QStringLiteral("exportUnavailable"));
-    frame->setProps({target ? ExportSheetModel::title(store, *target) : kelvo::tr("Export"), std::nullopt, 480});
+    frame->setProps({target ? ExportSheetModel::title(store, *target, {}) : kelvo::tr("Export"), std::nullopt, 480});
     return frame;
 }
 

@@ -34,9 +34,9 @@ struct ExportParts {
     std::function<void(const std::filesystem::path& path, const std::string& password)> protect;
 };
 
-/// The modal sheet through which a report becomes a PDF or CSV file: format, what to include,
-/// paper and password, a notice while the period is open, and the summary of what will be
-/// written. Its choices live as long as it does. Export asks for the file, writes it, and
+/// The modal sheet through which a report becomes a PDF or CSV file, or a month becomes the
+/// month-end pack: format, what to include, the pack's month and parts, paper and password, a
+/// notice while the period is open, and the summary of what will be written. Its choices live as long as it does. Export asks for the file, writes it, and
 /// closes the sheet; a failure shows "Couldn’t export" and keeps it open.
 class ExportSheet : public QWidget {
     Q_OBJECT
@@ -57,6 +57,7 @@ public:
 private:
     void refresh();
     void rebuildInclude();
+    void rebuildPack();
     QWidget* paneLabel(const char* key);
 
     AppStore& store_;
@@ -66,6 +67,10 @@ private:
     ExportChoices choices_;
 
     SheetScaffold* scaffold_ = nullptr;
+    ASegmented* packSwitch_ = nullptr;
+    QWidget* single_ = nullptr;
+    QWidget* pack_ = nullptr;
+    QVBoxLayout* packRows_ = nullptr;
     TextLabel* hint_ = nullptr;
     ASegmented* format_ = nullptr;
     QWidget* include_ = nullptr;

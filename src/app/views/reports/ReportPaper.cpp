@@ -537,37 +537,151 @@ void paint(QPainter& painter, const PrintedPage& page) {
     painter.restore();
 }
 
+namespace {
+
+// The content of one report page: its share of the table, on the last one the footnotes, and
+// the commentary where it goes.
+std::function<void(QPainter&, const QRectF&)> reportContent(std::shared_ptr<const PrintedReport> printed,
+                                                             std::shared_ptr<const std::vector<QString>> footnotes,
+                                                             ReportPageBody body, std::optional<ReportNote> note,
+                                                             QString company, PrintColor accent, double pageWidth) {
+    return [printed = std::move(printed), footnotes = std::move(footnotes), body = std::move(body),
+            note = std::move(note), company = std::move(company), accent, pageWidth](QPainter& painter,
+                                                                                   const QRectF& room) {
+        Canvas canvas(painter, pageWidth);
+        double y = room.top();
+        if (body.table) {
+            const PrintTableLayout layout(*printed, pageWidth, measurer());
+            y += paintTable(canvas, *printed, layout, body.rows, room.left(), y, room.width());
+        }
+        if (body.footnotes) y += paintFootnotes(canvas, *footnotes, room.left(), y, room.width());
+        if (body.note && note) {
+            if (body.table) y += 18;
+            paintNote(canvas, *note, company, accent, room.left(), y, room.width());
+        }
+    };
+}
+
+// The pack's cover below its letterhead: the month at a glance, the contents and the basis.
+void paintCover(Canvas& canvas, const PackCoverContent& cover, double x, double top, double width) {
+    double y = top + 12;
+    const QString language = QString::fromStdString(ReportCaptions::language());
+    QFont caps = pf(8, W::semibold);
+    caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    y += canvas.text(QLocale(language).toUpper(tr("%@ at a glance", cover.monthTitle)), caps, color(PrintInk::mute), x, y,
+                     width, Align::leading, 1);
+    y += 10;
+    const std::size_t count = cover.figures.size();
+    for (std::size_t row = 0; row * 2 < count; ++row) {
+        const bool single = row * 2 + 1 >= count;
+        const double cellWidth = single ? width : width / 2;
+        canvas.fill(x, y, width, 1, color(PrintInk::rule));
+        double rowHeight = 0;
+        for (std::size_t column = 0; column < (single ? 1u : 2u); ++column) {
+            const auto& [label, value, detail] = cover.figures[row * 2 + column];
+            const double left = x + column * cellWidth + (column == 1 ? 16 : 0);
+            const double inner = cellWidth - (column == 1 ? 16 : 0) - 8;
+            double cy = y + 14;
+            cy += canvas.text(label, pf(9), color(PrintInk::mute), left, cy, inner, Align::leading, 1) + 4;
+            const QFont big = pf(20, W::semibold, true);
+            const double bigHeight = QFontMetricsF(big, measureDevice()).height();
+            canvas.fittedLine(value, big, color(PrintInk::ink), left, cy + bigHeight / 2, inner, Align::leading, 0.6);
+            cy += bigHeight + 4;
+            cy += canvas.text(detail, pf(8.5), color(PrintInk::faint), left, cy, inner, Align::leading);
+            rowHeight = std::max(rowHeight, cy + 14 - y);
+        }
+        const double divider = single ? x + width - 1 : x + cellWidth - 1;
+        canvas.fill(divider, y, 1, rowHeight, color(PrintInk::rule));
+        y += rowHeight;
+    }
+    canvas.fill(x, y, width, 1, color(PrintInk::rule));
+    y += 1 + 28;
+
+    y += canvas.text(QLocale(language).toUpper(tr("Contents")), caps, color(PrintInk::mute), x, y, width,
+                     Align::leading, 1);
+    y += 8;
+    int number = 0;
+    for (const auto& [title, passed, page] : cover.contents) {
+        ++number;
+        const double middle = y + 12;
+        const QFont digits = pf(9, W::regular, true);
+        const QString numberText = QString::number(number);
+        const double numberWidth = std::ceil(QFontMetricsF(digits, measureDevice()).horizontalAdvance(numberText)) + 1;
+        canvas.fittedLine(numberText, digits, color(cover.accent), x, middle, numberWidth, Align::leading, 1);
+        double at = x + numberWidth + 10;
+        const QFont titleFont = pf(10);
+        const double titleWidth = std::ceil(QFontMetricsF(titleFont, measureDevice()).horizontalAdvance(title)) + 1;
+        canvas.fittedLine(title, titleFont, color(PrintInk::ink), at, middle, titleWidth, Align::leading, 1);
+        at += titleWidth + 10;
+        const QString pageText = QString::number(page);
+        const double pageWidth = std::ceil(QFontMetricsF(digits, measureDevice()).horizontalAdvance(pageText)) + 1;
+        if (passed) {
+            canvas.fittedLine(QStringLiteral("✓ ") + *passed, pf(8), color(PrintInk::mute), at, middle,
+                              std::max(10.0, x + width - pageWidth - 10 - at), Align::leading, 1);
+        }
+        canvas.fittedLine(pageText, digits, color(PrintInk::faint), x + width - pageWidth, middle, pageWidth,
+                          Align::trailing, 1);
+        canvas.fill(x, y + 23, width, 1, color(PrintInk::rule));
+        y += 24;
+    }
+    y += 28;
+    canvas.text(cover.basis, pf(8.5), color(PrintInk::mute), x, y, width, Align::leading, 0, 3);
+}
+
+} // namespace
+
 std::vector<PrintedPage> reportPages(const ReportContext& context, const Report& report,
                                      const ReportWriterOptions& options) {
-    auto printed = std::make_shared<PrintedReport>(
+    auto printed = std::make_shared<const PrintedReport>(
         PrintedReport::prepare(context, report, reportNote(context.books, report), options.amounts));
     const std::vector<ReportPageBody> bodies = ReportPagination::bodies(*printed, context, options, measurer());
     const std::optional<ReportNote> note = ReportPagination::printedNote(*printed, options);
-    const auto footnotes = std::make_shared<std::vector<QString>>(ReportPagination::footnotes(context, report));
+    auto footnotes = std::make_shared<const std::vector<QString>>(ReportPagination::footnotes(context, report));
     const QString company = QString::fromStdString(context.books.profile.legalName.value_or(context.books.name));
     const PrintColor accent = paperAccent(context.books.profile, options.branded);
-    const double pageWidth = options.pageWidth();
     std::vector<PrintedPage> pages;
     const int count = static_cast<int>(bodies.size());
     for (int i = 0; i < count; ++i) {
-        const ReportPageBody body = bodies[static_cast<std::size_t>(i)];
         PrintedPage page;
         page.frame = ReportPagination::frame(*printed, context, options, i, count);
-        page.content = [printed, footnotes, body, note, company, accent, pageWidth](QPainter& painter,
-                                                                                  const QRectF& room) {
-            Canvas canvas(painter, pageWidth);
-            double y = room.top();
-            if (body.table) {
-                const PrintTableLayout layout(*printed, pageWidth, measurer());
-                y += paintTable(canvas, *printed, layout, body.rows, room.left(), y, room.width());
-            }
-            if (body.footnotes) y += paintFootnotes(canvas, *footnotes, room.left(), y, room.width());
-            if (body.note && note) {
-                if (body.table) y += 18;
-                paintNote(canvas, *note, company, accent, room.left(), y, room.width());
-            }
-        };
+        page.content = reportContent(printed, footnotes, bodies[static_cast<std::size_t>(i)], note, company, accent,
+                                     options.pageWidth());
         pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month, const std::set<PackPart>& parts,
+                                   const ReportWriterOptions& options, bool compare) {
+    const PackLayout pack = MonthEndPack::layout(context, month, parts, options, compare, measurer());
+    std::vector<PrintedPage> pages;
+    const double pageWidth = pack.options.pageWidth();
+    if (pack.coverFrame) {
+        PrintedPage cover;
+        cover.frame = *pack.coverFrame;
+        cover.content = [content = pack.cover, pageWidth](QPainter& painter, const QRectF& room) {
+            Canvas canvas(painter, pageWidth);
+            paintCover(canvas, content, room.left(), room.top(), room.width());
+        };
+        pages.push_back(std::move(cover));
+    }
+    const QString company = QString::fromStdString(context.books.profile.legalName.value_or(context.books.name));
+    const PrintColor accent = paperAccent(context.books.profile, pack.options.branded);
+    std::vector<std::shared_ptr<const PrintedReport>> printed;
+    std::vector<std::shared_ptr<const std::vector<QString>>> footnotes;
+    for (const PackStatement& statement : pack.statements) {
+        printed.push_back(std::make_shared<const PrintedReport>(statement.printed));
+        footnotes.push_back(std::make_shared<const std::vector<QString>>(
+            ReportPagination::footnotes(context, statement.printed.report)));
+    }
+    for (const PackLayout::Page& page : pack.pages) {
+        const PackStatement& statement = pack.statements[page.statement];
+        PrintedPage framed;
+        framed.frame = page.frame;
+        framed.content = reportContent(printed[page.statement], footnotes[page.statement], statement.bodies[page.body],
+                                       ReportPagination::printedNote(statement.printed, pack.options), company, accent,
+                                       pageWidth);
+        pages.push_back(std::move(framed));
     }
     return pages;
 }

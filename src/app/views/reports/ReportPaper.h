@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QRectF>
 
+#include "app/views/reports/model/MonthEndPack.h"
 #include "app/views/reports/model/PaperFrame.h"
 #include "app/views/reports/model/ReportPagination.h"
 
@@ -38,6 +39,12 @@ void paint(QPainter& painter, const PrintedPage& page);
 /// The framed pages of `report` on the context's books, numbered as one document.
 [[nodiscard]] std::vector<PrintedPage> reportPages(const ReportContext& context, const Report& report,
                                                    const ReportWriterOptions& options);
+
+/// The month-end pack of the month of `month`: the cover when asked, then the statements, all
+/// numbered as one document.
+[[nodiscard]] std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month,
+                                                 const std::set<PackPart>& parts, const ReportWriterOptions& options,
+                                                 bool compare);
 
 /// The PDF bytes of `pages`, one page each, `width` by `height` points; no pages give a PDF
 /// without pages. Throws `std::runtime_error` "Couldn’t make the PDF." when none can be made.

@@ -7,6 +7,7 @@
 #include "app/views/reports/model/ReportPagination.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "core/base/TextKey.h"
+#include "core/money/Format.h"
 #include "core/reports/ReportAnalysis.h"
 #include "core/reports/ReportNotes.h"
 
@@ -19,6 +20,13 @@ const QString dot = QStringLiteral(" \u00B7 ");
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 QString companyName(const Workspace& books) { return q(books.profile.legalName.value_or(books.name)); }
+
+// A name kept in its own direction inside a sentence of a right-to-left language, so that its
+// full stop or comma stays where it was typed.
+QString isolated(const QString& text) {
+    if (!Format::isRightToLeft(Format::state().language)) return text;
+    return QChar(0x2068) + text + QChar(0x2069);
+}
 
 const Account* accountWith(const Workspace& books, const std::optional<Uuid>& id) {
     if (!id) return nullptr;
@@ -49,12 +57,15 @@ ExportChoices ExportChoices::initial(const AppStore& store, const ExportTarget& 
     if (target.kind == ExportTarget::Kind::ledger) choices.landscape = true;
     if (target.kind == ExportTarget::Kind::report && ReportSettings::isPeriod(target.report))
         choices.landscape = ReportOptionsStore::options(store, target.report).layout != ReportLayout::single;
+    choices.pack = target.kind == ExportTarget::Kind::pack;
+    choices.month = choices.pack ? MonthEndPack::initialMonth(store.today()) : store.today().startOfMonth();
     return choices;
 }
 
 namespace ExportSheetModel {
 
-QString title(const AppStore& store, const ExportTarget& target) {
+QString title(const AppStore& store, const ExportTarget& target, const ExportChoices& choices) {
+    if (choices.pack) return tr("Month-end pack");
     switch (target.kind) {
     case ExportTarget::Kind::pack: return tr("Month-end pack");
     case ExportTarget::Kind::report: return tr("Export %@", ReportCaptions::kindTitle(target.report));
@@ -66,8 +77,10 @@ QString title(const AppStore& store, const ExportTarget& target) {
     return {};
 }
 
-QString subtitle(const AppStore& store, const ExportTarget& target) {
+QString subtitle(const AppStore& store, const ExportTarget& target, const ExportChoices& choices) {
     const Workspace& books = store.workspace();
+    if (choices.pack)
+        return tr("One PDF with a cover, the statements and their checks, for your accountant, investors or bank.");
     switch (target.kind) {
     case ExportTarget::Kind::pack:
         return tr("One PDF with a cover, the statements and their checks, for your accountant, investors or bank.");
@@ -113,6 +126,12 @@ ReportWriterOptions writerOptions(const AppStore& store, const ExportTarget& tar
 QString summary(const AppStore& store, const ExportTarget& target, const ExportChoices& choices,
                 const PrintMeasurer& measurer) {
     const QString paper = tr(paperName(choices.paper));
+    if (choices.pack) {
+        const PackLayout pack = MonthEndPack::layout(ReportOptionsStore::context(store), choices.month, choices.parts,
+                                                     writerOptions(store, target, choices), choices.packCompare,
+                                                     measurer);
+        return pagesText(static_cast<std::size_t>(pack.pageCount())) + dot + paper;
+    }
     switch (target.kind) {
     case ExportTarget::Kind::report: {
         const Report report = exportReport(store, target.report, choices);
@@ -150,7 +169,7 @@ std::vector<ExportIncludeItem> includeItems(const AppStore& store, const ExportT
         ExportIncludeItem logo;
         logo.field = ExportIncludeItem::Field::branded;
         logo.title = tr("Logo and company details");
-        logo.detail = tr("%@ · from Business profile", companyName(books));
+        logo.detail = tr("%@ · from Business profile", isolated(companyName(books)));
         logo.edits = true;
         items.push_back(std::move(logo));
     }
@@ -214,12 +233,28 @@ QString openNotice(LocalDate end, bool pdf) {
 }
 
 bool cannotExport(const ExportTarget& target, const ExportChoices& choices) {
-    const bool pdfOut = choices.pdf || target.kind == ExportTarget::Kind::pack;
-    return pdfOut && choices.protect && passwordLength(choices.password) < 6;
+    const bool pdfOut = choices.pdf || choices.pack;
+    if (pdfOut && choices.protect && passwordLength(choices.password) < 6) return true;
+    if (choices.pack) {
+        // Cover and commentary alone make no pack.
+        for (const PackPart part : choices.parts)
+            if (part != PackPart::cover && part != PackPart::commentary && packPartOffered(part)) return false;
+        return true;
+    }
+    (void)target;
+    return false;
 }
 
 std::string fileName(const AppStore& store, const ExportTarget& target, const ExportChoices& choices) {
     std::string name;
+    if (choices.pack) {
+        name = (companyName(store.workspace()) + u' ' + tr("Month-end pack") + u' ' +
+                ReportCaptions::date(choices.month, "yMMMM", true))
+                   .toStdString();
+        for (char& c : name)
+            if (c == '/') c = '-';
+        return name + ".pdf";
+    }
     switch (target.kind) {
     case ExportTarget::Kind::report: {
         const Report report = exportReport(store, target.report, choices);
@@ -234,14 +269,74 @@ std::string fileName(const AppStore& store, const ExportTarget& target, const Ex
                "\u2013" + target.to.toString();
         break;
     }
-    default: name = title(store, target).toStdString(); break;
+    default: name = title(store, target, choices).toStdString(); break;
     }
     for (char& c : name)
         if (c == '/') c = '-';
     return name + (choices.pdf || target.kind == ExportTarget::Kind::pack ? ".pdf" : ".csv");
 }
 
-QString exportLabel(bool pdf) { return pdf ? tr("Export PDF…") : tr("Export CSV…"); }
+QString exportLabel(const ExportChoices& choices) {
+    if (choices.pack) return tr("Export pack…");
+    return choices.pdf ? tr("Export PDF…") : tr("Export CSV…");
+}
+
+std::vector<LocalDate> packMonths(const AppStore& store) {
+    const Workspace& books = store.workspace();
+    const LocalDate start = books.profile.openingDate ? books.profile.openingDate->addingDays(1)
+                            : books.closedThrough     ? books.closedThrough->addingDays(1)
+                                                      : LocalDate(1900, 1, 1);
+    std::vector<LocalDate> months;
+    for (int n = 0; n >= -11; --n) {
+        const LocalDate month = store.today().startOfMonth().addingMonths(n);
+        if (month >= start.startOfMonth()) months.push_back(month);
+    }
+    return months;
+}
+
+QString packDetail(const AppStore& store, const Report& report, const ExportChoices& choices) {
+    const LocalDate first = choices.month.startOfMonth();
+    const QString base = ReportSettings::isPeriod(report.kind) ? ReportCaptions::range(first, first.endOfMonth())
+                                                               : ReportCaptions::date(first.endOfMonth(), "yMMMd");
+    const ReportContext context = ReportOptionsStore::context(store);
+    if (report.kind == ReportKind::trialBalance) {
+        const int startMonth = context.fiscalStart();
+        const LocalDate fiscal(first.month() < startMonth ? first.year() - 1 : first.year(), startMonth, 1);
+        return base + dot + tr("fiscal year from %@", ReportCaptions::date(fiscal, "MMMd"));
+    }
+    if (choices.packCompare && report.showsChange && report.columns.size() >= 2)
+        return tr("%@ against %@", base, ReportCaptions::columnTitle(context, report.columns[1]));
+    return base;
+}
+
+std::optional<QString> extraDetail(const AppStore& store, PackPart part, const ExportChoices& choices) {
+    switch (part) {
+    case PackPart::cover: return tr("Income, expenses, net income and the checks");
+    case PackPart::commentary: {
+        const std::vector<Report> statements =
+            MonthEndPack::reports(store.workspace(), choices.month,
+                                  {PackPart::profitAndLoss, PackPart::balanceSheet, PackPart::cashFlow},
+                                  choices.packCompare);
+        int noted = 0;
+        for (const Report& report : statements)
+            if (reportNote(store.workspace(), report)) ++noted;
+        if (noted == 0) return tr("None yet: analyse the month’s reports first");
+        return tr("%@ of 3 statements have one · the others go without", std::to_string(noted));
+    }
+    case PackPart::analytics: return tr("One page, the cards from Analytics");
+    case PackPart::forecast: return tr("One page, the next 12 months from Planner");
+    default: return std::nullopt;
+    }
+}
+
+bool packPartOffered(PackPart part) noexcept { return part != PackPart::analytics && part != PackPart::forecast; }
+
+std::optional<LocalDate> packOpenEnd(const AppStore& store, const ExportChoices& choices) {
+    const LocalDate end = choices.month.endOfMonth();
+    const LocalDate closed = store.workspace().closedThrough.value_or(LocalDate(1900, 1, 1));
+    if (closed < std::min(store.today(), end)) return end;
+    return std::nullopt;
+}
 
 } // namespace ExportSheetModel
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "app/views/kit/model/PaperSize.h"
 #include "app/views/reports/model/ExportTarget.h"
+#include "app/views/reports/model/MonthEndPack.h"
 #include "app/views/reports/model/PrintLayout.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 
@@ -26,9 +28,18 @@ struct ExportChoices {
     bool landscape = false;
     bool protect = false;
     std::string password;
+    /// Export the month-end pack instead of the single target.
+    bool pack = false;
+    /// The pack's month (its first day), its parts and whether its statements compare with the
+    /// month before.
+    LocalDate month;
+    std::set<PackPart> parts = defaultPackParts();
+    bool packCompare = true;
 
     /// The choices a sheet opens with for `target`: CSV and landscape for the ledger, PDF for
-    /// everything else, landscape for a period report the screen shows in several columns.
+    /// everything else, landscape for a period report the screen shows in several columns; the
+    /// pack of the month just ended (today's month on its last day) for the pack target, else
+    /// today's month.
     [[nodiscard]] static ExportChoices initial(const AppStore& store, const ExportTarget& target);
     friend bool operator==(const ExportChoices&, const ExportChoices&) = default;
 };
@@ -53,9 +64,9 @@ struct ExportIncludeItem {
 namespace ExportSheetModel {
 
 /// "Export %@" with what is exported.
-[[nodiscard]] QString title(const AppStore& store, const ExportTarget& target);
+[[nodiscard]] QString title(const AppStore& store, const ExportTarget& target, const ExportChoices& choices);
 /// The period, comparison and currency of a report; a ledger's account, range and currency.
-[[nodiscard]] QString subtitle(const AppStore& store, const ExportTarget& target);
+[[nodiscard]] QString subtitle(const AppStore& store, const ExportTarget& target, const ExportChoices& choices);
 /// The report written: the screen's report of the kind, without its comparison when that is off.
 [[nodiscard]] Report exportReport(const AppStore& store, ReportKind kind, const ExportChoices& choices);
 /// The writer's options: the choices, and the screen's amount scale for a report.
@@ -78,7 +89,22 @@ namespace ExportSheetModel {
 /// The proposed file name with its extension, every "/" replaced by "-".
 [[nodiscard]] std::string fileName(const AppStore& store, const ExportTarget& target, const ExportChoices& choices);
 /// The label of the primary button.
-[[nodiscard]] QString exportLabel(bool pdf);
+[[nodiscard]] QString exportLabel(const ExportChoices& choices);
+
+/// The months a pack can be made for: today's month and the eleven before it, newest first,
+/// none before the month the books start in.
+[[nodiscard]] std::vector<LocalDate> packMonths(const AppStore& store);
+/// The line under a statement of the pack: the dates it covers, what it is compared with, and
+/// for the trial balance its fiscal year.
+[[nodiscard]] QString packDetail(const AppStore& store, const Report& report, const ExportChoices& choices);
+/// The line under an extra part of the pack; none for a statement.
+[[nodiscard]] std::optional<QString> extraDetail(const AppStore& store, PackPart part, const ExportChoices& choices);
+/// Whether the program prints `part` yet: the analytics summary and the cash forecast need
+/// printed insight pages, which are not made yet.
+[[nodiscard]] bool packPartOffered(PackPart part) noexcept;
+/// The last day of the pack's month when the books are not closed through the earlier of it
+/// and today.
+[[nodiscard]] std::optional<LocalDate> packOpenEnd(const AppStore& store, const ExportChoices& choices);
 
 } // namespace ExportSheetModel
 

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "app/views/reports/model/ExportSheetModel.h"
+#include "app/views/reports/model/MonthEndPack.h"
+#include "core/money/Format.h"
+#include "core/samples/SampleData.h"
+#include "support/Values.h"
+#include "tests/app/views/reports/ReportTestSupport.h"
+
+namespace kelvo::month_end_pack_test {
+namespace {
+
+using test::day;
+
+class MonthEndPackTest : public ::testing::Test {
+protected:
+    void SetUp() override { Format::setLanguage("en"); }
+    PackLayout pack(const Workspace& books, const std::set<PackPart>& parts, bool compare = true) const {
+        return MonthEndPack::layout(ReportContext{books, day("2026-12-31")}, day("2026-12-01"), parts, {}, compare,
+                                    measurer);
+    }
+    report_test::FixedPrintMeasurer measurer;
+};
+
+TEST_F(MonthEndPackTest, PagesAreNumberedAcrossThePackInItsFixedOrder) {
+    const Workspace books = SampleData::demo();
+    const PackLayout all = pack(books, defaultPackParts());
+    ASSERT_TRUE(all.coverFrame);
+    EXPECT_EQ(all.coverFrame->page, 1);
+    const int total = all.pageCount();
+    EXPECT_EQ(all.coverFrame->pages, total);
+    EXPECT_FALSE(all.coverFrame->disclaimer);
+    // Trial balance before receivables, whatever the parts' own order.
+    std::vector<ReportKind> kinds;
+    for (const PackStatement& statement : all.statements) kinds.push_back(statement.printed.report.kind);
+    EXPECT_EQ(kinds, (std::vector<ReportKind>{ReportKind::profitAndLoss, ReportKind::balanceSheet, ReportKind::cashFlow,
+                                              ReportKind::trialBalance, ReportKind::receivablesAging}));
+    int expected = 2;
+    for (const PackLayout::Page& page : all.pages) {
+        EXPECT_EQ(page.frame.page, expected++);
+        EXPECT_EQ(page.frame.pages, total);
+        EXPECT_EQ(page.frame.disclaimer.has_value(), page.frame.page == total);
+    }
+    // The contents name each statement with its first page.
+    ASSERT_EQ(all.cover.contents.size(), 5u);
+    EXPECT_EQ(std::get<2>(all.cover.contents.front()), 2);
+    for (std::size_t i = 0; i < all.pages.size(); ++i) {
+        if (all.pages[i].body != 0) continue;
+        EXPECT_EQ(std::get<2>(all.cover.contents[all.pages[i].statement]), all.pages[i].frame.page);
+    }
+
+    // Without the cover the first statement starts on page 1; commentary alone makes no pages.
+    std::set<PackPart> noCover = defaultPackParts();
+    noCover.erase(PackPart::cover);
+    const PackLayout bare = pack(books, noCover);
+    EXPECT_FALSE(bare.coverFrame);
+    EXPECT_EQ(bare.pages.front().frame.page, 1);
+    EXPECT_EQ(pack(books, {PackPart::commentary}).pageCount(), 0);
+    EXPECT_FALSE(pack(books, {PackPart::profitAndLoss}).options.commentary);
+}
+
+TEST_F(MonthEndPackTest, TheCoverReadsTheMonthBeforeEvenWithoutComparison) {
+    const Workspace books = SampleData::demo();
+    const PackLayout pack = this->pack(books, {PackPart::cover, PackPart::profitAndLoss}, false);
+    EXPECT_FALSE(pack.statements.front().printed.report.showsChange);
+    ASSERT_EQ(pack.cover.figures.size(), 4u);
+    EXPECT_EQ(std::get<0>(pack.cover.figures[0]).toStdString(), "Income");
+    EXPECT_TRUE(std::get<2>(pack.cover.figures[0]).endsWith(QStringLiteral(" in November 2026")))
+        << std::get<2>(pack.cover.figures[0]).toStdString();
+    EXPECT_EQ(std::get<0>(pack.cover.figures[3]).toStdString(), "Checks");
+    EXPECT_EQ(pack.cover.monthTitle.toStdString(), "December 2026");
+}
+
+TEST_F(MonthEndPackTest, ChecksAndMarksFollowTheBooks) {
+    Workspace books = SampleData::demo();
+    const std::vector<Report> reports = MonthEndPack::reports(books, day("2026-12-01"), defaultPackParts(), true);
+    ASSERT_EQ(reports.size(), 5u);
+    EXPECT_EQ(MonthEndPack::check(books, reports[1])->toStdString(), "Balanced");
+    EXPECT_EQ(MonthEndPack::check(books, reports[2])->toStdString(), "Matches the banks");
+    EXPECT_TRUE(MonthEndPack::check(books, reports[4])->startsWith(QStringLiteral("Matches ")));
+
+    const struct {
+        std::optional<LocalDate> closed;
+        bool final;
+        const char* basis;
+    } cases[] = {
+        {day("2026-12-31"), true, "Books are closed through Dec 31, 2026, so every figure in this pack is final."},
+        {day("2026-12-15"), false, "Books are closed through Dec 15, 2026; December 2026 figures may still change."},
+        {std::nullopt, false, "December 2026 figures may still change."},
+    };
+    for (const auto& c : cases) {
+        books.closedThrough = c.closed;
+        const PackLayout laid = pack(books, defaultPackParts());
+        EXPECT_EQ(laid.coverFrame->mark->isFinal, c.final);
+        for (const PackLayout::Page& page : laid.pages) EXPECT_EQ(page.frame.mark->isFinal, c.final);
+        EXPECT_TRUE(laid.cover.basis.contains(QString::fromUtf8(c.basis))) << laid.cover.basis.toStdString();
+    }
+}
+
+TEST_F(MonthEndPackTest, ANewPackStartsOnTheMonthJustEnded) {
+    EXPECT_EQ(MonthEndPack::initialMonth(day("2026-12-31")), day("2026-12-01"));
+    EXPECT_EQ(MonthEndPack::initialMonth(day("2026-12-30")), day("2026-11-01"));
+    EXPECT_EQ(MonthEndPack::initialMonth(day("2026-03-01")), day("2026-02-01"));
+}
+
+TEST_F(MonthEndPackTest, TheMonthsOfferedStartWithTheBooks) {
+    report_test::StoreFixture fixture;
+    const struct {
+        std::optional<LocalDate> opening;
+        std::optional<LocalDate> closed;
+        std::vector<LocalDate> months;
+    } cases[] = {
+        {day("2024-12-31"), std::nullopt, {day("2025-03-01"), day("2025-02-01"), day("2025-01-01")}},
+        {day("2025-01-15"), std::nullopt, {day("2025-03-01"), day("2025-02-01"), day("2025-01-01")}},
+        {std::nullopt, day("2025-01-31"), {day("2025-03-01"), day("2025-02-01")}},
+    };
+    for (const auto& c : cases) {
+        Workspace books = SampleData::demo();
+        books.profile.openingDate = c.opening;
+        books.closedThrough = c.closed;
+        AppStore& store = fixture.over(books, day("2025-03-15"));
+        EXPECT_EQ(ExportSheetModel::packMonths(store), c.months);
+    }
+    Workspace open = SampleData::demo();
+    open.profile.openingDate.reset();
+    open.closedThrough.reset();
+    EXPECT_EQ(ExportSheetModel::packMonths(fixture.over(open, day("2025-03-15"))).size(), 12u);
+}
+
+TEST_F(MonthEndPackTest, APackNeedsAStatement) {
+    ExportTarget target;
+    target.kind = ExportTarget::Kind::pack;
+    ExportChoices choices;
+    choices.pack = true;
+    choices.parts = {PackPart::cover, PackPart::commentary};
+    EXPECT_TRUE(ExportSheetModel::cannotExport(target, choices));
+    choices.parts.insert(PackPart::trialBalance);
+    EXPECT_FALSE(ExportSheetModel::cannotExport(target, choices));
+    choices.protect = true;
+    choices.password = "12345";
+    EXPECT_TRUE(ExportSheetModel::cannotExport(target, choices));
+}
+
+} // namespace
+} // namespace kelvo::month_end_pack_test
