@@ -42,6 +42,8 @@
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/ledger/model/LedgerExport.h"
+#include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/reports/ReportScreens.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/reconciliation/ReconciliationScreens.h"
@@ -151,10 +153,20 @@ int main(int argc, char* argv[]) {
     registerReportScreens(services.pages);
     // The export sheet of reports, the ledger, taxes and the pack; its files are locked with
     // the paper area's PDF protection.
-    registerExportSheet(services.editors[EditorKind::exportSheet],
-                        ExportParts{[](const std::filesystem::path& path, const std::string& password) {
-                            PDFPassword::protect(path, password);
-                        }});
+    ExportParts exportParts;
+    exportParts.protect = [](const std::filesystem::path& path, const std::string& password) {
+        PDFPassword::protect(path, password);
+    };
+    exportParts.ledgerLines = [](const Workspace& books, const std::optional<Uuid>& account, LocalDate from,
+                                 LocalDate to, const std::string& query, LocalDate today) {
+        const LedgerNames names(books);
+        std::optional<Account> shown;
+        for (const Account& candidate : books.accounts)
+            if (account && candidate.id == *account) shown = candidate;
+        const LedgerModel model(books, names, LedgerModel::Inputs{shown, from, to, query, today});
+        return LedgerExport::rows(books, names, model, from, to);
+    };
+    registerExportSheet(services.editors[EditorKind::exportSheet], std::move(exportParts));
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
                          services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],

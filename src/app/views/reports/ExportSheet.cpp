@@ -456,7 +456,8 @@ void ExportSheet::refresh() {
 
 bool ExportSheet::exportNow() {
     if (ExportSheetModel::cannotExport(target_, choices_)) return false;
-    if (target_.kind != ExportTarget::Kind::report && !choices_.pack) return false;
+    if (target_.kind != ExportTarget::Kind::report && target_.kind != ExportTarget::Kind::ledger && !choices_.pack)
+        return false;
     const QString name = QString::fromStdString(ExportSheetModel::fileName(store_, target_, choices_));
     const bool pdf = choices_.pdf || choices_.pack;
     const std::optional<std::filesystem::path> path = savePanel ? savePanel(this, name, pdf) : std::nullopt;
@@ -474,8 +475,36 @@ bool ExportSheet::exportNow() {
             if (const std::function<void()> closing = close_) closing();
             return true;
         }
-        const Report report = ExportSheetModel::exportReport(store_, target_.report, choices_);
         const ReportContext context = ReportOptionsStore::context(store_);
+        if (target_.kind == ExportTarget::Kind::ledger) {
+            if (!parts_.ledgerLines) throw std::runtime_error("Couldn\u2019t read the general ledger.");
+            const std::vector<std::vector<std::string>> lines = parts_.ledgerLines(
+                store_.workspace(), target_.accountID, target_.from, target_.to, target_.query, store_.today());
+            if (choices_.pdf) {
+                const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices_);
+                ReportPaper::writePDF(ReportPaper::ledgerPages(context, lines,
+                                                               ExportSheetModel::ledgerTitle(store_, target_),
+                                                               target_.from, target_.to, options),
+                                      options.pageWidth(), options.pageHeight(), *path);
+                if (choices_.protect) {
+                    if (!parts_.protect) throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
+                    parts_.protect(*path, choices_.password);
+                }
+            } else {
+                std::string text;
+                for (const std::vector<std::string>& line : lines) {
+                    for (std::size_t i = 0; i < line.size(); ++i) {
+                        if (i > 0) text += ',';
+                        text += ReportCsv::field(line[i]);
+                    }
+                    text += '\n';
+                }
+                writeFileAtomically(*path, text);
+            }
+            if (const std::function<void()> closing = close_) closing();
+            return true;
+        }
+        const Report report = ExportSheetModel::exportReport(store_, target_.report, choices_);
         if (choices_.pdf) {
             const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices_);
             ReportPaper::writePDF(ReportPaper::reportPages(context, report, options), options.pageWidth(),
@@ -500,7 +529,10 @@ QWidget* makeExportSheet(const EditorSheet& sheet, AppStore& store, const Export
     const auto* exporting = std::get_if<sheets::Export>(&sheet);
     const std::optional<ExportTarget> target =
         exporting ? ExportTarget::parse(exporting->targetID, exporting->query) : std::nullopt;
-    if (target && (target->kind == ExportTarget::Kind::report || target->kind == ExportTarget::Kind::pack))
+    const bool offered = target && (target->kind == ExportTarget::Kind::report ||
+                                    target->kind == ExportTarget::Kind::pack ||
+                                    (target->kind == ExportTarget::Kind::ledger && parts.ledgerLines));
+    if (offered)
         return new ExportSheet(store, *target, parts, std::move(close));
     // Exports of other kinds are not written by this program yet: a sheet that says so.
     auto* note = new TextLabel(Theme::ui(), ColorRole::textSecondary);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/store/EditorSheet.h"
 #include "app/views/reports/model/ExportSheetModel.h"
@@ -32,6 +33,13 @@ struct ExportParts {
     /// Rewrites the PDF at the path so that it opens only with the password (used as typed);
     /// throws with a sentence for the user when it cannot.
     std::function<void(const std::filesystem::path& path, const std::string& password)> protect;
+    /// The general ledger's export lines (the header line first, then one line per row) of
+    /// `account` (none: all accounts) from `from` to `to` under the search `query`, as the
+    /// ledger screen writes them; empty: the ledger is not exported.
+    std::function<std::vector<std::vector<std::string>>(const Workspace& books, const std::optional<Uuid>& account,
+                                                        LocalDate from, LocalDate to, const std::string& query,
+                                                        LocalDate today)>
+        ledgerLines;
 };
 
 /// The modal sheet through which a report becomes a PDF or CSV file, or a month becomes the

@@ -686,6 +686,66 @@ std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month
     return pages;
 }
 
+namespace {
+
+// One line of the ledger's grid, 15 points high with its rule along the bottom edge.
+void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, bool head, double x, double y, double width) {
+    constexpr double gap = 6;
+    double fixed = 0;
+    int flexible = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (const std::optional<double> w = LedgerPaper::columnWidth(i)) {
+            fixed += *w;
+        } else {
+            ++flexible;
+        }
+    }
+    const double gaps = line.empty() ? 0 : gap * static_cast<double>(line.size() - 1);
+    const double share = flexible > 0 ? std::max(0.0, (width - fixed - gaps) / flexible) : 0;
+    double at = x;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const double w = LedgerPaper::columnWidth(i).value_or(share);
+        const bool mono = !head && (i >= 6);
+        const QFont f = pf(7.5, head ? W::medium : W::regular, mono && !rightToLeft());
+        canvas.fittedLine(QString::fromStdString(line[i]), f, color(head ? PrintInk::mute : PrintInk::ink), at,
+                          y + 7.5, w, LedgerPaper::trailing(i) ? Align::trailing : Align::leading, 1);
+        at += w + gap;
+    }
+    if (head) {
+        canvas.fill(x, y + 14, width, 1, color(PrintInk::ink));
+    } else {
+        canvas.fill(x, y + 14.5, width, 0.5, QColor::fromRgbF(0.92f, 0.92f, 0.92f));
+    }
+}
+
+} // namespace
+
+std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::vector<LedgerPaper::Line>& lines,
+                                     const QString& title, LocalDate from, LocalDate to,
+                                     const ReportWriterOptions& options) {
+    const auto blocks = LedgerPaper::blocks(lines, LedgerPaper::rowsPerPage(options.pageHeight()));
+    const LedgerPaper::Line header = lines.empty() ? LedgerPaper::Line{} : lines.front();
+    const double pageWidth = options.pageWidth();
+    std::vector<PrintedPage> pages;
+    const int count = static_cast<int>(blocks.size());
+    for (int i = 0; i < count; ++i) {
+        PrintedPage page;
+        page.frame = LedgerPaper::frame(context, title, from, to, options, i, count);
+        page.content = [header, block = blocks[static_cast<std::size_t>(i)], pageWidth](QPainter& painter,
+                                                                                      const QRectF& room) {
+            Canvas canvas(painter, pageWidth);
+            double y = room.top();
+            paintLedgerLine(canvas, header, true, room.left(), y, room.width());
+            for (const LedgerPaper::Line& line : block) {
+                y += 15;
+                paintLedgerLine(canvas, line, false, room.left(), y, room.width());
+            }
+        };
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
 std::string pdfBytes(const std::vector<PrintedPage>& pages, double width, double height) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QRectF>
 
+#include "app/views/reports/model/LedgerPaper.h"
 #include "app/views/reports/model/MonthEndPack.h"
 #include "app/views/reports/model/PaperFrame.h"
 #include "app/views/reports/model/ReportPagination.h"
@@ -45,6 +46,12 @@ void paint(QPainter& painter, const PrintedPage& page);
 [[nodiscard]] std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month,
                                                  const std::set<PackPart>& parts, const ReportWriterOptions& options,
                                                  bool compare);
+
+/// The general ledger's export `lines` (the header first) on pages titled `title`, for the
+/// period `from` to `to`.
+[[nodiscard]] std::vector<PrintedPage> ledgerPages(const ReportContext& context,
+                                                   const std::vector<LedgerPaper::Line>& lines, const QString& title,
+                                                   LocalDate from, LocalDate to, const ReportWriterOptions& options);
 
 /// The PDF bytes of `pages`, one page each, `width` by `height` points; no pages give a PDF
 /// without pages. Throws `std::runtime_error` "Couldn’t make the PDF." when none can be made.

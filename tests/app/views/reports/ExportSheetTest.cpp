@@ -254,5 +254,51 @@ TEST_F(ExportSheetTest, ExportWritesThePickedFileAndClosesOrKeepsTheSheetOpen) {
     EXPECT_EQ(store.alert()->title.toStdString(), "Couldn’t export");
 }
 
+TEST_F(ExportSheetTest, TheLedgerExportsItsLinesAsCSVOrOnPages) {
+    AppStore& store = demo();
+    test::TempFolder folder;
+    ExportTarget ledger;
+    ledger.kind = ExportTarget::Kind::ledger;
+    ledger.from = day("2026-01-01");
+    ledger.to = day("2026-12-31");
+    ledger.query = "rent";
+    ExportParts parts;
+    std::string asked;
+    parts.ledgerLines = [&asked](const Workspace&, const std::optional<Uuid>&, LocalDate, LocalDate,
+                                 const std::string& query, LocalDate) {
+        asked = query;
+        std::vector<std::vector<std::string>> lines{{"Account", "Date", "Entry", "Description"}};
+        for (int i = 0; i < 45; ++i) lines.push_back({"1010", "2026-01-02", "JE-" + std::to_string(i), "Rent, \"May\""});
+        return lines;
+    };
+    int closed = 0;
+    ExportSheet sheet(store, ledger, parts, [&closed] { ++closed; });
+    EXPECT_FALSE(sheet.choices().pdf);
+    std::filesystem::path picked = folder.path() / "ledger.csv";
+    sheet.savePanel = [&picked](QWidget*, const QString&, bool) { return std::optional(picked); };
+    ASSERT_TRUE(sheet.exportNow());
+    EXPECT_EQ(asked, "rent");
+    const std::string csv = fileText(picked);
+    EXPECT_EQ(csv.substr(0, 30), "Account,Date,Entry,Description");
+    EXPECT_NE(csv.find("1010,2026-01-02,JE-0,\"Rent, \"\"May\"\"\"\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.back(), '\n');
+
+    ExportChoices pdf = sheet.choices();
+    pdf.pdf = true;
+    pdf.paper = PaperSize::letter;
+    pdf.landscape = false;
+    sheet.setChoices(pdf);
+    picked = folder.path() / "ledger.pdf";
+    ASSERT_TRUE(sheet.exportNow());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return;
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QString::fromStdString(picked.string()), QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    // 45 rows on letter portrait make two pages, the header on both.
+    EXPECT_EQ(text.count(QStringLiteral("Description")), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of 2")));
+}
+
 } // namespace
 } // namespace kelvo::export_sheet_test

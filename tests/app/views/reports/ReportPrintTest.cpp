@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/views/reports/ReportPaper.h"
+#include "app/views/reports/model/LedgerPaper.h"
 #include "app/views/reports/model/PaperFrame.h"
 #include "app/views/reports/model/ReportPagination.h"
 #include "core/books/StarterBooks.h"
@@ -362,6 +363,44 @@ TEST_F(ReportPrintTest, AReportPrintsToAPDFThatReadsBack) {
     const std::filesystem::path nowhere = folder.path() / "missing" / "report.pdf";
     EXPECT_THROW(ReportPaper::writePDF(pages, 612, 792, nowhere), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+TEST_F(ReportPrintTest, TheLedgerPrintsAFixedNumberOfRowsAPageUnderItsHeader) {
+    const struct {
+        PaperSize paper;
+        bool landscape;
+        int rows;
+    } cases[] = {{PaperSize::letter, false, 37}, {PaperSize::letter, true, 25}, {PaperSize::a4, false, 40},
+                 {PaperSize::a4, true, 24}};
+    for (const auto& c : cases) {
+        ReportWriterOptions options;
+        options.paper = c.paper;
+        options.landscape = c.landscape;
+        EXPECT_EQ(LedgerPaper::rowsPerPage(options.pageHeight()), c.rows);
+    }
+    EXPECT_EQ(LedgerPaper::rowsPerPage(300), 10);
+
+    std::vector<LedgerPaper::Line> lines{{"Account", "Date"}};
+    EXPECT_EQ(LedgerPaper::blocks(lines, 37).size(), 1u);
+    EXPECT_TRUE(LedgerPaper::blocks(lines, 37).front().empty());
+    for (int i = 0; i < 37; ++i) lines.push_back({"1010", std::to_string(i)});
+    EXPECT_EQ(LedgerPaper::blocks(lines, 37).size(), 1u);
+    lines.push_back({"1010", "last"});
+    const auto two = LedgerPaper::blocks(lines, 37);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1], (std::vector<LedgerPaper::Line>{{"1010", "last"}}));
+
+    // The mark is final only when the books are closed through the period's end.
+    books.closedThrough = day("2026-12-31");
+    EXPECT_TRUE(LedgerPaper::frame(context(), QStringLiteral("General ledger"), day("2026-01-01"), day("2026-12-31"), {},
+                                   0, 1)
+                    .mark->isFinal);
+    books.closedThrough = day("2026-06-30");
+    const PaperFrame open = LedgerPaper::frame(context(), QStringLiteral("1010 · Bank"), day("2026-01-01"),
+                                               day("2026-12-31"), {}, 0, 1);
+    EXPECT_FALSE(open.mark->isFinal);
+    EXPECT_EQ(open.meta.toStdString(), "General ledger · USD");
+    EXPECT_EQ(open.title.toStdString(), "1010 · Bank");
 }
 
 } // namespace

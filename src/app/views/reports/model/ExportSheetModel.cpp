@@ -276,6 +276,11 @@ std::string fileName(const AppStore& store, const ExportTarget& target, const Ex
     return name + (choices.pdf || target.kind == ExportTarget::Kind::pack ? ".pdf" : ".csv");
 }
 
+QString ledgerTitle(const AppStore& store, const ExportTarget& target) {
+    const Account* account = accountWith(store.workspace(), target.accountID);
+    return account ? q(account->displayName()) : tr("General ledger");
+}
+
 QString exportLabel(const ExportChoices& choices) {
     if (choices.pack) return tr("Export pack…");
     return choices.pdf ? tr("Export PDF…") : tr("Export CSV…");

@@ -88,6 +88,8 @@ namespace ExportSheetModel {
 [[nodiscard]] bool cannotExport(const ExportTarget& target, const ExportChoices& choices);
 /// The proposed file name with its extension, every "/" replaced by "-".
 [[nodiscard]] std::string fileName(const AppStore& store, const ExportTarget& target, const ExportChoices& choices);
+/// The title of a ledger's pages: the account's display name, else "General ledger".
+[[nodiscard]] QString ledgerTitle(const AppStore& store, const ExportTarget& target);
 /// The label of the primary button.
 [[nodiscard]] QString exportLabel(const ExportChoices& choices);
 
