@@ -52,6 +52,8 @@
 #include "app/views/settings/SettingsScreens.h"
 #include "app/snapshot/SettingsScreenParts.h"
 #include "app/views/taxes/TaxesScreens.h"
+#include "app/views/taxes/TaxReturnPaper.h"
+#include "app/views/taxes/model/TaxTexts.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -165,6 +167,10 @@ int main(int argc, char* argv[]) {
             if (account && candidate.id == *account) shown = candidate;
         const LedgerModel model(books, names, LedgerModel::Inputs{shown, from, to, query, today});
         return LedgerExport::rows(books, names, model, from, to);
+    };
+    exportParts.taxReturnPaper = taxReturnPaperParts();
+    exportParts.taxReturnTitles = [](const TaxReturn& taxReturn) {
+        return std::pair{TaxTexts::returnTitle(taxReturn), TaxTexts::periodTitle(taxReturn.period)};
     };
     registerExportSheet(services.editors[EditorKind::exportSheet], std::move(exportParts));
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],

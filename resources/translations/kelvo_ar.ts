@@ -14187,5 +14187,17 @@
         <source>prepared %@</source>
         <translation>أُعدّ في %@</translation>
     </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · ملفان</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>الاسم نفسه، ملف لكلٍّ منهما، كما تحفظ صفحة الضرائب اليوم</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>سطور الضريبة بصيغة CSV بجانب ملف PDF</translation>
+    </message>
 </context>
 </TS>

@@ -14187,5 +14187,17 @@
         <source>prepared %@</source>
         <translation>erstellt am %@</translation>
     </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 Dateien</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>Gleicher Name, je eine Datei, wie Steuern heute speichert</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>Steuerzeilen als CSV neben dem PDF</translation>
+    </message>
 </context>
 </TS>

@@ -14187,5 +14187,17 @@
         <source>prepared %@</source>
         <translation>preparado el %@</translation>
     </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 archivos</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>Mismo nombre, un archivo cada uno, como Impuestos guarda hoy</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>Líneas de impuestos en CSV junto al PDF</translation>
+    </message>
 </context>
 </TS>

@@ -14187,5 +14187,17 @@
         <source>prepared %@</source>
         <translation>établi le %@</translation>
     </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 fichiers</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>Même nom, un fichier chacun, comme Taxes l’enregistre aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>Lignes de taxe en CSV à côté du PDF</translation>
+    </message>
 </context>
 </TS>

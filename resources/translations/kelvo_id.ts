@@ -14187,5 +14187,17 @@
         <source>prepared %@</source>
         <translation>disusun %@</translation>
     </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 file</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>Nama sama, masing-masing satu file, seperti yang disimpan Pajak saat ini</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>Baris pajak sebagai CSV di samping PDF</translation>
+    </message>
 </context>
 </TS>

@@ -14187,5 +14187,17 @@
         <source>prepared %@</source>
         <translation>%@作成</translation>
     </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2ファイル</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>同じ名前でそれぞれ1ファイル、現在の税金画面と同じ保存方法</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>税額明細をPDFの横にCSVで</translation>
+    </message>
 </context>
 </TS>

@@ -14187,5 +14187,17 @@
         <source>prepared %@</source>
         <translation>preparado em %@</translation>
     </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 arquivos</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>Mesmo nome, um arquivo cada, como Impostos salva hoje</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>Linhas de impostos em CSV ao lado do PDF</translation>
+    </message>
 </context>
 </TS>

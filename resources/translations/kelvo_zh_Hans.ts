@@ -14187,5 +14187,17 @@
         <source>prepared %@</source>
         <translation>编制于 %@</translation>
     </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 个文件</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>同名，各一个文件，与税务页面现在的保存方式相同</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>在 PDF 旁附上税务明细 CSV</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "app/views/reports/model/ReportCsv.h"
 #include "core/base/TextKey.h"
 #include "core/platform/FileIO.h"
+#include "core/tax/TaxLinesExport.h"
 
 namespace kelvo {
 
@@ -238,6 +239,16 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
     acceptOnReturn(this, [this] { exportNow(); });
 }
 
+QString ExportSheet::sheetTitle() const {
+    if (!choices_.pack && target_.kind == ExportTarget::Kind::taxReturn && parts_.taxReturnTitles) {
+        if (const std::optional<TaxReturn> found = ExportSheetModel::taxReturn(store_, target_)) {
+            const auto [returnTitle, periodTitle] = parts_.taxReturnTitles(*found);
+            return kelvo::tr("Export %@", returnTitle + QStringLiteral(" \u00B7 ") + periodTitle);
+        }
+    }
+    return ExportSheetModel::title(store_, target_, choices_);
+}
+
 QWidget* ExportSheet::paneLabel(const char* key) {
     // The heading's text is looked up here; callers pass the English key.
     auto* label = new TextLabel(Theme::system(12, QFont::Medium), ColorRole::textSecondary);
@@ -260,8 +271,9 @@ void ExportSheet::rebuildInclude() {
     include_->setVisible(!items.empty());
     for (const ExportIncludeItem& item : items) {
         using F = ExportIncludeItem::Field;
-        const bool on = item.field == F::branded ? choices_.branded
+        const bool on = item.field == F::branded      ? choices_.branded
                         : item.field == F::commentary ? choices_.commentary
+                        : item.field == F::taxCSV     ? choices_.taxCSV
                                                       : choices_.comparison;
         const F field = item.field;
         const auto toggle = [this, field](bool value) {
@@ -269,6 +281,7 @@ void ExportSheet::rebuildInclude() {
             if (field == F::branded) next.branded = value;
             if (field == F::commentary) next.commentary = value;
             if (field == F::comparison) next.comparison = value;
+            if (field == F::taxCSV) next.taxCSV = value;
             // Rebuilding the rows deletes the clicked box later, after its click.
             setChoices(next);
         };
@@ -403,7 +416,7 @@ void ExportSheet::rebuildPack() {
 
 void ExportSheet::refresh() {
     SheetScaffold::Props frame;
-    frame.title = ExportSheetModel::title(store_, target_, choices_);
+    frame.title = sheetTitle();
     frame.subtitle = ExportSheetModel::subtitle(store_, target_, choices_);
     if (frame.subtitle->isEmpty()) frame.subtitle.reset();
     frame.width = 480;
@@ -418,7 +431,8 @@ void ExportSheet::refresh() {
     format_->setProps({{QStringLiteral("PDF"), QStringLiteral("CSV")}, choices_.pdf ? 0u : 1u, false});
     rebuildInclude();
 
-    paperRow_->setVisible(pdf);
+    // A tax return prints on its own paper.
+    paperRow_->setVisible(pdf && !ExportSheetModel::taxReturn(store_, target_));
     orientation_->setProps({{trc("Portrait", "paper"), trc("Landscape", "paper")},
                             choices_.landscape ? 1u : 0u, true});
     std::vector<SelectOption<int>> papers;
@@ -456,9 +470,18 @@ void ExportSheet::refresh() {
 
 bool ExportSheet::exportNow() {
     if (ExportSheetModel::cannotExport(target_, choices_)) return false;
-    if (target_.kind != ExportTarget::Kind::report && target_.kind != ExportTarget::Kind::ledger && !choices_.pack)
-        return false;
-    const QString name = QString::fromStdString(ExportSheetModel::fileName(store_, target_, choices_));
+    if (target_.kind == ExportTarget::Kind::insight && !choices_.pack) return false;
+    std::optional<TaxReturn> taxReturn;
+    if (target_.kind == ExportTarget::Kind::taxReturn && !choices_.pack) {
+        taxReturn = ExportSheetModel::taxReturn(store_, target_);
+        if (!taxReturn) return false;
+    }
+    QString name = QString::fromStdString(ExportSheetModel::fileName(store_, target_, choices_));
+    if (taxReturn && parts_.taxReturnTitles) {
+        const auto [returnTitle, periodTitle] = parts_.taxReturnTitles(*taxReturn);
+        QString joined = returnTitle + u' ' + periodTitle;
+        name = joined.replace(u'/', u'-') + (choices_.pdf ? QStringLiteral(".pdf") : QStringLiteral(".csv"));
+    }
     const bool pdf = choices_.pdf || choices_.pack;
     const std::optional<std::filesystem::path> path = savePanel ? savePanel(this, name, pdf) : std::nullopt;
     if (!path) return false;
@@ -476,6 +499,27 @@ bool ExportSheet::exportNow() {
             return true;
         }
         const ReportContext context = ReportOptionsStore::context(store_);
+        if (taxReturn) {
+            if (choices_.pdf) {
+                if (!parts_.taxReturnPaper.writePDF) throw std::runtime_error("Couldn\u2019t make the PDF.");
+                parts_.taxReturnPaper.writePDF(store_, *taxReturn, *path);
+                if (choices_.protect) {
+                    if (!parts_.protect) throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
+                    parts_.protect(*path, choices_.password);
+                }
+                if (choices_.taxCSV) {
+                    std::filesystem::path beside = *path;
+                    beside.replace_extension("csv");
+                    writeFileAtomically(beside, taxLinesCSV(store_.workspace(), taxReturn->period.start,
+                                                            taxReturn->period.end));
+                }
+            } else {
+                writeFileAtomically(*path,
+                                    taxLinesCSV(store_.workspace(), taxReturn->period.start, taxReturn->period.end));
+            }
+            if (const std::function<void()> closing = close_) closing();
+            return true;
+        }
         if (target_.kind == ExportTarget::Kind::ledger) {
             if (!parts_.ledgerLines) throw std::runtime_error("Couldn\u2019t read the general ledger.");
             const std::vector<std::vector<std::string>> lines = parts_.ledgerLines(
@@ -531,7 +575,8 @@ QWidget* makeExportSheet(const EditorSheet& sheet, AppStore& store, const Export
         exporting ? ExportTarget::parse(exporting->targetID, exporting->query) : std::nullopt;
     const bool offered = target && (target->kind == ExportTarget::Kind::report ||
                                     target->kind == ExportTarget::Kind::pack ||
-                                    (target->kind == ExportTarget::Kind::ledger && parts.ledgerLines));
+                                    (target->kind == ExportTarget::Kind::ledger && parts.ledgerLines) ||
+                                    target->kind == ExportTarget::Kind::taxReturn);
     if (offered)
         return new ExportSheet(store, *target, parts, std::move(close));
     // Exports of other kinds are not written by this program yet: a sheet that says so.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/store/EditorSheet.h"
+#include "app/store/TaxReturnPaperParts.h"
 #include "app/views/reports/model/ExportSheetModel.h"
 
 class QVBoxLayout;
@@ -40,6 +41,10 @@ struct ExportParts {
                                                         LocalDate from, LocalDate to, const std::string& query,
                                                         LocalDate today)>
         ledgerLines;
+    /// The printable tax return.
+    TaxReturnPaperParts taxReturnPaper;
+    /// The title of a tax return as the taxes page words it, and of its period.
+    std::function<std::pair<QString, QString>(const TaxReturn& taxReturn)> taxReturnTitles;
 };
 
 /// The modal sheet through which a report becomes a PDF or CSV file, or a month becomes the
@@ -66,6 +71,8 @@ private:
     void refresh();
     void rebuildInclude();
     void rebuildPack();
+    bool exportTaxReturn(const std::filesystem::path& path);
+    [[nodiscard]] QString sheetTitle() const;
     QWidget* paneLabel(const char* key);
 
     AppStore& store_;

@@ -11,6 +11,7 @@
 #include "core/money/Format.h"
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
+#include "core/tax/TaxReturn.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -298,6 +299,49 @@ TEST_F(ExportSheetTest, TheLedgerExportsItsLinesAsCSVOrOnPages) {
     // 45 rows on letter portrait make two pages, the header on both.
     EXPECT_EQ(text.count(QStringLiteral("Description")), 2) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of 2")));
+}
+
+TEST_F(ExportSheetTest, ATaxReturnWritesItsPDFWithTheTaxLinesBesideIt) {
+    AppStore& store = demo();
+    const std::vector<TaxReturn> returns = taxReturns(store.workspace(), store.today());
+    ASSERT_FALSE(returns.empty());
+    const std::optional<ExportTarget> target = ExportTarget::parse(
+        "tax-" + returns.front().account.id.toString() + "-" + returns.front().period.start.toString());
+    ASSERT_TRUE(target);
+    test::TempFolder folder;
+    ExportParts parts;
+    parts.taxReturnPaper.writePDF = [](const AppStore&, const TaxReturn&, const std::filesystem::path& file) {
+        std::ofstream(file) << "%PDF-1.4 return";
+    };
+    parts.taxReturnTitles = [](const TaxReturn&) { return std::pair{QStringLiteral("VAT"), QStringLiteral("Q4/2026")}; };
+    ExportSheet sheet(store, *target, parts, {});
+    EXPECT_EQ(ExportSheetModel::summary(store, *target, sheet.choices(), report_test::FixedPrintMeasurer())
+                  .toStdString(),
+              "PDF + CSV · 2 files");
+    const auto items = ExportSheetModel::includeItems(store, *target, sheet.choices());
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].field, ExportIncludeItem::Field::taxCSV);
+    QString proposed;
+    sheet.savePanel = [&](QWidget*, const QString& name, bool) {
+        proposed = name;
+        return std::optional(folder.path() / "return.pdf");
+    };
+    ASSERT_TRUE(sheet.exportNow());
+    EXPECT_EQ(proposed.toStdString(), "VAT Q4-2026.pdf");
+    EXPECT_EQ(fileText(folder.path() / "return.pdf").substr(0, 5), "%PDF-");
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "return.csv"));
+
+    // A return no longer in the books: no panel, nothing written.
+    const std::optional<ExportTarget> gone = ExportTarget::parse("tax-" + Uuid::random().toString() + "-2026-01-01");
+    ExportSheet missing(store, *gone, parts, {});
+    bool asked = false;
+    missing.savePanel = [&asked](QWidget*, const QString&, bool) {
+        asked = true;
+        return std::optional<std::filesystem::path>();
+    };
+    EXPECT_FALSE(missing.exportNow());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(ExportSheetModel::subtitle(store, *gone, missing.choices()).toStdString(), "");
 }
 
 } // namespace

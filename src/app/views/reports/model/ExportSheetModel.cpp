@@ -101,7 +101,11 @@ QString subtitle(const AppStore& store, const ExportTarget& target, const Export
     }
     case ExportTarget::Kind::insight:
         return tr("The same figures and cards you see on the page, for %@.", companyName(books));
-    case ExportTarget::Kind::taxReturn: return {};
+    case ExportTarget::Kind::taxReturn: {
+        const std::optional<TaxReturn> found = taxReturn(store, target);
+        if (!found) return {};
+        return ReportCaptions::range(found->period.start, found->period.end) + dot + q(books.reporting.rawValue());
+    }
     }
     return {};
 }
@@ -145,7 +149,9 @@ QString summary(const AppStore& store, const ExportTarget& target, const ExportC
     }
     case ExportTarget::Kind::ledger:
         return choices.pdf ? QStringLiteral("PDF · ") + paper : tr("CSV · every account shown");
-    case ExportTarget::Kind::taxReturn: return choices.pdf ? QStringLiteral("PDF") : QStringLiteral("CSV");
+    case ExportTarget::Kind::taxReturn:
+        if (!choices.pdf) return QStringLiteral("CSV");
+        return choices.taxCSV ? tr("PDF + CSV · 2 files") : QStringLiteral("PDF");
     case ExportTarget::Kind::insight: return choices.pdf ? QStringLiteral("PDF · ") + paper : QStringLiteral("CSV");
     case ExportTarget::Kind::pack: return paper;
     }
@@ -164,7 +170,16 @@ std::vector<ExportIncludeItem> includeItems(const AppStore& store, const ExportT
                                             const ExportChoices& choices) {
     std::vector<ExportIncludeItem> items;
     const Workspace& books = store.workspace();
-    if (target.kind == ExportTarget::Kind::taxReturn || target.kind == ExportTarget::Kind::pack) return items;
+    if (target.kind == ExportTarget::Kind::pack) return items;
+    if (target.kind == ExportTarget::Kind::taxReturn) {
+        if (!choices.pdf) return items;
+        ExportIncludeItem lines;
+        lines.field = ExportIncludeItem::Field::taxCSV;
+        lines.title = tr("Tax lines as a CSV next to the PDF");
+        lines.detail = tr("Same name, one file each, as Taxes saves today");
+        items.push_back(std::move(lines));
+        return items;
+    }
     if (choices.pdf) {
         ExportIncludeItem logo;
         logo.field = ExportIncludeItem::Field::branded;
@@ -220,6 +235,11 @@ std::optional<LocalDate> openEnd(const AppStore& store, const ExportTarget& targ
                   .to;
         break;
     case ExportTarget::Kind::ledger: end = target.to; break;
+    case ExportTarget::Kind::taxReturn: {
+        const std::optional<TaxReturn> found = taxReturn(store, target);
+        end = found ? found->period.end : store.today();
+        break;
+    }
     default: return std::nullopt;
     }
     const LocalDate closed = store.workspace().closedThrough.value_or(LocalDate(1900, 1, 1));
@@ -274,6 +294,13 @@ std::string fileName(const AppStore& store, const ExportTarget& target, const Ex
     for (char& c : name)
         if (c == '/') c = '-';
     return name + (choices.pdf || target.kind == ExportTarget::Kind::pack ? ".pdf" : ".csv");
+}
+
+std::optional<TaxReturn> taxReturn(const AppStore& store, const ExportTarget& target) {
+    if (target.kind != ExportTarget::Kind::taxReturn || !target.accountID) return std::nullopt;
+    for (TaxReturn& found : taxReturns(store.workspace(), store.today()))
+        if (found.account.id == *target.accountID && found.period.start == target.from) return std::move(found);
+    return std::nullopt;
 }
 
 QString ledgerTitle(const AppStore& store, const ExportTarget& target) {

@@ -12,6 +12,7 @@
 #include "app/views/reports/model/MonthEndPack.h"
 #include "app/views/reports/model/PrintLayout.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
+#include "core/tax/TaxReturn.h"
 
 namespace kelvo {
 
@@ -35,6 +36,8 @@ struct ExportChoices {
     LocalDate month;
     std::set<PackPart> parts = defaultPackParts();
     bool packCompare = true;
+    /// With a tax return's PDF, also write its tax lines as a CSV beside it.
+    bool taxCSV = true;
 
     /// The choices a sheet opens with for `target`: CSV and landscape for the ledger, PDF for
     /// everything else, landscape for a period report the screen shows in several columns; the
@@ -46,7 +49,7 @@ struct ExportChoices {
 
 /// One row of the sheet's "Include" list.
 struct ExportIncludeItem {
-    enum class Field : std::uint8_t { branded, commentary, comparison };
+    enum class Field : std::uint8_t { branded, commentary, comparison, taxCSV };
     Field field = Field::branded;
     /// The title, already translated.
     QString title;
@@ -88,6 +91,9 @@ namespace ExportSheetModel {
 [[nodiscard]] bool cannotExport(const ExportTarget& target, const ExportChoices& choices);
 /// The proposed file name with its extension, every "/" replaced by "-".
 [[nodiscard]] std::string fileName(const AppStore& store, const ExportTarget& target, const ExportChoices& choices);
+/// The return a tax-return target names: the first of the books' returns of its tax account
+/// whose period starts on its day; none when there is no such return or for other targets.
+[[nodiscard]] std::optional<TaxReturn> taxReturn(const AppStore& store, const ExportTarget& target);
 /// The title of a ledger's pages: the account's display name, else "General ledger".
 [[nodiscard]] QString ledgerTitle(const AppStore& store, const ExportTarget& target);
 /// The label of the primary button.
