@@ -14199,5 +14199,113 @@
         <source>Tax lines as a CSV next to the PDF</source>
         <translation>سطور الضريبة بصيغة CSV بجانب ملف PDF</translation>
     </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ المتوقع مقابل الفعلي</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ خلال 6 أشهر</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>نظرة على 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>توقع مبني على الدفاتر كما هي اليوم، وليس وعدًا. غير مدقق.</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>النقد · %@</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>تغيير التكاليف بنسبة %</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>تغيير الإيرادات بنسبة %</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>التغييرات في هذا السيناريو</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>النقد الختامي</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>كل ما عدا ذلك بمتوسط آخر 3 أشهر.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>التوقع</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>كيف يُبنى</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>دقة الشهر الماضي</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>فقدان بند متكرر</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>صافي التدفق النقدي · الأشهر الـ 6 القادمة</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>مصروف شهري جديد</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>دخل شهري جديد</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>بند لمرة واحدة</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>الفواتير المفتوحة وفواتير الموردين في تواريخ استحقاقها؛ والمتأخرة في الشهر الأول.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>العملات الأخرى بآخر سعر أدخلته.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>البنود المتكررة في تواريخها.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>سيناريو · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>ستة أشهر</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>المتوسط %@ / شهر</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>مبني على البنود المتكررة وتواريخ الاستحقاق والمتوسطات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>النقد الختامي حسب الشهر</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>الأشهر الستة القادمة</translation>
+    </message>
 </context>
 </TS>

@@ -14199,5 +14199,113 @@
         <source>Tax lines as a CSV next to the PDF</source>
         <translation>Steuerzeilen als CSV neben dem PDF</translation>
     </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ Prognose vs. Ist</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ in 6 Monaten</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>12-Monats-Sicht</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>Eine Prognose aus den Büchern, wie sie heute sind, kein Versprechen. Nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>Liquidität · %@</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>Kosten um % ändern</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>Einnahmen um % ändern</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>Änderungen in diesem Szenario</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>Endbestand</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>Alles andere zum Durchschnitt der letzten 3 Monate.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Prognose</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>So entsteht sie</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>Genauigkeit im Vormonat</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>Wiederkehrenden Posten verlieren</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>Netto-Cashflow · nächste 6 Mon.</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>Neue monatliche Ausgabe</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>Neue monatliche Einnahme</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>Einmaliger Posten</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>Offene Rechnungen und Eingangsrechnungen zu ihren Fälligkeiten; überfällige im ersten Monat.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>Andere Währungen zum zuletzt eingegebenen Kurs.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>Wiederkehrende Posten zu ihren Terminen.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>Szenario · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Sechs Monate</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>Ø %@ / Mon.</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>aus wiederkehrenden Posten, Fälligkeiten und jüngsten Durchschnitten</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>Endbestand nach Monat</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>Nächste sechs Monate</translation>
+    </message>
 </context>
 </TS>

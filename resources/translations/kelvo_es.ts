@@ -14199,5 +14199,113 @@
         <source>Tax lines as a CSV next to the PDF</source>
         <translation>Líneas de impuestos en CSV junto al PDF</translation>
     </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ previsión frente a real</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ en 6 meses</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>Vista de 12 meses</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>Una previsión a partir de los libros tal como están hoy, no una promesa. No auditado.</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>Tesorería · %@</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>Cambiar los costes un %</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>Cambiar los ingresos un %</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>Cambios en este escenario</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>Tesorería final</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>Todo lo demás a la media de los últimos 3 meses.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Previsión</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>Cómo se construye</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>Precisión del mes pasado</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>Perder un elemento recurrente</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>Flujo neto · próximos 6 meses</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>Nuevo gasto mensual</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>Nuevo ingreso mensual</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>Partida puntual</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>Facturas emitidas y recibidas abiertas en su vencimiento; las vencidas en el primer mes.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>Otras monedas al último tipo que introdujiste.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>Elementos recurrentes en sus fechas.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>Escenario · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Seis meses</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>media %@ / mes</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>a partir de elementos recurrentes, vencimientos y medias recientes</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>Tesorería final por mes</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>Próximos seis meses</translation>
+    </message>
 </context>
 </TS>

@@ -14199,5 +14199,113 @@
         <source>Tax lines as a CSV next to the PDF</source>
         <translation>Lignes de taxe en CSV à côté du PDF</translation>
     </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ prévision vs réel</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ dans 6 mois</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>Vue sur 12 mois</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>Une prévision établie à partir des comptes tels qu’ils sont aujourd’hui, pas une promesse. Non audité.</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>Trésorerie · %@</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>Modifier les charges de %</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>Modifier les produits de %</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>Changements de ce scénario</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>Trésorerie finale</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>Tout le reste à la moyenne des 3 derniers mois.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Prévision</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>Comment elle est construite</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>Précision du mois dernier</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>Perdre un élément récurrent</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>Flux net · 6 prochains mois</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>Nouvelle dépense mensuelle</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>Nouveau revenu mensuel</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>Élément ponctuel</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>Factures clients et fournisseurs ouvertes à leur échéance ; celles en retard le premier mois.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>Autres devises au dernier taux saisi.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>Éléments récurrents à leurs dates.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>Scénario · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Six mois</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>moy. %@ / mois</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>établie à partir des éléments récurrents, des échéances et des moyennes récentes</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>Trésorerie finale par mois</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>Six prochains mois</translation>
+    </message>
 </context>
 </TS>

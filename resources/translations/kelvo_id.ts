@@ -14199,5 +14199,113 @@
         <source>Tax lines as a CSV next to the PDF</source>
         <translation>Baris pajak sebagai CSV di samping PDF</translation>
     </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ prakiraan vs aktual</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ dalam 6 bulan</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>Tampilan 12 bulan</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>Prakiraan dari pembukuan apa adanya hari ini, bukan janji. Tidak diaudit.</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>Kas · %@</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>Ubah biaya sebesar %</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>Ubah pendapatan sebesar %</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>Perubahan dalam skenario ini</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>Kas akhir</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>Sisanya menurut rata-rata 3 bulan terakhir.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Prakiraan</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>Cara penyusunannya</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>Akurasi bulan lalu</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>Kehilangan item berulang</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>Arus kas bersih · 6 bln ke depan</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>Beban bulanan baru</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>Pendapatan bulanan baru</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>Item satu kali</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>Faktur dan tagihan terbuka pada tanggal jatuh temponya; yang terlambat di bulan pertama.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>Mata uang lain dengan kurs terakhir yang Anda masukkan.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>Item berulang pada tanggalnya.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>Skenario · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Enam bulan</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>rata-rata %@ / bln</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>disusun dari item berulang, jatuh tempo, dan rata-rata terbaru</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>Kas akhir per bulan</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>Enam bulan ke depan</translation>
+    </message>
 </context>
 </TS>

@@ -14199,5 +14199,113 @@
         <source>Tax lines as a CSV next to the PDF</source>
         <translation>税額明細をPDFの横にCSVで</translation>
     </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@の予測と実績</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>6か月で%@</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>12か月の見通し</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>現在の帳簿に基づく予測であり、保証ではありません。監査を受けていません。</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>資金 · %@</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>費用を%変更</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>収益を%変更</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>このシナリオの変更</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>期末資金</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>その他は直近3か月の平均で。</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>予測</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>算出方法</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>先月の精度</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>定期項目がなくなる</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>純キャッシュフロー · 今後6か月</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>新しい毎月の支出</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>新しい毎月の収入</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>一時的な項目</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>未決済の請求書と支払請求は期日に、期限切れのものは最初の月に。</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>他の通貨は最後に入力したレートで。</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>定期項目はその日付で。</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>シナリオ · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>6か月</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>月平均 %@</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>定期項目、期日、直近の平均から算出</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>月別の期末資金</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>今後6か月</translation>
+    </message>
 </context>
 </TS>

@@ -14199,5 +14199,113 @@
         <source>Tax lines as a CSV next to the PDF</source>
         <translation>Linhas de impostos em CSV ao lado do PDF</translation>
     </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ previsto vs real</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ em 6 meses</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>Visão de 12 meses</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>Uma previsão a partir dos livros como estão hoje, não uma promessa. Não auditado.</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>Caixa · %@</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>Alterar custos em %</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>Alterar receitas em %</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>Mudanças neste cenário</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>Caixa final</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>Todo o resto pela média dos últimos 3 meses.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Previsão</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>Como é montada</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>Precisão do mês passado</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>Perder um item recorrente</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>Fluxo líquido · próximos 6 meses</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>Nova despesa mensal</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>Nova receita mensal</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>Item único</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>Faturas e contas em aberto nos vencimentos; as vencidas no primeiro mês.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>Outras moedas pela última taxa que você informou.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>Itens recorrentes em suas datas.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>Cenário · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Seis meses</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>média %@ / mês</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>montada com itens recorrentes, vencimentos e médias recentes</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>Caixa final por mês</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>Próximos seis meses</translation>
+    </message>
 </context>
 </TS>

@@ -14199,5 +14199,113 @@
         <source>Tax lines as a CSV next to the PDF</source>
         <translation>在 PDF 旁附上税务明细 CSV</translation>
     </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ 预测与实际</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>6 个月内 %@</translation>
+    </message>
+    <message>
+        <source>12-month view</source>
+        <translation>12 个月视图</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>根据当前账簿所作的预测，并非承诺。未经审计。</translation>
+    </message>
+    <message>
+        <source>Cash · %@</source>
+        <translation>现金 · %@</translation>
+    </message>
+    <message>
+        <source>Change costs by %</source>
+        <translation>成本按 % 变动</translation>
+    </message>
+    <message>
+        <source>Change income by %</source>
+        <translation>收入按 % 变动</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>此情景中的变动</translation>
+    </message>
+    <message>
+        <source>Ending cash</source>
+        <translation>期末现金</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>其余按最近 3 个月的平均值。</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>预测</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>预测方法</translation>
+    </message>
+    <message>
+        <source>Last month’s accuracy</source>
+        <translation>上月准确度</translation>
+    </message>
+    <message>
+        <source>Lose a recurring item</source>
+        <translation>失去一个定期项目</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>净现金流 · 未来 6 个月</translation>
+    </message>
+    <message>
+        <source>New monthly expense</source>
+        <translation>新增每月支出</translation>
+    </message>
+    <message>
+        <source>New monthly income</source>
+        <translation>新增每月收入</translation>
+    </message>
+    <message>
+        <source>One-time item</source>
+        <translation>一次性项目</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>未结发票和账单按到期日计入；逾期的计入第一个月。</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>其他货币按您最近输入的汇率。</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>定期项目按其日期计入。</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>情景 · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>六个月</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>平均 %@ / 月</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>基于定期项目、到期日和近期平均值</translation>
+    </message>
+    <message>
+        <source>Ending cash by month</source>
+        <translation>每月期末现金</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>未来六个月</translation>
+    </message>
 </context>
 </TS>

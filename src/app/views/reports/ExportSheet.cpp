@@ -406,7 +406,7 @@ void ExportSheet::rebuildPack() {
         item.title = kelvo::tr(packPartName(part));
         item.detail = ExportSheetModel::extraDetail(store_, part, choices_);
         QWidget* line = includeRow(item, choices_.parts.contains(part), partToggle(part), {});
-        // The analytics summary and the forecast are not printed yet: shown, but not offered.
+        // The analytics summary is not printed yet: shown, but not offered.
         if (!ExportSheetModel::packPartOffered(part))
             if (auto* check = line->findChild<Toggle*>()) check->setProps({item.title, false, false});
         extraColumn->addWidget(line);

@@ -19,6 +19,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Icons.h"
+#include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/platform/FileIO.h"
 #include "core/reports/ReportNotes.h"
@@ -403,7 +404,7 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
                 }
             };
             if (layout.isIncomeHeading(row)) {
-                static const char* const titles[] = {"Gross", "Tax withheld", "Net"};
+                static const char* const titles[] = {textKey("Gross"), textKey("Tax withheld"), textKey("Net")};
                 for (int i = 1; i < columns && i <= 3; ++i)
                     canvas.fittedLine(tr(titles[i - 1]), pf(7.5), color(PrintInk::mute), cellX(i), middle, cell,
                                       Align::trailing, 0.6);
@@ -674,6 +675,8 @@ std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month
         footnotes.push_back(std::make_shared<const std::vector<QString>>(
             ReportPagination::footnotes(context, statement.printed.report)));
     }
+    // The cover counts the forecast page, which comes after every statement.
+    const bool forecast = parts.contains(PackPart::forecast);
     for (const PackLayout::Page& page : pack.pages) {
         const PackStatement& statement = pack.statements[page.statement];
         PrintedPage framed;
@@ -683,6 +686,7 @@ std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month
                                        pageWidth);
         pages.push_back(std::move(framed));
     }
+    if (forecast) pages.push_back(forecastPage(context, std::nullopt, pack.options, pack.pageCount(), pack.pageCount()));
     return pages;
 }
 
@@ -744,6 +748,161 @@ std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::ve
         pages.push_back(std::move(page));
     }
     return pages;
+}
+
+namespace {
+
+// A small caption of an insight page, upper-cased by the app language; gives its height.
+double caption(Canvas& canvas, const char* key, double x, double y, double width) {
+    QFont caps = pf(7.5, W::semibold);
+    caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    const QString language = QString::fromStdString(ReportCaptions::language());
+    return canvas.text(QLocale(language).toUpper(tr(key)), caps, color(PrintInk::mute), x, y, width, Align::leading, 1);
+}
+
+// A row of headline figures between two hairlines; gives its height.
+double figureStrip(Canvas& canvas, const std::vector<std::tuple<QString, QString, QString>>& figures, double x,
+                   double y, double width) {
+    if (figures.empty()) return 0;
+    const double cell = width / static_cast<double>(figures.size());
+    const QFont value = pf(13, W::semibold, true);
+    const double valueHeight = QFontMetricsF(value, measureDevice()).height();
+    double height = 0;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const auto& [label, shown, note] = figures[i];
+        const double left = x + cell * static_cast<double>(i) + (i > 0 ? 12 : 0);
+        const double inner = cell - (i > 0 ? 12 : 0) - 6;
+        double cy = y + 12;
+        cy += canvas.text(label, pf(8.5), color(PrintInk::mute), left, cy, inner, Align::leading, 1) + 3;
+        canvas.fittedLine(shown, value, color(PrintInk::ink), left, cy + valueHeight / 2, inner, Align::leading, 0.7);
+        cy += valueHeight + 3;
+        cy += canvas.text(note.isEmpty() ? QStringLiteral(" ") : note, pf(7.5), color(PrintInk::faint), left, cy, inner,
+                          Align::leading, 1);
+        height = std::max(height, cy + 12 - y);
+    }
+    for (std::size_t i = 0; i + 1 < figures.size(); ++i)
+        canvas.fill(x + cell * static_cast<double>(i + 1) - 1, y, 1, height, color(PrintInk::rule));
+    canvas.fill(x, y, width, 1, color(PrintInk::rule));
+    canvas.fill(x, y + height - 1, width, 1, color(PrintInk::rule));
+    return height;
+}
+
+// A small line chart: solid through `solidThrough`, dashed after, a dot on that point, the
+// zero line, and one caption under each point; gives its height.
+double printLine(Canvas& canvas, const std::vector<Decimal>& values, const std::vector<QString>& labels,
+                 std::size_t solidThrough, const PrintColor& accent, double x, double y, double width) {
+    constexpr double chartHeight = 100;
+    if (!values.empty()) {
+        double low = 0;
+        double high = 0;
+        std::vector<double> points;
+        for (const Decimal& value : values) {
+            const double v = std::stod(value.toString());
+            points.push_back(v);
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        if (high == low) high = low + 1;
+        const double band = width / static_cast<double>(values.size());
+        const auto at = [&](std::size_t i) {
+            const double px = x + band * (static_cast<double>(i) + 0.5);
+            const double py = y + 4 + (chartHeight - 8) * (high - points[i]) / (high - low);
+            return QPointF(canvas.mirror(px, 0), py);
+        };
+        QPainter& p = canvas.painter();
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const double zero = y + 4 + (chartHeight - 8) * high / (high - low);
+        p.setPen(QPen(color(PrintInk::rule), 0.75));
+        p.drawLine(QPointF(x, zero), QPointF(x + width, zero));
+        QPen solid(color(accent), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen dashed(color(accent), 1.5, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
+        dashed.setDashPattern({2, 2}); // 3 points on, 3 off at a 1.5-point pen
+        for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+            p.setPen(i < solidThrough ? solid : dashed);
+            p.drawLine(at(i), at(i + 1));
+        }
+        if (solidThrough < values.size()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(color(accent));
+            p.drawEllipse(at(solidThrough), 2.6, 2.6);
+        }
+        p.restore();
+        for (std::size_t i = 0; i < labels.size() && i < values.size(); ++i)
+            canvas.text(labels[i], pf(7), color(PrintInk::faint), x + band * static_cast<double>(i), y + chartHeight + 6,
+                        band, Align::center, 1);
+    }
+    return chartHeight + 6 + QFontMetricsF(pf(7), measureDevice()).height();
+}
+
+// One line of the forecast table; gives its height.
+double forecastLine(Canvas& canvas, const std::vector<QString>& cells, bool head, bool bold, double x, double y,
+                    double width) {
+    const double height = head ? 20 : 18;
+    const double first = width - 96 * static_cast<double>(cells.size() > 0 ? cells.size() - 1 : 0);
+    double at = x;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const double w = i == 0 ? first : 90;
+        const QFont f = head ? pf(7.5, W::medium) : pf(8.5, bold ? W::semibold : W::regular, i > 0 && !rightToLeft());
+        canvas.fittedLine(cells[i], f, color(head ? PrintInk::mute : PrintInk::ink), at, y + height / 2, w,
+                          i == 0 ? Align::leading : Align::trailing, 1);
+        at += w + 6;
+    }
+    canvas.fill(x, y + height - 1, width, 1, color(head ? PrintInk::ink : PrintInk::rule));
+    return height;
+}
+
+void paintForecast(Canvas& canvas, const ForecastPage& page, const PrintColor& accent, double x, double top,
+                   double width) {
+    double y = top + 6;
+    y += figureStrip(canvas, page.figures, x, y, width) + 14;
+    y += caption(canvas, textKey("Ending cash by month"), x, y, width) + 14;
+    y += printLine(canvas, page.chartValues, page.chartLabels, 0, accent, x, y, width) + 14;
+    // Legend: a dot for today, dashes for the forecast.
+    {
+        const QFont f = pf(7.5);
+        canvas.roundFill(x, y + 3, 5, 5, 2.5, color(accent));
+        const QString today = tr("Today");
+        const double todayWidth = std::ceil(QFontMetricsF(f, measureDevice()).horizontalAdvance(today)) + 1;
+        canvas.text(today, f, color(PrintInk::mute), x + 10, y, todayWidth, Align::leading, 1);
+        double at = x + 10 + todayWidth + 14;
+        for (int i = 0; i < 3; ++i) canvas.roundFill(at + i * 4.5, y + 4.75, 3, 1.5, 0.75, color(accent));
+        at += 3 * 4.5 + 5;
+        canvas.text(tr("Forecast"), f, color(PrintInk::mute), at, y, 80, Align::leading, 1);
+        y += QFontMetricsF(f, measureDevice()).height() + 14;
+    }
+    y += caption(canvas, textKey("Next six months"), x, y, width) + 14;
+    y += forecastLine(canvas, {tr("Month"), tr("Money in"), tr("Money out"), tr("Net"), tr("Ending cash")}, true, false,
+                      x, y, width);
+    for (const std::vector<QString>& row : page.table) y += forecastLine(canvas, row, false, false, x, y, width);
+    y += forecastLine(canvas, page.total, false, true, x, y, width) + 14;
+    y += caption(canvas, page.rulesCaption, x, y, width) + 14;
+    for (std::size_t i = 0; i < page.bullets.size(); ++i) {
+        if (i > 0) y += 4;
+        canvas.text(QStringLiteral("–"), pf(8.5), color(PrintInk::faint), x, y, 8, Align::leading, 1);
+        y += canvas.text(page.bullets[i], pf(8.5), color(PrintInk::ink), x + 14, y, width - 14);
+    }
+    y += 14;
+    canvas.text(tr("A forecast from the books as they are today, not a promise. Not audited."), pf(7.5),
+                color(PrintInk::faint), x, y, width);
+}
+
+} // namespace
+
+PrintedPage forecastPage(const ReportContext& context, const std::optional<Uuid>& scenario,
+                         const ReportWriterOptions& options, int number, int of) {
+    const std::vector<ForecastRow> rows = ForecastPrint::rows(context.books, context.today, scenario);
+    const std::optional<Scenario> applied = ForecastPrint::scenarioWith(context.books, scenario);
+    PrintedPage page;
+    page.frame = ForecastPrint::frame(context.books, context.today, rows, applied, options, number, of);
+    const double pageWidth = page.frame.width();
+    page.content = [content = ForecastPrint::page(context.books, context.today, rows, applied),
+                    accent = paperAccent(context.books.profile, options.branded), pageWidth](QPainter& painter,
+                                                                                            const QRectF& room) {
+        Canvas canvas(painter, pageWidth);
+        paintForecast(canvas, content, accent, room.left(), room.top(), room.width());
+    };
+    return page;
 }
 
 std::string pdfBytes(const std::vector<PrintedPage>& pages, double width, double height) {

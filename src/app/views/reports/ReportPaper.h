@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QRectF>
 
+#include "app/views/reports/model/ForecastPrint.h"
 #include "app/views/reports/model/LedgerPaper.h"
 #include "app/views/reports/model/MonthEndPack.h"
 #include "app/views/reports/model/PaperFrame.h"
@@ -52,6 +53,11 @@ void paint(QPainter& painter, const PrintedPage& page);
 [[nodiscard]] std::vector<PrintedPage> ledgerPages(const ReportContext& context,
                                                    const std::vector<LedgerPaper::Line>& lines, const QString& title,
                                                    LocalDate from, LocalDate to, const ReportWriterOptions& options);
+
+/// The one page of the cash forecast of the next twelve months (with the scenario `scenario`
+/// applied when the books have it), numbered `number` of `of`.
+[[nodiscard]] PrintedPage forecastPage(const ReportContext& context, const std::optional<Uuid>& scenario,
+                                       const ReportWriterOptions& options, int number, int of);
 
 /// The PDF bytes of `pages`, one page each, `width` by `height` points; no pages give a PDF
 /// without pages. Throws `std::runtime_error` "Couldn’t make the PDF." when none can be made.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/views/reports/model/ExportSheetModel.h"
+#include "app/views/reports/model/ForecastPrint.h"
 #include "app/views/reports/model/MonthEndPack.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
@@ -139,6 +140,67 @@ TEST_F(MonthEndPackTest, APackNeedsAStatement) {
     choices.protect = true;
     choices.password = "12345";
     EXPECT_TRUE(ExportSheetModel::cannotExport(target, choices));
+}
+
+TEST_F(MonthEndPackTest, TheForecastPageFollowsTheStatementsAndIsCounted) {
+    const Workspace books = SampleData::demo();
+    const PackLayout laid = pack(books, {PackPart::cover, PackPart::profitAndLoss, PackPart::forecast});
+    EXPECT_TRUE(laid.forecast);
+    EXPECT_EQ(laid.pageCount(), 1 + static_cast<int>(laid.pages.size()) + 1);
+    ASSERT_FALSE(laid.cover.contents.empty());
+    EXPECT_EQ(std::get<0>(laid.cover.contents.back()).toStdString(), "Cash forecast");
+    EXPECT_EQ(std::get<2>(laid.cover.contents.back()), laid.pageCount());
+    // The last page is the forecast's, so no statement page carries the disclaimer.
+    for (const PackLayout::Page& page : laid.pages) EXPECT_FALSE(page.frame.disclaimer);
+}
+
+TEST_F(MonthEndPackTest, TheForecastPageShowsSixMonthsAndHowItIsBuilt) {
+    const Workspace books = SampleData::demo();
+    const LocalDate today = day("2026-12-31");
+    const struct {
+        const char* value;
+        const char* text;
+    } signs[] = {{"1234.4", "+1,234"}, {"-0.4", "\u22120"}, {"0", "0"}, {"-1500", "\u22121,500"}};
+    for (const auto& c : signs) EXPECT_EQ(ForecastPrint::signedWhole(test::dec(c.value)).toStdString(), c.text);
+
+    const std::vector<ForecastRow> rows = ForecastPrint::rows(books, today, std::nullopt);
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows.front().month, day("2027-01-01"));
+    const ForecastPage full = ForecastPrint::page(books, today, rows, std::nullopt);
+    EXPECT_EQ(full.chartValues.size(), 13u);
+    EXPECT_EQ(full.table.size(), 6u);
+    EXPECT_EQ(full.total.front().toStdString(), "Six months");
+    EXPECT_EQ(full.bullets.size(), 4u);
+    EXPECT_EQ(std::get<0>(full.figures[0]).toStdString(), "Cash · June 2027");
+    EXPECT_EQ(std::get<0>(full.figures[1]).toStdString(), "Cash · December 2027");
+
+    const std::vector<ForecastRow> four(rows.begin(), rows.begin() + 4);
+    const ForecastPage short4 = ForecastPrint::page(books, today, four, std::nullopt);
+    EXPECT_EQ(short4.table.size(), 4u);
+    EXPECT_EQ(short4.total.front().toStdString(), "Six months");
+    const ForecastPage none = ForecastPrint::page(books, today, {}, std::nullopt);
+    EXPECT_TRUE(none.table.empty());
+    EXPECT_EQ(none.chartValues.size(), 1u);
+
+    Scenario scenario;
+    scenario.name = "Hire";
+    Adjustment on;
+    on.kind = Adjustment::Kind::addExpense;
+    on.isOn = true;
+    Adjustment titled = on;
+    titled.title = "Designer";
+    Adjustment off = on;
+    off.isOn = false;
+    scenario.adjustments = {on, titled, off};
+    const ForecastPage changed = ForecastPrint::page(books, today, rows, scenario);
+    EXPECT_EQ(std::string(changed.rulesCaption), "Changes in this scenario");
+    ASSERT_EQ(changed.bullets.size(), 2u);
+    EXPECT_EQ(changed.bullets[0].toStdString(), "New monthly expense");
+    EXPECT_EQ(changed.bullets[1].toStdString(), "Designer");
+
+    const std::string csv = ForecastPrint::csv(books, rows);
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "Month,Money in,Money out,Net,Ending cash");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 13);
 }
 
 } // namespace

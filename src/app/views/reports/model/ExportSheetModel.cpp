@@ -361,7 +361,7 @@ std::optional<QString> extraDetail(const AppStore& store, PackPart part, const E
     }
 }
 
-bool packPartOffered(PackPart part) noexcept { return part != PackPart::analytics && part != PackPart::forecast; }
+bool packPartOffered(PackPart part) noexcept { return part != PackPart::analytics; }
 
 std::optional<LocalDate> packOpenEnd(const AppStore& store, const ExportChoices& choices) {
     const LocalDate end = choices.month.endOfMonth();

@@ -117,7 +117,8 @@ PackLayout layout(const ReportContext& context, LocalDate month, const std::set<
     const ReportContext standard{books, context.today};
 
     const std::vector<Report> statements = reports(books, first, parts, compare);
-    int total = parts.contains(PackPart::cover) ? 1 : 0;
+    pack.forecast = parts.contains(PackPart::forecast);
+    int total = (parts.contains(PackPart::cover) ? 1 : 0) + (pack.forecast ? 1 : 0);
     std::vector<PaperMark> marks;
     for (const Report& report : statements) {
         PackStatement statement{PrintedReport::prepare(standard, report, reportNote(books, report), ReportScale::full), {}};
@@ -161,6 +162,7 @@ PackLayout layout(const ReportContext& context, LocalDate month, const std::set<
         }
         counter += static_cast<int>(statement.bodies.size());
     }
+    if (pack.forecast) pack.cover.contents.emplace_back(tr("Cash forecast"), std::nullopt, counter + 1);
 
     if (!parts.contains(PackPart::cover)) return pack;
 
