@@ -32,19 +32,27 @@ std::string dateText(const std::optional<LocalDate>& date) {
     return date ? "Optional(" + date->toString() + ")" : std::string("nil");
 }
 
-// One report screen inside the window shell, with the kind's options changed by `edit` (none:
-// the defaults), written to the prefix, the name and ".png", then its timing line.
-void screen(const Workspace& books, const std::filesystem::path& folder, const std::string& prefix,
-            const std::string& name, ReportKind kind, const std::function<void(ReportOptions&)>& edit = {},
-            const std::string& drilledCode = {}) {
-    const Clock::time_point started = Clock::now();
-    const std::unique_ptr<AppStore> shot = store(books);
+// A store over a copy of `books` on the screen of `kind`, with the kind's options changed by
+// `edit` (none: the defaults).
+std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
+                                      const std::function<void(ReportOptions&)>& edit) {
+    std::unique_ptr<AppStore> shot = store(books);
     shot->setScreen(ReportPage::screen(kind));
     if (edit) {
         ReportOptions options = ReportOptionsStore::options(*shot, kind);
         edit(options);
         ReportOptionsStore::setOptions(*shot, options, kind);
     }
+    return shot;
+}
+
+// One report screen inside the window shell, with the kind's options changed by `edit` (none:
+// the defaults), written to the prefix, the name and ".png", then its timing line.
+void screen(const Workspace& books, const std::filesystem::path& folder, const std::string& prefix,
+            const std::string& name, ReportKind kind, const std::function<void(ReportOptions&)>& edit = {},
+            const std::string& drilledCode = {}) {
+    const Clock::time_point started = Clock::now();
+    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
     const SnapshotSize window = windowSize();
     // The ledger panel of the account with `drilledCode` open, as a click on its row opens it.
     std::optional<Uuid> drilled;
@@ -69,13 +77,7 @@ void screen(const Workspace& books, const std::filesystem::path& folder, const s
 // the popover alone ("-popover").
 void driven(const Workspace& books, const std::filesystem::path& folder, const std::string& name, ReportKind kind,
             const char* control, const std::function<void(ReportOptions&)>& edit = {}) {
-    const std::unique_ptr<AppStore> shot = store(books);
-    shot->setScreen(ReportPage::screen(kind));
-    if (edit) {
-        ReportOptions options = ReportOptionsStore::options(*shot, kind);
-        edit(options);
-        ReportOptionsStore::setOptions(*shot, options, kind);
-    }
+    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
     const SnapshotSize window = windowSize();
     Drive drive(rootView(*shot), QSizeF(window.width, window.height));
     if (!drive.click(control)) return;
@@ -109,13 +111,7 @@ Workspace withNote(const Workspace& books, ReportKind kind, bool unknown) {
 // The export sheet of the report of `kind`, alone at its fitting size, to "form-<name>.png".
 void exportSheet(const std::string& name, const Workspace& books, ReportKind kind, bool pack,
                  const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& folder) {
-    const std::unique_ptr<AppStore> shot = store(books);
-    shot->setScreen(ReportPage::screen(kind));
-    if (edit) {
-        ReportOptions options = ReportOptionsStore::options(*shot, kind);
-        edit(options);
-        ReportOptionsStore::setOptions(*shot, options, kind);
-    }
+    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
     ExportTarget target;
     target.report = kind;
     AppStore* host = shot.get();

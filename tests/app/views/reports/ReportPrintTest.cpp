@@ -26,16 +26,7 @@ using test::dec;
 
 using report_test::FixedPrintMeasurer;
 
-ReportRow row(std::string id, std::string label, ReportRowStyle style, ReportValues values = {}, int indent = 0) {
-    ReportRow r;
-    r.id = std::move(id);
-    r.label = std::move(label);
-    r.translate = false;
-    r.style = style;
-    r.values = std::move(values);
-    r.indent = indent;
-    return r;
-}
+using report_test::row;
 
 ReportColumn month(const char* from, const char* to) {
     return ReportColumn{ReportColumnKind::period, {}, day(from), day(to)};

@@ -49,6 +49,19 @@ private:
     double advance_;
 };
 
+/// A row with an untranslated label, as the report builders make them.
+inline ReportRow row(std::string id, std::string label, ReportRowStyle style, ReportValues values = {},
+                     int indent = 0) {
+    ReportRow r;
+    r.id = std::move(id);
+    r.label = std::move(label);
+    r.translate = false;
+    r.style = style;
+    r.values = std::move(values);
+    r.indent = indent;
+    return r;
+}
+
 /// Every character of printed text `advance` points wide, whatever the font.
 class FixedPrintMeasurer : public PrintMeasurer {
 public:

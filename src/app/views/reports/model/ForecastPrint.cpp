@@ -124,20 +124,14 @@ ForecastPage page(const Workspace& books, LocalDate today, const std::vector<For
 
 PaperFrame frame(const Workspace& books, LocalDate today, const std::vector<ForecastRow>& rows,
                  const std::optional<Scenario>& scenario, const ReportWriterOptions& options, int number, int of) {
-    PaperFrame page;
-    page.profile = books.profile;
-    page.workspaceName = QString::fromStdString(books.name);
+    // Insight pages are always portrait.
+    PaperFrame page = PaperFrame::of(books.profile, QString::fromStdString(books.name), options.branded, options.paper,
+                                     false, ReportCaptions::date(today, "yMMMd"), number, of);
     page.title = scenario ? tr("Scenario · %@", scenario->name) : tr("Cash forecast");
     if (!rows.empty())
         page.period = monthName(rows.front().month) + QStringLiteral(" \u2013 ") + monthName(rows.back().month);
     page.meta = QString::fromStdString(books.reporting.rawValue()) + QStringLiteral(" \u00B7 ") +
                 tr("built from recurring items, due dates and recent averages");
-    page.branded = options.branded;
-    page.prepared = ReportCaptions::date(today, "yMMMd");
-    page.page = number;
-    page.pages = of;
-    page.paper = options.paper;
-    page.landscape = false;
     return page;
 }
 

@@ -34,20 +34,13 @@ bool trailing(std::size_t position) noexcept { return position >= 6 && position 
 PaperFrame frame(const ReportContext& context, const QString& title, LocalDate from, LocalDate to,
                  const ReportWriterOptions& options, int index, int count) {
     const Workspace& books = context.books;
-    PaperFrame page;
-    page.profile = books.profile;
-    page.workspaceName = QString::fromStdString(books.name);
+    PaperFrame page = PaperFrame::of(books.profile, QString::fromStdString(books.name), options.branded, options.paper,
+                                     options.landscape, ReportCaptions::date(context.today, "yMMMd"), index + 1, count);
     page.title = title;
     page.period = paperPeriod(ReportPeriodWording::of(from, to, context.fiscalStart()));
     page.meta = tr("General ledger") + QStringLiteral(" \u00B7 ") + QString::fromStdString(books.reporting.rawValue());
     const LocalDate closed = books.closedThrough.value_or(LocalDate(1900, 1, 1));
     page.mark = closed < to ? PaperMark::open(tr("Open · figures can change")) : PaperMark::final();
-    page.branded = options.branded;
-    page.prepared = ReportCaptions::date(context.today, "yMMMd");
-    page.page = index + 1;
-    page.pages = count;
-    page.paper = options.paper;
-    page.landscape = options.landscape;
     page.disclaimer = ReportPagination::disclaimer(books);
     return page;
 }

@@ -131,19 +131,12 @@ PackLayout layout(const ReportContext& context, LocalDate month, const std::set<
     const QString prepared = ReportCaptions::date(context.today, "yMMMd");
     const auto frameOf = [&](const QString& title, const QString& period, const QString& meta, PaperMark mark,
                              int page) {
-        PaperFrame frame;
-        frame.profile = books.profile;
-        frame.workspaceName = packText(books.name);
+        PaperFrame frame = PaperFrame::of(books.profile, packText(books.name), pack.options.branded,
+                                          pack.options.paper, pack.options.landscape, prepared, page, total);
         frame.title = title;
         frame.period = period;
         frame.meta = meta;
         frame.mark = std::move(mark);
-        frame.branded = pack.options.branded;
-        frame.prepared = prepared;
-        frame.page = page;
-        frame.pages = total;
-        frame.paper = pack.options.paper;
-        frame.landscape = pack.options.landscape;
         if (page == total) frame.disclaimer = ReportPagination::disclaimer(books);
         return frame;
     };

@@ -56,6 +56,20 @@ QString oneLineAddress(std::string_view address) {
     return pieces.join(QStringLiteral(", "));
 }
 
+PaperFrame PaperFrame::of(const BusinessProfile& profile, const QString& workspaceName, bool branded, PaperSize paper,
+                          bool landscape, QString prepared, int page, int pages) {
+    PaperFrame frame;
+    frame.profile = profile;
+    frame.workspaceName = workspaceName;
+    frame.branded = branded;
+    frame.paper = paper;
+    frame.landscape = landscape;
+    frame.prepared = std::move(prepared);
+    frame.page = page;
+    frame.pages = pages;
+    return frame;
+}
+
 QString PaperFrame::company() const {
     return profile.legalName ? QString::fromStdString(*profile.legalName) : workspaceName;
 }

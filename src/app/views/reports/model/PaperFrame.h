@@ -81,6 +81,11 @@ struct PaperFrame {
     [[nodiscard]] bool showsDisclaimer() const { return page == pages && disclaimer.has_value(); }
     [[nodiscard]] double width() const noexcept { return landscape ? paperHeight(paper) : paperWidth(paper); }
     [[nodiscard]] double height() const noexcept { return landscape ? paperWidth(paper) : paperHeight(paper); }
+
+    /// A frame of the books' business on `paper`, with or without the letterhead, prepared on
+    /// the day written `prepared`, as page `page` of `pages`; the caller fills the texts.
+    [[nodiscard]] static PaperFrame of(const BusinessProfile& profile, const QString& workspaceName, bool branded,
+                                       PaperSize paper, bool landscape, QString prepared, int page, int pages);
 };
 
 } // namespace kelvo

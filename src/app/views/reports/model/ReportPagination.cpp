@@ -122,19 +122,13 @@ std::vector<ReportPageBody> bodies(const PrintedReport& printed, const ReportCon
 
 PaperFrame frame(const PrintedReport& printed, const ReportContext& context, const ReportWriterOptions& options,
                  int index, int count) {
-    PaperFrame page;
-    page.profile = context.books.profile;
-    page.workspaceName = QString::fromStdString(context.books.name);
+    PaperFrame page = PaperFrame::of(context.books.profile, QString::fromStdString(context.books.name), options.branded,
+                                     options.paper, options.landscape, ReportCaptions::date(context.today, "yMMMd"),
+                                     index + 1, count);
     page.title = printed.title;
     page.period = printed.period;
     page.meta = printed.meta;
     page.mark = mark(context, printed.report);
-    page.branded = options.branded;
-    page.prepared = ReportCaptions::date(context.today, "yMMMd");
-    page.page = index + 1;
-    page.pages = count;
-    page.paper = options.paper;
-    page.landscape = options.landscape;
     page.disclaimer = disclaimer(context.books);
     return page;
 }
