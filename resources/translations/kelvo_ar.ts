@@ -14307,5 +14307,113 @@
         <source>Next six months</source>
         <translation>الأشهر الستة القادمة</translation>
     </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ لا يزال مفتوحًا · قد تتغير الأرقام</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ شهر إذا توقفت الإيرادات</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ على التكلفة</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld شهر</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>متوسط 3 أشهر</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>النقد والاستهلاك</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>النقد الداخل − النقد الخارج</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>التكاليف</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>الأرباح الموزعة والفوائد · %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>إذا توقفت الإيرادات</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>صافي التدفق النقدي · %@</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>تغيّر صافي الدخل</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>لا استهلاك للنقد</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>لمرة واحدة</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>إيرادات لمرة واحدة</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>تكاليف التشغيل · %@</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>الربح</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>الربح حسب الشهر</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>الربح حسب الربع</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>الربح · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>المحقق · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>الإيرادات المتكررة</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>حصة المتكرر</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>الإيرادات · %@</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>أهم المصادر · حصتها من إيرادات %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>ربح غير محقق</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>ما الذي تغيّر · %@ مقابل %@</translation>
+    </message>
 </context>
 </TS>

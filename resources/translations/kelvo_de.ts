@@ -14307,5 +14307,113 @@
         <source>Next six months</source>
         <translation>Nächste sechs Monate</translation>
     </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ ist noch offen · Zahlen können sich ändern</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ Mon., falls Einnahmen ausbleiben</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ auf die Kosten</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld Mon.</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>3-Monats-Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>Liquidität &amp; Verbrauch</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>Zufluss − Abfluss</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>Dividenden und Zinsen · %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>Falls Einnahmen ausbleiben</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>Netto-Cashflow · %@</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>Veränderung des Gewinns</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>Kein Mittelabfluss</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>Einmalige Einnahmen</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>Betriebskosten · %@</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>Gewinn nach Monat</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>Gewinn nach Quartal</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>Gewinn · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Realisiert · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>Wiederkehrende Einnahmen</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>Wiederkehrender Anteil</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>Umsatz · %@</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>Top-Quellen · Anteil am Umsatz von %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Unrealisierter Gewinn</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>Was sich bewegt hat · %@ vs. %@</translation>
+    </message>
 </context>
 </TS>

@@ -14307,5 +14307,113 @@
         <source>Next six months</source>
         <translation>Próximos seis meses</translation>
     </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ sigue abierto · las cifras pueden cambiar</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ meses si los ingresos se detuvieran</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ sobre el coste</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld meses</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>Media de 3 meses</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>Tesorería y consumo</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>Entradas − salidas</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Costes</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>Dividendos e intereses · %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>Si los ingresos se detuvieran</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>Flujo neto · %@</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>Variación del resultado neto</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>Sin consumo</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>Puntual</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>Ingresos puntuales</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>Costes operativos · %@</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Beneficio</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>Beneficio por mes</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>Beneficio por trimestre</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>Beneficio · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Realizado · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>Ingresos recurrentes</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>Parte recurrente</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>Ingresos · %@</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>Principales fuentes · parte de los ingresos de %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Plusvalía no realizada</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>Qué cambió · %@ frente a %@</translation>
+    </message>
 </context>
 </TS>

@@ -14307,5 +14307,113 @@
         <source>Next six months</source>
         <translation>Six prochains mois</translation>
     </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ est encore ouvert · les chiffres peuvent changer</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ mois si les revenus s’arrêtaient</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ sur le coût</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld mois</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>Moyenne sur 3 mois</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>Trésorerie et consommation</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>Entrées − sorties</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>Dividendes et intérêts · %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>Si les revenus s’arrêtaient</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>Flux net · %@</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>Variation du résultat net</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>Pas de consommation</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>Ponctuel</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>Revenus ponctuels</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>Charges d’exploitation · %@</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>Résultat par mois</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>Résultat par trimestre</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>Résultat · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Réalisé · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>Revenus récurrents</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>Part récurrente</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>Chiffre d’affaires · %@</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>Principales sources · part du CA sur %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Plus-value latente</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>Ce qui a bougé · %@ vs %@</translation>
+    </message>
 </context>
 </TS>

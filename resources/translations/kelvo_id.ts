@@ -14307,5 +14307,113 @@
         <source>Next six months</source>
         <translation>Enam bulan ke depan</translation>
     </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ masih terbuka · angka bisa berubah</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ bln jika pendapatan berhenti</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ atas biaya</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld bln</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>Rata-rata 3 bulan</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>Kas &amp; pemakaian</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>Kas masuk − kas keluar</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Biaya</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>Dividen dan bunga · %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>Jika pendapatan berhenti</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>Arus kas bersih · %@</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>Perubahan laba bersih</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>Tidak membakar kas</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>Satu kali</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>Pendapatan satu kali</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>Biaya operasional · %@</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Laba</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>Laba per bulan</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>Laba per kuartal</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>Laba · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Terealisasi · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>Pendapatan berulang</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>Porsi berulang</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>Pendapatan · %@</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>Sumber utama · porsi pendapatan %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Keuntungan belum terealisasi</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>Yang berubah · %@ vs %@</translation>
+    </message>
 </context>
 </TS>

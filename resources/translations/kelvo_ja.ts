@@ -14307,5 +14307,113 @@
         <source>Next six months</source>
         <translation>今後6か月</translation>
     </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@はまだ締められていません · 数値は変わる可能性があります</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>収益が止まった場合%@か月</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>取得原価比%@</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ldか月</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>3か月平均</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>資金と消費</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>入金 − 出金</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>費用</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>配当と利息 · %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>収益が止まった場合</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>純キャッシュフロー · %@</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>純利益の増減</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>資金は減っていません</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>単発</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>単発の収益</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>営業費用 · %@</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>利益</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>月別の利益</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>四半期別の利益</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>利益 · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>実現 · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>継続収益</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>継続収益の割合</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>収益 · %@</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>主な収益源 · %@の収益に占める割合</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>含み益</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>変動要因 · %@と%@の比較</translation>
+    </message>
 </context>
 </TS>

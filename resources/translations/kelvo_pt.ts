@@ -14307,5 +14307,113 @@
         <source>Next six months</source>
         <translation>Próximos seis meses</translation>
     </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ ainda está aberto · os valores podem mudar</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>%@ meses se a receita parasse</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ sobre o custo</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld meses</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>Média de 3 meses</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>Caixa e consumo</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>Entradas − saídas</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>Dividendos e juros · %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>Se a receita parasse</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>Fluxo líquido · %@</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>Variação do lucro líquido</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>Sem consumo</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>Pontual</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>Receita pontual</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>Custo operacional · %@</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Lucro</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>Lucro por mês</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>Lucro por trimestre</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>Lucro · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Realizado · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>Receita recorrente</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>Parcela recorrente</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>Receita · %@</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>Principais fontes · parcela da receita de %@</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Ganho não realizado</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>O que mudou · %@ vs %@</translation>
+    </message>
 </context>
 </TS>

@@ -14307,5 +14307,113 @@
         <source>Next six months</source>
         <translation>未来六个月</translation>
     </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ 尚未结账 · 数字可能变化</translation>
+    </message>
+    <message>
+        <source>%@ mo if revenue stopped</source>
+        <translation>若收入停止可撑 %@ 个月</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>相对成本 %@</translation>
+    </message>
+    <message>
+        <source>%ld mo</source>
+        <translation>%ld 个月</translation>
+    </message>
+    <message>
+        <source>3-month average</source>
+        <translation>3 个月平均</translation>
+    </message>
+    <message>
+        <source>Cash &amp; burn</source>
+        <translation>现金与消耗</translation>
+    </message>
+    <message>
+        <source>Cash in − cash out</source>
+        <translation>现金流入 − 现金流出</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>成本</translation>
+    </message>
+    <message>
+        <source>Dividends and interest · %@</source>
+        <translation>股息和利息 · %@</translation>
+    </message>
+    <message>
+        <source>If revenue stopped</source>
+        <translation>若收入停止</translation>
+    </message>
+    <message>
+        <source>Net cash flow · %@</source>
+        <translation>净现金流 · %@</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>净利润变动</translation>
+    </message>
+    <message>
+        <source>Not burning</source>
+        <translation>未消耗现金</translation>
+    </message>
+    <message>
+        <source>One-off</source>
+        <translation>一次性</translation>
+    </message>
+    <message>
+        <source>One-off revenue</source>
+        <translation>一次性收入</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>经营成本 · %@</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>利润</translation>
+    </message>
+    <message>
+        <source>Profit by month</source>
+        <translation>每月利润</translation>
+    </message>
+    <message>
+        <source>Profit by quarter</source>
+        <translation>每季度利润</translation>
+    </message>
+    <message>
+        <source>Profit · %@</source>
+        <translation>利润 · %@</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>已实现 · %@</translation>
+    </message>
+    <message>
+        <source>Recurring revenue</source>
+        <translation>经常性收入</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>经常性占比</translation>
+    </message>
+    <message>
+        <source>Revenue · %@</source>
+        <translation>收入 · %@</translation>
+    </message>
+    <message>
+        <source>Top sources · share of %@ revenue</source>
+        <translation>主要来源 · 占 %@ 收入的比例</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>未实现收益</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>变动情况 · %@ 对比 %@</translation>
+    </message>
 </context>
 </TS>

@@ -405,11 +405,7 @@ void ExportSheet::rebuildPack() {
         ExportIncludeItem item;
         item.title = kelvo::tr(packPartName(part));
         item.detail = ExportSheetModel::extraDetail(store_, part, choices_);
-        QWidget* line = includeRow(item, choices_.parts.contains(part), partToggle(part), {});
-        // The analytics summary is not printed yet: shown, but not offered.
-        if (!ExportSheetModel::packPartOffered(part))
-            if (auto* check = line->findChild<Toggle*>()) check->setProps({item.title, false, false});
-        extraColumn->addWidget(line);
+        extraColumn->addWidget(includeRow(item, choices_.parts.contains(part), partToggle(part), {}));
     }
     packRows_->addWidget(extraPane);
 }

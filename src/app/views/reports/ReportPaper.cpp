@@ -686,7 +686,14 @@ std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month
                                        pageWidth);
         pages.push_back(std::move(framed));
     }
-    if (forecast) pages.push_back(forecastPage(context, std::nullopt, pack.options, pack.pageCount(), pack.pageCount()));
+    int next = (pack.coverFrame ? 1 : 0) + static_cast<int>(pack.pages.size()) + 1;
+    if (pack.analyticsPages > 0) {
+        for (PrintedPage& page : analyticsPages(context, month, 12, allAnalyticsSections(), pack.options, next,
+                                                pack.pageCount()))
+            pages.push_back(std::move(page));
+        next += pack.analyticsPages;
+    }
+    if (forecast) pages.push_back(forecastPage(context, std::nullopt, pack.options, next, pack.pageCount()));
     return pages;
 }
 
@@ -888,6 +895,120 @@ void paintForecast(Canvas& canvas, const ForecastPage& page, const PrintColor& a
 }
 
 } // namespace
+
+namespace {
+
+// A titled list with its total line; gives its height.
+double printList(Canvas& canvas, const PrintListContent& list, double x, double y, double width) {
+    const double top = y;
+    QFont caps = pf(7.5, W::semibold);
+    caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    const QString language = QString::fromStdString(ReportCaptions::language());
+    y += canvas.text(QLocale(language).toUpper(list.title), caps, color(PrintInk::mute), x, y, width, Align::leading, 1);
+    y += 6;
+    const auto line = [&](const std::pair<QString, QString>& row, bool bold, double height) {
+        const QFont valueFont = pf(8.5, bold ? W::semibold : W::regular, !rightToLeft());
+        const double valueWidth =
+            std::min(width * 0.5, std::ceil(QFontMetricsF(valueFont, measureDevice()).horizontalAdvance(row.second)) + 1);
+        canvas.fittedLine(row.first, pf(8.5, bold ? W::semibold : W::regular), color(PrintInk::ink), x, y + height / 2,
+                          width - valueWidth - 8, Align::leading, 1);
+        canvas.fittedLine(row.second, valueFont, color(PrintInk::ink), x + width - valueWidth, y + height / 2, valueWidth,
+                          Align::trailing, 1);
+    };
+    for (const auto& row : list.rows) {
+        line(row, false, 18);
+        canvas.fill(x, y + 17, width, 1, color(PrintInk::rule));
+        y += 18;
+    }
+    line(list.total, true, 22);
+    return y + 22 - top;
+}
+
+// One row of the profit table; gives its height.
+double profitRow(Canvas& canvas, const std::vector<QString>& cells, bool head, double x, double y, double width) {
+    const double height = head ? 16 : 15;
+    const double cell = (width - 8 * static_cast<double>(cells.size() - 1)) / static_cast<double>(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const QFont f = head ? pf(7.5, W::semibold) : pf(8, W::regular, i > 0 && !rightToLeft());
+        canvas.fittedLine(cells[i], f, color(head ? PrintInk::mute : PrintInk::ink), x + static_cast<double>(i) * (cell + 8),
+                          y + height / 2, cell, i == 0 ? Align::leading : Align::trailing, 1);
+    }
+    canvas.fill(x, y + height - 1, width, 1, color(PrintInk::rule));
+    return height;
+}
+
+void paintAnalytics(Canvas& canvas, const AnalyticsPageContent& page, double x, double top, double width) {
+    double y = top + 6;
+    const auto gap = [&y] { y += 14; };
+    if (!page.trends.empty()) {
+        y += figureStrip(canvas, page.trends, x, y, width);
+        gap();
+    }
+    if (page.profitCaption) {
+        y += caption(canvas, page.profitCaption->toUtf8().constData(), x, y, width) + 6;
+        y += profitRow(canvas, {tr("Month"), tr("Revenue"), tr("Recurring"), tr("One-off"), tr("Costs"), tr("Profit")},
+                       true, x, y, width);
+        for (const std::vector<QString>& row : page.profitRows) y += profitRow(canvas, row, false, x, y, width);
+        gap();
+    }
+    const auto sideBySide = [&](const std::optional<PrintListContent>& left, const std::optional<PrintListContent>& right) {
+        const double half = (width - 24) / 2;
+        double height = 0;
+        if (left) height = std::max(height, printList(canvas, *left, x, y, right ? half : width));
+        if (right) height = std::max(height, printList(canvas, *right, left ? x + half + 24 : x, y, left ? half : width));
+        y += height;
+    };
+    if (page.moved || page.costs) {
+        sideBySide(page.moved, page.costs);
+        gap();
+    }
+    if (!page.revenue.empty()) {
+        const double half = (width - 24) / 2;
+        // Four figures in half the page would cut their amounts: two rows of two.
+        double strip = 0;
+        for (std::size_t at = 0; at < page.revenue.size(); at += 2) {
+            const std::vector<std::tuple<QString, QString, QString>> pair(
+                page.revenue.begin() + static_cast<std::ptrdiff_t>(at),
+                page.revenue.begin() + static_cast<std::ptrdiff_t>(std::min(at + 2, page.revenue.size())));
+            strip += figureStrip(canvas, pair, x, y + strip, half);
+        }
+        const double list = page.sources ? printList(canvas, *page.sources, x + half + 24, y, half) : 0;
+        y += std::max(strip, list);
+        gap();
+    }
+    if (!page.cash.empty()) {
+        y += caption(canvas, textKey("Cash & burn"), x, y, width) + 6;
+        y += figureStrip(canvas, page.cash, x, y, width);
+        gap();
+    }
+    if (!page.investments.empty()) {
+        y += caption(canvas, textKey("Investments"), x, y, width) + 6;
+        y += figureStrip(canvas, page.investments, x, y, width);
+    }
+}
+
+} // namespace
+
+std::vector<PrintedPage> analyticsPages(const ReportContext& context, std::optional<LocalDate> month, int months,
+                                        const std::set<AnalyticsSection>& sections, const ReportWriterOptions& options,
+                                        int number, int of) {
+    const AnalyticsPeriod period = AnalyticsPeriod::of(context.books, context.today, month, months);
+    const auto groups = analyticsPageGroups(sections, !context.books.holdings.empty());
+    if (number == 1 && of == 1) of = static_cast<int>(groups.size());
+    std::vector<PrintedPage> pages;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        PrintedPage page;
+        page.frame = AnalyticsPrint::frame(context.books, period, options, number + static_cast<int>(i), of);
+        const double pageWidth = page.frame.width();
+        page.content = [content = AnalyticsPrint::page(context.books, period, groups[i]), pageWidth](
+                           QPainter& painter, const QRectF& room) {
+            Canvas canvas(painter, pageWidth);
+            paintAnalytics(canvas, content, room.left(), room.top(), room.width());
+        };
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
 
 PrintedPage forecastPage(const ReportContext& context, const std::optional<Uuid>& scenario,
                          const ReportWriterOptions& options, int number, int of) {

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QRectF>
 
+#include "app/views/reports/model/AnalyticsPrint.h"
 #include "app/views/reports/model/ForecastPrint.h"
 #include "app/views/reports/model/LedgerPaper.h"
 #include "app/views/reports/model/MonthEndPack.h"
@@ -58,6 +59,12 @@ void paint(QPainter& painter, const PrintedPage& page);
 /// applied when the books have it), numbered `number` of `of`.
 [[nodiscard]] PrintedPage forecastPage(const ReportContext& context, const std::optional<Uuid>& scenario,
                                        const ReportWriterOptions& options, int number, int of);
+
+/// The analytics pages of `sections` for `months` months ending with `month` (none: today's
+/// month), numbered from `number` of `of`; a document of its own (1 of 1) counts its own pages.
+[[nodiscard]] std::vector<PrintedPage> analyticsPages(const ReportContext& context, std::optional<LocalDate> month,
+                                                      int months, const std::set<AnalyticsSection>& sections,
+                                                      const ReportWriterOptions& options, int number, int of);
 
 /// The PDF bytes of `pages`, one page each, `width` by `height` points; no pages give a PDF
 /// without pages. Throws `std::runtime_error` "Couldn’t make the PDF." when none can be made.

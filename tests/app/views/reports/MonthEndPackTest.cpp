@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/views/reports/model/AnalyticsPrint.h"
 #include "app/views/reports/model/ExportSheetModel.h"
 #include "app/views/reports/model/ForecastPrint.h"
 #include "app/views/reports/model/MonthEndPack.h"
@@ -201,6 +202,54 @@ TEST_F(MonthEndPackTest, TheForecastPageShowsSixMonthsAndHowItIsBuilt) {
     const std::string csv = ForecastPrint::csv(books, rows);
     EXPECT_EQ(csv.substr(0, csv.find('\n')), "Month,Money in,Money out,Net,Ending cash");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 13);
+}
+
+TEST_F(MonthEndPackTest, AnalyticsSectionsGroupIntoAtMostTwoPages) {
+    using S = AnalyticsSection;
+    const struct {
+        std::set<S> sections;
+        bool holdings;
+        std::size_t pages;
+    } cases[] = {{allAnalyticsSections(), true, 2}, {allAnalyticsSections(), false, 2}, {{S::investments}, false, 0},
+                 {{S::revenue}, true, 1}, {{S::trends, S::costs}, true, 1}};
+    for (const auto& c : cases) EXPECT_EQ(analyticsPageGroups(c.sections, c.holdings).size(), c.pages);
+    EXPECT_FALSE(analyticsPageGroups(allAnalyticsSections(), false)[1].contains(S::investments));
+
+    EXPECT_EQ(analyticsRangeText(day("2025-03-01"), day("2025-03-01")).toStdString(), "Mar 2025");
+    EXPECT_EQ(analyticsRangeText(day("2025-01-01"), day("2025-03-01")).toStdString(), "Jan\u2013Mar 2025");
+    EXPECT_EQ(analyticsRangeText(day("2024-11-01"), day("2025-03-01")).toStdString(), "Nov 2024\u2013Mar 2025");
+}
+
+TEST_F(MonthEndPackTest, TheAnalyticsPageReadsTheMonthsOfItsRange) {
+    const Workspace books = SampleData::demo();
+    const AnalyticsPeriod period = AnalyticsPeriod::of(books, day("2026-12-31"), day("2026-12-01"), 12);
+    ASSERT_EQ(period.months.size(), 12u);
+    const AnalyticsPageContent page = AnalyticsPrint::page(books, period, allAnalyticsSections());
+    ASSERT_EQ(page.trends.size(), 4u);
+    EXPECT_TRUE(std::get<0>(page.trends[0]).startsWith(QStringLiteral("Revenue · ")));
+    EXPECT_EQ(page.profitCaption->toStdString(), "Profit by month");
+    ASSERT_TRUE(page.costs);
+    EXPECT_LE(page.costs->rows.size(), 6u);
+    // Cost of revenue (codes from 5) is no operating cost.
+    for (const Account& account : books.accounts) {
+        if (!account.code.starts_with('5')) continue;
+        for (const auto& [name, value] : page.costs->rows) EXPECT_NE(name.toStdString(), account.name);
+    }
+    ASSERT_TRUE(page.sources);
+    EXPECT_LE(page.sources->rows.size(), 5u);
+    EXPECT_EQ(page.cash.size(), 4u);
+
+    // A 24-month range prints quarters; the books' first month has nothing to compare.
+    const AnalyticsPeriod longer = AnalyticsPeriod::of(books, day("2026-12-31"), day("2026-12-01"), 24);
+    EXPECT_TRUE(longer.quarterly);
+    const AnalyticsPageContent quarters = AnalyticsPrint::page(books, longer, {AnalyticsSection::profit});
+    EXPECT_EQ(quarters.profitCaption->toStdString(), "Profit by quarter");
+    ASSERT_FALSE(quarters.profitRows.empty());
+    EXPECT_TRUE(quarters.profitRows.front().front().startsWith(u'Q'));
+    ASSERT_TRUE(period.start);
+    const AnalyticsPeriod first = AnalyticsPeriod::of(books, day("2026-12-31"), *period.start, 12);
+    EXPECT_TRUE(first.isFirstMonth());
+    EXPECT_FALSE(AnalyticsPrint::page(books, first, {AnalyticsSection::moved}).moved);
 }
 
 } // namespace

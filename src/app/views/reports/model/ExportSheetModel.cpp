@@ -258,7 +258,7 @@ bool cannotExport(const ExportTarget& target, const ExportChoices& choices) {
     if (choices.pack) {
         // Cover and commentary alone make no pack.
         for (const PackPart part : choices.parts)
-            if (part != PackPart::cover && part != PackPart::commentary && packPartOffered(part)) return false;
+            if (part != PackPart::cover && part != PackPart::commentary) return false;
         return true;
     }
     (void)target;
@@ -360,8 +360,6 @@ std::optional<QString> extraDetail(const AppStore& store, PackPart part, const E
     default: return std::nullopt;
     }
 }
-
-bool packPartOffered(PackPart part) noexcept { return part != PackPart::analytics; }
 
 std::optional<LocalDate> packOpenEnd(const AppStore& store, const ExportChoices& choices) {
     const LocalDate end = choices.month.endOfMonth();

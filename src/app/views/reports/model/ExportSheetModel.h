@@ -107,9 +107,6 @@ namespace ExportSheetModel {
 [[nodiscard]] QString packDetail(const AppStore& store, const Report& report, const ExportChoices& choices);
 /// The line under an extra part of the pack; none for a statement.
 [[nodiscard]] std::optional<QString> extraDetail(const AppStore& store, PackPart part, const ExportChoices& choices);
-/// Whether the program prints `part` yet: the analytics summary needs printed analytics
-/// pages, which are not made yet.
-[[nodiscard]] bool packPartOffered(PackPart part) noexcept;
 /// The last day of the pack's month when the books are not closed through the earlier of it
 /// and today.
 [[nodiscard]] std::optional<LocalDate> packOpenEnd(const AppStore& store, const ExportChoices& choices);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/l10n/Tr.h"
+#include "app/views/reports/model/AnalyticsPrint.h"
 #include "core/base/TextKey.h"
 #include "core/chart/ControlChecks.h"
 #include "core/money/Format.h"
@@ -118,7 +119,10 @@ PackLayout layout(const ReportContext& context, LocalDate month, const std::set<
 
     const std::vector<Report> statements = reports(books, first, parts, compare);
     pack.forecast = parts.contains(PackPart::forecast);
-    int total = (parts.contains(PackPart::cover) ? 1 : 0) + (pack.forecast ? 1 : 0);
+    if (parts.contains(PackPart::analytics))
+        pack.analyticsPages =
+            static_cast<int>(analyticsPageGroups(allAnalyticsSections(), !books.holdings.empty()).size());
+    int total = (parts.contains(PackPart::cover) ? 1 : 0) + pack.analyticsPages + (pack.forecast ? 1 : 0);
     std::vector<PaperMark> marks;
     for (const Report& report : statements) {
         PackStatement statement{PrintedReport::prepare(standard, report, reportNote(books, report), ReportScale::full), {}};
@@ -154,6 +158,10 @@ PackLayout layout(const ReportContext& context, LocalDate month, const std::set<
             pack.pages.push_back(std::move(page));
         }
         counter += static_cast<int>(statement.bodies.size());
+    }
+    if (pack.analyticsPages > 0) {
+        pack.cover.contents.emplace_back(tr("Analytics"), std::nullopt, counter + 1);
+        counter += pack.analyticsPages;
     }
     if (pack.forecast) pack.cover.contents.emplace_back(tr("Cash forecast"), std::nullopt, counter + 1);
 

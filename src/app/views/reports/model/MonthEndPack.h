@@ -67,10 +67,11 @@ struct PackLayout {
     std::vector<Page> pages;
     /// The commentary of the statements prints only when the pack holds its part.
     ReportWriterOptions options;
-    /// The cash forecast's page follows the statements.
+    /// The analytics summary's pages, then the cash forecast's page, follow the statements.
+    int analyticsPages = 0;
     bool forecast = false;
     [[nodiscard]] int pageCount() const noexcept {
-        return static_cast<int>(pages.size()) + (coverFrame ? 1 : 0) + (forecast ? 1 : 0);
+        return static_cast<int>(pages.size()) + (coverFrame ? 1 : 0) + analyticsPages + (forecast ? 1 : 0);
     }
 };
 
