@@ -14415,5 +14415,37 @@
         <source>What moved · %@ vs %@</source>
         <translation>ما الذي تغيّر · %@ مقابل %@</translation>
     </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@، كما في الصفحة</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld من %ld بطاقات</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · صف لكل شهر</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>النقد الختامي للأشهر الـ 12 القادمة، وكيف يُبنى.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>شهرًا بشهر، لجداول البيانات</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>صافي التدفق النقدي</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>أرقام الاتجاه</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>ما الذي تغيّر</translation>
+    </message>
 </context>
 </TS>

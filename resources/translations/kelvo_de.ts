@@ -14415,5 +14415,37 @@
         <source>What moved · %@ vs %@</source>
         <translation>Was sich bewegt hat · %@ vs. %@</translation>
     </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@, wie auf der Seite</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld von %ld Karten</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · eine Zeile pro Monat</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>Endbestand der nächsten 12 Monate und wie er entsteht.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>Monat für Monat, für Tabellen</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>Netto-Cashflow</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>Trendzahlen</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>Was sich bewegt hat</translation>
+    </message>
 </context>
 </TS>

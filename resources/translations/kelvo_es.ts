@@ -14415,5 +14415,37 @@
         <source>What moved · %@ vs %@</source>
         <translation>Qué cambió · %@ frente a %@</translation>
     </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@, como en la página</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld de %ld tarjetas</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · una fila por mes</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>La tesorería final de los próximos 12 meses y cómo se construye.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>Mes a mes, para hojas de cálculo</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>Flujo de caja neto</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>Cifras de tendencia</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>Qué cambió</translation>
+    </message>
 </context>
 </TS>

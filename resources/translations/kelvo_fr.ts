@@ -14415,5 +14415,37 @@
         <source>What moved · %@ vs %@</source>
         <translation>Ce qui a bougé · %@ vs %@</translation>
     </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@, comme sur la page</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld cartes sur %ld</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · une ligne par mois</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>La trésorerie finale des 12 prochains mois, et comment elle est construite.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>Mois par mois, pour les tableurs</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>Flux de trésorerie net</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>Chiffres de tendance</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>Ce qui a bougé</translation>
+    </message>
 </context>
 </TS>

@@ -14415,5 +14415,37 @@
         <source>What moved · %@ vs %@</source>
         <translation>Yang berubah · %@ vs %@</translation>
     </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@, seperti di halaman</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld dari %ld kartu</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · satu baris per bulan</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>Kas akhir untuk 12 bulan ke depan, dan cara penyusunannya.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>Bulan demi bulan, untuk spreadsheet</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>Arus kas bersih</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>Angka tren</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>Yang berubah</translation>
+    </message>
 </context>
 </TS>

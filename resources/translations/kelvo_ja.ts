@@ -14415,5 +14415,37 @@
         <source>What moved · %@ vs %@</source>
         <translation>変動要因 · %@と%@の比較</translation>
     </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@、ページと同じ</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%2$ld枚中%1$ld枚のカード</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · 1か月1行</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>今後12か月の期末資金とその算出方法。</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>月ごと、表計算ソフト向け</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>純キャッシュフロー</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>トレンドの数値</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>変動要因</translation>
+    </message>
 </context>
 </TS>

@@ -14415,5 +14415,37 @@
         <source>What moved · %@ vs %@</source>
         <translation>O que mudou · %@ vs %@</translation>
     </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@, como na página</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld de %ld cartões</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · uma linha por mês</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>O caixa final dos próximos 12 meses e como ele é montado.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>Mês a mês, para planilhas</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>Fluxo de caixa líquido</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>Números de tendência</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>O que mudou</translation>
+    </message>
 </context>
 </TS>

@@ -14415,5 +14415,37 @@
         <source>What moved · %@ vs %@</source>
         <translation>变动情况 · %@ 对比 %@</translation>
     </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@，与页面一致</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%2$ld 张卡片中的 %1$ld 张</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · 每月一行</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>未来 12 个月的期末现金及其计算方法。</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>逐月，适用于电子表格</translation>
+    </message>
+    <message>
+        <source>Net cash flow</source>
+        <translation>净现金流</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>趋势数字</translation>
+    </message>
+    <message>
+        <source>What moved</source>
+        <translation>变动情况</translation>
+    </message>
 </context>
 </TS>

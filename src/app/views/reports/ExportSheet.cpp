@@ -1,6 +1,7 @@
 #include "app/views/reports/ExportSheet.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -124,6 +125,13 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
     packRows_->setContentsMargins(0, 0, 0, 0);
     packRows_->setSpacing(10);
     column->addWidget(pack_);
+
+    // The analytics page's period and cards.
+    analytics_ = new QWidget(single_);
+    analyticsRows_ = new QVBoxLayout(analytics_);
+    analyticsRows_->setContentsMargins(0, 0, 0, 0);
+    analyticsRows_->setSpacing(8);
+    singleColumn->addWidget(analytics_);
 
     // Format.
     auto* formatRow = new QWidget(single_);
@@ -291,6 +299,76 @@ void ExportSheet::rebuildInclude() {
     }
 }
 
+void ExportSheet::rebuildAnalytics() {
+    while (QLayoutItem* item = analyticsRows_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) widget->deleteLater();
+        delete item;
+    }
+    const bool shown = target_.kind == ExportTarget::Kind::insight && ExportSheetModel::isAnalytics(target_);
+    analytics_->setVisible(shown);
+    if (!shown) return;
+    const AnalyticsPeriod period = AnalyticsPeriod::of(store_.workspace(), store_.today(), std::nullopt, choices_.months);
+    analyticsRows_->addWidget(paneLabel(textKey("Period")));
+    auto* periodRow = new QWidget;
+    auto* periodLayout = row(periodRow, 10);
+    auto* month = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, periodRow);
+    month->setText(ReportCaptions::date(period.month, "yMMMM", true));
+    periodLayout->addWidget(month);
+    auto* span = new ASegmented(periodRow);
+    span->setObjectName(QStringLiteral("exportMonths"));
+    span->setFixedWidth(128);
+    static constexpr int spans[] = {6, 12, 24};
+    std::size_t selected = 1;
+    for (std::size_t i = 0; i < std::size(spans); ++i)
+        if (spans[i] == choices_.months) selected = i;
+    span->setProps({{QStringLiteral("6M"), QStringLiteral("12M"), QStringLiteral("24M")}, selected, false});
+    span->onPick = [this](std::size_t index) {
+        ExportChoices next = choices_;
+        next.months = spans[std::min<std::size_t>(index, 2)];
+        setChoices(next);
+    };
+    periodLayout->addWidget(span);
+    auto* range = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, periodRow);
+    range->setText(kelvo::tr("%@, as on the page",
+                             analyticsRangeText(period.rangeFrom(), period.months.back().start.startOfMonth())));
+    periodLayout->addWidget(range);
+    periodLayout->addStretch(1);
+    analyticsRows_->addWidget(periodRow);
+    if (!choices_.pdf) return;
+
+    const std::vector<AnalyticsSection> available = ExportSheetModel::availableSections(store_);
+    auto* cardsHead = new QWidget;
+    auto* headLayout = row(cardsHead, 8);
+    headLayout->addWidget(paneLabel(textKey("Cards")));
+    headLayout->addStretch(1);
+    auto* counter = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, cardsHead);
+    counter->setText(kelvo::tr("%ld of %ld cards", static_cast<std::int64_t>(choices_.sections.size()),
+                               static_cast<std::int64_t>(available.size())));
+    headLayout->addWidget(counter);
+    analyticsRows_->addWidget(cardsHead);
+    auto* grid = new QWidget;
+    auto* gridLayout = new QGridLayout(grid);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setHorizontalSpacing(10);
+    gridLayout->setVerticalSpacing(8);
+    for (std::size_t i = 0; i < available.size(); ++i) {
+        const AnalyticsSection section = available[i];
+        auto* check = new Toggle(Toggle::Style::checkbox, grid);
+        check->setProps({kelvo::tr(AnalyticsPrint::sectionTitle(section)), choices_.sections.contains(section), true});
+        check->onToggle = [this, section](bool on) {
+            ExportChoices next = choices_;
+            if (on) {
+                next.sections.insert(section);
+            } else {
+                next.sections.erase(section);
+            }
+            setChoices(next);
+        };
+        gridLayout->addWidget(check, static_cast<int>(i / 2), static_cast<int>(i % 2), Qt::AlignLeading);
+    }
+    analyticsRows_->addWidget(grid);
+}
+
 void ExportSheet::rebuildPack() {
     while (QLayoutItem* item = packRows_->takeAt(0)) {
         if (QWidget* widget = item->widget()) widget->deleteLater();
@@ -422,6 +500,7 @@ void ExportSheet::refresh() {
     single_->setVisible(!choices_.pack);
     pack_->setVisible(choices_.pack);
     rebuildPack();
+    rebuildAnalytics();
     const bool pdf = choices_.pdf || choices_.pack;
     hint_->setText(ExportSheetModel::hint(target_, choices_.pdf));
     format_->setProps({{QStringLiteral("PDF"), QStringLiteral("CSV")}, choices_.pdf ? 0u : 1u, false});
@@ -466,7 +545,6 @@ void ExportSheet::refresh() {
 
 bool ExportSheet::exportNow() {
     if (ExportSheetModel::cannotExport(target_, choices_)) return false;
-    if (target_.kind == ExportTarget::Kind::insight && !choices_.pack) return false;
     std::optional<TaxReturn> taxReturn;
     if (target_.kind == ExportTarget::Kind::taxReturn && !choices_.pack) {
         taxReturn = ExportSheetModel::taxReturn(store_, target_);
@@ -495,6 +573,34 @@ bool ExportSheet::exportNow() {
             return true;
         }
         const ReportContext context = ReportOptionsStore::context(store_);
+        if (target_.kind == ExportTarget::Kind::insight && !choices_.pack) {
+            const bool analytics = ExportSheetModel::isAnalytics(target_);
+            if (choices_.pdf) {
+                ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices_);
+                options.commentary = false;
+                options.landscape = false;
+                const std::vector<PrintedPage> pages =
+                    analytics ? ReportPaper::analyticsPages(context, std::nullopt, choices_.months,
+                                                            ExportSheetModel::chosenSections(store_, choices_), options,
+                                                            1, 1)
+                              : std::vector<PrintedPage>{ReportPaper::forecastPage(context, std::nullopt, options, 1, 1)};
+                ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), *path);
+                if (choices_.protect) {
+                    if (!parts_.protect) throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
+                    parts_.protect(*path, choices_.password);
+                }
+            } else if (analytics) {
+                writeFileAtomically(*path, AnalyticsPrint::csv(store_.workspace(),
+                                                               AnalyticsPeriod::of(store_.workspace(), store_.today(),
+                                                                                   std::nullopt, choices_.months)));
+            } else {
+                writeFileAtomically(*path, ForecastPrint::csv(store_.workspace(),
+                                                              ForecastPrint::rows(store_.workspace(), store_.today(),
+                                                                                  std::nullopt)));
+            }
+            if (const std::function<void()> closing = close_) closing();
+            return true;
+        }
         if (taxReturn) {
             if (choices_.pdf) {
                 if (!parts_.taxReturnPaper.writePDF) throw std::runtime_error("Couldn\u2019t make the PDF.");
@@ -572,7 +678,8 @@ QWidget* makeExportSheet(const EditorSheet& sheet, AppStore& store, const Export
     const bool offered = target && (target->kind == ExportTarget::Kind::report ||
                                     target->kind == ExportTarget::Kind::pack ||
                                     (target->kind == ExportTarget::Kind::ledger && parts.ledgerLines) ||
-                                    target->kind == ExportTarget::Kind::taxReturn);
+                                    target->kind == ExportTarget::Kind::taxReturn ||
+                                    target->kind == ExportTarget::Kind::insight);
     if (offered)
         return new ExportSheet(store, *target, parts, std::move(close));
     // Exports of other kinds are not written by this program yet: a sheet that says so.

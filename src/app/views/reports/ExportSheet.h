@@ -71,6 +71,7 @@ private:
     void refresh();
     void rebuildInclude();
     void rebuildPack();
+    void rebuildAnalytics();
     bool exportTaxReturn(const std::filesystem::path& path);
     [[nodiscard]] QString sheetTitle() const;
     QWidget* paneLabel(const char* key);
@@ -85,6 +86,8 @@ private:
     ASegmented* packSwitch_ = nullptr;
     QWidget* single_ = nullptr;
     QWidget* pack_ = nullptr;
+    QWidget* analytics_ = nullptr;
+    QVBoxLayout* analyticsRows_ = nullptr;
     QVBoxLayout* packRows_ = nullptr;
     TextLabel* hint_ = nullptr;
     ASegmented* format_ = nullptr;

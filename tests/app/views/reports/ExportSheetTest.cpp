@@ -344,5 +344,42 @@ TEST_F(ExportSheetTest, ATaxReturnWritesItsPDFWithTheTaxLinesBesideIt) {
     EXPECT_EQ(ExportSheetModel::subtitle(store, *gone, missing.choices()).toStdString(), "");
 }
 
+TEST_F(ExportSheetTest, InsightsExportTheirPagesOrTheirMonthsAsCSV) {
+    AppStore& store = demo();
+    const ExportTarget analytics = *ExportTarget::parse("insight-Analytics");
+    ExportChoices choices = ExportChoices::initial(store, analytics);
+    EXPECT_EQ(ExportSheetModel::summary(store, analytics, choices, report_test::FixedPrintMeasurer()).toStdString(),
+              "PDF · 2 pages");
+    EXPECT_FALSE(ExportSheetModel::openEnd(store, analytics));
+    ExportChoices none = choices;
+    none.sections.clear();
+    EXPECT_TRUE(ExportSheetModel::cannotExport(analytics, none));
+    none.pdf = false;
+    EXPECT_FALSE(ExportSheetModel::cannotExport(analytics, none));
+    EXPECT_EQ(ExportSheetModel::summary(store, analytics, none, report_test::FixedPrintMeasurer()).toStdString(),
+              "CSV · one row per month");
+
+    test::TempFolder folder;
+    ExportSheet sheet(store, analytics, {}, {});
+    ExportChoices csv = sheet.choices();
+    csv.pdf = false;
+    csv.months = 6;
+    sheet.setChoices(csv);
+    const std::filesystem::path picked = folder.path() / "analytics.csv";
+    sheet.savePanel = [&picked](QWidget*, const QString&, bool) { return std::optional(picked); };
+    ASSERT_TRUE(sheet.exportNow());
+    const std::string text = fileText(picked);
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "Month,Revenue,Recurring revenue,One-off revenue,Costs,Profit,Money in,Money out,Net cash flow,Ending cash");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7);
+
+    const ExportTarget forecast = *ExportTarget::parse("insight-Cash forecast");
+    ExportSheet forecastSheet(store, forecast, {}, {});
+    const std::filesystem::path pdf = folder.path() / "forecast.pdf";
+    forecastSheet.savePanel = [&pdf](QWidget*, const QString&, bool) { return std::optional(pdf); };
+    ASSERT_TRUE(forecastSheet.exportNow());
+    EXPECT_EQ(fileText(pdf).substr(0, 5), "%PDF-");
+}
+
 } // namespace
 } // namespace kelvo::export_sheet_test

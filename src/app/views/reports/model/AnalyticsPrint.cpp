@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
+#include "app/views/reports/model/ReportCsv.h"
 #include "core/base/TextKey.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/analytics/IncomeDrivers.h"
@@ -240,6 +241,42 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
         };
     }
     return page;
+}
+
+std::string csv(const Workspace& books, const AnalyticsPeriod& period) {
+    const int scale = books.reporting.minorUnits();
+    std::string text;
+    const char* const header[] = {textKey("Month"),     textKey("Revenue"),       textKey("Recurring revenue"),
+                                  textKey("One-off revenue"), textKey("Costs"),   textKey("Profit"),
+                                  textKey("Money in"),  textKey("Money out"),     textKey("Net cash flow"),
+                                  textKey("Ending cash")};
+    for (std::size_t i = 0; i < std::size(header); ++i) {
+        if (i > 0) text += ',';
+        text += ReportCsv::field(tr(header[i]).toStdString());
+    }
+    text += '\n';
+    for (const ProfitPeriod& p : period.months) {
+        if (!p.inBooks) continue;
+        const Decimal values[] = {p.revenue, p.recurring, p.revenue - p.recurring, p.costs, p.revenue - p.costs,
+                                  p.cashIn,  p.cashOut,   p.cashIn - p.cashOut,    p.endingCash};
+        text += p.start.startOfMonth().toString();
+        for (const Decimal& value : values) text += ',' + Format::csv(value, scale);
+        text += '\n';
+    }
+    return text;
+}
+
+const char* sectionTitle(AnalyticsSection section) noexcept {
+    switch (section) {
+    case AnalyticsSection::trends: return textKey("Trend figures");
+    case AnalyticsSection::profit: return textKey("Profit by month");
+    case AnalyticsSection::moved: return textKey("What moved");
+    case AnalyticsSection::revenue: return textKey("Recurring revenue");
+    case AnalyticsSection::cash: return textKey("Cash & burn");
+    case AnalyticsSection::costs: return textKey("Operating cost");
+    case AnalyticsSection::investments: return textKey("Investments");
+    }
+    return "";
 }
 
 PaperFrame frame(const Workspace& books, const AnalyticsPeriod& period, const ReportWriterOptions& options, int number,

@@ -83,6 +83,10 @@ namespace AnalyticsPrint {
 /// The content of a page showing `sections` of `period`.
 [[nodiscard]] AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& period,
                                         const std::set<AnalyticsSection>& sections);
+/// The analytics as CSV: one line per month of the range that lies within the books.
+[[nodiscard]] std::string csv(const Workspace& books, const AnalyticsPeriod& period);
+/// The English title of a section's card ("Trend figures", …).
+[[nodiscard]] const char* sectionTitle(AnalyticsSection section) noexcept;
 /// The frame of a page: "Analytics", the month, the currency and range, and the open mark
 /// while today's month is not closed.
 [[nodiscard]] PaperFrame frame(const Workspace& books, const AnalyticsPeriod& period,

@@ -58,6 +58,8 @@ ExportChoices ExportChoices::initial(const AppStore& store, const ExportTarget& 
     if (target.kind == ExportTarget::Kind::report && ReportSettings::isPeriod(target.report))
         choices.landscape = ReportOptionsStore::options(store, target.report).layout != ReportLayout::single;
     choices.pack = target.kind == ExportTarget::Kind::pack;
+    // Books without holdings have no investments card to print.
+    if (store.workspace().holdings.empty()) choices.sections.erase(AnalyticsSection::investments);
     choices.month = choices.pack ? MonthEndPack::initialMonth(store.today()) : store.today().startOfMonth();
     return choices;
 }
@@ -100,6 +102,7 @@ QString subtitle(const AppStore& store, const ExportTarget& target, const Export
             .join(dot);
     }
     case ExportTarget::Kind::insight:
+        if (!isAnalytics(target)) return tr("Ending cash for the next 12 months, and how it’s built.");
         return tr("The same figures and cards you see on the page, for %@.", companyName(books));
     case ExportTarget::Kind::taxReturn: {
         const std::optional<TaxReturn> found = taxReturn(store, target);
@@ -152,7 +155,12 @@ QString summary(const AppStore& store, const ExportTarget& target, const ExportC
     case ExportTarget::Kind::taxReturn:
         if (!choices.pdf) return QStringLiteral("CSV");
         return choices.taxCSV ? tr("PDF + CSV · 2 files") : QStringLiteral("PDF");
-    case ExportTarget::Kind::insight: return choices.pdf ? QStringLiteral("PDF · ") + paper : QStringLiteral("CSV");
+    case ExportTarget::Kind::insight: {
+        if (!isAnalytics(target)) return choices.pdf ? QStringLiteral("PDF · ") + paper : QStringLiteral("CSV");
+        if (!choices.pdf) return tr("CSV · one row per month");
+        const auto groups = analyticsPageGroups(chosenSections(store, choices), true);
+        return QStringLiteral("PDF · ") + pagesText(groups.size());
+    }
     case ExportTarget::Kind::pack: return paper;
     }
     return {};
@@ -162,6 +170,9 @@ QString hint(const ExportTarget& target, bool pdf) {
     switch (target.kind) {
     case ExportTarget::Kind::ledger: return pdf ? tr("Your letterhead, landscape") : tr("Every line, as on screen");
     case ExportTarget::Kind::taxReturn: return pdf ? tr("The return on your letterhead") : tr("Every taxed line");
+    case ExportTarget::Kind::insight:
+        if (isAnalytics(target) && !pdf) return tr("Month by month, for spreadsheets");
+        return pdf ? tr("Branded, ready to share") : tr("For spreadsheets and your accountant");
     default: return pdf ? tr("Branded, ready to share") : tr("For spreadsheets and your accountant");
     }
 }
@@ -255,6 +266,10 @@ QString openNotice(LocalDate end, bool pdf) {
 bool cannotExport(const ExportTarget& target, const ExportChoices& choices) {
     const bool pdfOut = choices.pdf || choices.pack;
     if (pdfOut && choices.protect && passwordLength(choices.password) < 6) return true;
+    // The sheet only ever holds cards the books can print (see `initial`).
+    if (!choices.pack && target.kind == ExportTarget::Kind::insight && isAnalytics(target) && choices.pdf &&
+        choices.sections.empty())
+        return true;
     if (choices.pack) {
         // Cover and commentary alone make no pack.
         for (const PackPart part : choices.parts)
@@ -289,11 +304,32 @@ std::string fileName(const AppStore& store, const ExportTarget& target, const Ex
                "\u2013" + target.to.toString();
         break;
     }
+    case ExportTarget::Kind::insight:
+        name = (companyName(store.workspace()) + u' ' + tr(target.insight) + u' ' +
+                ReportCaptions::date(store.today().startOfMonth(), "yMMMM", true))
+                   .toStdString();
+        break;
     default: name = title(store, target, choices).toStdString(); break;
     }
     for (char& c : name)
         if (c == '/') c = '-';
     return name + (choices.pdf || target.kind == ExportTarget::Kind::pack ? ".pdf" : ".csv");
+}
+
+bool isAnalytics(const ExportTarget& target) { return target.insight == "Analytics"; }
+
+std::vector<AnalyticsSection> availableSections(const AppStore& store) {
+    std::vector<AnalyticsSection> sections;
+    for (const AnalyticsSection section : allAnalyticsSections())
+        if (section != AnalyticsSection::investments || !store.workspace().holdings.empty()) sections.push_back(section);
+    return sections;
+}
+
+std::set<AnalyticsSection> chosenSections(const AppStore& store, const ExportChoices& choices) {
+    std::set<AnalyticsSection> chosen;
+    for (const AnalyticsSection section : availableSections(store))
+        if (choices.sections.contains(section)) chosen.insert(section);
+    return chosen;
 }
 
 std::optional<TaxReturn> taxReturn(const AppStore& store, const ExportTarget& target) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "app/views/kit/model/PaperSize.h"
+#include "app/views/reports/model/AnalyticsPrint.h"
 #include "app/views/reports/model/ExportTarget.h"
 #include "app/views/reports/model/MonthEndPack.h"
 #include "app/views/reports/model/PrintLayout.h"
@@ -38,6 +39,9 @@ struct ExportChoices {
     bool packCompare = true;
     /// With a tax return's PDF, also write its tax lines as a CSV beside it.
     bool taxCSV = true;
+    /// The analytics range in months (6, 12 or 24) and the cards to print.
+    int months = 12;
+    std::set<AnalyticsSection> sections = allAnalyticsSections();
 
     /// The choices a sheet opens with for `target`: CSV and landscape for the ledger, PDF for
     /// everything else, landscape for a period report the screen shows in several columns; the
@@ -94,6 +98,12 @@ namespace ExportSheetModel {
 /// The return a tax-return target names: the first of the books' returns of its tax account
 /// whose period starts on its day; none when there is no such return or for other targets.
 [[nodiscard]] std::optional<TaxReturn> taxReturn(const AppStore& store, const ExportTarget& target);
+/// Whether an insight target is the analytics page (else the cash forecast).
+[[nodiscard]] bool isAnalytics(const ExportTarget& target);
+/// The analytics cards these books can print: all seven, investments only with holdings.
+[[nodiscard]] std::vector<AnalyticsSection> availableSections(const AppStore& store);
+/// The chosen cards the books can print.
+[[nodiscard]] std::set<AnalyticsSection> chosenSections(const AppStore& store, const ExportChoices& choices);
 /// The title of a ledger's pages: the account's display name, else "General ledger".
 [[nodiscard]] QString ledgerTitle(const AppStore& store, const ExportTarget& target);
 /// The label of the primary button.
