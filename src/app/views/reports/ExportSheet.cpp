@@ -45,6 +45,18 @@ QHBoxLayout* row(QWidget* parent, int spacing) {
     return layout;
 }
 
+// Takes every row out of `rows`: gone from sight at once, deleted once the click that got
+// here has returned.
+void clearRows(QVBoxLayout* rows) {
+    while (QLayoutItem* item = rows->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
 // One row of the "Include" list: the check box with its title and badge, and under it the
 // detail line with its "Edit" link.
 QWidget* includeRow(const ExportIncludeItem& item, bool on, const std::function<void(bool)>& toggle,
@@ -271,10 +283,7 @@ void ExportSheet::setChoices(const ExportChoices& choices) {
 }
 
 void ExportSheet::rebuildInclude() {
-    while (QLayoutItem* item = includeRows_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
+    clearRows(includeRows_);
     const std::vector<ExportIncludeItem> items = ExportSheetModel::includeItems(store_, target_, choices_);
     include_->setVisible(!items.empty());
     for (const ExportIncludeItem& item : items) {
@@ -300,10 +309,7 @@ void ExportSheet::rebuildInclude() {
 }
 
 void ExportSheet::rebuildAnalytics() {
-    while (QLayoutItem* item = analyticsRows_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
+    clearRows(analyticsRows_);
     const bool shown = target_.kind == ExportTarget::Kind::insight && ExportSheetModel::isAnalytics(target_);
     analytics_->setVisible(shown);
     if (!shown) return;
@@ -354,6 +360,7 @@ void ExportSheet::rebuildAnalytics() {
     for (std::size_t i = 0; i < available.size(); ++i) {
         const AnalyticsSection section = available[i];
         auto* check = new Toggle(Toggle::Style::checkbox, grid);
+        check->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         check->setProps({kelvo::tr(AnalyticsPrint::sectionTitle(section)), choices_.sections.contains(section), true});
         check->onToggle = [this, section](bool on) {
             ExportChoices next = choices_;
@@ -370,10 +377,7 @@ void ExportSheet::rebuildAnalytics() {
 }
 
 void ExportSheet::rebuildPack() {
-    while (QLayoutItem* item = packRows_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
+    clearRows(packRows_);
     if (!choices_.pack) return;
     const auto partToggle = [this](PackPart part) {
         return [this, part](bool on) {
