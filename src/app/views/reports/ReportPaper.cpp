@@ -82,7 +82,9 @@ public:
         auto layout = std::make_shared<QTextLayout>(source, f, measureDevice());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
+        // Each text runs in its own direction (a figure in brackets stays as typed on an Arabic
+        // page); its place in the box follows the page's direction.
+        option.setTextDirection(source.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         const bool left = (align == Align::leading) != rtl_;
         option.setAlignment(Qt::AlignAbsolute |
                             (align == Align::center ? Qt::AlignHCenter : left ? Qt::AlignLeft : Qt::AlignRight));
@@ -147,8 +149,9 @@ public:
     void fittedLine(const QString& s, QFont f, const QColor& ink, double x, double middle, double w, Align align,
                     double minScale) {
         const double natural = QFontMetricsF(f, measureDevice()).horizontalAdvance(s);
+        // A little under the exact share: advances do not scale quite linearly with the size.
         if (natural > w && natural > 0)
-            f.setPointSizeF(std::max(f.pointSizeF() * minScale, f.pointSizeF() * w / natural));
+            f.setPointSizeF(std::max(f.pointSizeF() * minScale, f.pointSizeF() * w / natural * 0.97));
         const Laid laid = lay(s, f, w, align, 1);
         draw(laid, x, middle - laid.height / 2, w, ink);
     }
