@@ -538,7 +538,23 @@ void ExportSheet::refresh() {
                                  ? kelvo::tr("%@ isn’t closed yet.", ReportCaptions::date(open->startOfMonth(), "yMMMM", true)) +
                                        u' ' + kelvo::tr("Every page is marked “Open · figures can change”.")
                                  : ExportSheetModel::openNotice(*open, choices_.pdf);
-        notice_->setProps({QStringLiteral("lock.open"), text, NoticeCard::Tone::warning, std::nullopt, std::nullopt});
+        // A period that has ended can be closed from here: the sheet goes, the window asks.
+        std::optional<NoticeCard::Link> link;
+        if (*open <= store_.today()) {
+            const LocalDate through = *open;
+            AppStore* store = &store_;
+            link = NoticeCard::Link{kelvo::tr("Close the books through %@…", ReportCaptions::date(through, "yMMMd")),
+                                    [this, store, through] {
+                                        // Closing the sheet may delete this link and its action:
+                                        // everything needed after it is copied first.
+                                        const std::function<void()> closing = close_;
+                                        AppStore* const offerTo = store;
+                                        const LocalDate day = through;
+                                        if (closing) closing();
+                                        offerTo->setCloseOffer(day);
+                                    }};
+        }
+        notice_->setProps({QStringLiteral("lock.open"), text, NoticeCard::Tone::warning, std::nullopt, std::move(link)});
     }
 
     summary_->setText(ExportSheetModel::summary(store_, target_, choices_, ReportPaper::measurer()));

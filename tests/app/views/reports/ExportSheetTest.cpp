@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/model/ExportSheetModel.h"
 #include "core/money/Format.h"
@@ -178,6 +179,16 @@ TEST_F(ExportSheetTest, TheOpenNoticeShowsWhileTheBooksAreNotClosedThroughThePer
     ExportTarget insight;
     insight.kind = ExportTarget::Kind::insight;
     EXPECT_FALSE(ExportSheetModel::openEnd(store, insight));
+
+    // A period that has ended offers to close the books through its last day, closing the sheet.
+    setOptions(store, ReportKind::profitAndLoss, [](ReportOptions& o) { o.month = day("2026-11-01"); });
+    int closed = 0;
+    ExportSheet sheet(store, pnl, {}, [&closed] { ++closed; });
+    auto* notice = sheet.findChild<NoticeCard*>(QStringLiteral("exportOpenNotice"));
+    ASSERT_TRUE(notice && notice->link());
+    notice->link()->click();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(store.closeOffer(), day("2026-11-30"));
 }
 
 TEST_F(ExportSheetTest, TheSummaryAndFileNameDescribeWhatIsWritten) {
