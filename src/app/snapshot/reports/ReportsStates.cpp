@@ -116,17 +116,7 @@ void exportSheet(const std::string& name, const Workspace& books, ReportKind kin
     target.report = kind;
     AppStore* host = shot.get();
     render(
-        [host, target, pack](ViewContext&) -> QWidget* {
-            auto* sheet = new ExportSheet(*host, target, ExportParts{}, {});
-            if (pack) {
-                // As the sheet opens preset to the pack: the month just ended.
-                ExportChoices choices = sheet->choices();
-                choices.pack = true;
-                choices.month = MonthEndPack::initialMonth(host->today());
-                sheet->setChoices(choices);
-            }
-            return sheet;
-        },
+        [host, target, pack](ViewContext&) -> QWidget* { return new ExportSheet(*host, target, ExportParts{}, {}, pack); },
            std::nullopt, folder / ("form-" + name + ".png"));
 }
 

@@ -105,9 +105,9 @@ QWidget* includeRow(const ExportIncludeItem& item, bool on, const std::function<
 } // namespace
 
 ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts, std::function<void()> close,
-                         QWidget* parent)
+                         bool pack, QWidget* parent)
     : QWidget(parent), store_(store), target_(std::move(target)), parts_(std::move(parts)), close_(std::move(close)),
-      choices_(ExportChoices::initial(store, target_)) {
+      choices_(ExportChoices::initial(store, target_, pack)) {
     setObjectName(QStringLiteral("exportSheet"));
     savePanel = desktopSavePanel;
 

@@ -54,7 +54,8 @@ struct ExportParts {
 class ExportSheet : public QWidget {
     Q_OBJECT
 public:
-    ExportSheet(AppStore& store, ExportTarget target, ExportParts parts, std::function<void()> close,
+    /// A sheet for `target`, opened on the month-end pack when `pack` is set.
+    ExportSheet(AppStore& store, ExportTarget target, ExportParts parts, std::function<void()> close, bool pack = false,
                 QWidget* parent = nullptr);
 
     /// Asks where to write a file proposed as `name`; none when the user cancels. Replaceable,

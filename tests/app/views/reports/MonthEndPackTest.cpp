@@ -103,6 +103,19 @@ TEST_F(MonthEndPackTest, ANewPackStartsOnTheMonthJustEnded) {
     EXPECT_EQ(MonthEndPack::initialMonth(day("2026-12-31")), day("2026-12-01"));
     EXPECT_EQ(MonthEndPack::initialMonth(day("2026-12-30")), day("2026-11-01"));
     EXPECT_EQ(MonthEndPack::initialMonth(day("2026-03-01")), day("2026-02-01"));
+
+    // A report's sheet opened on the pack starts on the month just ended; opened on the report,
+    // a later switch to the pack starts on today's month.
+    report_test::StoreFixture fixture;
+    ExportTarget report;
+    for (const auto& [today, pack, month] : {std::tuple{"2026-12-31", true, "2026-12-01"},
+                                             std::tuple{"2026-12-30", true, "2026-11-01"},
+                                             std::tuple{"2026-12-30", false, "2026-12-01"}}) {
+        AppStore& store = fixture.over(SampleData::demo(), day(today));
+        const ExportChoices choices = ExportChoices::initial(store, report, pack);
+        EXPECT_EQ(choices.pack, pack);
+        EXPECT_EQ(choices.month, day(month)) << today;
+    }
 }
 
 TEST_F(MonthEndPackTest, TheMonthsOfferedStartWithTheBooks) {

@@ -50,14 +50,14 @@ QString pagesText(std::size_t count) {
 
 } // namespace
 
-ExportChoices ExportChoices::initial(const AppStore& store, const ExportTarget& target) {
+ExportChoices ExportChoices::initial(const AppStore& store, const ExportTarget& target, bool pack) {
     ExportChoices choices;
     choices.paper = regionalPaper();
     choices.pdf = target.kind != ExportTarget::Kind::ledger;
     if (target.kind == ExportTarget::Kind::ledger) choices.landscape = true;
     if (target.kind == ExportTarget::Kind::report && ReportSettings::isPeriod(target.report))
         choices.landscape = ReportOptionsStore::options(store, target.report).layout != ReportLayout::single;
-    choices.pack = target.kind == ExportTarget::Kind::pack;
+    choices.pack = pack || target.kind == ExportTarget::Kind::pack;
     // Books without holdings have no investments card to print.
     if (store.workspace().holdings.empty()) choices.sections.erase(AnalyticsSection::investments);
     choices.month = choices.pack ? MonthEndPack::initialMonth(store.today()) : store.today().startOfMonth();

@@ -47,7 +47,8 @@ struct ExportChoices {
     /// everything else, landscape for a period report the screen shows in several columns; the
     /// pack of the month just ended (today's month on its last day) for the pack target, else
     /// today's month.
-    [[nodiscard]] static ExportChoices initial(const AppStore& store, const ExportTarget& target);
+    /// `pack` opens a report target on the pack straight away.
+    [[nodiscard]] static ExportChoices initial(const AppStore& store, const ExportTarget& target, bool pack = false);
     friend bool operator==(const ExportChoices&, const ExportChoices&) = default;
 };
 
