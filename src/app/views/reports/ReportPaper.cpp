@@ -252,8 +252,27 @@ double logo(Canvas& canvas, const PaperFrame& frame, double x, double top) {
             return w;
         }
     }
+    // Without a logo: the books' own icon, else a tile in the business colour with its symbol or
+    // the name's first letter, as the window shows the books.
+    if (profile.appIconPNG && !profile.appIconPNG->empty()) {
+        QImage icon;
+        if (icon.loadFromData(reinterpret_cast<const uchar*>(profile.appIconPNG->bytes().data()),
+                              static_cast<int>(profile.appIconPNG->size()))) {
+            QPainterPath clip;
+            clip.addRoundedRect(QRectF(canvas.mirror(x, 34), top, 34, 34), 34 * 0.22, 34 * 0.22);
+            canvas.painter().save();
+            canvas.painter().setClipPath(clip);
+            canvas.image(icon, x, top, 34, 34);
+            canvas.painter().restore();
+            return 34;
+        }
+    }
     const std::optional<PrintColor> tile = profile.logoColor ? hexColor(*profile.logoColor) : std::nullopt;
     canvas.roundFill(x, top, 34, 34, 34 * 0.22, color(tile.value_or(PrintColor{0.36, 0.42, 0.95})));
+    if (profile.logoSymbol && !profile.logoSymbol->empty()) {
+        canvas.symbol(QString::fromStdString(*profile.logoSymbol), x + 7.5, top + 7.5, 19, Qt::white);
+        return 34;
+    }
     const QString name = frame.company().trimmed();
     if (!name.isEmpty())
         canvas.text(name.left(1).toUpper(), pf(16, W::semibold), Qt::white, x, top + 7, 34, Align::center, 1);
