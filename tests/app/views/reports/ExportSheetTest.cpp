@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/paper/PDFPassword.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/model/ExportSheetModel.h"
 #include "core/money/Format.h"
@@ -390,6 +391,36 @@ TEST_F(ExportSheetTest, InsightsExportTheirPagesOrTheirMonthsAsCSV) {
     forecastSheet.savePanel = [&pdf](QWidget*, const QString&, bool) { return std::optional(pdf); };
     ASSERT_TRUE(forecastSheet.exportNow());
     EXPECT_EQ(fileText(pdf).substr(0, 5), "%PDF-");
+}
+
+TEST_F(ExportSheetTest, AProtectedPDFOpensOnlyWithItsPasswordAsTyped) {
+    AppStore& store = demo();
+    test::TempFolder folder;
+    ExportParts parts;
+    parts.protect = [](const std::filesystem::path& path, const std::string& password) {
+        PDFPassword::protect(path, password);
+    };
+    ExportSheet sheet(store, reportTarget(ReportKind::balanceSheet), parts, {});
+    ExportChoices locked = sheet.choices();
+    locked.protect = true;
+    locked.password = " cedar maple ";
+    sheet.setChoices(locked);
+    const std::filesystem::path file = folder.path() / "locked.pdf";
+    sheet.savePanel = [&file](QWidget*, const QString&, bool) { return std::optional(file); };
+    ASSERT_TRUE(sheet.exportNow());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return;
+    const auto read = [&file](const QString& password) {
+        QProcess process;
+        QStringList arguments;
+        if (!password.isEmpty()) arguments << QStringLiteral("-upw") << password;
+        arguments << QString::fromStdString(file.string()) << QStringLiteral("-");
+        process.start(QStringLiteral("pdftotext"), arguments);
+        process.waitForFinished(30000);
+        return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+    };
+    EXPECT_TRUE(read({}).isEmpty());
+    EXPECT_TRUE(read(QStringLiteral("cedar maple")).isEmpty()); // the blanks belong to the password
+    EXPECT_TRUE(read(QStringLiteral(" cedar maple ")).contains(QStringLiteral("Balance sheet")));
 }
 
 } // namespace
