@@ -29,6 +29,7 @@
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/paper/DocumentPreview.h"
+#include "app/views/paper/PDFPassword.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
@@ -46,6 +47,8 @@
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/goals/GoalsScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/ledger/model/LedgerExport.h"
+#include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/reports/ReportScreens.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/overview/OverviewScreens.h"
@@ -57,6 +60,8 @@
 #include "app/views/setup/SetupScreens.h"
 #include "app/snapshot/SettingsScreenParts.h"
 #include "app/views/taxes/TaxesScreens.h"
+#include "app/views/taxes/TaxReturnPaper.h"
+#include "app/views/taxes/model/TaxTexts.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -155,6 +160,26 @@ int main(int argc, char* argv[]) {
                           services.pages[Screen::journal], entryParts);
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
     registerReportScreens(services.pages);
+    // The export sheet of reports, the ledger, taxes and the pack; its files are locked with
+    // the paper area's PDF protection.
+    ExportParts exportParts;
+    exportParts.protect = [](const std::filesystem::path& path, const std::string& password) {
+        PDFPassword::protect(path, password);
+    };
+    exportParts.ledgerLines = [](const Workspace& books, const std::optional<Uuid>& account, LocalDate from,
+                                 LocalDate to, const std::string& query, LocalDate today) {
+        const LedgerNames names(books);
+        std::optional<Account> shown;
+        for (const Account& candidate : books.accounts)
+            if (account && candidate.id == *account) shown = candidate;
+        const LedgerModel model(books, names, LedgerModel::Inputs{shown, from, to, query, today});
+        return LedgerExport::rows(books, names, model, from, to);
+    };
+    exportParts.taxReturnPaper = taxReturnPaperParts();
+    exportParts.taxReturnTitles = [](const TaxReturn& taxReturn) {
+        return std::pair{TaxTexts::returnTitle(taxReturn), TaxTexts::periodTitle(taxReturn.period)};
+    };
+    registerExportSheet(services.editors[EditorKind::exportSheet], std::move(exportParts));
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
                          services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],

@@ -16451,5 +16451,425 @@
         <source>Show only these</source>
         <translation>إظهار هذه فقط</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>لم يُقفل %@ بعد.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · من ملف النشاط التجاري</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>تحليل بالذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>تعليق الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>حُذفت الحسابات التي لا حركة لها في الفترة.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>يضيف عمودي التغيّر و%</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>يضيف عمود التغيّر</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>6 أحرف على الأقل</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>الدفاتر مُقفلة حتى %@؛ وقد تتغير الأرقام بعد هذا التاريخ.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>بعلامتك التجارية، جاهز للمشاركة</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld صف</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · كل حساب معروض</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>نص مفصول بفواصل</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>مقارنة مع %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>كل سطر كما يظهر على الشاشة</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>كل سطر خاضع للضريبة</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>تصدير %@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>تصدير CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>تصدير CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>تصدير PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>السنوات المالية %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>لجداول البيانات ولمحاسبك</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>عن %@ أشهر المنتهية في %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>عن الشهر المنتهي في %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>عن الفترة من %@ إلى %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>عن الربع المنتهي في %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>عن السنة المنتهية في %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>الشعار وبيانات الشركة</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>يطابق الأرقام</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>غير مدقق.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>ملف PDF واحد فيه غلاف والقوائم وفحوصها، لمحاسبك أو مستثمريك أو مصرفك.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>مفتوح · قد تتغير الأرقام</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>الصفحة %@ من %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>أُعدّ من دفاتر %@ في Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>يذكر %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>يُوسم ملف PDF بعبارة «مفتوح · قد تتغير الأرقام».</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>الإقرار على ترويسة نشاطك</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>الأرقام والبطاقات نفسها التي تراها في الصفحة، لـ %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>قد تتغير هذه السطور.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>هذا التصدير غير متاح في هذا الإصدار بعد.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>كُتب بالذكاء الاصطناعي في %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>كُتب بالذكاء الاصطناعي في %@ · راجعه %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>ترويستك، أفقي</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>أُنشئ في %@ باستخدام Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>مخفي في اللوحة</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>إقرار ضريبي</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ قبل بداية هذه الدفاتر (%@).</translation>
+    </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ في لمحة</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>قد تتغير أرقام %@.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>نجح %@ من %@</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>لدى %@ من 3 قوائم تعليق · والبقية بدونه</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ من الإيرادات</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>ملخص التحليلات</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>الدفاتر مُقفلة حتى %@، لذا كل الأرقام في هذه الحزمة نهائية.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>الدفاتر مُقفلة حتى %@؛ وقد تتغير أرقام %@.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>توقع النقد</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>الفحوص</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>المقارنة مع الشهر السابق</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>المحتويات</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>غلاف بالأرقام الرئيسية</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>تُوسم كل صفحة بعبارة «مفتوح · قد تتغير الأرقام».</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>تصدير الحزمة…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>إضافات</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>الصيغة</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>تضمين</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>الإيرادات والمصروفات وصافي الدخل والفحوص</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>لا شيء بعد: حلّل تقارير الشهر أولًا</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>صفحة واحدة، بطاقات التحليلات</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>صفحة واحدة، الأشهر الـ 12 القادمة من المخطِّط</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>تعرض قوائم الحزمة %@ بجانب %@ مع التغيّر</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>هذا التقرير</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>خسارة</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>أُعدّ في %@</translation>
+    </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · ملفان</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>الاسم نفسه، ملف لكلٍّ منهما، كما تحفظ صفحة الضرائب اليوم</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>سطور الضريبة بصيغة CSV بجانب ملف PDF</translation>
+    </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ المتوقع مقابل الفعلي</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ خلال 6 أشهر</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>توقع مبني على الدفاتر كما هي اليوم، وليس وعدًا. غير مدقق.</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>التغييرات في هذا السيناريو</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>كل ما عدا ذلك بمتوسط آخر 3 أشهر.</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>كيف يُبنى</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>صافي التدفق النقدي · الأشهر الـ 6 القادمة</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>الفواتير المفتوحة وفواتير الموردين في تواريخ استحقاقها؛ والمتأخرة في الشهر الأول.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>العملات الأخرى بآخر سعر أدخلته.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>البنود المتكررة في تواريخها.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>سيناريو · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>ستة أشهر</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>المتوسط %@ / شهر</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>مبني على البنود المتكررة وتواريخ الاستحقاق والمتوسطات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>الأشهر الستة القادمة</translation>
+    </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ لا يزال مفتوحًا · قد تتغير الأرقام</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>تغيّر صافي الدخل</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>تكاليف التشغيل · %@</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>حصة المتكرر</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>ما الذي تغيّر · %@ مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@، كما في الصفحة</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld من %ld بطاقات</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · صف لكل شهر</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>النقد الختامي للأشهر الـ 12 القادمة، وكيف يُبنى.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>شهرًا بشهر، لجداول البيانات</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>أرقام الاتجاه</translation>
+    </message>
 </context>
 </TS>

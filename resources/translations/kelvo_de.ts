@@ -16451,5 +16451,425 @@
         <source>Show only these</source>
         <translation>Nur diese zeigen</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ ist noch nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · aus dem Unternehmensprofil</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>KI-Analyse</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>KI-Kommentar</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>Konten ohne Buchungen im Zeitraum sind ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>Fügt die Spalten Veränderung und % hinzu</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>Fügt die Spalte Veränderung hinzu</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>Mindestens 6 Zeichen</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen; spätere Zahlen können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>Mit Ihrem Branding, bereit zum Teilen</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld Zeilen</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · jedes angezeigte Konto</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>Kommagetrennter Text</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>Vergleich mit %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>Jede Zeile, wie auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>Jede besteuerte Zeile</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>%@ exportieren</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>Geschäftsjahre %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>Für Tabellen und Ihre Steuerberatung</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>Für die %@ Monate bis %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>Für den Monat bis %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>Für den Zeitraum vom %@ bis %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>Für das Quartal bis %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>Für das Jahr bis %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>Logo und Firmenangaben</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>Passt zu den Zahlen</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>Nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>Ein PDF mit Deckblatt, den Abschlüssen und ihren Prüfungen, für Steuerberatung, Investoren oder Bank.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>Offen · Zahlen können sich ändern</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>Seite %@ von %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Erstellt aus den Büchern von %@ in Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>Nennt %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>Das PDF ist als „Offen · Zahlen können sich ändern“ markiert.</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>Die Erklärung auf Ihrem Briefkopf</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>Dieselben Zahlen und Karten wie auf der Seite, für %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>Diese Zeilen können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>Dieser Export ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>Mit KI geschrieben am %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>Mit KI geschrieben am %@ · geprüft von %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>Ihr Briefkopf, Querformat</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>erstellt am %@ mit Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>im Bereich ausgeblendet</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>Steuererklärung</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ liegt vor dem Beginn dieser Bücher (%@).</translation>
+    </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ gegenüber %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ auf einen Blick</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>Die Zahlen für %@ können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%@ von %@ bestanden</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>%@ von 3 Berichten haben einen · die anderen erscheinen ohne</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ der Einnahmen</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>Analyse-Übersicht</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen, daher sind alle Zahlen in diesem Paket endgültig.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen; die Zahlen für %@ können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>Liquiditätsprognose</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>Mit dem Vormonat vergleichen</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>Deckblatt mit Kennzahlen</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>Jede Seite ist als „Offen · Zahlen können sich ändern“ markiert.</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>Paket exportieren…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Enthält</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>Einnahmen, Ausgaben, Gewinn und die Prüfungen</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>Noch keiner: Analysieren Sie zuerst die Berichte des Monats</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>Eine Seite mit den Karten aus Analysen</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>Eine Seite mit den nächsten 12 Monaten aus dem Planer</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>Die Berichte des Pakets zeigen %@ neben %@, mit Veränderung</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>Dieser Bericht</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>ein Verlust</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>erstellt am %@</translation>
+    </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 Dateien</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>Gleicher Name, je eine Datei, wie Steuern heute speichert</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>Steuerzeilen als CSV neben dem PDF</translation>
+    </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ Prognose vs. Ist</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ in 6 Monaten</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>Eine Prognose aus den Büchern, wie sie heute sind, kein Versprechen. Nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>Änderungen in diesem Szenario</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>Alles andere zum Durchschnitt der letzten 3 Monate.</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>So entsteht sie</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>Netto-Cashflow · nächste 6 Mon.</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>Offene Rechnungen und Eingangsrechnungen zu ihren Fälligkeiten; überfällige im ersten Monat.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>Andere Währungen zum zuletzt eingegebenen Kurs.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>Wiederkehrende Posten zu ihren Terminen.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>Szenario · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Sechs Monate</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>Ø %@ / Mon.</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>aus wiederkehrenden Posten, Fälligkeiten und jüngsten Durchschnitten</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>Nächste sechs Monate</translation>
+    </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ ist noch offen · Zahlen können sich ändern</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>Veränderung des Gewinns</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>Betriebskosten · %@</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>Wiederkehrender Anteil</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>Was sich bewegt hat · %@ vs. %@</translation>
+    </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@, wie auf der Seite</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld von %ld Karten</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · eine Zeile pro Monat</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>Endbestand der nächsten 12 Monate und wie er entsteht.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>Monat für Monat, für Tabellen</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>Trendzahlen</translation>
+    </message>
 </context>
 </TS>

@@ -16451,5 +16451,425 @@
         <source>Show only these</source>
         <translation>Mostrar solo estos</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ aún no está cerrado.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · del perfil de la empresa</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>Análisis con IA</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>Comentario de IA</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>Se omiten las cuentas sin movimientos en el periodo.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>Añade las columnas Variación y %</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>Añade la columna Variación</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>Al menos 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>Los libros están cerrados hasta el %@; las cifras posteriores aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>Con tu marca, listo para compartir</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld filas</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · cada cuenta mostrada</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>Texto separado por comas</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>Comparación con %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>Cada línea, como en pantalla</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>Cada línea con impuesto</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Exportar %@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exportar PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>Ejercicios %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>Para hojas de cálculo y tu contable</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>Para los %@ meses terminados el %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>Para el mes terminado el %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>Para el periodo del %@ al %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>Para el trimestre terminado el %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>Para el ejercicio terminado el %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>Logotipo y datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>Coincide con las cifras</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>No auditado.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>Un PDF con portada, los estados y sus comprobaciones, para tu contable, inversores o banco.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>Abierto · las cifras pueden cambiar</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>Página %@ de %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Preparado a partir de los libros de %@ en Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>Cita %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>El PDF se marca como «Abierto · las cifras pueden cambiar».</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>La declaración con tu membrete</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>Las mismas cifras y tarjetas que ves en la página, para %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>Estas líneas aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>Esta exportación aún no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>Redactado con IA el %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>Redactado con IA el %@ · revisado por %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>Tu membrete, en horizontal</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>generado el %@ con Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>oculto en el panel</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>declaración de impuestos</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ es anterior al inicio de estos libros (%@).</translation>
+    </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ frente a %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ de un vistazo</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>Las cifras de %@ aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%@ de %@ superadas</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>%@ de 3 estados tienen uno · los demás van sin él</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ de los ingresos</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>Resumen de análisis</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>Los libros están cerrados hasta el %@, así que todas las cifras de este paquete son definitivas.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>Los libros están cerrados hasta el %@; las cifras de %@ aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>Previsión de tesorería</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>Comprobaciones</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>Comparar con el mes anterior</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>Portada con cifras clave</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>Cada página se marca como «Abierto · las cifras pueden cambiar».</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>Exportar paquete…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>Ingresos, gastos, resultado neto y las comprobaciones</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>Aún ninguno: analiza primero los informes del mes</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>Una página con las tarjetas de Análisis</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>Una página con los próximos 12 meses del Planificador</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>Los estados del paquete muestran %@ junto a %@, con la variación</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>Este informe</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>una pérdida</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>preparado el %@</translation>
+    </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 archivos</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>Mismo nombre, un archivo cada uno, como Impuestos guarda hoy</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>Líneas de impuestos en CSV junto al PDF</translation>
+    </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ previsión frente a real</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ en 6 meses</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>Una previsión a partir de los libros tal como están hoy, no una promesa. No auditado.</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>Cambios en este escenario</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>Todo lo demás a la media de los últimos 3 meses.</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>Cómo se construye</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>Flujo neto · próximos 6 meses</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>Facturas emitidas y recibidas abiertas en su vencimiento; las vencidas en el primer mes.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>Otras monedas al último tipo que introdujiste.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>Elementos recurrentes en sus fechas.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>Escenario · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Seis meses</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>media %@ / mes</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>a partir de elementos recurrentes, vencimientos y medias recientes</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>Próximos seis meses</translation>
+    </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ sigue abierto · las cifras pueden cambiar</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>Variación del resultado neto</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>Costes operativos · %@</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>Parte recurrente</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>Qué cambió · %@ frente a %@</translation>
+    </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@, como en la página</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld de %ld tarjetas</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · una fila por mes</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>La tesorería final de los próximos 12 meses y cómo se construye.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>Mes a mes, para hojas de cálculo</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>Cifras de tendencia</translation>
+    </message>
 </context>
 </TS>

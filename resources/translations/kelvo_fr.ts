@@ -16451,5 +16451,425 @@
         <source>Show only these</source>
         <translation>Afficher seulement ceux-ci</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ n’est pas encore clôturé.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · depuis le profil de l’entreprise</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>Analyse IA</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>Commentaire IA</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>Les comptes sans mouvement sur la période sont omis.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>Ajoute les colonnes Écart et %</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>Ajoute la colonne Écart</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>Au moins 6 caractères</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>Les comptes sont clôturés jusqu’au %@ ; les chiffres postérieurs peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>À vos couleurs, prêt à partager</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld lignes</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · chaque compte affiché</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>Texte séparé par des virgules</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>Comparaison avec %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>Chaque ligne, comme à l’écran</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>Chaque ligne taxée</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Exporter %@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>Exercices %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>Pour les tableurs et votre comptable</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>Pour les %@ mois clos le %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>Pour le mois clos le %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>Pour la période du %@ au %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>Pour le trimestre clos le %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>Pour l’exercice clos le %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>Logo et coordonnées de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>Conforme aux chiffres</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>Non audité.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>Un seul PDF avec une couverture, les états et leurs contrôles, pour votre comptable, vos investisseurs ou votre banque.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>Ouvert · les chiffres peuvent changer</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>Page %@ sur %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Établi à partir des comptes de %@ dans Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>Cite %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>Le PDF porte la mention « Ouvert · les chiffres peuvent changer ».</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>La déclaration sur votre papier à en-tête</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>Les mêmes chiffres et cartes que sur la page, pour %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>Ces lignes peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>Cet export n’est pas encore disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>Rédigé avec l’IA le %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>Rédigé avec l’IA le %@ · relu par %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>Votre en-tête, en paysage</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>généré le %@ avec Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>masqué dans le panneau</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>déclaration fiscale</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ est antérieur au début de ces comptes (%@).</translation>
+    </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ par rapport à %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ en un coup d’œil</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>Les chiffres de %@ peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%@ sur %@ réussis</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>%@ états sur 3 en ont un · les autres sans</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ des produits</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>Synthèse des analyses</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>Les comptes sont clôturés jusqu’au %@ : tous les chiffres de ce dossier sont définitifs.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>Les comptes sont clôturés jusqu’au %@ ; les chiffres de %@ peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>Prévision de trésorerie</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>Contrôles</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>Comparer avec le mois précédent</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>Couverture avec chiffres clés</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>Chaque page porte la mention « Ouvert · les chiffres peuvent changer ».</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>Exporter le dossier…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>Compléments</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Inclure</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>Produits, charges, résultat net et contrôles</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>Aucun pour l’instant : analysez d’abord les rapports du mois</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>Une page, les cartes d’Analyses</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>Une page, les 12 prochains mois du Planificateur</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>Les états du dossier montrent %@ à côté de %@, avec l’écart</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>Ce rapport</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>une perte</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>établi le %@</translation>
+    </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 fichiers</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>Même nom, un fichier chacun, comme Taxes l’enregistre aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>Lignes de taxe en CSV à côté du PDF</translation>
+    </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ prévision vs réel</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ dans 6 mois</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>Une prévision établie à partir des comptes tels qu’ils sont aujourd’hui, pas une promesse. Non audité.</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>Changements de ce scénario</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>Tout le reste à la moyenne des 3 derniers mois.</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>Comment elle est construite</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>Flux net · 6 prochains mois</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>Factures clients et fournisseurs ouvertes à leur échéance ; celles en retard le premier mois.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>Autres devises au dernier taux saisi.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>Éléments récurrents à leurs dates.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>Scénario · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Six mois</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>moy. %@ / mois</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>établie à partir des éléments récurrents, des échéances et des moyennes récentes</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>Six prochains mois</translation>
+    </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ est encore ouvert · les chiffres peuvent changer</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>Variation du résultat net</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>Charges d’exploitation · %@</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>Part récurrente</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>Ce qui a bougé · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@, comme sur la page</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld cartes sur %ld</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · une ligne par mois</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>La trésorerie finale des 12 prochains mois, et comment elle est construite.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>Mois par mois, pour les tableurs</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>Chiffres de tendance</translation>
+    </message>
 </context>
 </TS>

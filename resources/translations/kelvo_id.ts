@@ -16451,5 +16451,425 @@
         <source>Show only these</source>
         <translation>Tampilkan hanya ini</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ belum ditutup.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · dari Profil bisnis</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>Analisis AI</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>Komentar AI</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>Akun tanpa transaksi dalam periode ini tidak ditampilkan.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>Menambahkan kolom Perubahan dan %</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>Menambahkan kolom Perubahan</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>Minimal 6 karakter</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>Pembukuan ditutup hingga %@; angka setelah tanggal itu masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>Dengan merek Anda, siap dibagikan</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld baris</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · setiap akun yang ditampilkan</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>Teks dipisahkan koma</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>Perbandingan dengan %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>Setiap baris, seperti di layar</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>Setiap baris yang dikenai pajak</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Ekspor %@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Ekspor CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Ekspor CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Ekspor PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>Tahun buku %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>Untuk spreadsheet dan akuntan Anda</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>Untuk %@ bulan yang berakhir %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>Untuk bulan yang berakhir %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>Untuk periode %@ sampai %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>Untuk kuartal yang berakhir %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>Untuk tahun yang berakhir %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>Lanskap</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>Logo dan detail perusahaan</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>Sesuai dengan angka</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>Tidak diaudit.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>Satu PDF dengan sampul, laporan dan pemeriksaannya, untuk akuntan, investor, atau bank Anda.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>Terbuka · angka bisa berubah</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>Halaman %@ dari %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>Potret</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Disusun dari pembukuan %@ di Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>Menyebut %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>PDF ditandai “Terbuka · angka bisa berubah”.</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>SPT dengan kop surat Anda</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>Angka dan kartu yang sama seperti di halaman, untuk %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>Baris-baris ini masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>Ekspor ini belum tersedia di versi ini.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>Ditulis dengan AI pada %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>Ditulis dengan AI pada %@ · ditinjau oleh %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>Kop surat Anda, lanskap</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>dibuat %@ dengan Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>disembunyikan di panel</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>SPT pajak</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ sebelum pembukuan ini dimulai (%@).</translation>
+    </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ dibandingkan %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>Sekilas %@</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>Angka %@ masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%@ dari %@ lolos</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>%@ dari 3 laporan memilikinya · yang lain tanpa</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ dari pendapatan</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>Ringkasan analitik</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>Pembukuan ditutup hingga %@, jadi semua angka dalam paket ini final.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>Pembukuan ditutup hingga %@; angka %@ masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>Prakiraan kas</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>Pemeriksaan</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>Bandingkan dengan bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Daftar isi</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>Sampul dengan angka utama</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>Setiap halaman ditandai “Terbuka · angka bisa berubah”.</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>Ekspor paket…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>Tambahan</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Sertakan</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>Pendapatan, beban, laba bersih, dan pemeriksaannya</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>Belum ada: analisis dulu laporan bulan ini</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>Satu halaman, kartu dari Analitik</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>Satu halaman, 12 bulan ke depan dari Perencana</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>Laporan dalam paket menampilkan %@ di samping %@, dengan Perubahan</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>Laporan ini</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>rugi</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>disusun %@</translation>
+    </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 file</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>Nama sama, masing-masing satu file, seperti yang disimpan Pajak saat ini</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>Baris pajak sebagai CSV di samping PDF</translation>
+    </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ prakiraan vs aktual</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ dalam 6 bulan</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>Prakiraan dari pembukuan apa adanya hari ini, bukan janji. Tidak diaudit.</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>Perubahan dalam skenario ini</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>Sisanya menurut rata-rata 3 bulan terakhir.</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>Cara penyusunannya</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>Arus kas bersih · 6 bln ke depan</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>Faktur dan tagihan terbuka pada tanggal jatuh temponya; yang terlambat di bulan pertama.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>Mata uang lain dengan kurs terakhir yang Anda masukkan.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>Item berulang pada tanggalnya.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>Skenario · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Enam bulan</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>rata-rata %@ / bln</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>disusun dari item berulang, jatuh tempo, dan rata-rata terbaru</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>Enam bulan ke depan</translation>
+    </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ masih terbuka · angka bisa berubah</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>Perubahan laba bersih</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>Biaya operasional · %@</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>Porsi berulang</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>Yang berubah · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@, seperti di halaman</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld dari %ld kartu</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · satu baris per bulan</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>Kas akhir untuk 12 bulan ke depan, dan cara penyusunannya.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>Bulan demi bulan, untuk spreadsheet</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>Angka tren</translation>
+    </message>
 </context>
 </TS>

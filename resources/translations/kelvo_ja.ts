@@ -16451,5 +16451,425 @@
         <source>Show only these</source>
         <translation>これだけを表示</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@はまだ締められていません。</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · 事業者情報から</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>AI分析</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>AIコメント</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>期間中に取引のない勘定は省略しています。</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>増減と%の列を追加します</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>増減の列を追加します</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>6文字以上</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>帳簿は%@まで締められています。それ以降の数値は変わる可能性があります。</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>ブランド入りで、そのまま共有できます</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld行</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · 表示中のすべての勘定</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>カンマ区切りテキスト</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>%@との比較</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>画面どおりのすべての行</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>課税対象のすべての行</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>%@を書き出す</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSVを書き出す</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSVを書き出す…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>PDFを書き出す…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>会計年度 %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>表計算ソフトや会計士向け</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>%2$@までの%1$@か月間</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>%@に終了する月</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>%@から%@までの期間</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>%@に終了する四半期</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>%@に終了する年度</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>横向き</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>ロゴと会社情報</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>数値と一致</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>監査を受けていません。</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>表紙、財務諸表とその検算をまとめた1つのPDF。会計士、投資家、銀行向けです。</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>未確定 · 数値は変わる可能性があります</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>%@ / %@ ページ</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>縦向き</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Kelvoで%@の帳簿から作成。</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>%@を引用</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>PDFには「未確定 · 数値は変わる可能性があります」と表示されます。</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>レターヘッド付きの申告書</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>%@向けに、ページと同じ数値とカード。</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>これらの行はまだ変わる可能性があります。</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>この書き出しはこのバージョンではまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>%@にAIで作成</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>%@にAIで作成 · %@が確認</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>レターヘッド付き、横向き</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>%@にKelvoで作成</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>パネルで非表示</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>税務申告</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@はこの帳簿の開始日（%@）より前です。</translation>
+    </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@（%@と比較）</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@の概要</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>%@の数値はまだ変わる可能性があります。</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%2$@件中%1$@件合格</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>3つの財務諸表のうち%@つにあり · 残りはなし</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>収益の%@</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>分析の概要</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>帳簿は%@まで締められているため、このパックの数値はすべて確定です。</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>帳簿は%@まで締められています。%@の数値はまだ変わる可能性があります。</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>資金繰り予測</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>検算</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>前月と比較</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目次</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>主要数値入りの表紙</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>すべてのページに「未確定 · 数値は変わる可能性があります」と表示されます。</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>パックを書き出す…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>追加項目</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>含める項目</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>収益、費用、純利益と検算</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>まだありません：先に今月のレポートを分析してください</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>1ページ、分析のカード</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>1ページ、プランナーの今後12か月</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>パックの財務諸表は%2$@の横に%1$@を増減付きで表示します</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>このレポート</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>損失</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>%@作成</translation>
+    </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2ファイル</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>同じ名前でそれぞれ1ファイル、現在の税金画面と同じ保存方法</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>税額明細をPDFの横にCSVで</translation>
+    </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@の予測と実績</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>6か月で%@</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>現在の帳簿に基づく予測であり、保証ではありません。監査を受けていません。</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>このシナリオの変更</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>その他は直近3か月の平均で。</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>算出方法</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>純キャッシュフロー · 今後6か月</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>未決済の請求書と支払請求は期日に、期限切れのものは最初の月に。</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>他の通貨は最後に入力したレートで。</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>定期項目はその日付で。</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>シナリオ · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>6か月</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>月平均 %@</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>定期項目、期日、直近の平均から算出</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>今後6か月</translation>
+    </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@はまだ締められていません · 数値は変わる可能性があります</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>純利益の増減</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>営業費用 · %@</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>継続収益の割合</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>変動要因 · %@と%@の比較</translation>
+    </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@、ページと同じ</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%2$ld枚中%1$ld枚のカード</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · 1か月1行</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>今後12か月の期末資金とその算出方法。</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>月ごと、表計算ソフト向け</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>トレンドの数値</translation>
+    </message>
 </context>
 </TS>

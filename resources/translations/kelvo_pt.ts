@@ -16451,5 +16451,425 @@
         <source>Show only these</source>
         <translation>Mostrar só estes</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ ainda não está fechado.</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · do perfil da empresa</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>Análise por IA</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>Comentário da IA</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>Contas sem movimento no período são omitidas.</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>Adiciona as colunas Variação e %</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>Adiciona a coluna Variação</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>Pelo menos 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>Os livros estão fechados até %@; os valores posteriores ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>Com sua marca, pronto para compartilhar</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld linhas</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · cada conta exibida</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>Texto separado por vírgulas</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>Comparação com %@</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>Cada linha, como na tela</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>Cada linha tributada</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>Exportar %@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exportar PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>Exercícios %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>Para planilhas e seu contador</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>Para os %@ meses encerrados em %@</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>Para o mês encerrado em %@</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>Para o período de %@ a %@</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>Para o trimestre encerrado em %@</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>Para o exercício encerrado em %@</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>Paisagem</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>Logotipo e dados da empresa</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>Confere com os valores</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>Não auditado.</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>Um PDF com capa, os demonstrativos e suas verificações, para seu contador, investidores ou banco.</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>Aberto · os valores podem mudar</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>Página %@ de %@</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>Preparado a partir dos livros de %@ no Kelvo.</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>Cita %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>O PDF é marcado como “Aberto · os valores podem mudar”.</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>A declaração com seu timbre</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>Os mesmos valores e cartões que você vê na página, para %@.</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>Estas linhas ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>Esta exportação ainda não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>Escrito com IA em %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>Escrito com IA em %@ · revisado por %@</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>Seu timbre, em paisagem</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>gerado em %@ com o Kelvo</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>oculto no painel</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>declaração de impostos</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ é anterior ao início destes livros (%@).</translation>
+    </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@ em relação a %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ em resumo</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>Os valores de %@ ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%@ de %@ aprovadas</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>%@ de 3 demonstrativos têm um · os outros vão sem</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>%@ da receita</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>Resumo das análises</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>Os livros estão fechados até %@, então todos os valores deste pacote são definitivos.</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>Os livros estão fechados até %@; os valores de %@ ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>Previsão de caixa</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>Verificações</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>Comparar com o mês anterior</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>Capa com números-chave</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>Cada página é marcada como “Aberto · os valores podem mudar”.</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>Exportar pacote…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>Receitas, despesas, lucro líquido e as verificações</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>Nenhum ainda: analise primeiro os relatórios do mês</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>Uma página com os cartões de Análises</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>Uma página com os próximos 12 meses do Planejador</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>Os demonstrativos do pacote mostram %@ ao lado de %@, com a variação</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>Este relatório</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>um prejuízo</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>preparado em %@</translation>
+    </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 arquivos</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>Mesmo nome, um arquivo cada, como Impostos salva hoje</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>Linhas de impostos em CSV ao lado do PDF</translation>
+    </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ previsto vs real</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>%@ em 6 meses</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>Uma previsão a partir dos livros como estão hoje, não uma promessa. Não auditado.</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>Mudanças neste cenário</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>Todo o resto pela média dos últimos 3 meses.</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>Como é montada</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>Fluxo líquido · próximos 6 meses</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>Faturas e contas em aberto nos vencimentos; as vencidas no primeiro mês.</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>Outras moedas pela última taxa que você informou.</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>Itens recorrentes em suas datas.</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>Cenário · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Seis meses</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>média %@ / mês</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>montada com itens recorrentes, vencimentos e médias recentes</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>Próximos seis meses</translation>
+    </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ ainda está aberto · os valores podem mudar</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>Variação do lucro líquido</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>Custo operacional · %@</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>Parcela recorrente</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>O que mudou · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@, como na página</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%ld de %ld cartões</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · uma linha por mês</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>O caixa final dos próximos 12 meses e como ele é montado.</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>Mês a mês, para planilhas</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>Números de tendência</translation>
+    </message>
 </context>
 </TS>

@@ -16451,5 +16451,425 @@
         <source>Show only these</source>
         <translation>只显示这些</translation>
     </message>
+    <message>
+        <source>%@ isn’t closed yet.</source>
+        <translation>%@ 尚未结账。</translation>
+    </message>
+    <message>
+        <source>%@ · from Business profile</source>
+        <translation>%@ · 来自企业资料</translation>
+    </message>
+    <message>
+        <source>AI analysis</source>
+        <translation>AI 分析</translation>
+    </message>
+    <message>
+        <source>AI commentary</source>
+        <translation>AI 评述</translation>
+    </message>
+    <message>
+        <source>Accounts with nothing in the period are left out.</source>
+        <translation>本期没有发生额的账户已省略。</translation>
+    </message>
+    <message>
+        <source>Adds the Change and % columns</source>
+        <translation>添加变动和 % 列</translation>
+    </message>
+    <message>
+        <source>Adds the Change column</source>
+        <translation>添加变动列</translation>
+    </message>
+    <message>
+        <source>At least 6 characters</source>
+        <translation>至少 6 个字符</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; figures after that date can still change.</source>
+        <translation>账簿已结账至 %@；此后的数字仍可能变化。</translation>
+    </message>
+    <message>
+        <source>Branded, ready to share</source>
+        <translation>带品牌标识，可直接分享</translation>
+    </message>
+    <message>
+        <source>CSV · %ld rows</source>
+        <translation>CSV · %ld 行</translation>
+    </message>
+    <message>
+        <source>CSV · every account shown</source>
+        <translation>CSV · 显示的每个账户</translation>
+    </message>
+    <message>
+        <source>Comma-separated text</source>
+        <translation>逗号分隔文本</translation>
+    </message>
+    <message>
+        <source>Comparison with %@</source>
+        <translation>与 %@ 比较</translation>
+    </message>
+    <message>
+        <source>Every line, as on screen</source>
+        <translation>每一行，与屏幕一致</translation>
+    </message>
+    <message>
+        <source>Every taxed line</source>
+        <translation>每一条计税行</translation>
+    </message>
+    <message>
+        <source>Export %@</source>
+        <translation>导出%@</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>导出 CSV…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>导出 PDF…</translation>
+    </message>
+    <message>
+        <source>Fiscal years %@ – %@</source>
+        <translation>财年 %@ – %@</translation>
+    </message>
+    <message>
+        <source>For spreadsheets and your accountant</source>
+        <translation>适用于电子表格和您的会计师</translation>
+    </message>
+    <message>
+        <source>For the %@ months ended %@</source>
+        <translation>截至 %2$@ 的 %1$@ 个月</translation>
+    </message>
+    <message>
+        <source>For the month ended %@</source>
+        <translation>截至 %@ 的月度</translation>
+    </message>
+    <message>
+        <source>For the period from %@ to %@</source>
+        <translation>%@ 至 %@ 期间</translation>
+    </message>
+    <message>
+        <source>For the quarter ended %@</source>
+        <translation>截至 %@ 的季度</translation>
+    </message>
+    <message>
+        <source>For the year ended %@</source>
+        <translation>截至 %@ 的年度</translation>
+    </message>
+    <message>
+        <source>Landscape [paper]</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Logo and company details</source>
+        <translation>标志和公司信息</translation>
+    </message>
+    <message>
+        <source>Matches the figures</source>
+        <translation>与数字一致</translation>
+    </message>
+    <message>
+        <source>Not audited.</source>
+        <translation>未经审计。</translation>
+    </message>
+    <message>
+        <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
+        <translation>一份包含封面、报表及其核对的 PDF，供您的会计师、投资人或银行使用。</translation>
+    </message>
+    <message>
+        <source>Open · figures can change</source>
+        <translation>未结 · 数字可能变化</translation>
+    </message>
+    <message>
+        <source>Page %@ of %@</source>
+        <translation>第 %@ 页，共 %@ 页</translation>
+    </message>
+    <message>
+        <source>Portrait [paper]</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Prepared from %@’s books in Kelvo.</source>
+        <translation>根据 %@ 在 Kelvo 中的账簿编制。</translation>
+    </message>
+    <message>
+        <source>Quotes %@</source>
+        <translation>引用 %@</translation>
+    </message>
+    <message>
+        <source>The PDF is marked “Open · figures can change”.</source>
+        <translation>PDF 将标注“未结 · 数字可能变化”。</translation>
+    </message>
+    <message>
+        <source>The return on your letterhead</source>
+        <translation>带您信头的申报表</translation>
+    </message>
+    <message>
+        <source>The same figures and cards you see on the page, for %@.</source>
+        <translation>与页面上相同的数字和卡片，供 %@ 使用。</translation>
+    </message>
+    <message>
+        <source>These lines can still change.</source>
+        <translation>这些行仍可能变化。</translation>
+    </message>
+    <message>
+        <source>This export isn’t available in this version yet.</source>
+        <translation>此版本尚不支持该导出。</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@</source>
+        <translation>由 AI 撰写于 %@</translation>
+    </message>
+    <message>
+        <source>Written with AI on %@ · reviewed by %@</source>
+        <translation>由 AI 撰写于 %@ · 由 %@ 审阅</translation>
+    </message>
+    <message>
+        <source>Your letterhead, landscape</source>
+        <translation>您的信头，横向</translation>
+    </message>
+    <message>
+        <source>generated %@ with Kelvo</source>
+        <translation>%@ 由 Kelvo 生成</translation>
+    </message>
+    <message>
+        <source>hidden in the panel</source>
+        <translation>已在面板中隐藏</translation>
+    </message>
+    <message>
+        <source>tax return</source>
+        <translation>纳税申报</translation>
+    </message>
+    <message>
+        <source>— %@ is before these books start (%@).</source>
+        <translation>— %@ 早于这些账簿的开始日期（%@）。</translation>
+    </message>
+    <message>
+        <source>%@ against %@</source>
+        <translation>%@，对比 %@</translation>
+    </message>
+    <message>
+        <source>%@ at a glance</source>
+        <translation>%@ 概览</translation>
+    </message>
+    <message>
+        <source>%@ figures may still change.</source>
+        <translation>%@ 的数字仍可能变化。</translation>
+    </message>
+    <message>
+        <source>%@ of %@ passed</source>
+        <translation>%2$@ 项中通过 %1$@ 项</translation>
+    </message>
+    <message>
+        <source>%@ of 3 statements have one · the others go without</source>
+        <translation>3 份报表中有 %@ 份附有 · 其余不附</translation>
+    </message>
+    <message>
+        <source>%@ of income</source>
+        <translation>占收入的 %@</translation>
+    </message>
+    <message>
+        <source>Analytics summary</source>
+        <translation>分析摘要</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@, so every figure in this pack is final.</source>
+        <translation>账簿已结账至 %@，因此本资料包中的所有数字均为最终数字。</translation>
+    </message>
+    <message>
+        <source>Books are closed through %@; %@ figures may still change.</source>
+        <translation>账簿已结账至 %@；%@ 的数字仍可能变化。</translation>
+    </message>
+    <message>
+        <source>Cash forecast</source>
+        <translation>现金预测</translation>
+    </message>
+    <message>
+        <source>Checks [pack]</source>
+        <translation>核对</translation>
+    </message>
+    <message>
+        <source>Compare with the month before</source>
+        <translation>与上月比较</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Cover with key figures</source>
+        <translation>带关键数字的封面</translation>
+    </message>
+    <message>
+        <source>Every page is marked “Open · figures can change”.</source>
+        <translation>每一页都将标注“未结 · 数字可能变化”。</translation>
+    </message>
+    <message>
+        <source>Export pack…</source>
+        <translation>导出资料包…</translation>
+    </message>
+    <message>
+        <source>Extras [pack]</source>
+        <translation>附加内容</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>Income, expenses, net income and the checks</source>
+        <translation>收入、费用、净利润及核对</translation>
+    </message>
+    <message>
+        <source>None yet: analyse the month’s reports first</source>
+        <translation>暂无：请先分析本月的报表</translation>
+    </message>
+    <message>
+        <source>One page, the cards from Analytics</source>
+        <translation>一页，来自分析的卡片</translation>
+    </message>
+    <message>
+        <source>One page, the next 12 months from Planner</source>
+        <translation>一页，来自规划器的未来 12 个月</translation>
+    </message>
+    <message>
+        <source>The pack’s statements show %@ beside %@, with Change</source>
+        <translation>资料包中的报表将 %@ 与 %@ 并列显示，并附变动</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>本报表</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <translation>亏损</translation>
+    </message>
+    <message>
+        <source>prepared %@</source>
+        <translation>编制于 %@</translation>
+    </message>
+    <message>
+        <source>PDF + CSV · 2 files</source>
+        <translation>PDF + CSV · 2 个文件</translation>
+    </message>
+    <message>
+        <source>Same name, one file each, as Taxes saves today</source>
+        <translation>同名，各一个文件，与税务页面现在的保存方式相同</translation>
+    </message>
+    <message>
+        <source>Tax lines as a CSV next to the PDF</source>
+        <translation>在 PDF 旁附上税务明细 CSV</translation>
+    </message>
+    <message>
+        <source>%@ forecast vs actual</source>
+        <translation>%@ 预测与实际</translation>
+    </message>
+    <message>
+        <source>%@ in 6 months</source>
+        <translation>6 个月内 %@</translation>
+    </message>
+    <message>
+        <source>A forecast from the books as they are today, not a promise. Not audited.</source>
+        <translation>根据当前账簿所作的预测，并非承诺。未经审计。</translation>
+    </message>
+    <message>
+        <source>Changes in this scenario</source>
+        <translation>此情景中的变动</translation>
+    </message>
+    <message>
+        <source>Everything else at the recent 3-month average.</source>
+        <translation>其余按最近 3 个月的平均值。</translation>
+    </message>
+    <message>
+        <source>How it’s built</source>
+        <translation>预测方法</translation>
+    </message>
+    <message>
+        <source>Net cash flow · next 6 mo</source>
+        <translation>净现金流 · 未来 6 个月</translation>
+    </message>
+    <message>
+        <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
+        <translation>未结发票和账单按到期日计入；逾期的计入第一个月。</translation>
+    </message>
+    <message>
+        <source>Other currencies at the latest rate you entered.</source>
+        <translation>其他货币按您最近输入的汇率。</translation>
+    </message>
+    <message>
+        <source>Recurring items on their dates.</source>
+        <translation>定期项目按其日期计入。</translation>
+    </message>
+    <message>
+        <source>Scenario · %@</source>
+        <translation>情景 · %@</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>六个月</translation>
+    </message>
+    <message>
+        <source>avg %@ / mo</source>
+        <translation>平均 %@ / 月</translation>
+    </message>
+    <message>
+        <source>built from recurring items, due dates and recent averages</source>
+        <translation>基于定期项目、到期日和近期平均值</translation>
+    </message>
+    <message>
+        <source>Next six months</source>
+        <translation>未来六个月</translation>
+    </message>
+    <message>
+        <source>%@ is still open · figures may change</source>
+        <translation>%@ 尚未结账 · 数字可能变化</translation>
+    </message>
+    <message>
+        <source>Net income change</source>
+        <translation>净利润变动</translation>
+    </message>
+    <message>
+        <source>Operating cost · %@</source>
+        <translation>经营成本 · %@</translation>
+    </message>
+    <message>
+        <source>Recurring share</source>
+        <translation>经常性占比</translation>
+    </message>
+    <message>
+        <source>What moved · %@ vs %@</source>
+        <translation>变动情况 · %@ 对比 %@</translation>
+    </message>
+    <message>
+        <source>%@, as on the page</source>
+        <translation>%@，与页面一致</translation>
+    </message>
+    <message>
+        <source>%ld of %ld cards</source>
+        <translation>%2$ld 张卡片中的 %1$ld 张</translation>
+    </message>
+    <message>
+        <source>CSV · one row per month</source>
+        <translation>CSV · 每月一行</translation>
+    </message>
+    <message>
+        <source>Ending cash for the next 12 months, and how it’s built.</source>
+        <translation>未来 12 个月的期末现金及其计算方法。</translation>
+    </message>
+    <message>
+        <source>Month by month, for spreadsheets</source>
+        <translation>逐月，适用于电子表格</translation>
+    </message>
+    <message>
+        <source>Trend figures</source>
+        <translation>趋势数字</translation>
+    </message>
 </context>
 </TS>

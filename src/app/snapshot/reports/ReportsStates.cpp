@@ -14,10 +14,12 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStore.h"
+#include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportPage.h"
 #include "core/reports/ReportBooks.h"
+#include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
@@ -30,19 +32,27 @@ std::string dateText(const std::optional<LocalDate>& date) {
     return date ? "Optional(" + date->toString() + ")" : std::string("nil");
 }
 
-// One report screen inside the window shell, with the kind's options changed by `edit` (none:
-// the defaults), written to the prefix, the name and ".png", then its timing line.
-void screen(const Workspace& books, const std::filesystem::path& folder, const std::string& prefix,
-            const std::string& name, ReportKind kind, const std::function<void(ReportOptions&)>& edit = {},
-            const std::string& drilledCode = {}) {
-    const Clock::time_point started = Clock::now();
-    const std::unique_ptr<AppStore> shot = store(books);
+// A store over a copy of `books` on the screen of `kind`, with the kind's options changed by
+// `edit` (none: the defaults).
+std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
+                                      const std::function<void(ReportOptions&)>& edit) {
+    std::unique_ptr<AppStore> shot = store(books);
     shot->setScreen(ReportPage::screen(kind));
     if (edit) {
         ReportOptions options = ReportOptionsStore::options(*shot, kind);
         edit(options);
         ReportOptionsStore::setOptions(*shot, options, kind);
     }
+    return shot;
+}
+
+// One report screen inside the window shell, with the kind's options changed by `edit` (none:
+// the defaults), written to the prefix, the name and ".png", then its timing line.
+void screen(const Workspace& books, const std::filesystem::path& folder, const std::string& prefix,
+            const std::string& name, ReportKind kind, const std::function<void(ReportOptions&)>& edit = {},
+            const std::string& drilledCode = {}) {
+    const Clock::time_point started = Clock::now();
+    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
     const SnapshotSize window = windowSize();
     // The ledger panel of the account with `drilledCode` open, as a click on its row opens it.
     std::optional<Uuid> drilled;
@@ -67,18 +77,47 @@ void screen(const Workspace& books, const std::filesystem::path& folder, const s
 // the popover alone ("-popover").
 void driven(const Workspace& books, const std::filesystem::path& folder, const std::string& name, ReportKind kind,
             const char* control, const std::function<void(ReportOptions&)>& edit = {}) {
-    const std::unique_ptr<AppStore> shot = store(books);
-    shot->setScreen(ReportPage::screen(kind));
-    if (edit) {
-        ReportOptions options = ReportOptionsStore::options(*shot, kind);
-        edit(options);
-        ReportOptionsStore::setOptions(*shot, options, kind);
-    }
+    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
     const SnapshotSize window = windowSize();
     Drive drive(rootView(*shot), QSizeF(window.width, window.height));
     if (!drive.click(control)) return;
     drive.shot(folder / (name + ".png"));
     drive.shotPopover(folder / (name + "-popover.png"));
+}
+
+// The books with one analyst note on the report of `kind` as a fresh store builds it; with
+// `unknown` the note also quotes a figure that no report holds.
+Workspace withNote(const Workspace& books, ReportKind kind, bool unknown) {
+    Workspace noted = books;
+    const std::unique_ptr<AppStore> shot = store(books);
+    const Report report = ReportOptionsStore::report(*shot, kind);
+    ReportNote note;
+    note.id = Uuid::random();
+    note.kind = kind;
+    note.key = report.key();
+    note.summary = "Revenue came in lower than last month while payroll held steady, so the month closed with a "
+                   "small profit.";
+    note.changes = {"Design services fell after two large projects finished in November.",
+                    "Templates and UI kits kept growing."};
+    note.watch = {unknown ? "A 987,654.32 contract renewal is still unsigned." : "Legal fees were new this month."};
+    note.nextSteps = {"Follow up on the open invoices before the year closes."};
+    note.drafter = "Kelvo";
+    note.created = 814'000'000; // late 2026
+    note.includeInExport = true;
+    saveReportNote(noted, note);
+    return noted;
+}
+
+// The export sheet of the report of `kind`, alone at its fitting size, to "form-<name>.png".
+void exportSheet(const std::string& name, const Workspace& books, ReportKind kind, bool pack,
+                 const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& folder) {
+    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
+    ExportTarget target;
+    target.report = kind;
+    AppStore* host = shot.get();
+    render(
+        [host, target, pack](ViewContext&) -> QWidget* { return new ExportSheet(*host, target, ExportParts{}, {}, pack); },
+           std::nullopt, folder / ("form-" + name + ".png"));
 }
 
 } // namespace
@@ -174,6 +213,24 @@ void renderReportsStates(const std::filesystem::path& folder) {
             drive.shot(folder / "bs-view-menu-codes-off.png");
         }
     }
+    // The export sheet of each report.
+    exportSheet("export-pnl", books, ReportKind::profitAndLoss, false, {}, folder);
+    exportSheet("export-pnl-note", withNote(books, ReportKind::profitAndLoss, false), ReportKind::profitAndLoss, false,
+                {}, folder);
+    exportSheet("export-pnl-unknown-figure", withNote(books, ReportKind::profitAndLoss, true),
+                ReportKind::profitAndLoss, false, {}, folder);
+    exportSheet("export-pnl-by-month", books, ReportKind::profitAndLoss, false, [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.layout = ReportLayout::byMonth;
+    }, folder);
+    exportSheet("export-pack", books, ReportKind::profitAndLoss, true, {}, folder);
+    exportSheet("export-bs", books, ReportKind::balanceSheet, false, {}, folder);
+    exportSheet("export-cf", books, ReportKind::cashFlow, false, {}, folder);
+    exportSheet("export-tb", books, ReportKind::trialBalance, false, {}, folder);
+    exportSheet("export-aging", books, ReportKind::receivablesAging, false, {}, folder);
+    exportSheet("export-aging-payables", books, ReportKind::receivablesAging, false,
+                [](ReportOptions& o) { o.aging = DocumentKind::bill; }, folder);
+    exportSheet("export-gains", books, ReportKind::realizedGains, false, {}, folder);
     screen(books, folder, prefix, "pnl-ledger-panel", ReportKind::profitAndLoss,
            [](ReportOptions& o) { o.preset = DatePreset::yearToDate; }, "4000");
     screen(books, folder, prefix, "pnl-ytd-by-month-ledger-panel", ReportKind::profitAndLoss,

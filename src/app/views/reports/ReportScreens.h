@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
 
 namespace kelvo {
@@ -20,6 +21,15 @@ void registerReportScreens(Pages& pages) {
     pages[Screen::trialBalance] = page(ReportKind::trialBalance);
     pages[Screen::aging] = page(ReportKind::receivablesAging);
     pages[Screen::investmentGains] = page(ReportKind::realizedGains);
+}
+
+/// Fills the window's export sheet, which every screen opens through the store's export case.
+/// `Editor` is the shell's editor factory type; `parts` are kept for the life of the program.
+template <typename Editor>
+void registerExportSheet(Editor& editor, ExportParts parts) {
+    editor = [parts = std::move(parts)](const auto& route, AppStore& store, ViewContext&, std::function<void()> close) {
+        return makeExportSheet(route.sheet, store, parts, std::move(close));
+    };
 }
 
 } // namespace kelvo

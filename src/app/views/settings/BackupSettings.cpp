@@ -83,7 +83,7 @@ BackupSettings::BackupSettings(AppStore& store, ViewContext& context, QWidget* p
     exportsRow->addWidget(exportCard(kelvo::tr("Month-end pack"),
                                      kelvo::tr("Branded PDF: cover, commentary and the main reports"),
                                      QStringLiteral("doc.richtext"),
-                                     [this] { store_.setScreen(Screen::profitAndLoss); }, exports),
+                                     [this] { store_.setSheet(EditorSheet{sheets::Export{"pack", {}}}); }, exports),
                           1);
     exportsRow->addWidget(exportCard(kelvo::tr("General ledger"),
                                      kelvo::tr("CSV of every line, for spreadsheets or another accounting app"),

@@ -4,6 +4,7 @@
 #include "core/books/StarterBooks.h"
 #include "core/money/Format.h"
 #include "support/Values.h"
+#include "tests/app/views/reports/ReportTestSupport.h"
 
 namespace kelvo::report_csv_test {
 namespace {
@@ -11,16 +12,7 @@ namespace {
 using test::day;
 using test::dec;
 
-ReportRow row(std::string id, std::string label, ReportRowStyle style, ReportValues values, int indent = 0) {
-    ReportRow r;
-    r.id = std::move(id);
-    r.label = std::move(label);
-    r.translate = false;
-    r.style = style;
-    r.values = std::move(values);
-    r.indent = indent;
-    return r;
-}
+using report_test::row;
 
 Report positions(bool change) {
     Report report;

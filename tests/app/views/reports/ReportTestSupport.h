@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "app/store/AppStore.h"
+#include "app/views/reports/model/PrintLayout.h"
 #include "app/views/reports/model/ReportTableFit.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
@@ -41,6 +42,31 @@ class FixedMeasurer : public ReportMeasurer {
 public:
     explicit FixedMeasurer(double advance = 7) : advance_(advance) {}
     [[nodiscard]] double width(const QString& text, double, bool) const override {
+        return advance_ * static_cast<double>(text.size());
+    }
+
+private:
+    double advance_;
+};
+
+/// A row with an untranslated label, as the report builders make them.
+inline ReportRow row(std::string id, std::string label, ReportRowStyle style, ReportValues values = {},
+                     int indent = 0) {
+    ReportRow r;
+    r.id = std::move(id);
+    r.label = std::move(label);
+    r.translate = false;
+    r.style = style;
+    r.values = std::move(values);
+    r.indent = indent;
+    return r;
+}
+
+/// Every character of printed text `advance` points wide, whatever the font.
+class FixedPrintMeasurer : public PrintMeasurer {
+public:
+    explicit FixedPrintMeasurer(double advance = 5) : advance_(advance) {}
+    [[nodiscard]] double width(const QString& text, const PrintFont&) const override {
         return advance_ * static_cast<double>(text.size());
     }
 

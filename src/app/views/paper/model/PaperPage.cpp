@@ -102,10 +102,6 @@ std::optional<std::array<int, 3>> rgb(std::string_view hex) {
 
 } // namespace
 
-PaperSize regionalPaper() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? PaperSize::letter : PaperSize::a4;
-}
-
 IndexRange IndexRange::clamped(int count) const noexcept {
     const int lo = std::clamp(lower, 0, count);
     return IndexRange{lo, std::clamp(upper, lo, count)};

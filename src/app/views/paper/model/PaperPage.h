@@ -9,6 +9,7 @@
 
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/DocumentText.h"
+#include "app/views/kit/model/PaperSize.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentPrint.h"
@@ -19,15 +20,6 @@ namespace kelvo {
 // What one printed page of a business document says, in the page's language: every text,
 // row and choice of the page, resolved once from the books, the day and the page's inputs.
 // Plain values without a display; the painter (DocumentPaper) only lays them out.
-
-/// The sheet a document prints on.
-enum class PaperSize : std::uint8_t { a4, letter };
-
-/// The sheet's width and height in points.
-[[nodiscard]] constexpr double paperWidth(PaperSize size) noexcept { return size == PaperSize::letter ? 612 : 595; }
-[[nodiscard]] constexpr double paperHeight(PaperSize size) noexcept { return size == PaperSize::letter ? 792 : 842; }
-/// The paper of this computer's region: letter where the locale measures in US units, else A4.
-[[nodiscard]] PaperSize regionalPaper();
 
 /// A half-open range of positions.
 struct IndexRange {

@@ -1,0 +1,1082 @@
+#include "app/views/reports/ReportPaper.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "app/l10n/Tr.h"
+#include "app/views/kit/Icons.h"
+#include "core/base/TextKey.h"
+#include "core/money/Format.h"
+#include "core/platform/FileIO.h"
+#include "core/reports/ReportNotes.h"
+
+namespace kelvo::ReportPaper {
+
+namespace {
+
+// Text is measured at 72 dots an inch, the PDF writer's resolution, so a point is a dot.
+QPaintDevice* measureDevice() {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    return &device;
+}
+
+QColor color(const PrintColor& c) { return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue)); }
+
+bool rightToLeft() { return Format::isRightToLeft(Format::state().language); }
+
+enum class Align { leading, trailing, center };
+
+/// A text laid out in a box: its lines, height and widest line.
+struct Laid {
+    std::shared_ptr<QTextLayout> layout;
+    double height = 0;
+    double width = 0;
+};
+
+class QtMeasurer final : public PrintMeasurer {
+public:
+    double width(const QString& text, const PrintFont& printFont) const override {
+        static QHash<QString, double> cache;
+        const QFont f = font(printFont);
+        const QString key = text + QChar(0) + f.toString();
+        if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+        if (cache.size() > 20000) cache.clear();
+        const double w = QFontMetricsF(f, measureDevice()).horizontalAdvance(text);
+        cache.insert(key, w);
+        return w;
+    }
+};
+
+/// Draws in points on one page, mirroring every box in a right-to-left language.
+class Canvas {
+public:
+    Canvas(QPainter& painter, double pageWidth) : p_(painter), width_(pageWidth), rtl_(rightToLeft()) {}
+
+    [[nodiscard]] bool rtl() const { return rtl_; }
+    [[nodiscard]] double mirror(double x, double w) const { return rtl_ ? width_ - x - w : x; }
+
+    [[nodiscard]] Laid lay(const QString& text, const QFont& f, double w, Align align, int maxLines = 0,
+                           double lineSpacing = 0) const {
+        Laid laid;
+        QString source = text;
+        source.replace(u'\n', QChar::LineSeparator);
+        auto layout = std::make_shared<QTextLayout>(source, f, measureDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Each text runs in its own direction (a figure in brackets stays as typed on an Arabic
+        // page); its place in the box follows the page's direction.
+        option.setTextDirection(source.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        const bool left = (align == Align::leading) != rtl_;
+        option.setAlignment(Qt::AlignAbsolute |
+                            (align == Align::center ? Qt::AlignHCenter : left ? Qt::AlignLeft : Qt::AlignRight));
+        layout->setTextOption(option);
+        const auto build = [&] {
+            layout->beginLayout();
+            double y = 0;
+            int count = 0;
+            bool more = false;
+            while (true) {
+                QTextLine line = layout->createLine();
+                if (!line.isValid()) break;
+                if (maxLines > 0 && count == maxLines) {
+                    more = true;
+                    break;
+                }
+                line.setLineWidth(std::max(1.0, w));
+                if (count > 0) y += lineSpacing;
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+                laid.width = std::max(laid.width, line.naturalTextWidth());
+                ++count;
+            }
+            layout->endLayout();
+            laid.height = y;
+            return more;
+        };
+        laid.width = 0;
+        if (build() && maxLines > 0) {
+            // Cut after the last allowed line and end it with an ellipsis.
+            const QTextLine last = layout->lineAt(maxLines - 1);
+            const QString head = source.left(last.textStart());
+            const QString tail = QFontMetricsF(f, measureDevice())
+                                     .elidedText(source.mid(last.textStart()).replace(QChar::LineSeparator, u' '),
+                                                 Qt::ElideRight, w);
+            layout->setText(head + tail);
+            laid.width = 0;
+            build();
+        }
+        laid.layout = std::move(layout);
+        return laid;
+    }
+
+    void draw(const Laid& laid, double x, double y, double w, const QColor& ink) {
+        if (!laid.layout) return;
+        p_.save();
+        p_.setPen(ink);
+        laid.layout->draw(&p_, QPointF(mirror(x, w), y));
+        p_.restore();
+    }
+
+    /// Lays out and draws; gives the height.
+    double text(const QString& s, const QFont& f, const QColor& ink, double x, double y, double w,
+                Align align = Align::leading, int maxLines = 0, double lineSpacing = 0) {
+        const Laid laid = lay(s, f, w, align, maxLines, lineSpacing);
+        draw(laid, x, y, w, ink);
+        return laid.height;
+    }
+
+    /// A one-line text in a box of `w`, shrunk down to `minScale` of its size before it is cut,
+    /// centred vertically on `middle`.
+    void fittedLine(const QString& s, QFont f, const QColor& ink, double x, double middle, double w, Align align,
+                    double minScale) {
+        const double natural = QFontMetricsF(f, measureDevice()).horizontalAdvance(s);
+        // A little under the exact share: advances do not scale quite linearly with the size.
+        if (natural > w && natural > 0)
+            f.setPointSizeF(std::max(f.pointSizeF() * minScale, f.pointSizeF() * w / natural * 0.97));
+        const Laid laid = lay(s, f, w, align, 1);
+        draw(laid, x, middle - laid.height / 2, w, ink);
+    }
+
+    void fill(double x, double y, double w, double h, const QColor& ink) {
+        if (w > 0 && h > 0) p_.fillRect(QRectF(mirror(x, w), y, w, h), ink);
+    }
+
+    void roundFill(double x, double y, double w, double h, double radius, const QColor& ink) {
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing);
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(ink);
+        p_.drawRoundedRect(QRectF(mirror(x, w), y, w, h), radius, radius);
+        p_.restore();
+    }
+
+    void roundStroke(double x, double y, double w, double h, double radius, const QColor& ink) {
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing);
+        p_.setPen(QPen(ink, 1));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRoundedRect(QRectF(mirror(x, w) + 0.5, y + 0.5, w - 1, h - 1), radius, radius);
+        p_.restore();
+    }
+
+    /// The symbol `name` `size` points across in `ink`.
+    void symbol(const QString& name, double x, double y, double size, const QColor& ink) {
+        const QPixmap pixmap = Icons::pixmap(name, size, Icons::Weight::semibold, ColorRole::textPrimary,
+                                             Qt::LeftToRight, 4);
+        QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter tint(&image);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(image.rect(), ink);
+        }
+        p_.save();
+        p_.setRenderHint(QPainter::SmoothPixmapTransform);
+        p_.drawImage(QRectF(mirror(x, size), y, size, size), image);
+        p_.restore();
+    }
+
+    void image(const QImage& picture, double x, double y, double w, double h) {
+        p_.save();
+        p_.setRenderHint(QPainter::SmoothPixmapTransform);
+        p_.drawImage(QRectF(mirror(x, w), y, w, h), picture);
+        p_.restore();
+    }
+
+    QPainter& painter() { return p_; }
+
+private:
+    QPainter& p_;
+    double width_;
+    bool rtl_;
+};
+
+QFont pf(double size, PrintFont::Weight weight = PrintFont::Weight::regular, bool mono = false) {
+    return font(PrintFont{size, weight, mono});
+}
+
+using W = PrintFont::Weight;
+
+// The badge of a mark; gives its size, drawn with its right end at `right` when `canvas` is set.
+QSizeF markBadge(Canvas* canvas, const PaperMark& mark, double right, double middle) {
+    const QString label = mark.isFinal ? trc("Final", "report") : mark.text;
+    const QFont f = pf(7.5, W::medium);
+    const double textWidth = QFontMetricsF(f, measureDevice()).horizontalAdvance(label);
+    const double textHeight = QFontMetricsF(f, measureDevice()).height();
+    const double w = 6 + 7 + 3 + std::ceil(textWidth) + 6;
+    const double h = textHeight + 6;
+    if (canvas) {
+        const QColor ink = mark.isFinal ? QColor::fromRgbF(0.02f, 0.42f, 0.27f) : QColor::fromRgbF(0.60f, 0.36f, 0.0f);
+        const QColor ground =
+            mark.isFinal ? QColor::fromRgbF(0.90f, 0.97f, 0.93f) : QColor::fromRgbF(1.0f, 0.957f, 0.878f);
+        const double x = right - w;
+        const double top = middle - h / 2;
+        canvas->roundFill(x, top, w, h, 3, ground);
+        canvas->symbol(mark.isFinal ? QStringLiteral("lock") : QStringLiteral("exclamationmark.circle"), x + 6,
+                       middle - 3.5, 7, ink);
+        canvas->text(label, f, ink, x + 6 + 7 + 3, top + 3, std::ceil(textWidth) + 1, Align::leading, 1);
+    }
+    return {w, h};
+}
+
+// The logo of a branded page, 34 points high: the profile's picture, else a tile in its colour
+// with the name's first letter. Gives its width.
+double logo(Canvas& canvas, const PaperFrame& frame, double x, double top) {
+    const BusinessProfile& profile = frame.profile;
+    if (profile.logoPNG && !profile.logoPNG->empty()) {
+        QImage picture;
+        if (picture.loadFromData(reinterpret_cast<const uchar*>(profile.logoPNG->bytes().data()),
+                                 static_cast<int>(profile.logoPNG->size())) &&
+            picture.height() > 0) {
+            const double w = std::min(140.0, 34.0 * picture.width() / picture.height());
+            const double h = std::min(34.0, w * picture.height() / std::max(1, picture.width()));
+            canvas.image(picture, x, top + (34 - h) / 2, w, h);
+            return w;
+        }
+    }
+    // Without a logo: the books' own icon, else a tile in the business colour with its symbol or
+    // the name's first letter, as the window shows the books.
+    if (profile.appIconPNG && !profile.appIconPNG->empty()) {
+        QImage icon;
+        if (icon.loadFromData(reinterpret_cast<const uchar*>(profile.appIconPNG->bytes().data()),
+                              static_cast<int>(profile.appIconPNG->size()))) {
+            QPainterPath clip;
+            clip.addRoundedRect(QRectF(canvas.mirror(x, 34), top, 34, 34), 34 * 0.22, 34 * 0.22);
+            canvas.painter().save();
+            canvas.painter().setClipPath(clip);
+            canvas.image(icon, x, top, 34, 34);
+            canvas.painter().restore();
+            return 34;
+        }
+    }
+    const std::optional<PrintColor> tile = profile.logoColor ? hexColor(*profile.logoColor) : std::nullopt;
+    canvas.roundFill(x, top, 34, 34, 34 * 0.22, color(tile.value_or(PrintColor{0.36, 0.42, 0.95})));
+    if (profile.logoSymbol && !profile.logoSymbol->empty()) {
+        canvas.symbol(QString::fromStdString(*profile.logoSymbol), x + 7.5, top + 7.5, 19, Qt::white);
+        return 34;
+    }
+    const QString name = frame.company().trimmed();
+    if (!name.isEmpty())
+        canvas.text(name.left(1).toUpper(), pf(16, W::semibold), Qt::white, x, top + 7, 34, Align::center, 1);
+    return 34;
+}
+
+// The frame's letterhead and facts; gives the top of the content.
+double paintHeader(Canvas& canvas, const PaperFrame& frame) {
+    const double left = 48;
+    const double column = frame.width() - 96;
+    double top = 40;
+    const QFont titleFont = pf(18, W::semibold);
+    const QFont periodFont = pf(12);
+    const Laid title = canvas.lay(frame.title, titleFont, column, Align::trailing, 1);
+    const Laid period = canvas.lay(frame.period, periodFont, column, Align::trailing, 1);
+    const double rightWidth = std::min(column * 0.6, std::ceil(std::max(title.width, period.width)) + 1);
+    const double rightHeight = title.height + 5 + period.height;
+    canvas.draw(canvas.lay(frame.title, titleFont, rightWidth, Align::trailing, 1), left + column - rightWidth, top,
+                rightWidth, color(PrintInk::ink));
+    canvas.draw(canvas.lay(frame.period, periodFont, rightWidth, Align::trailing, 1), left + column - rightWidth,
+                top + title.height + 5, rightWidth, color(PrintInk::ink));
+
+    const double leftWidth = column - rightWidth - 16;
+    double x = left;
+    const QFont nameFont = pf(13, W::medium);
+    double logoWidth = 0;
+    if (frame.branded) logoWidth = 34;
+    const Laid name = canvas.lay(frame.company(), nameFont, std::max(10.0, leftWidth - (logoWidth ? logoWidth + 12 : 0)),
+                                 Align::leading, 2);
+    const double leftHeight = std::max(frame.branded ? 34.0 : 0.0, name.height);
+    if (frame.branded) {
+        logoWidth = logo(canvas, frame, x, top + (leftHeight - 34) / 2);
+        x += logoWidth + 12;
+    }
+    canvas.draw(name, x, top + (leftHeight - name.height) / 2, std::max(10.0, left + leftWidth - x),
+                color(PrintInk::ink));
+    top += std::max(leftHeight, rightHeight) + 14;
+
+    canvas.fill(left, top, column, 2, color(frame.accent()));
+    top += 2 + 10;
+
+    const QSizeF badge = frame.mark ? markBadge(nullptr, *frame.mark, 0, 0) : QSizeF(0, 0);
+    const QFont metaFont = pf(8.5);
+    const double metaHeight = QFontMetricsF(metaFont, measureDevice()).height();
+    const double rowHeight = std::max(metaHeight, badge.height());
+    const double metaWidth = column - (frame.mark ? badge.width() + 8 : 0);
+    canvas.fittedLine(frame.meta, metaFont, color(PrintInk::mute), left, top + rowHeight / 2, metaWidth, Align::leading,
+                      0.8);
+    if (frame.mark) {
+        // The badge stands at the trailing end of the row; the canvas mirrors its box.
+        markBadge(&canvas, *frame.mark, left + column, top + rowHeight / 2);
+    }
+    return top + rowHeight + 14;
+}
+
+// The frame's foot; gives the top of what it takes (disclaimer or rule).
+double paintFooter(Canvas& canvas, const PaperFrame& frame) {
+    const double left = 48;
+    const double column = frame.width() - 96;
+    const double bottom = frame.height() - 26;
+    const QFont small = pf(7.5);
+    const QString label = frame.pageLabel();
+    const double labelWidth = std::ceil(QFontMetricsF(small, measureDevice()).horizontalAdvance(label)) + 1;
+    const double linesWidth = column - labelWidth - 12 - 8;
+    const auto [first, second] = frame.footerLines();
+    const Laid one = canvas.lay(first, small, linesWidth, Align::leading);
+    const Laid two = canvas.lay(second, small, linesWidth, Align::leading);
+    const double height = one.height + 2 + two.height;
+    const double top = bottom - height;
+    canvas.draw(one, left, top, linesWidth, color(PrintInk::faint));
+    canvas.draw(two, left, top + one.height + 2, linesWidth, color(PrintInk::faint));
+    const Laid pageLaid = canvas.lay(label, small, labelWidth, Align::trailing, 1);
+    canvas.draw(pageLaid, left + column - labelWidth, bottom - pageLaid.height, labelWidth, color(PrintInk::faint));
+    const double ruleTop = top - 8;
+    canvas.fill(left, ruleTop, column, 1, color(PrintInk::rule));
+    if (!frame.showsDisclaimer()) return ruleTop;
+    const Laid disclaimer = canvas.lay(*frame.disclaimer, small, column, Align::leading);
+    const double disclaimerTop = ruleTop - 8 - disclaimer.height;
+    canvas.draw(disclaimer, left, disclaimerTop, column, color(PrintInk::mute));
+    return disclaimerTop;
+}
+
+// The printed table of `rows`; gives its height.
+double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTableLayout& layout,
+                  const std::vector<ReportRow>& rows, double x, double top, double width) {
+    constexpr double gap = 6;
+    const double cell = layout.width();
+    const int columns = static_cast<int>(printed.report.columns.size());
+    const double figuresWidth = (cell + gap) * layout.valueCount() + (layout.showsPercent() ? 44 + gap : 0);
+    const double labelWidth = width - figuresWidth;
+    const auto cellX = [&](int index) { return x + labelWidth + gap + index * (cell + gap); };
+    const double percentX = x + labelWidth + gap + layout.valueCount() * (cell + gap);
+
+    // Header row.
+    const QFont head = pf(8, W::medium);
+    const double headMiddle = top + 10;
+    canvas.fittedLine(printed.firstHeading, head, color(PrintInk::mute), x, headMiddle, labelWidth, Align::leading, 1);
+    for (int i = 0; i < columns && i < static_cast<int>(printed.columnTitles.size()); ++i)
+        canvas.fittedLine(printed.columnTitles[static_cast<std::size_t>(i)], head, color(PrintInk::mute), cellX(i),
+                          headMiddle, cell, Align::trailing, 1);
+    if (layout.showsChange()) {
+        canvas.fittedLine(tr("Change"), head, color(PrintInk::mute), cellX(columns), headMiddle, cell, Align::trailing,
+                          1);
+        if (layout.showsPercent())
+            canvas.fittedLine(QStringLiteral("%"), head, color(PrintInk::mute), percentX, headMiddle, 44,
+                              Align::trailing, 1);
+    }
+    canvas.fill(x, top + 19, width, 1, color(PrintInk::ink));
+    double y = top + 20;
+
+    for (const ReportRow& row : rows) {
+        const bool key = PrintTableLayout::isKey(row);
+        const bool heading = PrintTableLayout::isHeading(row);
+        const bool emphasised = PrintTableLayout::isEmphasised(row);
+        const bool grand = row.style == ReportRowStyle::grand;
+        const double padTop = grand ? 4 : 0;
+        const double padBottom = grand ? 4 : heading ? 3 : 0;
+        const double body = layout.rowHeight(row, layout.labelWidth());
+        const double height = padTop + body + padBottom;
+        if (key) {
+            canvas.fill(x, y, width, 1, color(PrintInk::ink));
+        } else if (row.style == ReportRowStyle::subtotal || row.style == ReportRowStyle::total) {
+            canvas.fill(x, y, width, 1, color(PrintInk::rule));
+        }
+        const double bodyTop = y + padTop;
+        const double middle = bodyTop + body / 2;
+
+        // Label.
+        const W labelWeight = key || row.style == ReportRowStyle::section ? W::semibold
+                              : emphasised                                 ? W::medium
+                                                                           : W::regular;
+        const double labelSize = grand ? 10.5 : row.style == ReportRowStyle::detail ? 8.5 : 9;
+        const bool muted = row.style == ReportRowStyle::detail || (row.style == ReportRowStyle::group && row.values.empty());
+        const double indent = PrintTableLayout::labelIndent(row);
+        const Laid label = canvas.lay(printed.labelOf(row), pf(labelSize, labelWeight), std::max(10.0, labelWidth - indent),
+                                      Align::leading, 2);
+        const double labelTop = heading ? bodyTop + body - label.height - 1 : middle - label.height / 2;
+        canvas.draw(label, x + indent, labelTop, std::max(10.0, labelWidth - indent),
+                    color(muted ? PrintInk::mute : PrintInk::ink));
+
+        if (!heading) {
+            const W figureWeight = key ? W::semibold : emphasised ? W::medium : W::regular;
+            const QFont figures = pf(layout.figureSize(row) * layout.figureScale(), figureWeight, !rightToLeft());
+            const auto figureCell = [&](const PrintCell& shown, double cellLeft, double cellWidth, bool underline) {
+                canvas.fittedLine(shown.text, figures, color(shown.faint ? PrintInk::faint : PrintInk::ink), cellLeft,
+                                  middle, cellWidth, Align::trailing, 0.6);
+                if (underline) {
+                    const double under = bodyTop + body + 4 - 3;
+                    canvas.fill(cellLeft, under, cellWidth, 0.75, color(PrintInk::ink));
+                    canvas.fill(cellLeft, under + 2.25, cellWidth, 0.75, color(PrintInk::ink));
+                }
+            };
+            if (layout.isIncomeHeading(row)) {
+                static const char* const titles[] = {textKey("Gross"), textKey("Tax withheld"), textKey("Net")};
+                for (int i = 1; i < columns && i <= 3; ++i)
+                    canvas.fittedLine(tr(titles[i - 1]), pf(7.5), color(PrintInk::mute), cellX(i), middle, cell,
+                                      Align::trailing, 0.6);
+            } else {
+                for (std::size_t i = 0; i < row.values.size() && static_cast<int>(i) < columns; ++i) {
+                    const PrintCell shown = layout.value(row.values[i], i);
+                    figureCell(shown, cellX(static_cast<int>(i)), cell, grand && row.values[i].has_value());
+                }
+                if (layout.showsChange()) {
+                    const PrintCell shown = layout.change(row);
+                    figureCell(shown, cellX(columns), cell, grand && layout.changeShown(row));
+                    if (layout.showsPercent()) figureCell(layout.percent(row), percentX, 44, false);
+                }
+            }
+        }
+        y += height;
+    }
+    return y - top;
+}
+
+// The footnotes block; gives its height.
+double paintFootnotes(Canvas& canvas, const std::vector<QString>& notes, double x, double top, double width) {
+    double y = top + 12;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (i > 0) y += 3;
+        y += canvas.text(notes[i], pf(7.5), color(PrintInk::faint), x, y, width);
+    }
+    return y - top;
+}
+
+// The commentary block; gives its height.
+double paintNote(Canvas& canvas, const ReportNote& note, const QString& company, const PrintColor& accent, double x,
+                 double top, double width) {
+    const double inner = width - 32;
+    const double left = x + 16;
+    // Laid out first, drawn after the background that takes its height.
+    struct Piece {
+        Laid laid;
+        double y;
+        double x;
+        double w;
+        QColor ink;
+    };
+    std::vector<Piece> pieces;
+    double y = top + 14;
+
+    // Header.
+    const QFont titleFont = pf(10, W::semibold);
+    const Laid title = canvas.lay(tr("AI commentary"), titleFont, inner, Align::leading, 1);
+    const QFont badgeFont = pf(6.5, W::semibold);
+    const double badgeText = std::ceil(QFontMetricsF(badgeFont, measureDevice()).horizontalAdvance(QStringLiteral("AI")));
+    const double badgeHeight = QFontMetricsF(badgeFont, measureDevice()).height() + 3;
+    const double headerHeight = std::max(title.height, badgeHeight);
+    const double headerMiddle = y + headerHeight / 2;
+    const double titleWidth = std::ceil(title.width) + 1;
+    const double badgeX = left + 8 + 6 + titleWidth + 6;
+    const double badgeWidth = badgeText + 8;
+    const LocalDate created = LocalDate::fromInstant(note.created, DateCalendar::current);
+    const QString written = tr("Written with AI on %@ · reviewed by %@", ReportCaptions::date(created, "yMMMd"), company);
+    const double writtenX = badgeX + badgeWidth + 8;
+    const double writtenWidth = std::max(10.0, left + inner - writtenX);
+    const Laid writtenLaid = canvas.lay(written, pf(7), writtenWidth, Align::trailing, 1);
+    pieces.push_back({title, headerMiddle - title.height / 2, left + 8 + 6, titleWidth, color(PrintInk::ink)});
+    pieces.push_back({writtenLaid, headerMiddle - writtenLaid.height / 2, writtenX, writtenWidth, color(PrintInk::faint)});
+    y += headerHeight;
+
+    for (const auto& [sectionTitle, lines] : noteSections(note)) {
+        if (lines.empty()) continue;
+        y += 7;
+        QFont caps = pf(7, W::semibold);
+        caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
+        const QString upper = QLocale(QString::fromStdString(ReportCaptions::language())).toUpper(tr(sectionTitle));
+        const Laid heading = canvas.lay(upper, caps, inner, Align::leading, 1);
+        pieces.push_back({heading, y, left, inner, color(PrintInk::mute)});
+        y += heading.height;
+        for (const std::string& line : lines) {
+            y += 2;
+            const QString shown = (lines.size() > 1 ? QStringLiteral("\u2013 ") : QString()) + QString::fromStdString(line);
+            const Laid laid = canvas.lay(shown, pf(9), inner, Align::leading, 0, 2);
+            pieces.push_back({laid, y, left, inner, color(PrintInk::ink)});
+            y += laid.height;
+        }
+    }
+    y += 14;
+    const double height = y - top;
+    canvas.roundFill(x, top, width, height, 4, QColor::fromRgbF(0.97f, 0.97f, 0.976f));
+    canvas.fill(x, top, 2, height, color(accent));
+    canvas.symbol(QStringLiteral("sparkles"), left, headerMiddle - 4, 8, color(accent));
+    canvas.roundStroke(badgeX, headerMiddle - badgeHeight / 2, badgeWidth, badgeHeight, 3, color(PrintInk::rule));
+    canvas.text(QStringLiteral("AI"), badgeFont, color(PrintInk::mute), badgeX, headerMiddle - badgeHeight / 2 + 1.5,
+                badgeWidth, Align::center, 1);
+    for (const Piece& piece : pieces) canvas.draw(piece.laid, piece.x, piece.y, piece.w, piece.ink);
+    return height;
+}
+
+} // namespace
+
+QFont font(const PrintFont& printFont) {
+    QStringList families;
+    const std::string language = Format::state().language;
+    if (printFont.mono && !Format::isRightToLeft(language)) families << QStringLiteral("JetBrains Mono");
+    if (Format::isRightToLeft(language)) families << QStringLiteral("Noto Sans Arabic");
+    if (language.rfind("ja", 0) == 0) families << QStringLiteral("Noto Sans CJK JP");
+    if (language.rfind("zh", 0) == 0) families << QStringLiteral("Noto Sans CJK SC");
+    families << QStringLiteral("Inter") << QStringLiteral("Noto Sans") << QStringLiteral("Noto Sans Arabic")
+             << QStringLiteral("Noto Sans CJK JP");
+    QFont f;
+    f.setFamilies(families);
+    f.setPointSizeF(printFont.size);
+    f.setWeight(printFont.weight == PrintFont::Weight::semibold ? QFont::DemiBold
+                : printFont.weight == PrintFont::Weight::medium ? QFont::Medium
+                                                                : QFont::Normal);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    if (printFont.mono) f.setStyleHint(QFont::Monospace);
+    return f;
+}
+
+const PrintMeasurer& measurer() {
+    static const QtMeasurer measurer;
+    return measurer;
+}
+
+void paint(QPainter& painter, const PrintedPage& page) {
+    painter.save();
+    painter.fillRect(QRectF(0, 0, page.frame.width(), page.frame.height()), Qt::white);
+    Canvas canvas(painter, page.frame.width());
+    const double top = paintHeader(canvas, page.frame);
+    const double bottom = paintFooter(canvas, page.frame);
+    if (page.content) page.content(painter, QRectF(48, top, page.frame.width() - 96, std::max(0.0, bottom - top)));
+    painter.restore();
+}
+
+namespace {
+
+// The content of one report page: its share of the table, on the last one the footnotes, and
+// the commentary where it goes.
+std::function<void(QPainter&, const QRectF&)> reportContent(std::shared_ptr<const PrintedReport> printed,
+                                                             std::shared_ptr<const std::vector<QString>> footnotes,
+                                                             ReportPageBody body, std::optional<ReportNote> note,
+                                                             QString company, PrintColor accent, double pageWidth) {
+    return [printed = std::move(printed), footnotes = std::move(footnotes), body = std::move(body),
+            note = std::move(note), company = std::move(company), accent, pageWidth](QPainter& painter,
+                                                                                   const QRectF& room) {
+        Canvas canvas(painter, pageWidth);
+        double y = room.top();
+        if (body.table) {
+            const PrintTableLayout layout(*printed, pageWidth, measurer());
+            y += paintTable(canvas, *printed, layout, body.rows, room.left(), y, room.width());
+        }
+        if (body.footnotes) y += paintFootnotes(canvas, *footnotes, room.left(), y, room.width());
+        if (body.note && note) {
+            if (body.table) y += 18;
+            paintNote(canvas, *note, company, accent, room.left(), y, room.width());
+        }
+    };
+}
+
+// The pack's cover below its letterhead: the month at a glance, the contents and the basis.
+void paintCover(Canvas& canvas, const PackCoverContent& cover, double x, double top, double width) {
+    double y = top + 12;
+    const QString language = QString::fromStdString(ReportCaptions::language());
+    QFont caps = pf(8, W::semibold);
+    caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    y += canvas.text(QLocale(language).toUpper(tr("%@ at a glance", cover.monthTitle)), caps, color(PrintInk::mute), x, y,
+                     width, Align::leading, 1);
+    y += 10;
+    const std::size_t count = cover.figures.size();
+    for (std::size_t row = 0; row * 2 < count; ++row) {
+        const bool single = row * 2 + 1 >= count;
+        const double cellWidth = single ? width : width / 2;
+        canvas.fill(x, y, width, 1, color(PrintInk::rule));
+        double rowHeight = 0;
+        for (std::size_t column = 0; column < (single ? 1u : 2u); ++column) {
+            const auto& [label, value, detail] = cover.figures[row * 2 + column];
+            const double left = x + column * cellWidth + (column == 1 ? 16 : 0);
+            const double inner = cellWidth - (column == 1 ? 16 : 0) - 8;
+            double cy = y + 14;
+            cy += canvas.text(label, pf(9), color(PrintInk::mute), left, cy, inner, Align::leading, 1) + 4;
+            const QFont big = pf(20, W::semibold, true);
+            const double bigHeight = QFontMetricsF(big, measureDevice()).height();
+            canvas.fittedLine(value, big, color(PrintInk::ink), left, cy + bigHeight / 2, inner, Align::leading, 0.6);
+            cy += bigHeight + 4;
+            cy += canvas.text(detail, pf(8.5), color(PrintInk::faint), left, cy, inner, Align::leading);
+            rowHeight = std::max(rowHeight, cy + 14 - y);
+        }
+        const double divider = single ? x + width - 1 : x + cellWidth - 1;
+        canvas.fill(divider, y, 1, rowHeight, color(PrintInk::rule));
+        y += rowHeight;
+    }
+    canvas.fill(x, y, width, 1, color(PrintInk::rule));
+    y += 1 + 28;
+
+    y += canvas.text(QLocale(language).toUpper(tr("Contents")), caps, color(PrintInk::mute), x, y, width,
+                     Align::leading, 1);
+    y += 8;
+    int number = 0;
+    for (const auto& [title, passed, page] : cover.contents) {
+        ++number;
+        const double middle = y + 12;
+        const QFont digits = pf(9, W::regular, true);
+        const QString numberText = QString::number(number);
+        const double numberWidth = std::ceil(QFontMetricsF(digits, measureDevice()).horizontalAdvance(numberText)) + 1;
+        canvas.fittedLine(numberText, digits, color(cover.accent), x, middle, numberWidth, Align::leading, 1);
+        double at = x + numberWidth + 10;
+        const QFont titleFont = pf(10);
+        const double titleWidth = std::ceil(QFontMetricsF(titleFont, measureDevice()).horizontalAdvance(title)) + 1;
+        canvas.fittedLine(title, titleFont, color(PrintInk::ink), at, middle, titleWidth, Align::leading, 1);
+        at += titleWidth + 10;
+        const QString pageText = QString::number(page);
+        const double pageWidth = std::ceil(QFontMetricsF(digits, measureDevice()).horizontalAdvance(pageText)) + 1;
+        if (passed) {
+            canvas.fittedLine(QStringLiteral("✓ ") + *passed, pf(8), color(PrintInk::mute), at, middle,
+                              std::max(10.0, x + width - pageWidth - 10 - at), Align::leading, 1);
+        }
+        canvas.fittedLine(pageText, digits, color(PrintInk::faint), x + width - pageWidth, middle, pageWidth,
+                          Align::trailing, 1);
+        canvas.fill(x, y + 23, width, 1, color(PrintInk::rule));
+        y += 24;
+    }
+    y += 28;
+    canvas.text(cover.basis, pf(8.5), color(PrintInk::mute), x, y, width, Align::leading, 0, 3);
+}
+
+} // namespace
+
+std::vector<PrintedPage> reportPages(const ReportContext& context, const Report& report,
+                                     const ReportWriterOptions& options) {
+    auto printed = std::make_shared<const PrintedReport>(
+        PrintedReport::prepare(context, report, reportNote(context.books, report), options.amounts));
+    const std::vector<ReportPageBody> bodies = ReportPagination::bodies(*printed, context, options, measurer());
+    const std::optional<ReportNote> note = ReportPagination::printedNote(*printed, options);
+    auto footnotes = std::make_shared<const std::vector<QString>>(ReportPagination::footnotes(context, report));
+    const QString company = QString::fromStdString(context.books.profile.legalName.value_or(context.books.name));
+    const PrintColor accent = paperAccent(context.books.profile, options.branded);
+    std::vector<PrintedPage> pages;
+    const int count = static_cast<int>(bodies.size());
+    for (int i = 0; i < count; ++i) {
+        PrintedPage page;
+        page.frame = ReportPagination::frame(*printed, context, options, i, count);
+        page.content = reportContent(printed, footnotes, bodies[static_cast<std::size_t>(i)], note, company, accent,
+                                     options.pageWidth());
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month, const std::set<PackPart>& parts,
+                                   const ReportWriterOptions& options, bool compare) {
+    const PackLayout pack = MonthEndPack::layout(context, month, parts, options, compare, measurer());
+    std::vector<PrintedPage> pages;
+    const double pageWidth = pack.options.pageWidth();
+    if (pack.coverFrame) {
+        PrintedPage cover;
+        cover.frame = *pack.coverFrame;
+        cover.content = [content = pack.cover, pageWidth](QPainter& painter, const QRectF& room) {
+            Canvas canvas(painter, pageWidth);
+            paintCover(canvas, content, room.left(), room.top(), room.width());
+        };
+        pages.push_back(std::move(cover));
+    }
+    const QString company = QString::fromStdString(context.books.profile.legalName.value_or(context.books.name));
+    const PrintColor accent = paperAccent(context.books.profile, pack.options.branded);
+    std::vector<std::shared_ptr<const PrintedReport>> printed;
+    std::vector<std::shared_ptr<const std::vector<QString>>> footnotes;
+    for (const PackStatement& statement : pack.statements) {
+        printed.push_back(std::make_shared<const PrintedReport>(statement.printed));
+        footnotes.push_back(std::make_shared<const std::vector<QString>>(
+            ReportPagination::footnotes(context, statement.printed.report)));
+    }
+    // The cover counts the forecast page, which comes after every statement.
+    const bool forecast = parts.contains(PackPart::forecast);
+    for (const PackLayout::Page& page : pack.pages) {
+        const PackStatement& statement = pack.statements[page.statement];
+        PrintedPage framed;
+        framed.frame = page.frame;
+        framed.content = reportContent(printed[page.statement], footnotes[page.statement], statement.bodies[page.body],
+                                       ReportPagination::printedNote(statement.printed, pack.options), company, accent,
+                                       pageWidth);
+        pages.push_back(std::move(framed));
+    }
+    int next = (pack.coverFrame ? 1 : 0) + static_cast<int>(pack.pages.size()) + 1;
+    if (pack.analyticsPages > 0) {
+        for (PrintedPage& page : analyticsPages(context, month, 12, allAnalyticsSections(), pack.options, next,
+                                                pack.pageCount()))
+            pages.push_back(std::move(page));
+        next += pack.analyticsPages;
+    }
+    if (forecast) pages.push_back(forecastPage(context, std::nullopt, pack.options, next, pack.pageCount()));
+    return pages;
+}
+
+namespace {
+
+// One line of the ledger's grid, 15 points high with its rule along the bottom edge.
+void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, bool head, double x, double y, double width) {
+    constexpr double gap = 6;
+    double fixed = 0;
+    int flexible = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (const std::optional<double> w = LedgerPaper::columnWidth(i)) {
+            fixed += *w;
+        } else {
+            ++flexible;
+        }
+    }
+    const double gaps = line.empty() ? 0 : gap * static_cast<double>(line.size() - 1);
+    const double share = flexible > 0 ? std::max(0.0, (width - fixed - gaps) / flexible) : 0;
+    double at = x;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const double w = LedgerPaper::columnWidth(i).value_or(share);
+        const bool mono = !head && (i >= 6);
+        const QFont f = pf(7.5, head ? W::medium : W::regular, mono && !rightToLeft());
+        canvas.fittedLine(QString::fromStdString(line[i]), f, color(head ? PrintInk::mute : PrintInk::ink), at,
+                          y + 7.5, w, LedgerPaper::trailing(i) ? Align::trailing : Align::leading, 1);
+        at += w + gap;
+    }
+    if (head) {
+        canvas.fill(x, y + 14, width, 1, color(PrintInk::ink));
+    } else {
+        canvas.fill(x, y + 14.5, width, 0.5, QColor::fromRgbF(0.92f, 0.92f, 0.92f));
+    }
+}
+
+} // namespace
+
+std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::vector<LedgerPaper::Line>& lines,
+                                     const QString& title, LocalDate from, LocalDate to,
+                                     const ReportWriterOptions& options) {
+    const auto blocks = LedgerPaper::blocks(lines, LedgerPaper::rowsPerPage(options.pageHeight()));
+    const LedgerPaper::Line header = lines.empty() ? LedgerPaper::Line{} : lines.front();
+    const double pageWidth = options.pageWidth();
+    std::vector<PrintedPage> pages;
+    const int count = static_cast<int>(blocks.size());
+    for (int i = 0; i < count; ++i) {
+        PrintedPage page;
+        page.frame = LedgerPaper::frame(context, title, from, to, options, i, count);
+        page.content = [header, block = blocks[static_cast<std::size_t>(i)], pageWidth](QPainter& painter,
+                                                                                      const QRectF& room) {
+            Canvas canvas(painter, pageWidth);
+            double y = room.top();
+            paintLedgerLine(canvas, header, true, room.left(), y, room.width());
+            for (const LedgerPaper::Line& line : block) {
+                y += 15;
+                paintLedgerLine(canvas, line, false, room.left(), y, room.width());
+            }
+        };
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+namespace {
+
+// A small caption of an insight page, upper-cased by the app language; gives its height.
+double caption(Canvas& canvas, const char* key, double x, double y, double width) {
+    QFont caps = pf(7.5, W::semibold);
+    caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    const QString language = QString::fromStdString(ReportCaptions::language());
+    return canvas.text(QLocale(language).toUpper(tr(key)), caps, color(PrintInk::mute), x, y, width, Align::leading, 1);
+}
+
+// A row of headline figures between two hairlines; gives its height.
+double figureStrip(Canvas& canvas, const std::vector<std::tuple<QString, QString, QString>>& figures, double x,
+                   double y, double width) {
+    if (figures.empty()) return 0;
+    const double cell = width / static_cast<double>(figures.size());
+    const QFont value = pf(13, W::semibold, true);
+    const double valueHeight = QFontMetricsF(value, measureDevice()).height();
+    double height = 0;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const auto& [label, shown, note] = figures[i];
+        const double left = x + cell * static_cast<double>(i) + (i > 0 ? 12 : 0);
+        const double inner = cell - (i > 0 ? 12 : 0) - 6;
+        double cy = y + 12;
+        cy += canvas.text(label, pf(8.5), color(PrintInk::mute), left, cy, inner, Align::leading, 1) + 3;
+        canvas.fittedLine(shown, value, color(PrintInk::ink), left, cy + valueHeight / 2, inner, Align::leading, 0.7);
+        cy += valueHeight + 3;
+        cy += canvas.text(note.isEmpty() ? QStringLiteral(" ") : note, pf(7.5), color(PrintInk::faint), left, cy, inner,
+                          Align::leading, 1);
+        height = std::max(height, cy + 12 - y);
+    }
+    for (std::size_t i = 0; i + 1 < figures.size(); ++i)
+        canvas.fill(x + cell * static_cast<double>(i + 1) - 1, y, 1, height, color(PrintInk::rule));
+    canvas.fill(x, y, width, 1, color(PrintInk::rule));
+    canvas.fill(x, y + height - 1, width, 1, color(PrintInk::rule));
+    return height;
+}
+
+// A small line chart: solid through `solidThrough`, dashed after, a dot on that point, the
+// zero line, and one caption under each point; gives its height.
+double printLine(Canvas& canvas, const std::vector<Decimal>& values, const std::vector<QString>& labels,
+                 std::size_t solidThrough, const PrintColor& accent, double x, double y, double width) {
+    constexpr double chartHeight = 100;
+    if (!values.empty()) {
+        double low = 0;
+        double high = 0;
+        std::vector<double> points;
+        for (const Decimal& value : values) {
+            const double v = std::stod(value.toString());
+            points.push_back(v);
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        if (high == low) high = low + 1;
+        const double band = width / static_cast<double>(values.size());
+        const auto at = [&](std::size_t i) {
+            const double px = x + band * (static_cast<double>(i) + 0.5);
+            const double py = y + 4 + (chartHeight - 8) * (high - points[i]) / (high - low);
+            return QPointF(canvas.mirror(px, 0), py);
+        };
+        QPainter& p = canvas.painter();
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const double zero = y + 4 + (chartHeight - 8) * high / (high - low);
+        p.setPen(QPen(color(PrintInk::rule), 0.75));
+        p.drawLine(QPointF(x, zero), QPointF(x + width, zero));
+        QPen solid(color(accent), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen dashed(color(accent), 1.5, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
+        dashed.setDashPattern({2, 2}); // 3 points on, 3 off at a 1.5-point pen
+        for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+            p.setPen(i < solidThrough ? solid : dashed);
+            p.drawLine(at(i), at(i + 1));
+        }
+        if (solidThrough < values.size()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(color(accent));
+            p.drawEllipse(at(solidThrough), 2.6, 2.6);
+        }
+        p.restore();
+        for (std::size_t i = 0; i < labels.size() && i < values.size(); ++i)
+            canvas.text(labels[i], pf(7), color(PrintInk::faint), x + band * static_cast<double>(i), y + chartHeight + 6,
+                        band, Align::center, 1);
+    }
+    return chartHeight + 6 + QFontMetricsF(pf(7), measureDevice()).height();
+}
+
+// One line of the forecast table; gives its height.
+double forecastLine(Canvas& canvas, const std::vector<QString>& cells, bool head, bool bold, double x, double y,
+                    double width) {
+    const double height = head ? 20 : 18;
+    const double first = width - 96 * static_cast<double>(cells.size() > 0 ? cells.size() - 1 : 0);
+    double at = x;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const double w = i == 0 ? first : 90;
+        const QFont f = head ? pf(7.5, W::medium) : pf(8.5, bold ? W::semibold : W::regular, i > 0 && !rightToLeft());
+        canvas.fittedLine(cells[i], f, color(head ? PrintInk::mute : PrintInk::ink), at, y + height / 2, w,
+                          i == 0 ? Align::leading : Align::trailing, 1);
+        at += w + 6;
+    }
+    canvas.fill(x, y + height - 1, width, 1, color(head ? PrintInk::ink : PrintInk::rule));
+    return height;
+}
+
+void paintForecast(Canvas& canvas, const ForecastPage& page, const PrintColor& accent, double x, double top,
+                   double width) {
+    double y = top + 6;
+    y += figureStrip(canvas, page.figures, x, y, width) + 14;
+    y += caption(canvas, textKey("Ending cash by month"), x, y, width) + 14;
+    y += printLine(canvas, page.chartValues, page.chartLabels, 0, accent, x, y, width) + 14;
+    // Legend: a dot for today, dashes for the forecast.
+    {
+        const QFont f = pf(7.5);
+        canvas.roundFill(x, y + 3, 5, 5, 2.5, color(accent));
+        const QString today = tr("Today");
+        const double todayWidth = std::ceil(QFontMetricsF(f, measureDevice()).horizontalAdvance(today)) + 1;
+        canvas.text(today, f, color(PrintInk::mute), x + 10, y, todayWidth, Align::leading, 1);
+        double at = x + 10 + todayWidth + 14;
+        for (int i = 0; i < 3; ++i) canvas.roundFill(at + i * 4.5, y + 4.75, 3, 1.5, 0.75, color(accent));
+        at += 3 * 4.5 + 5;
+        canvas.text(tr("Forecast"), f, color(PrintInk::mute), at, y, 80, Align::leading, 1);
+        y += QFontMetricsF(f, measureDevice()).height() + 14;
+    }
+    y += caption(canvas, textKey("Next six months"), x, y, width) + 14;
+    y += forecastLine(canvas, {tr("Month"), tr("Money in"), tr("Money out"), tr("Net"), tr("Ending cash")}, true, false,
+                      x, y, width);
+    for (const std::vector<QString>& row : page.table) y += forecastLine(canvas, row, false, false, x, y, width);
+    y += forecastLine(canvas, page.total, false, true, x, y, width) + 14;
+    y += caption(canvas, page.rulesCaption, x, y, width) + 14;
+    for (std::size_t i = 0; i < page.bullets.size(); ++i) {
+        if (i > 0) y += 4;
+        canvas.text(QStringLiteral("–"), pf(8.5), color(PrintInk::faint), x, y, 8, Align::leading, 1);
+        y += canvas.text(page.bullets[i], pf(8.5), color(PrintInk::ink), x + 14, y, width - 14);
+    }
+    y += 14;
+    canvas.text(tr("A forecast from the books as they are today, not a promise. Not audited."), pf(7.5),
+                color(PrintInk::faint), x, y, width);
+}
+
+} // namespace
+
+namespace {
+
+// A titled list with its total line; gives its height.
+double printList(Canvas& canvas, const PrintListContent& list, double x, double y, double width) {
+    const double top = y;
+    QFont caps = pf(7.5, W::semibold);
+    caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    const QString language = QString::fromStdString(ReportCaptions::language());
+    y += canvas.text(QLocale(language).toUpper(list.title), caps, color(PrintInk::mute), x, y, width, Align::leading, 1);
+    y += 6;
+    const auto line = [&](const std::pair<QString, QString>& row, bool bold, double height) {
+        const QFont valueFont = pf(8.5, bold ? W::semibold : W::regular, !rightToLeft());
+        const double valueWidth =
+            std::min(width * 0.5, std::ceil(QFontMetricsF(valueFont, measureDevice()).horizontalAdvance(row.second)) + 1);
+        canvas.fittedLine(row.first, pf(8.5, bold ? W::semibold : W::regular), color(PrintInk::ink), x, y + height / 2,
+                          width - valueWidth - 8, Align::leading, 1);
+        canvas.fittedLine(row.second, valueFont, color(PrintInk::ink), x + width - valueWidth, y + height / 2, valueWidth,
+                          Align::trailing, 1);
+    };
+    for (const auto& row : list.rows) {
+        line(row, false, 18);
+        canvas.fill(x, y + 17, width, 1, color(PrintInk::rule));
+        y += 18;
+    }
+    line(list.total, true, 22);
+    return y + 22 - top;
+}
+
+// One row of the profit table; gives its height.
+double profitRow(Canvas& canvas, const std::vector<QString>& cells, bool head, double x, double y, double width) {
+    const double height = head ? 16 : 15;
+    const double cell = (width - 8 * static_cast<double>(cells.size() - 1)) / static_cast<double>(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const QFont f = head ? pf(7.5, W::semibold) : pf(8, W::regular, i > 0 && !rightToLeft());
+        canvas.fittedLine(cells[i], f, color(head ? PrintInk::mute : PrintInk::ink), x + static_cast<double>(i) * (cell + 8),
+                          y + height / 2, cell, i == 0 ? Align::leading : Align::trailing, 1);
+    }
+    canvas.fill(x, y + height - 1, width, 1, color(PrintInk::rule));
+    return height;
+}
+
+void paintAnalytics(Canvas& canvas, const AnalyticsPageContent& page, double x, double top, double width) {
+    double y = top + 6;
+    const auto gap = [&y] { y += 14; };
+    if (!page.trends.empty()) {
+        y += figureStrip(canvas, page.trends, x, y, width);
+        gap();
+    }
+    if (page.profitCaption) {
+        y += caption(canvas, page.profitCaption->toUtf8().constData(), x, y, width) + 6;
+        y += profitRow(canvas, {tr("Month"), tr("Revenue"), tr("Recurring"), tr("One-off"), tr("Costs"), tr("Profit")},
+                       true, x, y, width);
+        for (const std::vector<QString>& row : page.profitRows) y += profitRow(canvas, row, false, x, y, width);
+        gap();
+    }
+    const auto sideBySide = [&](const std::optional<PrintListContent>& left, const std::optional<PrintListContent>& right) {
+        const double half = (width - 24) / 2;
+        double height = 0;
+        if (left) height = std::max(height, printList(canvas, *left, x, y, right ? half : width));
+        if (right) height = std::max(height, printList(canvas, *right, left ? x + half + 24 : x, y, left ? half : width));
+        y += height;
+    };
+    if (page.moved || page.costs) {
+        sideBySide(page.moved, page.costs);
+        gap();
+    }
+    if (!page.revenue.empty()) {
+        const double half = (width - 24) / 2;
+        // Four figures in half the page would cut their amounts: two rows of two.
+        double strip = 0;
+        for (std::size_t at = 0; at < page.revenue.size(); at += 2) {
+            const std::vector<std::tuple<QString, QString, QString>> pair(
+                page.revenue.begin() + static_cast<std::ptrdiff_t>(at),
+                page.revenue.begin() + static_cast<std::ptrdiff_t>(std::min(at + 2, page.revenue.size())));
+            strip += figureStrip(canvas, pair, x, y + strip, half);
+        }
+        const double list = page.sources ? printList(canvas, *page.sources, x + half + 24, y, half) : 0;
+        y += std::max(strip, list);
+        gap();
+    }
+    if (!page.cash.empty()) {
+        y += caption(canvas, textKey("Cash & burn"), x, y, width) + 6;
+        y += figureStrip(canvas, page.cash, x, y, width);
+        gap();
+    }
+    if (!page.investments.empty()) {
+        y += caption(canvas, textKey("Investments"), x, y, width) + 6;
+        y += figureStrip(canvas, page.investments, x, y, width);
+    }
+}
+
+} // namespace
+
+std::vector<PrintedPage> analyticsPages(const ReportContext& context, std::optional<LocalDate> month, int months,
+                                        const std::set<AnalyticsSection>& sections, const ReportWriterOptions& options,
+                                        int number, int of) {
+    const AnalyticsPeriod period = AnalyticsPeriod::of(context.books, context.today, month, months);
+    const auto groups = analyticsPageGroups(sections, !context.books.holdings.empty());
+    if (number == 1 && of == 1) of = static_cast<int>(groups.size());
+    std::vector<PrintedPage> pages;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        PrintedPage page;
+        page.frame = AnalyticsPrint::frame(context.books, period, options, number + static_cast<int>(i), of);
+        const double pageWidth = page.frame.width();
+        page.content = [content = AnalyticsPrint::page(context.books, period, groups[i]), pageWidth](
+                           QPainter& painter, const QRectF& room) {
+            Canvas canvas(painter, pageWidth);
+            paintAnalytics(canvas, content, room.left(), room.top(), room.width());
+        };
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+PrintedPage forecastPage(const ReportContext& context, const std::optional<Uuid>& scenario,
+                         const ReportWriterOptions& options, int number, int of) {
+    const std::vector<ForecastRow> rows = ForecastPrint::rows(context.books, context.today, scenario);
+    const std::optional<Scenario> applied = ForecastPrint::scenarioWith(context.books, scenario);
+    PrintedPage page;
+    page.frame = ForecastPrint::frame(context.books, context.today, rows, applied, options, number, of);
+    const double pageWidth = page.frame.width();
+    page.content = [content = ForecastPrint::page(context.books, context.today, rows, applied),
+                    accent = paperAccent(context.books.profile, options.branded), pageWidth](QPainter& painter,
+                                                                                            const QRectF& room) {
+        Canvas canvas(painter, pageWidth);
+        paintForecast(canvas, content, accent, room.left(), room.top(), room.width());
+    };
+    return page;
+}
+
+std::string pdfBytes(const std::vector<PrintedPage>& pages, double width, double height) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Kelvo"));
+        const QPageSize size(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw std::runtime_error("Couldn\u2019t make the PDF.");
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) writer.newPage();
+            paint(painter, pages[i]);
+        }
+        painter.end();
+    }
+    if (bytes.isEmpty()) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void writePDF(const std::vector<PrintedPage>& pages, double width, double height, const std::filesystem::path& path) {
+    const std::string bytes = pdfBytes(pages, width, height);
+    try {
+        writeFileAtomically(path, bytes);
+    } catch (const std::exception&) {
+        throw std::runtime_error("Couldn\u2019t write the PDF to " + path.string() + ".");
+    }
+}
+
+} // namespace kelvo::ReportPaper

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/views/reports/model/PaperFrame.h"
+#include "app/views/reports/model/PrintLayout.h"
+#include "app/views/reports/model/ReportCaptions.h"
+
+namespace kelvo {
+
+/// The general ledger on paper: its export lines (a header line, then one line per row) cut
+/// into pages of a fixed number of rows, each page with the header repeated and the shared
+/// frame. Plain functions; they change nothing.
+namespace LedgerPaper {
+
+/// One line of cells.
+using Line = std::vector<std::string>;
+
+/// Rows a page holds: as many 15-point lines as the room below the frame allows, at least 10
+/// (letter 37 portrait and 25 landscape, A4 40 and 24).
+[[nodiscard]] int rowsPerPage(double pageHeight) noexcept;
+/// The body lines (all but the header) cut into blocks of `rowsPerPage`; one empty block
+/// when there are none.
+[[nodiscard]] std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, int rowsPerPage);
+/// The width of the column at `position` (none: it shares the width left over) and whether
+/// its cells are right-aligned.
+[[nodiscard]] std::optional<double> columnWidth(std::size_t position) noexcept;
+[[nodiscard]] bool trailing(std::size_t position) noexcept;
+/// The frame of page `index` of `count` of the ledger titled `title` from `from` to `to`.
+[[nodiscard]] PaperFrame frame(const ReportContext& context, const QString& title, LocalDate from, LocalDate to,
+                               const ReportWriterOptions& options, int index, int count);
+
+} // namespace LedgerPaper
+
+} // namespace kelvo

@@ -1,0 +1,99 @@
+#include "app/views/reports/model/PaperFrame.h"
+
+#include <QStringList>
+
+#include "app/l10n/Tr.h"
+
+namespace kelvo {
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void addPresent(QStringList& parts, const std::optional<std::string>& text) {
+    if (text && !text->empty()) parts << QString::fromStdString(*text);
+}
+
+} // namespace
+
+std::optional<PrintColor> hexColor(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    std::array<double, 3> channels{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int high = hexDigit(text[1 + 2 * i]);
+        const int low = hexDigit(text[2 + 2 * i]);
+        if (high < 0 || low < 0) return std::nullopt;
+        channels[i] = (high * 16 + low) / 255.0;
+    }
+    return PrintColor{channels[0], channels[1], channels[2]};
+}
+
+PrintColor paperAccent(const BusinessProfile& profile, bool branded) {
+    if (!branded) return PrintInk::plainAccent;
+    // A present invoice accent decides alone, even when it is no colour.
+    const std::optional<std::string>& chosen = profile.invoiceAccent ? profile.invoiceAccent : profile.logoColor;
+    if (!chosen) return PrintInk::plainAccent;
+    return hexColor(*chosen).value_or(PrintInk::plainAccent);
+}
+
+QString oneLineAddress(std::string_view address) {
+    QString text = QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
+    for (const QChar breakChar : {QChar(u'\r'), QChar(u'\v'), QChar(u'\f'), QChar(0x0085), QChar(0x2028), QChar(0x2029)})
+        text.replace(breakChar, u'\n');
+    QStringList pieces;
+    for (QString piece : text.split(u'\n', Qt::SkipEmptyParts)) {
+        qsizetype start = 0;
+        qsizetype end = piece.size();
+        while (start < end && (piece[start] == u' ' || piece[start] == u'\t')) ++start;
+        while (end > start && (piece[end - 1] == u' ' || piece[end - 1] == u'\t')) --end;
+        if (end > start) pieces << piece.mid(start, end - start);
+    }
+    return pieces.join(QStringLiteral(", "));
+}
+
+PaperFrame PaperFrame::of(const BusinessProfile& profile, const QString& workspaceName, bool branded, PaperSize paper,
+                          bool landscape, QString prepared, int page, int pages) {
+    PaperFrame frame;
+    frame.profile = profile;
+    frame.workspaceName = workspaceName;
+    frame.branded = branded;
+    frame.paper = paper;
+    frame.landscape = landscape;
+    frame.prepared = std::move(prepared);
+    frame.page = page;
+    frame.pages = pages;
+    return frame;
+}
+
+QString PaperFrame::company() const {
+    return profile.legalName ? QString::fromStdString(*profile.legalName) : workspaceName;
+}
+
+std::pair<QString, QString> PaperFrame::footerLines() const {
+    QStringList first;
+    if (const QString name = company(); !name.isEmpty()) first << name;
+    if (profile.address) {
+        if (const QString address = oneLineAddress(*profile.address); !address.isEmpty()) first << address;
+    }
+    if (profile.taxID && !profile.taxID->empty()) first << tr("Tax ID %@", *profile.taxID);
+    QStringList second;
+    if (branded) {
+        addPresent(second, profile.phone);
+        addPresent(second, profile.email);
+        addPresent(second, profile.website);
+    }
+    second << tr("generated %@ with Kelvo", prepared);
+    const QString dot = QStringLiteral(" \u00B7 ");
+    return {first.join(dot), second.join(dot)};
+}
+
+QString PaperFrame::pageLabel() const {
+    return tr("Page %@ of %@", std::to_string(page), std::to_string(pages));
+}
+
+} // namespace kelvo

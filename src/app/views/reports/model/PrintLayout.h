@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "app/views/kit/model/PaperSize.h"
+#include "app/views/reports/model/PrintedReport.h"
+
+namespace kelvo {
+
+/// How the report writer prints: paper, orientation, letterhead, commentary and the amount
+/// scale asked for (the writer may fall back to full amounts).
+struct ReportWriterOptions {
+    bool branded = true;
+    bool commentary = true;
+    PaperSize paper = PaperSize::a4;
+    ReportScale amounts = ReportScale::full;
+    bool landscape = false;
+
+    /// The page's width in points: the paper's, or its height in landscape.
+    [[nodiscard]] double pageWidth() const noexcept { return landscape ? paperHeight(paper) : paperWidth(paper); }
+    /// The page's height in points.
+    [[nodiscard]] double pageHeight() const noexcept { return landscape ? paperWidth(paper) : paperHeight(paper); }
+    friend bool operator==(const ReportWriterOptions&, const ReportWriterOptions&) = default;
+};
+
+/// A font of the printed pages: the interface family at a size in points, a weight, and the
+/// amounts' monospaced face when `mono` is set.
+struct PrintFont {
+    enum class Weight : std::uint8_t { regular, medium, semibold };
+    double size = 9;
+    Weight weight = Weight::regular;
+    bool mono = false;
+    friend bool operator==(const PrintFont&, const PrintFont&) = default;
+};
+
+/// Measures one line of printed text; the painter measures with the fonts it draws with,
+/// tests with fixed advances.
+class PrintMeasurer {
+public:
+    virtual ~PrintMeasurer() = default;
+    /// The typeset width of `text` on one line in `font`, in points.
+    [[nodiscard]] virtual double width(const QString& text, const PrintFont& font) const = 0;
+};
+
+/// One figure cell of the printed table: its text and whether it is drawn in the faint ink.
+struct PrintCell {
+    QString text;
+    bool faint = false;
+    friend bool operator==(const PrintCell&, const PrintCell&) = default;
+};
+
+/// The geometry and texts of the printed report table, shared by the painter and the page
+/// split so that a page never holds more rows than the painter draws on it. Holds a reference
+/// to the prepared report, which must outlive it.
+class PrintTableLayout {
+public:
+    PrintTableLayout(const PrintedReport& printed, double pageWidth, const PrintMeasurer& measurer);
+
+    /// The number of value columns: the report's columns, and the Change column.
+    [[nodiscard]] int valueCount() const noexcept { return valueCount_; }
+    /// Whether the report prints a Change column, and a % column (profit and loss only).
+    [[nodiscard]] bool showsChange() const noexcept;
+    [[nodiscard]] bool showsPercent() const noexcept;
+    /// The width of every value column and of the Change column.
+    [[nodiscard]] double width() const noexcept { return width_; }
+    /// The width left for the label column.
+    [[nodiscard]] double labelWidth() const noexcept { return labelWidth_; }
+    /// The size of the figures' font: 9 points (10 on a grand row), 1.5 smaller from nine value columns.
+    [[nodiscard]] double figureSize(const ReportRow& row) const noexcept;
+    /// The share (0.6 to 1) the figures of the whole table shrink to when the widest one is
+    /// wider than its column, so that every figure of a table prints at one size.
+    [[nodiscard]] double figureScale() const noexcept { return figureScale_; }
+
+    /// A key line: a grand row, or one of the report's headline rows.
+    [[nodiscard]] static bool isKey(const ReportRow& row);
+    /// A heading: a section, or a group without figures.
+    [[nodiscard]] static bool isHeading(const ReportRow& row);
+    /// A subtotal or total, or a group with figures.
+    [[nodiscard]] static bool isEmphasised(const ReportRow& row);
+    /// The income sub-heading row of a realized-gains report.
+    [[nodiscard]] bool isIncomeHeading(const ReportRow& row) const;
+    /// The least height of a row's style, in points.
+    [[nodiscard]] static double baseHeight(ReportRowStyle style) noexcept;
+    /// The printed height of `row` whose label column is `labelWidth` wide: the base height,
+    /// 11 more when its label needs a second line.
+    [[nodiscard]] double rowHeight(const ReportRow& row, double labelWidth) const;
+    /// The left indent of a row's label.
+    [[nodiscard]] static double labelIndent(const ReportRow& row) noexcept;
+
+    /// The text of the figure in column `index`.
+    [[nodiscard]] PrintCell value(const std::optional<Decimal>& value, std::size_t index) const;
+    /// The change of a row between its first two values, "—" when it cannot be shown.
+    [[nodiscard]] PrintCell change(const ReportRow& row) const;
+    /// The percentage change of a row (profit and loss), "—" when there is none.
+    [[nodiscard]] PrintCell percent(const ReportRow& row) const;
+    /// Whether the change of `row` is shown (both values present, the second column available).
+    [[nodiscard]] bool changeShown(const ReportRow& row) const;
+
+private:
+    const PrintedReport* printed_;
+    const PrintMeasurer* measurer_;
+    int valueCount_ = 0;
+    double width_ = 40;
+    double labelWidth_ = 0;
+    double figureScale_ = 1;
+};
+
+} // namespace kelvo

@@ -1,0 +1,101 @@
+#include "app/views/reports/model/PrintedReport.h"
+
+#include <QStringList>
+
+#include "app/l10n/Tr.h"
+#include "app/views/reports/model/ReportFootnote.h"
+#include "core/base/TextKey.h"
+#include "core/reports/ReportScale.h"
+
+namespace kelvo {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QString methodText(const ReportContext& context, const Report& report) {
+    switch (report.kind) {
+    case ReportKind::receivablesAging: return tr("Open invoices");
+    case ReportKind::payablesAging: return tr("Unpaid bills");
+    case ReportKind::cashFlow: return tr("Indirect method");
+    case ReportKind::realizedGains:
+        return context.books.investmentSettings.costMethod == CostMethod::fifo ? tr("Oldest first") : tr("Average cost");
+    default: return ReportCaptions::basisText(report);
+    }
+}
+
+} // namespace
+
+const char* printedTitleKey(ReportKind kind) noexcept { return ReportCaptions::kindTitleKey(kind); }
+
+const char* firstHeadingKey(ReportKind kind) noexcept {
+    switch (kind) {
+    case ReportKind::cashFlow: return textKey("Line");
+    case ReportKind::receivablesAging: return textKey("Customer · invoice");
+    case ReportKind::payablesAging: return textKey("Supplier · bill");
+    case ReportKind::realizedGains: return textKey("Holding");
+    default: return textKey("Account");
+    }
+}
+
+QString paperPeriod(const ReportPeriodWording& wording) {
+    using C = ReportPeriodWording::Case;
+    const QString end = ReportCaptions::longDate(wording.to);
+    switch (wording.kind) {
+    case C::yearEnded: return tr("For the year ended %@", end);
+    case C::quarterEnded: return tr("For the quarter ended %@", end);
+    case C::monthEnded: return tr("For the month ended %@", end);
+    // The count stays in plain ASCII digits whatever the language writes numbers with.
+    case C::monthsEnded: return tr("For the %@ months ended %@", std::to_string(wording.months), end);
+    case C::period:
+        return tr("For the period from %@ to %@", ReportCaptions::longDate(wording.from.value_or(wording.to)), end);
+    case C::asOf: return tr("As of %@", end);
+    }
+    return end;
+}
+
+QString paperPeriod(const ReportContext& context, const Report& report) {
+    if (report.isByYear() && !report.columns.empty())
+        return tr("Fiscal years %@ – %@", ReportCaptions::columnTitle(context, report.columns.front()),
+                  ReportCaptions::columnTitle(context, report.columns.back()));
+    const ReportRange range = ReportCaptions::reportRange(context, report);
+    return paperPeriod(ReportPeriodWording::of(range.from, range.to, context.fiscalStart()));
+}
+
+QString PrintedReport::labelOf(const ReportRow& row) const {
+    const auto found = labels.find(row.id);
+    return found != labels.end() ? found->second : q(row.label);
+}
+
+PrintedReport PrintedReport::prepare(const ReportContext& context, const Report& report,
+                                     std::optional<ReportNote> note, ReportScale asked) {
+    PrintedReport printed;
+    printed.report = report;
+    printed.amounts = shownScale(asked, report.largestFigure());
+    printed.title = tr(printedTitleKey(report.kind));
+    printed.firstHeading = tr(firstHeadingKey(report.kind));
+    printed.period = paperPeriod(context, report);
+
+    QStringList meta;
+    meta << methodText(context, report);
+    meta << ReportFootnote::fiscal(context, report);
+    meta << ReportCaptions::currencyText(printed.amounts, context.books.reporting.rawValue());
+    if (const std::optional<QString> compared = ReportCaptions::comparisonText(context, report)) meta << *compared;
+    printed.meta = meta.join(QStringLiteral(" \u00B7 "));
+
+    printed.columnTitles = ReportCaptions::columnTitles(context, report);
+    for (const ReportRow& row : report.rows) {
+        if (report.kind == ReportKind::realizedGains && row.id == "income") {
+            printed.labels[row.id] = tr("Income");
+            continue;
+        }
+        QString label = ReportCaptions::label(row, report);
+        if (const std::optional<int> late = ReportCaptions::daysLate(row, report))
+            label += QStringLiteral(" \u00B7 ") + (*late == 1 ? tr("1 day late") : tr("%ld days late", *late));
+        printed.labels[row.id] = label;
+    }
+    printed.note = std::move(note);
+    return printed;
+}
+
+} // namespace kelvo

@@ -1,0 +1,136 @@
+#include "app/views/reports/model/ReportPagination.h"
+
+#include <cmath>
+
+#include <QStringList>
+
+#include "app/l10n/Tr.h"
+#include "app/views/reports/model/ReportTableFit.h"
+#include "core/reports/ReportBooks.h"
+#include "core/reports/ReportNotes.h"
+
+namespace kelvo::ReportPagination {
+
+namespace {
+
+constexpr double headerRow = 20;
+
+} // namespace
+
+double tableRoom(double pageHeight) noexcept { return pageHeight - 40 - 26 - 96 - 52 - 30; }
+
+std::vector<std::vector<ReportRow>> split(const std::vector<ReportRow>& rows,
+                                          const std::function<double(const ReportRow&)>& height, double available) {
+    std::vector<std::vector<ReportRow>> pages(1);
+    double used = headerRow;
+    for (const ReportRow& row : rows) {
+        const double h = height(row);
+        if (used + h > available && !pages.back().empty()) {
+            pages.emplace_back();
+            used = headerRow;
+        }
+        pages.back().push_back(row);
+        used += h;
+    }
+    return pages;
+}
+
+double splitHeight(const PrintTableLayout& layout, const ReportRow& row) {
+    double h = layout.rowHeight(row, layout.labelWidth());
+    if (row.style == ReportRowStyle::section) h += 3;
+    if (row.style == ReportRowStyle::grand) h += 8;
+    return h;
+}
+
+double noteHeight(const ReportNote& note, double width) {
+    const double chars = std::max(width / 5.2, 40.0);
+    double lines = 0;
+    int sections = 0;
+    for (const auto& [title, entries] : noteSections(note)) {
+        if (!entries.empty()) ++sections;
+        for (const std::string& line : entries)
+            lines += std::ceil(static_cast<double>(QString::fromStdString(line).size()) / chars);
+    }
+    return 13 * lines + 16 * sections + 70;
+}
+
+std::vector<QString> footnotes(const ReportContext& context, const Report& report) {
+    std::vector<QString> notes;
+    if (report.check)
+        notes.push_back((report.check->passed ? QStringLiteral("\u2713 ") : QStringLiteral("\u26A0 ")) +
+                        tr(report.check->label));
+    if (report.kind == ReportKind::profitAndLoss || report.kind == ReportKind::cashFlow)
+        notes.push_back(tr("Accounts with nothing in the period are left out."));
+    if (report.kind == ReportKind::profitAndLoss && report.showsChange)
+        notes.push_back(tr("A % is left blank when the base is zero or the result changes sign."));
+    if (const std::optional<LocalDate> start = booksStart(context.books)) {
+        for (const ReportColumn& column : report.columns) {
+            if (column.available) continue;
+            notes.push_back(tr("— %@ is before these books start (%@).", ReportCaptions::columnTitle(context, column),
+                               ReportCaptions::date(*start, "yMMMd")));
+            break;
+        }
+    }
+    return notes;
+}
+
+QString disclaimer(const Workspace& books) {
+    const std::string company = books.profile.legalName.value_or(books.name);
+    QStringList parts;
+    parts << tr("Prepared from %@’s books in Kelvo.", company) << tr("Not audited.");
+    if (books.closedThrough)
+        parts << tr("Books are closed through %@; figures after that date can still change.",
+                    ReportCaptions::date(*books.closedThrough, "yMMMd"));
+    return parts.join(u' ');
+}
+
+PaperMark mark(const ReportContext& context, const Report& report) {
+    if (ReportCaptions::closedState(context, report).kind == ClosedState::Kind::closed) return PaperMark::final();
+    return PaperMark::open(tr("Open · figures can change"));
+}
+
+std::optional<ReportNote> printedNote(const PrintedReport& printed, const ReportWriterOptions& options) {
+    if (!options.commentary || !printed.note || !printed.note->includeInExport) return std::nullopt;
+    return printed.note;
+}
+
+std::vector<ReportPageBody> bodies(const PrintedReport& printed, const ReportContext& context,
+                                   const ReportWriterOptions& options, const PrintMeasurer& measurer) {
+    const double available = tableRoom(options.pageHeight());
+    const PrintTableLayout layout(printed, options.pageWidth(), measurer);
+    const std::vector<ReportRow> rows = shownRows(printed.report);
+    const auto height = [&layout](const ReportRow& row) { return splitHeight(layout, row); };
+    const std::vector<std::vector<ReportRow>> pages = split(rows, height, available);
+    double used = headerRow;
+    for (const ReportRow& row : pages.back()) used += height(row);
+    const double taken = rows.empty() ? 60 : used + 40;
+    const std::optional<ReportNote> note = printedNote(printed, options);
+    const double footnoteCount = static_cast<double>(footnotes(context, printed.report).size());
+    const bool fits = note && taken + 12 * footnoteCount + noteHeight(*note, options.pageWidth() - 96) <= available;
+
+    std::vector<ReportPageBody> result;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        ReportPageBody body;
+        body.rows = pages[i];
+        body.footnotes = i + 1 == pages.size();
+        body.note = body.footnotes && fits;
+        result.push_back(std::move(body));
+    }
+    if (note && !fits) result.push_back(ReportPageBody{false, {}, false, true});
+    return result;
+}
+
+PaperFrame frame(const PrintedReport& printed, const ReportContext& context, const ReportWriterOptions& options,
+                 int index, int count) {
+    PaperFrame page = PaperFrame::of(context.books.profile, QString::fromStdString(context.books.name), options.branded,
+                                     options.paper, options.landscape, ReportCaptions::date(context.today, "yMMMd"),
+                                     index + 1, count);
+    page.title = printed.title;
+    page.period = printed.period;
+    page.meta = printed.meta;
+    page.mark = mark(context, printed.report);
+    page.disclaimer = disclaimer(context.books);
+    return page;
+}
+
+} // namespace kelvo::ReportPagination

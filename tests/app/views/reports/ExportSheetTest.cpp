@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/paper/PDFPassword.h"
+#include "app/views/reports/ExportSheet.h"
+#include "app/views/reports/model/ExportSheetModel.h"
+#include "core/money/Format.h"
+#include "core/reports/ReportNotes.h"
+#include "core/samples/SampleData.h"
+#include "core/tax/TaxReturn.h"
+#include "support/Values.h"
+#include "tests/app/views/reports/ReportTestSupport.h"
+
+namespace kelvo::export_sheet_test {
+namespace {
+
+using test::day;
+
+ExportTarget reportTarget(ReportKind kind) {
+    ExportTarget target;
+    target.report = kind;
+    return target;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ExportSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override { Format::setLanguage("en"); }
+    AppStore& demo() { return fixture.over(SampleData::demo(), SampleData::demoToday()); }
+    void setOptions(AppStore& store, ReportKind kind, const std::function<void(ReportOptions&)>& edit) {
+        ReportOptions options = ReportOptionsStore::options(store, kind);
+        edit(options);
+        ReportOptionsStore::setOptions(store, options, kind);
+    }
+    report_test::StoreFixture fixture;
+};
+
+TEST_F(ExportSheetTest, TargetsReadBackFromTheirIdentity) {
+    const Uuid account = Uuid::random();
+    const std::string ids[] = {"report-profitAndLoss", "report-payablesAging", "pack",
+                               "ledger-all-2026-01-01-2026-12-31",
+                               "ledger-" + account.toString() + "-2026-01-01-2026-03-31",
+                               "tax-" + account.toString() + "-2026-07-01"};
+    for (const std::string& id : ids) {
+        const std::optional<ExportTarget> target = ExportTarget::parse(id);
+        ASSERT_TRUE(target) << id;
+        EXPECT_EQ(target->id(), id);
+    }
+    // The ledger's filter text is no part of the identity.
+    EXPECT_EQ(ExportTarget::parse("ledger-all-2026-01-01-2026-12-31", "rent")->id(),
+              "ledger-all-2026-01-01-2026-12-31");
+    for (const char* bad : {"report-nothing", "ledger-all-2026-01-01", "tax-xyz-2026-07-01", "other"})
+        EXPECT_FALSE(ExportTarget::parse(bad)) << bad;
+}
+
+TEST_F(ExportSheetTest, TheSheetStartsOnCSVForTheLedgerAndInLandscapeForReportsByColumns) {
+    AppStore& store = demo();
+    ExportTarget ledger;
+    ledger.kind = ExportTarget::Kind::ledger;
+    const ExportChoices forLedger = ExportChoices::initial(store, ledger);
+    EXPECT_FALSE(forLedger.pdf);
+    EXPECT_TRUE(forLedger.landscape);
+
+    EXPECT_FALSE(ExportChoices::initial(store, reportTarget(ReportKind::profitAndLoss)).landscape);
+    setOptions(store, ReportKind::profitAndLoss, [](ReportOptions& o) {
+        o.preset = DatePreset::yearToDate;
+        o.layout = ReportLayout::byMonth;
+    });
+    const ExportChoices byMonth = ExportChoices::initial(store, reportTarget(ReportKind::profitAndLoss));
+    EXPECT_TRUE(byMonth.pdf);
+    EXPECT_TRUE(byMonth.landscape);
+    EXPECT_FALSE(ExportChoices::initial(store, reportTarget(ReportKind::balanceSheet)).landscape);
+}
+
+TEST_F(ExportSheetTest, AProtectedPDFNeedsSixCharactersBesidesSurroundingBlanks) {
+    const ExportTarget target = reportTarget(ReportKind::profitAndLoss);
+    const struct {
+        bool pdf;
+        bool protect;
+        const char* password;
+        bool blocked;
+    } cases[] = {{true, true, "  12345 \t", true}, {true, true, " 123456 ", false}, {true, false, "", false},
+                 {false, true, "1", false}};
+    for (const auto& c : cases) {
+        ExportChoices choices;
+        choices.pdf = c.pdf;
+        choices.protect = c.protect;
+        choices.password = c.password;
+        EXPECT_EQ(ExportSheetModel::cannotExport(target, choices), c.blocked) << c.password;
+    }
+}
+
+TEST_F(ExportSheetTest, TheIncludeListFollowsTheFormatAndTheReport) {
+    AppStore& store = demo();
+    ExportChoices pdf;
+    ExportChoices csv;
+    csv.pdf = false;
+    const ExportTarget pnl = reportTarget(ReportKind::profitAndLoss);
+    // Without a comparison a CSV has nothing to include.
+    EXPECT_TRUE(ExportSheetModel::includeItems(store, pnl, csv).empty());
+    ASSERT_EQ(ExportSheetModel::includeItems(store, pnl, pdf).size(), 1u);
+    EXPECT_EQ(ExportSheetModel::includeItems(store, pnl, pdf)[0].detail->toStdString(),
+              "Kelvo Studio, Inc. · from Business profile");
+
+    for (const ReportKind kind : {ReportKind::profitAndLoss, ReportKind::balanceSheet})
+        setOptions(store, kind, [](ReportOptions& o) { o.comparison = ReportComparison::previousPeriod; });
+    const auto pnlCSV = ExportSheetModel::includeItems(store, pnl, csv);
+    ASSERT_EQ(pnlCSV.size(), 1u);
+    EXPECT_EQ(pnlCSV[0].field, ExportIncludeItem::Field::comparison);
+    EXPECT_EQ(pnlCSV[0].title.toStdString(), "Comparison with Nov 2026");
+    EXPECT_EQ(pnlCSV[0].detail->toStdString(), "Adds the Change and % columns");
+    const auto bs = ExportSheetModel::includeItems(store, reportTarget(ReportKind::balanceSheet), pdf);
+    ASSERT_EQ(bs.size(), 2u);
+    EXPECT_EQ(bs[1].detail->toStdString(), "Adds the Change column");
+
+    // Switching the comparison off leaves it out of the written report.
+    ExportChoices without;
+    without.comparison = false;
+    EXPECT_TRUE(ExportSheetModel::exportReport(store, ReportKind::profitAndLoss, pdf).showsChange);
+    EXPECT_FALSE(ExportSheetModel::exportReport(store, ReportKind::profitAndLoss, without).showsChange);
+}
+
+TEST_F(ExportSheetTest, TheCommentaryRowTellsWhetherItsFiguresMatchTheReport) {
+    Workspace books = SampleData::demo();
+    AppStore& plain = fixture.over(books, SampleData::demoToday());
+    const Report report = ReportOptionsStore::report(plain, ReportKind::profitAndLoss);
+    const struct {
+        const char* watch;
+        bool edited;
+        bool included;
+        const char* detail;
+        const char* badge;
+        bool positive;
+    } cases[] = {{"Payroll held steady.", false, true, "Written with AI on Oct 18, 2026", "Matches the figures", true},
+                 {"A 987,654.32 renewal is unsigned.", true, false,
+                  "Written with AI on Oct 18, 2026 · edited by you · hidden in the panel", "Quotes 987,654.32", false}};
+    for (const auto& c : cases) {
+        Workspace noted = books;
+        ReportNote note;
+        note.id = Uuid::random();
+        note.key = report.key();
+        note.summary = "A quiet month.";
+        note.watch = {c.watch};
+        note.created = 814'000'000;
+        note.edited = c.edited;
+        note.includeInExport = c.included;
+        saveReportNote(noted, note);
+        AppStore& store = fixture.over(noted, SampleData::demoToday());
+        const auto items = ExportSheetModel::includeItems(store, reportTarget(ReportKind::profitAndLoss), {});
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[1].detail->toStdString(), c.detail);
+        ASSERT_TRUE(items[1].badge);
+        EXPECT_EQ(items[1].badge->first.toStdString(), c.badge);
+        EXPECT_EQ(items[1].badge->second, c.positive);
+    }
+}
+
+TEST_F(ExportSheetTest, TheOpenNoticeShowsWhileTheBooksAreNotClosedThroughThePeriod) {
+    Workspace books = SampleData::demo();
+    books.closedThrough = day("2026-10-31");
+    AppStore& store = fixture.over(books, SampleData::demoToday());
+    const ExportTarget pnl = reportTarget(ReportKind::profitAndLoss);
+    EXPECT_EQ(ExportSheetModel::openEnd(store, pnl), day("2026-12-31"));
+    EXPECT_EQ(ExportSheetModel::openNotice(day("2026-12-31"), false).toStdString(),
+              "December 2026 isn’t closed yet. These lines can still change.");
+    setOptions(store, ReportKind::profitAndLoss, [](ReportOptions& o) { o.month = day("2026-10-01"); });
+    EXPECT_FALSE(ExportSheetModel::openEnd(store, pnl));
+    ExportTarget insight;
+    insight.kind = ExportTarget::Kind::insight;
+    EXPECT_FALSE(ExportSheetModel::openEnd(store, insight));
+
+    // A period that has ended offers to close the books through its last day, closing the sheet.
+    setOptions(store, ReportKind::profitAndLoss, [](ReportOptions& o) { o.month = day("2026-11-01"); });
+    int closed = 0;
+    ExportSheet sheet(store, pnl, {}, [&closed] { ++closed; });
+    auto* notice = sheet.findChild<NoticeCard*>(QStringLiteral("exportOpenNotice"));
+    ASSERT_TRUE(notice && notice->link());
+    notice->link()->click();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(store.closeOffer(), day("2026-11-30"));
+}
+
+TEST_F(ExportSheetTest, TheSummaryAndFileNameDescribeWhatIsWritten) {
+    Workspace books = SampleData::demo();
+    std::vector<Account> accounts(books.accounts.begin(), books.accounts.end());
+    accounts.front().name = "Cash/Bank";
+    const Account renamed = accounts.front();
+    books.accounts = RecordList<Account>(std::move(accounts));
+    AppStore& store = fixture.over(books, SampleData::demoToday());
+    ExportChoices choices;
+    choices.paper = PaperSize::letter;
+    const ExportTarget pnl = reportTarget(ReportKind::profitAndLoss);
+    EXPECT_EQ(ExportSheetModel::summary(store, pnl, choices, report_test::FixedPrintMeasurer()).toStdString(),
+              "PDF · 1 page · US Letter");
+    choices.pdf = false;
+    const std::size_t rows = ExportSheetModel::exportReport(store, ReportKind::profitAndLoss, choices).rows.size();
+    EXPECT_EQ(ExportSheetModel::summary(store, pnl, choices, report_test::FixedPrintMeasurer()).toStdString(),
+              "CSV · " + std::to_string(rows) + " rows");
+    EXPECT_EQ(ExportSheetModel::fileName(store, pnl, choices), "Profit and loss Dec 1\u2009\u2013\u200931, 2026.csv");
+
+    ExportTarget ledger;
+    ledger.kind = ExportTarget::Kind::ledger;
+    ledger.from = day("2026-01-01");
+    ledger.to = day("2026-12-31");
+    EXPECT_EQ(ExportSheetModel::fileName(store, ledger, choices), "General ledger 2026-01-01–2026-12-31.csv");
+    ledger.accountID = renamed.id;
+    EXPECT_EQ(ExportSheetModel::fileName(store, ledger, choices),
+              renamed.code + " · Cash-Bank 2026-01-01–2026-12-31.csv");
+}
+
+TEST_F(ExportSheetTest, ExportWritesThePickedFileAndClosesOrKeepsTheSheetOpen) {
+    AppStore& store = demo();
+    test::TempFolder folder;
+    int closed = 0;
+    ExportSheet sheet(store, reportTarget(ReportKind::profitAndLoss), ExportParts{}, [&closed] { ++closed; });
+    std::optional<std::filesystem::path> picked;
+    sheet.savePanel = [&picked](QWidget*, const QString&, bool) { return picked; };
+
+    // Cancelling the panel writes nothing and keeps the sheet.
+    EXPECT_FALSE(sheet.exportNow());
+    EXPECT_EQ(closed, 0);
+
+    picked = folder.path() / "pnl.csv";
+    ExportChoices csv = sheet.choices();
+    csv.pdf = false;
+    sheet.setChoices(csv);
+    EXPECT_TRUE(sheet.exportNow());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(fileText(*picked).substr(0, 5), "Line,");
+
+    picked = folder.path() / "pnl.pdf";
+    ExportChoices pdf = csv;
+    pdf.pdf = true;
+    sheet.setChoices(pdf);
+    EXPECT_TRUE(sheet.exportNow());
+    EXPECT_EQ(fileText(*picked).substr(0, 5), "%PDF-");
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {QString::fromStdString(picked->string()), QStringLiteral("-")});
+        process.waitForFinished(30000);
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("Profit and loss"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of 1"))) << text.toStdString();
+    }
+
+    // Protection that cannot be done fails with the store's alert, and the sheet stays open.
+    ExportChoices locked = pdf;
+    locked.protect = true;
+    locked.password = "cedar-maple-4821";
+    sheet.setChoices(locked);
+    picked = folder.path() / "locked.pdf";
+    EXPECT_FALSE(sheet.exportNow());
+    EXPECT_EQ(closed, 2);
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->title.toStdString(), "Couldn’t export");
+}
+
+TEST_F(ExportSheetTest, TheLedgerExportsItsLinesAsCSVOrOnPages) {
+    AppStore& store = demo();
+    test::TempFolder folder;
+    ExportTarget ledger;
+    ledger.kind = ExportTarget::Kind::ledger;
+    ledger.from = day("2026-01-01");
+    ledger.to = day("2026-12-31");
+    ledger.query = "rent";
+    ExportParts parts;
+    std::string asked;
+    parts.ledgerLines = [&asked](const Workspace&, const std::optional<Uuid>&, LocalDate, LocalDate,
+                                 const std::string& query, LocalDate) {
+        asked = query;
+        std::vector<std::vector<std::string>> lines{{"Account", "Date", "Entry", "Description"}};
+        for (int i = 0; i < 45; ++i) lines.push_back({"1010", "2026-01-02", "JE-" + std::to_string(i), "Rent, \"May\""});
+        return lines;
+    };
+    int closed = 0;
+    ExportSheet sheet(store, ledger, parts, [&closed] { ++closed; });
+    EXPECT_FALSE(sheet.choices().pdf);
+    std::filesystem::path picked = folder.path() / "ledger.csv";
+    sheet.savePanel = [&picked](QWidget*, const QString&, bool) { return std::optional(picked); };
+    ASSERT_TRUE(sheet.exportNow());
+    EXPECT_EQ(asked, "rent");
+    const std::string csv = fileText(picked);
+    EXPECT_EQ(csv.substr(0, 30), "Account,Date,Entry,Description");
+    EXPECT_NE(csv.find("1010,2026-01-02,JE-0,\"Rent, \"\"May\"\"\"\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.back(), '\n');
+
+    ExportChoices pdf = sheet.choices();
+    pdf.pdf = true;
+    pdf.paper = PaperSize::letter;
+    pdf.landscape = false;
+    sheet.setChoices(pdf);
+    picked = folder.path() / "ledger.pdf";
+    ASSERT_TRUE(sheet.exportNow());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return;
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QString::fromStdString(picked.string()), QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    // 45 rows on letter portrait make two pages, the header on both.
+    EXPECT_EQ(text.count(QStringLiteral("Description")), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of 2")));
+}
+
+TEST_F(ExportSheetTest, ATaxReturnWritesItsPDFWithTheTaxLinesBesideIt) {
+    AppStore& store = demo();
+    const std::vector<TaxReturn> returns = taxReturns(store.workspace(), store.today());
+    ASSERT_FALSE(returns.empty());
+    const std::optional<ExportTarget> target = ExportTarget::parse(
+        "tax-" + returns.front().account.id.toString() + "-" + returns.front().period.start.toString());
+    ASSERT_TRUE(target);
+    test::TempFolder folder;
+    ExportParts parts;
+    parts.taxReturnPaper.writePDF = [](const AppStore&, const TaxReturn&, const std::filesystem::path& file) {
+        std::ofstream(file) << "%PDF-1.4 return";
+    };
+    parts.taxReturnTitles = [](const TaxReturn&) { return std::pair{QStringLiteral("VAT"), QStringLiteral("Q4/2026")}; };
+    ExportSheet sheet(store, *target, parts, {});
+    EXPECT_EQ(ExportSheetModel::summary(store, *target, sheet.choices(), report_test::FixedPrintMeasurer())
+                  .toStdString(),
+              "PDF + CSV · 2 files");
+    const auto items = ExportSheetModel::includeItems(store, *target, sheet.choices());
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].field, ExportIncludeItem::Field::taxCSV);
+    QString proposed;
+    sheet.savePanel = [&](QWidget*, const QString& name, bool) {
+        proposed = name;
+        return std::optional(folder.path() / "return.pdf");
+    };
+    ASSERT_TRUE(sheet.exportNow());
+    EXPECT_EQ(proposed.toStdString(), "VAT Q4-2026.pdf");
+    EXPECT_EQ(fileText(folder.path() / "return.pdf").substr(0, 5), "%PDF-");
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "return.csv"));
+
+    // A return no longer in the books: no panel, nothing written.
+    const std::optional<ExportTarget> gone = ExportTarget::parse("tax-" + Uuid::random().toString() + "-2026-01-01");
+    ExportSheet missing(store, *gone, parts, {});
+    bool asked = false;
+    missing.savePanel = [&asked](QWidget*, const QString&, bool) {
+        asked = true;
+        return std::optional<std::filesystem::path>();
+    };
+    EXPECT_FALSE(missing.exportNow());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(ExportSheetModel::subtitle(store, *gone, missing.choices()).toStdString(), "");
+}
+
+TEST_F(ExportSheetTest, InsightsExportTheirPagesOrTheirMonthsAsCSV) {
+    AppStore& store = demo();
+    const ExportTarget analytics = *ExportTarget::parse("insight-Analytics");
+    ExportChoices choices = ExportChoices::initial(store, analytics);
+    EXPECT_EQ(ExportSheetModel::summary(store, analytics, choices, report_test::FixedPrintMeasurer()).toStdString(),
+              "PDF · 2 pages");
+    EXPECT_FALSE(ExportSheetModel::openEnd(store, analytics));
+    ExportChoices none = choices;
+    none.sections.clear();
+    EXPECT_TRUE(ExportSheetModel::cannotExport(analytics, none));
+    none.pdf = false;
+    EXPECT_FALSE(ExportSheetModel::cannotExport(analytics, none));
+    EXPECT_EQ(ExportSheetModel::summary(store, analytics, none, report_test::FixedPrintMeasurer()).toStdString(),
+              "CSV · one row per month");
+
+    test::TempFolder folder;
+    ExportSheet sheet(store, analytics, {}, {});
+    ExportChoices csv = sheet.choices();
+    csv.pdf = false;
+    csv.months = 6;
+    sheet.setChoices(csv);
+    const std::filesystem::path picked = folder.path() / "analytics.csv";
+    sheet.savePanel = [&picked](QWidget*, const QString&, bool) { return std::optional(picked); };
+    ASSERT_TRUE(sheet.exportNow());
+    const std::string text = fileText(picked);
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "Month,Revenue,Recurring revenue,One-off revenue,Costs,Profit,Money in,Money out,Net cash flow,Ending cash");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7);
+
+    const ExportTarget forecast = *ExportTarget::parse("insight-Cash forecast");
+    ExportSheet forecastSheet(store, forecast, {}, {});
+    const std::filesystem::path pdf = folder.path() / "forecast.pdf";
+    forecastSheet.savePanel = [&pdf](QWidget*, const QString&, bool) { return std::optional(pdf); };
+    ASSERT_TRUE(forecastSheet.exportNow());
+    EXPECT_EQ(fileText(pdf).substr(0, 5), "%PDF-");
+}
+
+TEST_F(ExportSheetTest, AProtectedPDFOpensOnlyWithItsPasswordAsTyped) {
+    AppStore& store = demo();
+    test::TempFolder folder;
+    ExportParts parts;
+    parts.protect = [](const std::filesystem::path& path, const std::string& password) {
+        PDFPassword::protect(path, password);
+    };
+    ExportSheet sheet(store, reportTarget(ReportKind::balanceSheet), parts, {});
+    ExportChoices locked = sheet.choices();
+    locked.protect = true;
+    locked.password = " cedar maple ";
+    sheet.setChoices(locked);
+    const std::filesystem::path file = folder.path() / "locked.pdf";
+    sheet.savePanel = [&file](QWidget*, const QString&, bool) { return std::optional(file); };
+    ASSERT_TRUE(sheet.exportNow());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return;
+    const auto read = [&file](const QString& password) {
+        QProcess process;
+        QStringList arguments;
+        if (!password.isEmpty()) arguments << QStringLiteral("-upw") << password;
+        arguments << QString::fromStdString(file.string()) << QStringLiteral("-");
+        process.start(QStringLiteral("pdftotext"), arguments);
+        process.waitForFinished(30000);
+        return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+    };
+    EXPECT_TRUE(read({}).isEmpty());
+    EXPECT_TRUE(read(QStringLiteral("cedar maple")).isEmpty()); // the blanks belong to the password
+    EXPECT_TRUE(read(QStringLiteral(" cedar maple ")).contains(QStringLiteral("Balance sheet")));
+}
+
+} // namespace
+} // namespace kelvo::export_sheet_test

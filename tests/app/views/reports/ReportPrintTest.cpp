@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/views/reports/ReportPaper.h"
+#include "app/views/reports/model/LedgerPaper.h"
+#include "app/views/reports/model/PaperFrame.h"
+#include "app/views/reports/model/ReportPagination.h"
+#include "core/books/StarterBooks.h"
+#include "core/money/Format.h"
+#include "core/reports/ReportNotes.h"
+#include "core/samples/SampleData.h"
+#include "support/TempFolder.h"
+#include "support/Values.h"
+#include "tests/app/views/reports/ReportTestSupport.h"
+
+namespace kelvo::report_print_test {
+namespace {
+
+using test::day;
+using test::dec;
+
+using report_test::FixedPrintMeasurer;
+
+using report_test::row;
+
+ReportColumn month(const char* from, const char* to) {
+    return ReportColumn{ReportColumnKind::period, {}, day(from), day(to)};
+}
+
+std::optional<std::string> pdfText(const std::filesystem::path& path) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return std::nullopt;
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QString::fromStdString(path.string()), QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput().toStdString();
+}
+
+class ReportPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override { Format::setLanguage("en"); }
+    Workspace books = emptyBooks("Harbor Studio", CurrencyCode::usd());
+    ReportContext context() const { return ReportContext{books, day("2026-12-31")}; }
+};
+
+TEST_F(ReportPrintTest, PagesTakeThePaperSizeTurnedForLandscapeAndTheRegionsPaper) {
+    const struct {
+        PaperSize paper;
+        bool landscape;
+        double width, height, room;
+    } cases[] = {{PaperSize::letter, false, 612, 792, 548},
+                 {PaperSize::a4, false, 595, 842, 598},
+                 {PaperSize::letter, true, 792, 612, 368},
+                 {PaperSize::a4, true, 842, 595, 351}};
+    for (const auto& c : cases) {
+        ReportWriterOptions options;
+        options.paper = c.paper;
+        options.landscape = c.landscape;
+        EXPECT_EQ(options.pageWidth(), c.width);
+        EXPECT_EQ(options.pageHeight(), c.height);
+        EXPECT_EQ(ReportPagination::tableRoom(options.pageHeight()), c.room);
+    }
+    for (const char* region : {"US", "CA", "MX", "PH", "CL", "CO", "VE", "GT", "PR"})
+        EXPECT_EQ(paperForRegion(region), PaperSize::letter) << region;
+    for (const char* region : {"", "GB", "DE", "JP", "BR"}) EXPECT_EQ(paperForRegion(region), PaperSize::a4) << region;
+}
+
+TEST_F(ReportPrintTest, ThePeriodSentenceFollowsTheWordingOfTheRange) {
+    using C = ReportPeriodWording::Case;
+    const struct {
+        ReportPeriodWording wording;
+        const char* sentence;
+    } cases[] = {
+        {{C::yearEnded, std::nullopt, day("2026-12-31")}, "For the year ended December 31, 2026"},
+        {{C::quarterEnded, std::nullopt, day("2026-09-30")}, "For the quarter ended September 30, 2026"},
+        {{C::monthEnded, std::nullopt, day("2026-11-30")}, "For the month ended November 30, 2026"},
+        {{C::monthsEnded, std::nullopt, day("2026-05-31"), 5}, "For the 5 months ended May 31, 2026"},
+        {{C::period, day("2026-07-10"), day("2026-11-20")}, "For the period from July 10, 2026 to November 20, 2026"},
+        {{C::asOf, std::nullopt, day("2026-12-31")}, "As of December 31, 2026"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(paperPeriod(c.wording).toStdString(), c.sentence);
+
+    // By fiscal year the column headings name the years, whatever the range; without columns
+    // the range's wording stands.
+    Report byYear;
+    byYear.columns = {month("2024-01-01", "2024-12-31"), month("2025-01-01", "2025-12-31")};
+    for (ReportColumn& column : byYear.columns) column.isYear = true;
+    EXPECT_EQ(paperPeriod(context(), byYear).toStdString(), "Fiscal years 2024 \u2013 2025");
+    Report position;
+    position.kind = ReportKind::balanceSheet;
+    position.columns = {ReportColumn{ReportColumnKind::asOf, {}, std::nullopt, day("2026-06-30")}};
+    EXPECT_EQ(paperPeriod(context(), position).toStdString(), "As of June 30, 2026");
+}
+
+TEST_F(ReportPrintTest, PreparingFallsBackToFullAmountsAndLabelsLateRows) {
+    Report report;
+    report.kind = ReportKind::receivablesAging;
+    report.columns = {ReportColumn{ReportColumnKind::asOf, {}, std::nullopt, day("2026-12-31")}};
+    report.rows = {row("owed", "Owed", ReportRowStyle::grand, {dec("9999999")})};
+    const PrintedReport printed = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::millions);
+    EXPECT_EQ(printed.amounts, ReportScale::full);
+    EXPECT_EQ(printed.title.toStdString(), "Receivables aging");
+    EXPECT_EQ(printed.firstHeading.toStdString(), "Customer · invoice");
+    EXPECT_TRUE(printed.meta.startsWith(QStringLiteral("Open invoices · fiscal year from"))) << printed.meta.toStdString();
+    EXPECT_TRUE(printed.meta.endsWith(QStringLiteral(" · USD"))) << printed.meta.toStdString();
+
+    Report flow;
+    flow.kind = ReportKind::cashFlow;
+    flow.columns = {month("2026-12-01", "2026-12-31")};
+    const PrintedReport cash = PrintedReport::prepare(context(), flow, std::nullopt, ReportScale::full);
+    EXPECT_TRUE(cash.meta.startsWith(QStringLiteral("Indirect method"))) << cash.meta.toStdString();
+    EXPECT_EQ(cash.firstHeading.toStdString(), "Line");
+}
+
+TEST_F(ReportPrintTest, ColumnWidthsAndRowHeightsFollowTheMeasuredTexts) {
+    const FixedPrintMeasurer measurer(5);
+    Report report;
+    report.kind = ReportKind::profitAndLoss;
+    report.columns = {month("2026-12-01", "2026-12-31")};
+    report.rows = {row("income", "Income", ReportRowStyle::section)};
+    const PrintedReport empty = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::full);
+    // No figures: the columns take the page's share clamped to 40...52.
+    const PrintTableLayout none(empty, 612, measurer);
+    EXPECT_EQ(none.width(), 52);
+    EXPECT_EQ(none.labelWidth(), 612 - 96 - 58);
+
+    // An item at indent 2 needs its label plus 32 points; a detail only its label.
+    const std::string label(static_cast<std::size_t>(10), 'x'); // 52 points with the 2 of slack
+    Report rows = report;
+    rows.rows.push_back(row("a", label, ReportRowStyle::item, {dec("1")}, 2));
+    rows.rows.push_back(row("b", label, ReportRowStyle::detail, {dec("1")}, 2));
+    const PrintedReport printed = PrintedReport::prepare(context(), rows, std::nullopt, ReportScale::full);
+    const PrintTableLayout layout(printed, 612, measurer);
+    const struct {
+        std::size_t row;
+        double labelWidth;
+        double height;
+    } cases[] = {{1, 84, 16}, {1, 83, 27}, {2, 52, 16}, {2, 51, 27}};
+    for (const auto& c : cases)
+        EXPECT_EQ(layout.rowHeight(printed.report.rows[c.row], c.labelWidth), c.height) << c.row << " " << c.labelWidth;
+
+    // From nine value columns the figures print 1.5 points smaller.
+    Report wide = report;
+    wide.columns.assign(8, month("2026-12-01", "2026-12-31"));
+    const PrintedReport eight = PrintedReport::prepare(context(), wide, std::nullopt, ReportScale::full);
+    EXPECT_EQ(PrintTableLayout(eight, 842, measurer).figureSize(row("r", "R", ReportRowStyle::item)), 9);
+    wide.showsChange = true;
+    const PrintedReport nine = PrintedReport::prepare(context(), wide, std::nullopt, ReportScale::full);
+    EXPECT_EQ(PrintTableLayout(nine, 842, measurer).figureSize(row("r", "R", ReportRowStyle::item)), 7.5);
+    EXPECT_EQ(PrintTableLayout(nine, 842, measurer).figureSize(row("r", "R", ReportRowStyle::grand)), 8.5);
+}
+
+TEST_F(ReportPrintTest, CellsPrintDashesForColumnsBeforeTheBooksAndChangesThatCannotBeShown) {
+    const FixedPrintMeasurer measurer;
+    Report report;
+    report.kind = ReportKind::profitAndLoss;
+    report.columns = {month("2026-12-01", "2026-12-31"), month("2026-11-01", "2026-11-30")};
+    report.showsChange = true;
+    const PrintedReport printed = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::full);
+    const PrintTableLayout layout(printed, 612, measurer);
+    const ReportRow both = row("a", "A", ReportRowStyle::item, {dec("150"), dec("100")});
+    const ReportRow zeroBase = row("b", "B", ReportRowStyle::item, {dec("150"), dec("0")});
+    const ReportRow blank = row("c", "C", ReportRowStyle::item, {dec("150"), std::nullopt});
+    EXPECT_EQ(layout.change(both), (PrintCell{QStringLiteral("50.00"), false}));
+    EXPECT_EQ(layout.percent(both), (PrintCell{QStringLiteral("+50.0%"), false}));
+    EXPECT_EQ(layout.change(zeroBase), (PrintCell{QStringLiteral("150.00"), false}));
+    EXPECT_EQ(layout.percent(zeroBase), (PrintCell{QStringLiteral("\u2014"), true}));
+    EXPECT_EQ(layout.change(blank), (PrintCell{QStringLiteral("\u2014"), true}));
+    EXPECT_EQ(layout.percent(blank), (PrintCell{QStringLiteral("\u2014"), true}));
+    EXPECT_EQ(layout.value(std::nullopt, 0), (PrintCell{QString(), true}));
+
+    Report early = report;
+    early.columns[1].available = false;
+    const PrintedReport before = PrintedReport::prepare(context(), early, std::nullopt, ReportScale::full);
+    const PrintTableLayout beforeLayout(before, 612, measurer);
+    EXPECT_EQ(beforeLayout.value(dec("5"), 1), (PrintCell{QStringLiteral("\u2014"), true}));
+    EXPECT_EQ(beforeLayout.change(both), (PrintCell{QStringLiteral("\u2014"), true}));
+
+    Report trial;
+    trial.kind = ReportKind::trialBalance;
+    trial.columns = {ReportColumn{ReportColumnKind::label, "Debit", std::nullopt, day("2026-12-31")}};
+    const PrintedReport balance = PrintedReport::prepare(context(), trial, std::nullopt, ReportScale::full);
+    EXPECT_EQ(PrintTableLayout(balance, 612, measurer).value(std::nullopt, 0), (PrintCell{QStringLiteral("\u2014"), true}));
+}
+
+TEST_F(ReportPrintTest, RowsSplitOverPagesByTheirHeights) {
+    // 548 on portrait letter less the 20-point header row leaves 528 for rows.
+    std::vector<ReportRow> rows;
+    for (int i = 0; i < 34; ++i) rows.push_back(row("r" + std::to_string(i), "R", ReportRowStyle::item));
+    const auto sixteen = [](const ReportRow&) { return 16.0; };
+    const auto pages = ReportPagination::split(rows, sixteen, 548);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].size(), 33u); // 33 × 16 = 528
+    EXPECT_EQ(pages[1].size(), 1u);
+    EXPECT_EQ(ReportPagination::split({}, sixteen, 548).size(), 1u);
+    // A row taller than a page still gets a page of its own.
+    const auto tall = ReportPagination::split({rows[0], rows[1]}, [](const ReportRow&) { return 900.0; }, 548);
+    EXPECT_EQ(tall.size(), 2u);
+
+    // Sections count 3 more and grand rows 8 more than their printed heights.
+    const FixedPrintMeasurer measurer;
+    Report report;
+    report.columns = {month("2026-12-01", "2026-12-31")};
+    const PrintedReport printed = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::full);
+    const PrintTableLayout layout(printed, 612, measurer);
+    EXPECT_EQ(ReportPagination::splitHeight(layout, row("s", "S", ReportRowStyle::section)), 25);
+    EXPECT_EQ(ReportPagination::splitHeight(layout, row("g", "G", ReportRowStyle::grand, {dec("1")})), 34);
+}
+
+TEST_F(ReportPrintTest, FootnotesComeInTheirOrder) {
+    books.profile.openingDate = day("2025-12-31");
+    Report report;
+    report.kind = ReportKind::profitAndLoss;
+    report.columns = {month("2026-12-01", "2026-12-31"), month("2025-12-01", "2025-12-31")};
+    report.columns[1].available = false;
+    report.showsChange = true;
+    report.check = ReportCheck{"Debits equal credits", false, dec("1")};
+    const std::vector<QString> notes = ReportPagination::footnotes(context(), report);
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[0].toStdString(), "\u26A0 Debits equal credits");
+    EXPECT_EQ(notes[1].toStdString(), "Accounts with nothing in the period are left out.");
+    EXPECT_EQ(notes[2].toStdString(), "A % is left blank when the base is zero or the result changes sign.");
+    EXPECT_EQ(notes[3].toStdString(), "— Dec 2025 is before these books start (Jan 1, 2026).");
+
+    // Without an opening or closed-through date no start note is written.
+    books.profile.openingDate.reset();
+    EXPECT_EQ(ReportPagination::footnotes(context(), report).size(), 3u);
+}
+
+TEST_F(ReportPrintTest, TheDisclaimerNamesTheBusinessAndTheClosedThroughDate) {
+    EXPECT_EQ(ReportPagination::disclaimer(books).toStdString(),
+              "Prepared from Harbor Studio’s books in Kelvo. Not audited.");
+    books.profile.legalName = "Harbor Studio LLC";
+    books.closedThrough = day("2026-10-31");
+    EXPECT_EQ(ReportPagination::disclaimer(books).toStdString(),
+              "Prepared from Harbor Studio LLC’s books in Kelvo. Not audited. Books are closed through Oct 31, 2026; "
+              "figures after that date can still change.");
+}
+
+TEST_F(ReportPrintTest, CommentaryGoesUnderTheLastRowsWhenItFitsElseOnAPageOfItsOwn) {
+    const FixedPrintMeasurer measurer;
+    ReportNote note;
+    note.summary = "Revenue grew.";
+    note.watch = {"Costs", "Cash"};
+    note.includeInExport = true;
+    // Two sections, three short lines: 13 × 3 + 16 × 2 + 70.
+    EXPECT_EQ(ReportPagination::noteHeight(note, 516), 141);
+
+    Report report;
+    report.kind = ReportKind::balanceSheet;
+    report.columns = {ReportColumn{ReportColumnKind::asOf, {}, std::nullopt, day("2026-12-31")}};
+    ReportWriterOptions options;
+    options.paper = PaperSize::letter;
+    const auto bodiesWith = [&](int rows, std::optional<ReportNote> shown) {
+        Report filled = report;
+        for (int i = 0; i < rows; ++i) filled.rows.push_back(row("r" + std::to_string(i), "R", ReportRowStyle::item, {dec("1")}));
+        return ReportPagination::bodies(PrintedReport::prepare(context(), filled, shown, ReportScale::full), context(),
+                                        options, measurer);
+    };
+    const auto small = bodiesWith(3, note);
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_TRUE(small[0].footnotes && small[0].note);
+    // Three rows take 20 + 48 + 40 points, so the note fits under them; 25 rows take 460 and it does not.
+    const auto full = bodiesWith(25, note);
+    ASSERT_EQ(full.size(), 2u);
+    EXPECT_FALSE(full[0].note);
+    EXPECT_TRUE(full[0].footnotes);
+    EXPECT_FALSE(full[1].table);
+    EXPECT_TRUE(full[1].note);
+
+    // Not marked for export, or not asked for: nothing of it prints and no page is added.
+    note.includeInExport = false;
+    EXPECT_EQ(bodiesWith(25, note).size(), 1u);
+    note.includeInExport = true;
+    options.commentary = false;
+    EXPECT_EQ(bodiesWith(25, note).size(), 1u);
+    EXPECT_FALSE(bodiesWith(3, note)[0].note);
+}
+
+TEST_F(ReportPrintTest, TheFrameNamesTheBusinessAndItsDetails) {
+    PaperFrame frame;
+    frame.workspaceName = QStringLiteral("Harbor books");
+    frame.prepared = QStringLiteral("Dec 31, 2026");
+    frame.profile.address = "12 Quay Road\n\n  Portsmouth \t\n";
+    frame.profile.taxID = "GB123";
+    frame.profile.phone = "+44 1";
+    frame.profile.email = "";
+    frame.branded = true;
+    EXPECT_EQ(frame.company().toStdString(), "Harbor books");
+    EXPECT_EQ(frame.footerLines().first.toStdString(), "Harbor books · 12 Quay Road, Portsmouth · Tax ID GB123");
+    EXPECT_EQ(frame.footerLines().second.toStdString(), "+44 1 · generated Dec 31, 2026 with Kelvo");
+    frame.branded = false;
+    EXPECT_EQ(frame.footerLines().second.toStdString(), "generated Dec 31, 2026 with Kelvo");
+    frame.profile.legalName = "";
+    EXPECT_EQ(frame.company().toStdString(), "");
+    EXPECT_EQ(frame.footerLines().first.toStdString(), "12 Quay Road, Portsmouth · Tax ID GB123");
+    frame.page = 1000;
+    frame.pages = 1000;
+    EXPECT_EQ(frame.pageLabel().toStdString(), "Page 1000 of 1000");
+
+    const struct {
+        std::optional<std::string> invoice, logo;
+        bool branded;
+        PrintColor accent;
+    } accents[] = {{"#FF0000", "#00FF00", true, {1, 0, 0}},
+                   {std::nullopt, "#00FF00", true, {0, 1, 0}},
+                   {"red", "#00FF00", true, PrintInk::plainAccent},
+                   {std::nullopt, std::nullopt, true, PrintInk::plainAccent},
+                   {"#FF0000", std::nullopt, false, PrintInk::plainAccent}};
+    for (const auto& c : accents) {
+        BusinessProfile profile;
+        profile.invoiceAccent = c.invoice;
+        profile.logoColor = c.logo;
+        EXPECT_EQ(paperAccent(profile, c.branded), c.accent);
+    }
+}
+
+TEST_F(ReportPrintTest, TheMarkIsFinalOnlyWhenTheBooksAreClosedThroughThePeriodsEnd) {
+    Report report;
+    report.columns = {month("2026-10-01", "2026-10-31")};
+    books.closedThrough = day("2026-10-31");
+    EXPECT_TRUE(ReportPagination::mark(context(), report).isFinal);
+    books.closedThrough = day("2026-10-15");
+    EXPECT_EQ(ReportPagination::mark(context(), report), PaperMark::open(QStringLiteral("Open · figures can change")));
+}
+
+TEST_F(ReportPrintTest, AReportPrintsToAPDFThatReadsBack) {
+    const Workspace demo = SampleData::demo();
+    const ReportContext demoContext{demo, SampleData::demoToday()};
+    Report report;
+    report.kind = ReportKind::profitAndLoss;
+    report.columns = {month("2026-12-01", "2026-12-31")};
+    report.rows = {row("income", "Income", ReportRowStyle::section),
+                   row("income.4000", "Consulting revenue", ReportRowStyle::item, {dec("12500")}, 1),
+                   row("net", "Net income", ReportRowStyle::grand, {dec("12500")})};
+    ReportWriterOptions options;
+    options.paper = PaperSize::letter;
+    const std::vector<PrintedPage> pages = ReportPaper::reportPages(demoContext, report, options);
+    ASSERT_EQ(pages.size(), 1u);
+    test::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "report.pdf";
+    ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), file);
+    const std::optional<std::string> text = pdfText(file);
+    if (!text) GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* expected : {"Profit and loss", "For the month ended December 31, 2026", "Consulting revenue",
+                                 "12,500.00", "Page 1 of 1", "Not audited.", "with Kelvo"})
+        EXPECT_NE(text->find(expected), std::string::npos) << expected << "\n" << *text;
+
+    // A folder that does not exist gets no file and an error.
+    const std::filesystem::path nowhere = folder.path() / "missing" / "report.pdf";
+    EXPECT_THROW(ReportPaper::writePDF(pages, 612, 792, nowhere), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+TEST_F(ReportPrintTest, TheLedgerPrintsAFixedNumberOfRowsAPageUnderItsHeader) {
+    const struct {
+        PaperSize paper;
+        bool landscape;
+        int rows;
+    } cases[] = {{PaperSize::letter, false, 37}, {PaperSize::letter, true, 25}, {PaperSize::a4, false, 40},
+                 {PaperSize::a4, true, 24}};
+    for (const auto& c : cases) {
+        ReportWriterOptions options;
+        options.paper = c.paper;
+        options.landscape = c.landscape;
+        EXPECT_EQ(LedgerPaper::rowsPerPage(options.pageHeight()), c.rows);
+    }
+    EXPECT_EQ(LedgerPaper::rowsPerPage(300), 10);
+
+    std::vector<LedgerPaper::Line> lines{{"Account", "Date"}};
+    EXPECT_EQ(LedgerPaper::blocks(lines, 37).size(), 1u);
+    EXPECT_TRUE(LedgerPaper::blocks(lines, 37).front().empty());
+    for (int i = 0; i < 37; ++i) lines.push_back({"1010", std::to_string(i)});
+    EXPECT_EQ(LedgerPaper::blocks(lines, 37).size(), 1u);
+    lines.push_back({"1010", "last"});
+    const auto two = LedgerPaper::blocks(lines, 37);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1], (std::vector<LedgerPaper::Line>{{"1010", "last"}}));
+
+    // The mark is final only when the books are closed through the period's end.
+    books.closedThrough = day("2026-12-31");
+    EXPECT_TRUE(LedgerPaper::frame(context(), QStringLiteral("General ledger"), day("2026-01-01"), day("2026-12-31"), {},
+                                   0, 1)
+                    .mark->isFinal);
+    books.closedThrough = day("2026-06-30");
+    const PaperFrame open = LedgerPaper::frame(context(), QStringLiteral("1010 · Bank"), day("2026-01-01"),
+                                               day("2026-12-31"), {}, 0, 1);
+    EXPECT_FALSE(open.mark->isFinal);
+    EXPECT_EQ(open.meta.toStdString(), "General ledger · USD");
+    EXPECT_EQ(open.title.toStdString(), "1010 · Bank");
+}
+
+} // namespace
+} // namespace kelvo::report_print_test
