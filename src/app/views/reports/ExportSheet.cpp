@@ -336,7 +336,7 @@ void ExportSheet::rebuildAnalytics() {
     periodLayout->addWidget(span);
     auto* range = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, periodRow);
     range->setText(kelvo::tr("%@, as on the page",
-                             analyticsRangeText(period.rangeFrom(), period.months.back().start.startOfMonth())));
+                             printedMonthSpan(period.rangeFrom(), period.months.back().start.startOfMonth())));
     periodLayout->addWidget(range);
     periodLayout->addStretch(1);
     analyticsRows_->addWidget(periodRow);

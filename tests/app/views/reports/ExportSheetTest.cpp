@@ -356,6 +356,22 @@ TEST_F(ExportSheetTest, ATaxReturnWritesItsPDFWithTheTaxLinesBesideIt) {
     EXPECT_EQ(ExportSheetModel::subtitle(store, *gone, missing.choices()).toStdString(), "");
 }
 
+// The analytics and planner screens ask for their page under names that carry what they show.
+TEST(ExportTargetTest, TheScreensInsightNamesReachTheirPages) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"insight-analytics-2026-12-01-12", "Analytics"},
+        {"insight-forecast", "Cash forecast"},
+        {"insight-forecast-7F1C0B55-2D3A-4E59-9C86-0B1E2F3A4B5C", "Cash forecast"},
+        {"insight-Analytics", "Analytics"},
+    };
+    for (const auto& [id, title] : cases) {
+        const std::optional<ExportTarget> target = ExportTarget::parse(id);
+        ASSERT_TRUE(target) << id;
+        EXPECT_EQ(target->kind, ExportTarget::Kind::insight) << id;
+        EXPECT_EQ(target->insight, title) << id;
+    }
+}
+
 TEST_F(ExportSheetTest, InsightsExportTheirPagesOrTheirMonthsAsCSV) {
     AppStore& store = demo();
     const ExportTarget analytics = *ExportTarget::parse("insight-Analytics");

@@ -228,9 +228,9 @@ TEST_F(MonthEndPackTest, AnalyticsSectionsGroupIntoAtMostTwoPages) {
     for (const auto& c : cases) EXPECT_EQ(analyticsPageGroups(c.sections, c.holdings).size(), c.pages);
     EXPECT_FALSE(analyticsPageGroups(allAnalyticsSections(), false)[1].contains(S::investments));
 
-    EXPECT_EQ(analyticsRangeText(day("2025-03-01"), day("2025-03-01")).toStdString(), "Mar 2025");
-    EXPECT_EQ(analyticsRangeText(day("2025-01-01"), day("2025-03-01")).toStdString(), "Jan\u2013Mar 2025");
-    EXPECT_EQ(analyticsRangeText(day("2024-11-01"), day("2025-03-01")).toStdString(), "Nov 2024\u2013Mar 2025");
+    EXPECT_EQ(printedMonthSpan(day("2025-03-01"), day("2025-03-01")).toStdString(), "Mar 2025");
+    EXPECT_EQ(printedMonthSpan(day("2025-01-01"), day("2025-03-01")).toStdString(), "Jan\u2013Mar 2025");
+    EXPECT_EQ(printedMonthSpan(day("2024-11-01"), day("2025-03-01")).toStdString(), "Nov 2024\u2013Mar 2025");
 }
 
 TEST_F(MonthEndPackTest, TheAnalyticsPageReadsTheMonthsOfItsRange) {

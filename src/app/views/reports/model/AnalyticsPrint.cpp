@@ -105,7 +105,7 @@ QString AnalyticsPeriod::rangeShort() const {
 
 bool AnalyticsPeriod::isFirstMonth() const { return !start || month <= start->startOfMonth(); }
 
-QString analyticsRangeText(LocalDate from, LocalDate to) {
+QString printedMonthSpan(LocalDate from, LocalDate to) {
     if (from.year() == to.year() && from.month() == to.month()) return ReportCaptions::date(from, "yMMM");
     if (from.year() == to.year())
         return ReportCaptions::date(from, "LLL", true) + u'\u2013' + ReportCaptions::date(to, "LLL", true) + u' ' +
@@ -135,7 +135,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
     if (sections.contains(AnalyticsSection::trends)) {
         page.trends = {
             {tr("Revenue · %@", m.rangeLabel()), money(revenue, books),
-             analyticsRangeText(m.rangeFrom(), last.start.startOfMonth())},
+             printedMonthSpan(m.rangeFrom(), last.start.startOfMonth())},
             {tr("Profit · %@", m.rangeLabel()), money(profit, books),
              revenue > Decimal() ? tr("%@%% margin", grouped(profit / revenue * Decimal(100), 1)) : QString()},
             {tr("Cash · %@", ReportCaptions::date(m.asOf, "MMMd")), money(analytics.ledger().cash(m.asOf), books),
@@ -287,7 +287,7 @@ PaperFrame frame(const Workspace& books, const AnalyticsPeriod& period, const Re
     page.period = ReportCaptions::date(period.month, "yMMMM", true);
     const LocalDate last = period.months.empty() ? period.month : period.months.back().start.startOfMonth();
     page.meta = QString::fromStdString(books.reporting.rawValue()) + QStringLiteral(" \u00B7 ") +
-                analyticsRangeText(period.rangeFrom(), last);
+                printedMonthSpan(period.rangeFrom(), last);
     const LocalDate closed = books.closedThrough.value_or(LocalDate(1900, 1, 1));
     if (period.month == period.today.startOfMonth() && closed < period.today.endOfMonth())
         page.mark = PaperMark::open(

@@ -55,7 +55,7 @@ struct AnalyticsPeriod {
 };
 
 /// "Mar 2025", "Jan – Mar 2025" or "Nov 2024 – Mar 2025".
-[[nodiscard]] QString analyticsRangeText(LocalDate from, LocalDate to);
+[[nodiscard]] QString printedMonthSpan(LocalDate from, LocalDate to);
 
 /// A titled list with a total line.
 struct PrintListContent {

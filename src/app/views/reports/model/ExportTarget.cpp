@@ -54,6 +54,11 @@ std::optional<ExportTarget> ExportTarget::parse(const std::string& id, const std
     if (startsWith(text, "insight-")) {
         target.kind = Kind::insight;
         target.insight = std::string(text.substr(8));
+        // The analytics and planner screens name their page with the month, range or scenario
+        // they show ("analytics-2026-12-01-12", "forecast-<scenario>"); the sheet exports the
+        // page by its title.
+        if (startsWith(target.insight, "analytics-")) target.insight = "Analytics";
+        if (target.insight == "forecast" || startsWith(target.insight, "forecast-")) target.insight = "Cash forecast";
         return target;
     }
     if (startsWith(text, "ledger-")) {
