@@ -20,6 +20,7 @@
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
+#include "app/snapshot/settings/SettingsBooksStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
@@ -50,7 +51,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"reconciliation", &renderReconciliationStates, &renderReconciliationStress},
     {"reports", &renderReportsStates},
     {"taxes", &renderTaxesStates, &renderTaxesStress},
-    {"settings-books"},
+    {"settings-books", &renderSettingsBooksStates},
     {"settings-money", &renderSettingsMoneyStates},
     {"settings-app", &renderSettingsAppStates},
     {"workspaces", &renderWorkspacesStates},
