@@ -117,9 +117,9 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
                              {"agentToolSet", JSONValue("essential")}});
              },
              1500, SettingsSection::agents},
-            {"agents-usage", [](AppStore& shown) { shown.preferences().set("aiAgentsTab", JSONValue("Usage")); },
+            {"agents-chat-history", [](AppStore& shown) { shown.preferences().set("aiAgentsTab", JSONValue("Usage")); },
              window.height, SettingsSection::agents},
-            {"agents-usage-forever",
+            {"agents-chat-history-forever",
              [set](AppStore& shown) {
                  set(shown, {{"aiAgentsTab", JSONValue("Usage")}, {"chatHistoryDays", JSONValue(0.0)}});
              },

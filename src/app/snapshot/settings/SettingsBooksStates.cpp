@@ -26,7 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The business page is long: every shot shows all of it.
-constexpr double pageHeight = 3300;
+constexpr double pageHeight = 4000;
 
 std::string seconds(Clock::time_point since) {
     char text[32];

@@ -7,6 +7,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/GrowingTextField.h"
 #include "app/views/kit/controls/IconLink.h"
@@ -98,7 +99,16 @@ BusinessSettings::BusinessSettings(AppStore& store, ViewContext& context, QWidge
     addItem(danger_);
     followBooks();
     connect(&store_, &AppStore::fileChanged, this, &SettingsPage::requestRefresh);
+    connect(&context_, &ViewContext::changed, this, &BusinessSettings::fitLogoPair);
+    fitLogoPair();
     refresh();
+}
+
+void BusinessSettings::fitLogoPair() {
+    // The app icon's swatches need about half of a wide page: on a narrow one the two places
+    // stand one above the other.
+    constexpr double sideBySide = 560;
+    logoPair_->setDirection(pageWidth() < sideBySide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 QWidget* BusinessSettings::group(const char* title, const char* hint, QWidget* content) {
@@ -128,9 +138,9 @@ QWidget* BusinessSettings::logoGroup() {
     appIcon_ = new LogoField(content);
     appIcon_->setObjectName(QStringLiteral("appIcon"));
     appIcon_->onChange = [this](const LogoField::Props& props) { setAppIcon(props.image, props.symbol, props.color); };
-    auto* pair = columns(captioned(kelvo::tr("Logo · any shape"), logo_, content),
-                         captioned(kelvo::tr("App icon · square"), appIcon_, content), 20, content);
-    column(content, 0)->addWidget(pair);
+    logoPair_ = row(content, 20);
+    logoPair_->addWidget(captioned(kelvo::tr("Logo · any shape"), logo_, content), 1, Qt::AlignTop);
+    logoPair_->addWidget(captioned(kelvo::tr("App icon · square"), appIcon_, content), 1, Qt::AlignTop);
     return group(textKey("Logo & app icon"),
                  textKey("Your logo prints on invoices, statements and reports as it is, any shape. The app icon is "
                          "the small square in the sidebar and switcher."),

@@ -11,6 +11,7 @@
 #include "core/base/Uuid.h"
 #include "core/records/BusinessProfile.h"
 
+class QBoxLayout;
 class QVBoxLayout;
 
 namespace kelvo {
@@ -79,6 +80,7 @@ private:
     QWidget* invoicesGroup();
     QWidget* letterhead();
     void refreshCards();
+    void fitLogoPair();
 
     TextField* name_ = nullptr;
     std::vector<BoundText> texts_;
@@ -86,6 +88,7 @@ private:
     Toggle* taxSwitch_ = nullptr;
     LogoField* logo_ = nullptr;
     LogoField* appIcon_ = nullptr;
+    QBoxLayout* logoPair_ = nullptr;
     ASelect* language_ = nullptr;
     TextLabel* nextNumber_ = nullptr;
     QPointer<QWidget> letterhead_;

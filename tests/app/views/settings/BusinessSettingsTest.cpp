@@ -138,6 +138,7 @@ TEST(BusinessPageModel, TheLetterheadPrintsAsTheMainBrand) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], "Springfield");
     EXPECT_EQ(lines[2], "+1 555 0100 · billing@acme.example");
+    EXPECT_TRUE(lines[3].startsWith("Tax")) << lines[3].toStdString();
     EXPECT_TRUE(lines[3].contains("12-345"));
     profile.taxIDOnInvoices = false;
     profile.phone.reset();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/l10n/Tr.h"
+#include "core/base/BidiText.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentFigures.h"
@@ -67,8 +68,11 @@ QString letterheadName(const Workspace& books) {
 }
 
 std::vector<QString> letterheadLines(const Workspace& books) {
+    // A number keeps its own direction inside a translated label ("47-3816205" in an Arabic one).
     const LetterheadLabel label = [](std::string_view format, std::string_view value) {
-        return tr(format, QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()))).toStdString();
+        const std::string isolated =
+            std::string(BidiText::firstStrongIsolate) + std::string(value) + std::string(BidiText::popIsolate);
+        return tr(format, QString::fromStdString(isolated)).toStdString();
     };
     std::vector<QString> lines;
     for (const std::string& line : letterhead(books.profile, nullptr, false, label))
