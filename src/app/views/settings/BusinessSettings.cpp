@@ -38,6 +38,11 @@ const char* const couldNotSave = "Couldn’t save";
 
 QString key(const char* english) { return QString::fromUtf8(english); }
 
+bool sameLogo(const LogoField::Props& a, const LogoField::Props& b) {
+    return a.image == b.image && a.symbol == b.symbol && a.color == b.color && a.name == b.name &&
+           a.showsColors == b.showsColors;
+}
+
 // Two pieces side by side in equal columns `spacing` apart, aligned at their tops.
 QWidget* columns(QWidget* left, QWidget* right, int spacing, QWidget* parent) {
     auto* pair = new QWidget(parent);
@@ -379,9 +384,16 @@ void BusinessSettings::refresh() {
                         key(textKey("Street, city, postcode, country")), 4, true});
     taxSwitch_->setProps({QString(), profile.showsTaxID(), true});
 
-    logo_->setProps({profile.logoPNG, std::nullopt, profile.accentHex(), QString::fromStdString(books.name), false});
-    appIcon_->setProps({profile.appIconPNG, profile.logoSymbol, profile.logoColor, QString::fromStdString(books.name),
-                        true});
+    // The pictures' places are built again only when what they show changed, not on every
+    // keystroke in a field.
+    const LogoField::Props logo{profile.logoPNG, std::nullopt, profile.accentHex(), QString::fromStdString(books.name),
+                                false};
+    if (!shownLogo_ || !sameLogo(*shownLogo_, logo)) logo_->setProps(logo);
+    shownLogo_ = logo;
+    const LogoField::Props icon{profile.appIconPNG, profile.logoSymbol, profile.logoColor,
+                                QString::fromStdString(books.name), true};
+    if (!shownIcon_ || !sameLogo(*shownIcon_, icon)) appIcon_->setProps(icon);
+    shownIcon_ = icon;
 
     std::vector<AnyOption> languages;
     for (const LanguagePage::Choice& choice : LanguagePage::documentLanguages())

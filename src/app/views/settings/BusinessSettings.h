@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/kit/controls/LogoField.h"
 #include "app/views/settings/SettingsPage.h"
 #include "core/base/Uuid.h"
 #include "core/records/BusinessProfile.h"
@@ -19,7 +20,6 @@ namespace kelvo {
 class ASelect;
 class DangerZone;
 class GrowingTextField;
-class LogoField;
 class PaymentDetailsCard;
 class TextField;
 class TextLabel;
@@ -89,6 +89,8 @@ private:
     LogoField* logo_ = nullptr;
     LogoField* appIcon_ = nullptr;
     QBoxLayout* logoPair_ = nullptr;
+    std::optional<LogoField::Props> shownLogo_;
+    std::optional<LogoField::Props> shownIcon_;
     ASelect* language_ = nullptr;
     TextLabel* nextNumber_ = nullptr;
     QPointer<QWidget> letterhead_;
