@@ -18,9 +18,11 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/settings/AgentUsageSettings.h"
+#include "app/views/settings/AgentsSettings.h"
 #include "app/views/settings/BusinessSettings.h"
 #include "app/views/settings/DangerZone.h"
 #include "app/views/settings/PaymentDetailsCard.h"
+#include "app/views/settings/SettingsScreen.h"
 #include "app/views/settings/WorkspaceAccessSettings.h"
 #include "app/views/settings/model/BusinessPage.h"
 #include "app/views/settings/model/ChatHistoryPage.h"
@@ -438,6 +440,32 @@ TEST_F(BusinessPages, ChatHistoryIsClearedOnlyOnceConfirmedAndOnlyForTheseBooks)
     EXPECT_TRUE(chat.messages().empty());
     chat.use(other);
     EXPECT_EQ(chat.threads().size(), 1u);
+}
+
+} // namespace
+} // namespace kelvo::business_settings_test
+
+namespace kelvo::business_settings_test {
+namespace {
+
+TEST_F(BusinessPages, TheSectionsShowTheNewPagesAndBlocks) {
+    AppStore& store = over(WorkspaceBooks().books);
+    context_.setContentWidth(1200);
+    SettingsScreen screen(store, context_, parts_);
+    screen.resize(1200, 800);
+    screen.show();
+    settle();
+    EXPECT_TRUE(qobject_cast<BusinessSettings*>(screen.page()));
+    store.preferences().set("aiAgentsTab", JSONValue("Apps & permissions"));
+    store.openSettings(SettingsSection::agents);
+    settle();
+    ASSERT_TRUE(screen.page());
+    EXPECT_TRUE(screen.page()->findChild<WorkspaceAccessSettings*>());
+    EXPECT_FALSE(screen.page()->findChild<AgentUsageSettings*>());
+    qobject_cast<AgentsSettings*>(screen.page())->chooseTab("Usage");
+    settle();
+    EXPECT_TRUE(screen.page()->findChild<AgentUsageSettings*>());
+    EXPECT_FALSE(screen.page()->findChild<WorkspaceAccessSettings*>());
 }
 
 } // namespace
